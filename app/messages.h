@@ -1,0 +1,16 @@
+#pragma once
+// Messages and yes/no questions. Answers come back as one letter:
+// "Y" yes, "N" no, "C" cancel.
+#include <string_view>
+
+inline constexpr std::string_view CAPTION_QUESTION = "Messaggio Varlo";
+
+void MESSAGGIO(std::string_view TESTO);
+void ERRORE(std::string_view TESTO);
+void MESSAG_HELP(std::string_view TITOLO, std::string_view TESTO);
+void MESSAGGIOYN(std::string_view TESTO, char& CMD);
+void MESSAGGIONY(std::string_view TESTO, char& CMD);
+void ASKOK(float X, float Y, std::string_view TESTO, char& CMD, int A1 = 0, int A2 = 0, int A3 = 0);
+void MESSAGGIOYNC(std::string_view TESTO, char& CMD);
+void MESSAGGIOOKC(std::string_view TESTO, char& CMD);
+void SUBASKYN(std::string_view TESTO, char& CMD);

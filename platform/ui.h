@@ -1,0 +1,32 @@
+#pragma once
+// The user-facing services the program thread asks of the window platform.
+// One implementation per backend: platform/qt (real windows) and platform/script
+// (the scripted user of the tests). The program calls platform::ui() only.
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Message-box flags and answers keep the window system's numbers, since the
+// callers pass and test them as such.
+enum : unsigned {
+  MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_YESNOCANCEL = 0x3, MB_YESNO = 0x4,
+  MB_ICONSTOP = 0x10, MB_ICONQUESTION = 0x20, MB_ICONEXCLAMATION = 0x30,
+  MB_ICONINFORMATION = 0x40, MB_DEFBUTTON2 = 0x100, MB_DEFBUTTON3 = 0x200,
+  MB_TOPMOST = 0x40000,
+};
+enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+
+class Ui {
+ public:
+  virtual ~Ui() = default;
+  // Shows a modal message box owned by the frame window; returns the button.
+  virtual int message_box(std::string_view text, std::string_view caption, unsigned flags) = 0;
+  // Writes one line on the text console of the main window.
+  virtual void console_line(std::string_view text) = 0;
+};
+
+Ui& ui();
+void set_ui(Ui* u);  // nullptr puts back the scripted default
+
+}  // namespace platform

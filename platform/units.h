@@ -1,0 +1,126 @@
+#pragma once
+// Fortran-style unit files: files addressed by integer unit numbers, opened with an
+// access, a form and a status given as texts (trailing blanks ignored, any case).
+//
+// Status codes ("iostat") follow one rule everywhere: 0 success, IOS_EOF (-1) end of
+// file, a positive number for an error.
+//
+// Formatted files are read and written one line at a time; lines end with LF on
+// writing, and CR LF or LF are both accepted on reading. Unformatted sequential
+// files hold records framed by the 4-byte little-endian byte count before and after
+// the data. Both kinds keep the start of every line or record passed, so BACKSPACE
+// steps back exactly one; a write after a backspace or a rewind truncates the file
+// at that point, as a sequential file does.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fio {
+
+constexpr int IOS_EOF = -1;
+
+// STATUS: "OLD" (must exist), "NEW" (must not exist), "UNKNOWN" / "REPLACE" (created
+// when missing; an existing file is kept and positioned at its start, writes truncate),
+// "SCRATCH" (a temporary file removed on close).
+// ACCESS: "SEQUENTIAL" (also "APPEND", which positions at the end). FORM: "FORMATTED"
+// or "UNFORMATTED". POSITION: "ASIS"/"REWIND" (start) or "APPEND" (end).
+int open(int unit, std::string_view file, std::string_view access = "SEQUENTIAL",
+         std::string_view form = "FORMATTED", std::string_view status = "UNKNOWN",
+         std::string_view position = "ASIS");
+// STATUS "KEEP" or "DELETE". Closing a unit that is not connected is not an error.
+int close(int unit, std::string_view status = "KEEP");
+void close_all();  // tests: forget every unit
+
+struct UnitInfo {
+  bool opened = false;
+  std::string name;    // full name as given to open
+  std::string access;  // "SEQUENTIAL", or "UNDEFINED" when not connected
+  std::string form;    // "FORMATTED" / "UNFORMATTED", or "UNDEFINED"
+};
+int inquire_unit(int unit, UnitInfo& info);
+// exists: the file is on disk; unit: the unit it is connected to, 0 for none.
+int inquire_file(std::string_view name, bool& exists, int& unit);
+
+// Formatted lines. read_line strips the line end (LF or CR LF).
+int read_line(int unit, std::string& line);
+int write_line(int unit, std::string_view line);
+
+// Unformatted records.
+int write_record(int unit, const void* data, std::size_t bytes);
+int read_record(int unit, std::vector<std::byte>& data);
+// Reads a record into a fixed buffer; a record longer than the buffer fills it and is
+// skipped whole, a shorter one leaves the rest untouched. `got` is the record size.
+int read_record_into(int unit, void* data, std::size_t bytes, std::size_t* got = nullptr);
+
+int backspace(int unit);
+int rewind(int unit);
+int flush(int unit);
+int endfile(int unit);  // truncates the file at the current position
+
+// Builds one unformatted record from several items without allocating per step:
+// keep one builder, clear() it, put() the items, then write().
+class Record {
+ public:
+  void clear() { buf_.clear(); }
+  template <class T>
+  void put(const T& v) { put_bytes(&v, sizeof(T)); }
+  void put_bytes(const void* p, std::size_t n);
+  int write(int unit) const { return write_record(unit, buf_.data(), buf_.size()); }
+  const std::vector<std::byte>& bytes() const { return buf_; }
+
+ private:
+  std::vector<std::byte> buf_;
+};
+
+// Takes the items of a record read with read_record, in order.
+class RecordIn {
+ public:
+  explicit RecordIn(const std::vector<std::byte>& b) : b_(b) {}
+  template <class T>
+  bool get(T& v) { return get_bytes(&v, sizeof(T)); }
+  bool get_bytes(void* p, std::size_t n);
+  std::size_t left() const { return b_.size() - pos_; }
+
+ private:
+  const std::vector<std::byte>& b_;
+  std::size_t pos_ = 0;
+};
+
+// List-directed (free-form) reading of one READ statement: values separated by
+// blanks or commas, across as many lines as needed; texts quoted or bare; "r*v"
+// repeats; an empty value between two commas leaves the item unchanged; "/" ends
+// the statement leaving the rest unchanged. When the statement ends, the rest of
+// its last line is skipped, as a Fortran READ does.
+//   fio::ListRead r(unit); r >> n >> x >> name; int ios = r.end();
+class ListRead {
+ public:
+  explicit ListRead(int unit);
+  ~ListRead();  // calls end() when not called
+  ListRead& operator>>(int& v);
+  ListRead& operator>>(int16_t& v);
+  ListRead& operator>>(float& v);
+  ListRead& operator>>(double& v);
+  ListRead& operator>>(bool& v);
+  ListRead& operator>>(std::span<char> text);  // fixed-length text: cut or padded
+  ListRead& operator>>(std::string& text);
+  int end();          // finishes the statement; returns its status
+  int status() const { return ios_; }
+
+ private:
+  bool next_token(std::string& tok, bool& null_value);
+  int unit_;
+  int ios_ = 0;
+  bool done_ = false;
+  bool slash_ = false;
+  std::string line_;
+  std::size_t pos_ = 0;
+  bool have_line_ = false;
+  int repeat_left_ = 0;
+  std::string repeat_tok_;
+  bool repeat_null_ = false;
+};
+
+}  // namespace fio
