@@ -1,0 +1,13 @@
+#pragma once
+// The run's identity text and the scratch-file names built from it at start-up.
+#include "platform/ftext.h"
+
+// Decimal digits of the process number, then a NUL and blanks.
+inline FText<10> PID = std::string_view("\0", 1);
+
+// Scratch names: a prefix followed by PID.
+inline FText<15> NOMEVA, NOMEXY, NOMESVA, NOMESVN, NOMESVG, NOMELEG, NOMETMP, NOMESTAM, NOMETRAS;
+inline FText<15> NOMECAMMA;
+
+// Shared buffer in which modules compose a long message; the text ends at its first NUL.
+inline FText<6000> MENU_STRING;
