@@ -4,6 +4,8 @@
 // (the scripted user of the tests). The program calls platform::ui() only.
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -24,6 +26,20 @@ class Ui {
   virtual int message_box(std::string_view text, std::string_view caption, unsigned flags) = 0;
   // Writes one line on the text console of the main window.
   virtual void console_line(std::string_view text) = 0;
+
+  // Open or save file dialog. filters: pairs of (description, pattern such as "*.vrl").
+  // Returns true with the chosen full path, false when cancelled.
+  struct FileRequest {
+    std::string title;
+    std::vector<std::pair<std::string, std::string>> filters;
+    std::string initial_dir;
+    std::string default_ext;  // without the dot
+    std::string initial_name;
+    bool open = true;
+  };
+  virtual bool file_dialog(const FileRequest& req, std::string& chosen) = 0;
+  // Extended error code of the last file dialog (0 when it ended normally).
+  virtual int file_dialog_error() { return 0; }
 };
 
 Ui& ui();

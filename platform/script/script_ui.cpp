@@ -30,8 +30,21 @@ void ScriptUi::console_line(std::string_view text) {
   shown.push_back({"console", std::string(text), "", 0, 0});
 }
 
+bool ScriptUi::file_dialog(const FileRequest& req, std::string& chosen) {
+  std::string answer;
+  if (!file_answers.empty()) {
+    answer = file_answers.front();
+    file_answers.pop_front();
+  }
+  shown.push_back({"file", req.title, req.initial_dir, req.open ? 1u : 0u, answer.empty() ? IDCANCEL : IDOK});
+  if (answer.empty()) return false;
+  chosen = answer;
+  return true;
+}
+
 void ScriptUi::reset() {
   box_answers.clear();
+  file_answers.clear();
   shown.clear();
 }
 

@@ -20,12 +20,15 @@ class ScriptUi : public Ui {
  public:
   int message_box(std::string_view text, std::string_view caption, unsigned flags) override;
   void console_line(std::string_view text) override;
+  bool file_dialog(const FileRequest& req, std::string& chosen) override;
 
   void reset();
   // Answers for the next message boxes (IDYES, IDNO, IDCANCEL, IDOK); when the
   // queue is empty the box's default button answers.
   std::deque<int> box_answers;
   std::vector<Shown> shown;
+  // Answers for the next file dialogs: a path, or "" for Cancel. Empty queue: Cancel.
+  std::deque<std::string> file_answers;
 };
 
 // The scripted user that platform::ui() returns unless a backend is set.

@@ -1,0 +1,21 @@
+#pragma once
+// Every file open and close goes through these wrappers, which share one error
+// convention (flag 0 or -1) and write the trace log "log.dbg" while it is active.
+#include <string_view>
+
+inline bool LOG_ATTIVO = false;
+
+void JINIT();
+void JOPEN(int U, std::string_view FILE, std::string_view ACCESS, std::string_view FORM,
+           std::string_view STATUS, int& IERR, std::string_view TAG);
+void JOPENSTD(int U, std::string_view FILE, int& IERR, std::string_view TAG);
+void JCLOSE(int U, std::string_view TAG);
+void JCLOSEERR(int U, int& IERR, std::string_view TAG);
+void JDONE();
+int GETUNIT();
+bool ISOPEN_U(int U);
+bool LEXIST(std::string_view FILE);
+bool LEXIST2(std::string_view FILE);
+void CLOSFILE();
+bool SKIPCOMMENT(int U, char C);
+bool SKIPCOMMENT_ONLY(int U, char C);
