@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/keys.h"
 #include "app/textutil.h"
 #include "platform/runtime.h"
 
@@ -14,7 +15,8 @@ void VARLO_MAIN() {
     if (c == 'E') break;
     char line[40];
     if (c == 0) {
-      char code = IICHAR();
+      char code = 0;
+      GET_CHAR(code);  // the key's own code, not upper-cased
       std::snprintf(line, sizeof line, " G > tasto esteso %d", int(static_cast<unsigned char>(code)));
     } else if (static_cast<unsigned char>(c) < 32) {
       std::snprintf(line, sizeof line, " G > tasto %d", int(static_cast<unsigned char>(c)));

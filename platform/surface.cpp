@@ -734,7 +734,9 @@ void init_text_rendering() {
   static int argc = 1;
   static char name[] = "varlo";
   static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
+  // Kept for the whole run: surfaces of the run-time may be drawn to until exit.
+  static QGuiApplication* app = new QGuiApplication(argc, argv);
+  (void)app;
 }
 
 }  // namespace platform

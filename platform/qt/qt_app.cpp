@@ -1,16 +1,57 @@
 #include "platform/qt/qt_app.h"
 
 #include <QApplication>
-#include <QMainWindow>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <thread>
+
+#include "app/program.h"
+#include "platform/qt/qt_window.h"
+#include "platform/runtime.h"
+#include "platform/ui.h"
 
 namespace platform {
 
 int qt_main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QMainWindow w;
-  w.setWindowTitle("VaRLO");
-  w.show();
-  return app.exec();
+
+  // ---- Message-box backend: the lead installs the Qt user interface here ----
+  // platform::set_ui(...);
+  // ----------------------------------------------------------------------------
+
+  // The run-time's own menu until the program puts its menu bar in place.
+  if (menus().empty()) set_menus({Menu{"&File", {MenuItem{1, "E&xit", [] { request_exit(0); }, true}}}});
+
+  qt::FrameWindow frame;
+  frame.showMaximized();
+  app.processEvents();
+  set_frame_client_area(frame.drawing_area()->width(), frame.drawing_area()->height());
+
+  // The program thread starts once the window exists.
+  std::atomic<bool> done{false};
+  std::thread program([&done] {
+    try {
+      VARLO_MAIN();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "varlo: %s\n", e.what());
+      request_exit(1);
+    }
+    done = true;
+    request_exit(exit_code());
+  });
+
+  int rc = app.exec();
+  if (done) {
+    program.join();
+    return exit_code();
+  }
+  // The window was closed while the program thread still runs: the process ends
+  // at once, as a close of the frame does.
+  std::fflush(nullptr);
+  std::_Exit(rc);
 }
 
 }  // namespace platform

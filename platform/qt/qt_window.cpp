@@ -1,0 +1,236 @@
+#include "platform/qt/qt_window.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "app/keys.h"
+#include "platform/keycodes.h"
+#include "platform/runtime.h"
+
+namespace platform::qt {
+
+namespace {
+
+// The one key table: Qt keys to the virtual-key codes the key procedure knows.
+// Scan codes come from platform/keycodes.h by virtual key; Qt's native scan
+// codes are the X server's and are not used.
+struct QtKey { int qt; int vkey; };
+constexpr QtKey kKeys[] = {
+    {Qt::Key_End, 0x23},      {Qt::Key_Home, 0x24},    {Qt::Key_Left, 0x25},
+    {Qt::Key_Up, 0x26},       {Qt::Key_Right, 0x27},   {Qt::Key_Down, 0x28},
+    {Qt::Key_Insert, 0x2D},   {Qt::Key_Delete, 0x2E},  {Qt::Key_PageUp, 0x21},
+    {Qt::Key_PageDown, 0x22}, {Qt::Key_Return, 0x0D},  {Qt::Key_Enter, 0x0D},
+    {Qt::Key_Escape, 0x1B},   {Qt::Key_Tab, 0x09},     {Qt::Key_Backtab, 0x09},
+    {Qt::Key_Backspace, 0x08}, {Qt::Key_Shift, 0x10},  {Qt::Key_Control, 0x11},
+    {Qt::Key_Alt, 0x12},      {Qt::Key_AltGr, 0x12},
+};
+
+bool extended(int vk) {
+  return (vk >= 0x23 && vk <= 0x28) || vk == 0x2D || vk == 0x2E || (vk >= 0x70 && vk <= 0x87);
+}
+
+// The character a key press types, as the window system's key translation gives
+// it: Ctrl with a letter 1..26, Enter 13, Escape 27, Tab 9, Backspace 8, else the
+// typed Latin-1 character; 0 for none.
+int typed_char(const QKeyEvent* e, int vk) {
+  int key = e->key();
+  if (extended(vk)) return 0;
+  if ((e->modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z) return key - Qt::Key_A + 1;
+  if (const KeyDef* k = key_by_vkey(vk); k && k->ch) return k->ch;
+  QString t = e->text();
+  if (t.isEmpty()) return 0;
+  char16_t c = t.at(0).unicode();
+  if (c == 0 || c > 255 || c == 127) return 0;
+  return c;
+}
+
+unsigned key_state(const QMouseEvent* e) {
+  unsigned s = 0;
+  if (e->buttons() & Qt::LeftButton) s |= KS_LBUTTON;
+  if (e->buttons() & Qt::RightButton) s |= KS_RBUTTON;
+  if (e->buttons() & Qt::MiddleButton) s |= KS_MBUTTON;
+  if (e->modifiers() & Qt::ShiftModifier) s |= KS_SHIFT;
+  if (e->modifiers() & Qt::ControlModifier) s |= KS_CONTROL;
+  return s;
+}
+
+}  // namespace
+
+int virtual_key(int qt_key) {
+  for (const QtKey& k : kKeys)
+    if (k.qt == qt_key) return k.vkey;
+  if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F24) return 0x70 + (qt_key - Qt::Key_F1);
+  if (qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) return qt_key;  // 0x41 .. 0x5A
+  if (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9) return qt_key;  // 0x30 .. 0x39
+  return 0;
+}
+
+DrawingArea::DrawingArea(int unit, QWidget* parent) : QWidget(parent), unit_(unit), timer_(new QTimer(this)) {
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  connect(timer_, &QTimer::timeout, this, &DrawingArea::poll);
+  timer_->start(15);
+}
+
+QSize DrawingArea::sizeHint() const {
+  Surface& s = surface(unit_);
+  return QSize(s.width(), s.height());
+}
+
+void DrawingArea::poll() {
+  uint64_t c = surface(unit_).changes();
+  if (c != shown_) update();
+}
+
+void DrawingArea::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::black);
+  surface(unit_).read([&](const uint32_t* px, int w, int h, int stride) {
+    QImage img(reinterpret_cast<const uchar*>(px), w, h, stride * 4, QImage::Format_RGB32);
+    p.drawImage(0, 0, img);
+  });
+  shown_ = surface(unit_).changes();
+}
+
+bool DrawingArea::event(QEvent* e) {
+  // Tab and Shift+Tab are keys of the program here, not focus moves.
+  if (e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+      keyPressEvent(k);
+      return true;
+    }
+  }
+  return QWidget::event(e);
+}
+
+void DrawingArea::keyPressEvent(QKeyEvent* e) {
+  int vk = virtual_key(e->key());
+  bool alt = (e->modifiers() & Qt::AltModifier) || vk == 0x12;
+  int scan = 0;
+  if (const KeyDef* k = key_by_vkey(vk)) scan = k->scan;
+  bool consumed = true;
+  if (vk) consumed = subclasschild(unit_, {alt || vk == 0x79 ? KeyKind::SysKeyDown : KeyKind::KeyDown, vk, scan, 0});
+  if (int ch = typed_char(e, vk)) {
+    // Alt with a character is a system character: the menus take it.
+    consumed = subclasschild(unit_, {alt ? KeyKind::Other : KeyKind::Char, 0, 0, ch}) && consumed;
+  }
+  if (consumed) e->accept();
+  else e->ignore();
+}
+
+void DrawingArea::keyReleaseEvent(QKeyEvent* e) {
+  if (e->isAutoRepeat()) return;
+  int vk = virtual_key(e->key());
+  if (!vk) return;
+  int scan = 0;
+  if (const KeyDef* k = key_by_vkey(vk)) scan = k->scan;
+  // The release of Ctrl or Alt itself is always a plain key-up, so the held state
+  // is cleared also after a lone Alt.
+  bool alt = (e->modifiers() & Qt::AltModifier) && vk != 0x11 && vk != 0x12;
+  if (!subclasschild(unit_, {alt ? KeyKind::SysKeyUp : KeyKind::KeyUp, vk, scan, 0})) e->ignore();
+}
+
+void DrawingArea::pointer(QMouseEvent* e, unsigned event) {
+  QPoint p = e->position().toPoint();
+  deliver_pointer_event(unit_, event, key_state(e), p.x(), p.y());
+}
+
+void DrawingArea::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) pointer(e, PTR_LBUTTONDOWN);
+  if (e->button() == Qt::RightButton) pointer(e, PTR_RBUTTONDOWN);
+}
+
+void DrawingArea::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) pointer(e, PTR_LBUTTONUP);
+  if (e->button() == Qt::RightButton) pointer(e, PTR_RBUTTONUP);
+}
+
+void DrawingArea::mouseMoveEvent(QMouseEvent* e) { pointer(e, PTR_MOVE); }
+
+void DrawingArea::focusInEvent(QFocusEvent* e) {
+  set_focus_unit(unit_);
+  QWidget::focusInEvent(e);
+}
+
+void DrawingArea::focusOutEvent(QFocusEvent* e) {
+  // Ctrl or Alt released in another window would stay held: let them go here.
+  subclasschild(unit_, {KeyKind::KeyUp, VK_CONTROL_KEY, 29, 0});
+  subclasschild(unit_, {KeyKind::KeyUp, VK_ALT_KEY, 56, 0});
+  QWidget::focusOutEvent(e);
+}
+
+FrameWindow::FrameWindow() : area_(new DrawingArea(UNIT_MAIN)), timer_(new QTimer(this)) {
+  setCentralWidget(area_);
+  menuBar()->setNativeMenuBar(false);
+  setWindowTitle(QString::fromStdString(window_title(UNIT_MAIN)));
+  area_->setFocus();
+  PointerBackend b;
+  b.set = [this](int unit, int x, int y) {
+    QMetaObject::invokeMethod(this, [this, unit, x, y] {
+      QWidget* w = unit == UNIT_CAM && cam_ ? static_cast<QWidget*>(cam_) : area_;
+      QCursor::setPos(w->mapToGlobal(QPoint(x, y)));
+    }, Qt::QueuedConnection);
+  };
+  set_pointer_backend(b);
+  connect(timer_, &QTimer::timeout, this, &FrameWindow::sync);
+  timer_->start(15);
+  sync();
+}
+
+void FrameWindow::rebuild_menus() {
+  menuBar()->clear();
+  auto model = menus();
+  for (int i = 0; i < int(model.size()); ++i) {
+    QMenu* m = menuBar()->addMenu(QString::fromLatin1(model[i].title.c_str()));
+    for (int j = 0; j < int(model[i].items.size()); ++j) {
+      const MenuItem& it = model[i].items[j];
+      QAction* a = m->addAction(QString::fromLatin1(it.text.c_str()));
+      a->setEnabled(it.enabled);
+      connect(a, &QAction::triggered, this, [i, j] { pick_menu(i, j); });
+    }
+  }
+}
+
+// Shows the run-time's state: menus, titles, the cam window, the exit request.
+void FrameWindow::sync() {
+  if (menus_revision() != menus_rev_) {
+    menus_rev_ = menus_revision();
+    rebuild_menus();
+  }
+  if (windows_revision() != windows_rev_) {
+    windows_rev_ = windows_revision();
+    setWindowTitle(QString::fromLatin1(window_title(UNIT_MAIN).c_str()));
+    if (window_open(UNIT_CAM) && !cam_) {
+      cam_ = new DrawingArea(UNIT_CAM, this);
+      cam_->setWindowFlag(Qt::Window);
+      cam_->resize(cam_->sizeHint());
+      cam_->show();
+    } else if (!window_open(UNIT_CAM) && cam_) {
+      delete cam_;
+      cam_ = nullptr;
+      area_->setFocus();
+    }
+    if (cam_) cam_->setWindowTitle(QString::fromLatin1(window_title(UNIT_CAM).c_str()));
+    area_->updateGeometry();
+  }
+  if (exit_requested()) close();
+}
+
+void FrameWindow::closeEvent(QCloseEvent* e) {
+  if (cam_) cam_->close();
+  e->accept();
+}
+
+void FrameWindow::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  set_frame_client_area(area_->width(), area_->height());
+}
+
+}  // namespace platform::qt

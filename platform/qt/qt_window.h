@@ -1,0 +1,64 @@
+#pragma once
+// The frame window with its menu bar and the drawing areas that show the child
+// windows' surfaces. Keys go through the one key table below to the key procedure
+// (subclasschild); pointer events to the run-time's pointer routines.
+#include <QMainWindow>
+#include <QWidget>
+
+#include <cstdint>
+
+class QTimer;
+
+namespace platform::qt {
+
+// Virtual-key code of a Qt key, 0 for a key the program does not tell apart.
+int virtual_key(int qt_key);
+
+class DrawingArea : public QWidget {
+  Q_OBJECT
+ public:
+  DrawingArea(int unit, QWidget* parent = nullptr);
+  int unit() const { return unit_; }
+  QSize sizeHint() const override;
+
+ protected:
+  bool event(QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+
+ private:
+  void pointer(QMouseEvent* e, unsigned event);
+  void poll();
+  int unit_;
+  uint64_t shown_ = ~uint64_t(0);
+  QTimer* timer_;
+};
+
+class FrameWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  FrameWindow();
+  DrawingArea* drawing_area() const { return area_; }
+  DrawingArea* cam_area() const { return cam_; }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void sync();
+  void rebuild_menus();
+  DrawingArea* area_;
+  DrawingArea* cam_ = nullptr;
+  uint64_t menus_rev_ = ~uint64_t(0);
+  uint64_t windows_rev_ = ~uint64_t(0);
+  QTimer* timer_;
+};
+
+}  // namespace platform::qt

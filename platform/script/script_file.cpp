@@ -1,0 +1,72 @@
+#include "platform/script/script_file.h"
+
+#include <sstream>
+
+#include "platform/script/script_keys.h"
+#include "platform/script/script_ui.h"
+
+namespace platform {
+
+namespace {
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  return s;
+}
+
+bool two_ints(std::string_view rest, int& x, int& y) {
+  std::istringstream in{std::string(rest)};
+  std::string tail;
+  return bool(in >> x >> y) && !(in >> tail);
+}
+}  // namespace
+
+bool queue_script_line(std::string_view line, std::string& error) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  std::string_view t = trim(line);
+  if (t.empty() || t.front() == '#') return true;
+  std::size_t sp = t.find_first_of(" \t");
+  std::string_view word = t.substr(0, sp);
+  // The argument of key and text keeps its blanks: it starts after one blank.
+  std::string_view raw = sp == std::string_view::npos ? std::string_view{} : line.substr(std::size_t(word.data() - line.data()) + word.size() + 1);
+  std::string_view rest = trim(raw);
+  ScriptKeys& k = script_keys();
+  int x = 0, y = 0;
+  if (word == "key") {
+    if (raw.empty()) { error = "key: one character expected"; return false; }
+    k.key(raw.front());
+  } else if (word == "text") {
+    k.text(raw);
+  } else if (word == "ext") {
+    if (!k.ext(rest)) { error = "ext: unknown key name '" + std::string(rest) + "'"; return false; }
+  } else if (word == "move" || word == "click" || word == "rclick") {
+    if (!two_ints(rest, x, y)) { error = std::string(word) + ": two pixel coordinates expected"; return false; }
+    if (word == "move") k.move(x, y);
+    else k.click(x, y, word == "rclick");
+  } else if (word == "box") {
+    int a = rest == "Y" ? IDYES : rest == "N" ? IDNO : rest == "C" ? IDCANCEL : rest == "OK" ? IDOK : 0;
+    if (!a) { error = "box: Y, N, C or OK expected"; return false; }
+    script_ui().box_answers.push_back(a);
+  } else if (word == "file") {
+    script_ui().file_answers.emplace_back(rest);
+  } else {
+    error = "unknown action '" + std::string(word) + "'";
+    return false;
+  }
+  return true;
+}
+
+bool queue_script(std::istream& in, std::string& error) {
+  std::string line;
+  int n = 0;
+  while (std::getline(in, line)) {
+    ++n;
+    if (!queue_script_line(line, error)) {
+      error = "line " + std::to_string(n) + ": " + error;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace platform
