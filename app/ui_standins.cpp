@@ -1,7 +1,7 @@
 #include "app/ui_standins.h"
 
 #include "app/textutil.h"
-#include "graphics/device.h"
+#include "platform/runtime.h"
 #include "graphics/flags.h"
 
 void MODIFICA_MENU_STANDARD() {}
@@ -9,16 +9,11 @@ void MODIFICA_MENU_STANDARD() {}
 void SUBCLASS_mp_SUBCLASSINIT() { GETWINDOWSIZE(1); }
 
 void GETWINVARLOCLIENTAREA(int& LEFT, int& TOP, int& RIGHT, int& BOTTOM) {
-  int w = 0, h = 0, r = 0, c = 0;
-  gfx::device().window_config(w, h, r, c);
-  LEFT = 0;
-  TOP = 0;
-  RIGHT = w;
-  BOTTOM = h;
+  platform::client_area(platform::UNIT_MAIN, LEFT, TOP, RIGHT, BOTTOM);
 }
 
 void GETWINCAMMECLIENTAREA(int& LEFT, int& TOP, int& RIGHT, int& BOTTOM) {
-  GETWINVARLOCLIENTAREA(LEFT, TOP, RIGHT, BOTTOM);
+  platform::client_area(platform::UNIT_CAM, LEFT, TOP, RIGHT, BOTTOM);
 }
 
 void LOADMYCOLORS() {}

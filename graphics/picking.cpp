@@ -65,7 +65,7 @@ void NODO(float& X, float& Y, int& N, bool MOSTRA, int) {
   N = nodo_vicino(X, Y);
   if (N == 0) return;
   if (MOSTRA) {
-    char num[8];
+    char num[16];
     std::snprintf(num, sizeof num, "%2d", N);
     MESSAGGIO(std::string(" IL PUNTO E\" IL NODO:") + num);
   }
@@ -107,7 +107,8 @@ void ASSI() {
     std::snprintf(buf, sizeof buf, "%6.4f", double(s));
   else
     std::snprintf(buf, sizeof buf, "%5.0f.", double(s));
-  FText<12> etichetta = std::string_view(buf).size() > 6 ? std::string("******") + "_mm" : std::string(buf) + "_mm";
+  FText<12> etichetta;
+  etichetta = std::string_view(buf).size() > 6 ? std::string("******_mm") : std::string(buf) + "_mm";
   COMPAT(etichetta.span());
   SYMBOL(10, 3, std::string_view(etichetta.data(), std::size_t(BLEN(etichetta.view()))));
   // 5. Bar of one tick step.

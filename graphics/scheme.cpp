@@ -10,6 +10,8 @@
 #include "app/messages.h"
 #include "app/scratch.h"
 #include "app/textutil.h"
+#include "app/ui_standins.h"
+#include "files/mechname.h"
 #include "gears/draw.h"
 #include "graphics/bitmaps.h"
 #include "graphics/flags.h"
@@ -38,6 +40,12 @@ void xy(int n, float& x, float& y) { COORD(x, y, n); }
 
 // An angle brought into (0, 2 pi].
 float positivo(float a) { return a <= 0 ? a + DUEPI : a; }
+
+Mondo mondo() {
+  Mondo w;
+  SEEDW(w.x1, w.x2, w.y1, w.y2);
+  return w;
+}
 
 void unita_da_finestra() {
   float x1, x2, y1, y2;
@@ -288,7 +296,7 @@ void DISE2(int I, bool OMETTI, int16_t COLORE) {
         float ai = positivo(ATAN2G(y - ym, x - xm));
         float am = positivo(ATAN2G(ym1 - ym, xm1 - xm));
         int fuori = 1;
-        if (std::fabs(ai - am) <= 0.01f) RISE(x, y, xm1, ym1, xm, ym, fuori);
+        if (std::fabs(ai - am) <= 0.01f) RISE(x, y, xm1, ym1, xm, ym, fuori, mondo());
         if (std::fabs(ai - am) <= 0.01f && fuori == 0) {
           CERCHI(x, y, rc, am, am + PI, 6);
           mezzo = true;
