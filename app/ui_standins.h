@@ -1,7 +1,8 @@
 #pragma once
 // First, minimal forms of window and user-interface services that the graphics
 // layer calls and the window set-up, menus, value dialogs, palette and cursor
-// services will provide in full. Each does the least its callers rely on.
+// services will provide in full. Each does the least its callers rely on; each is
+// a weak definition, so the full service replaces it as soon as it is linked in.
 #include <deque>
 #include <string_view>
 
