@@ -190,3 +190,24 @@ TEST(SchemaPng, FourBarAndSliderCrankAreSavedToLookAt) {
     EXPECT_GT(std::filesystem::file_size(percorso), 0u);
   }
 }
+
+TEST_F(Schema, InstantViewOfAFullLevelOfAttachedNodesIsDrawnWhole) {
+  // 300 nodes, each after the second attached to the link 1-2: 2 + 298 x 3 entries.
+  nodo(1, 0, 0, 1);
+  nodo(2, 100, 0, 4, 1);
+  for (int i = 3; i <= 300; ++i) {
+    nodo(i, float(i), 50, 7, 0);
+    DATAB.ELEM(i, 1) = 2;
+  }
+  for (int i = 1; i <= 300; ++i) {
+    DATAB.XSOL(i) = DATAB.XM(i, 1);
+    DATAB.YSOL(i) = DATAB.YM(i, 1);
+  }
+  DIS_SCHEMA_QN(-10, 310, -10, 60, std::string_view("t\0", 2), true);
+  int in_colore_3 = 0;
+  for (const Segmento& s : reg.segmenti) in_colore_3 += s.colore == 3;
+  EXPECT_EQ(in_colore_3, 1 + 298);  // link 1-2 and every line to the link's midpoint
+  float x0, w, y0, h;
+  SEESW(x0, w, y0, h);
+  EXPECT_EQ(y0, 0);  // the whole drawing area again
+}
