@@ -1,8 +1,8 @@
 #pragma once
 // First, minimal forms of window and user-interface services that the graphics
 // layer calls and the window set-up, menus, value dialogs, palette and cursor
-// services will provide in full. Each does the least its callers rely on; each is
-// a weak definition, so the full service replaces it as soon as it is linked in.
+// services will provide in full. Each does the least its callers rely on; the full
+// service replaces it (remove its definition here when that lands).
 #include <deque>
 #include <string_view>
 
