@@ -16,10 +16,11 @@ inline QApplication& app() {
   static int argc = 1;
   static char name[] = "varlo-test";
   static char* argv[] = {name, nullptr};
-  static QApplication a(argc, argv);
+  // Never destroyed: Qt's own data may already be gone when the process exits.
+  static QApplication* a = new QApplication(argc, argv);
   // The boxes are the only windows; closing one must not end the event loop.
-  a.setQuitOnLastWindowClosed(false);
-  return a;
+  a->setQuitOnLastWindowClosed(false);
+  return *a;
 }
 
 // Calls user with each modal window shown while program runs. On the program thread
