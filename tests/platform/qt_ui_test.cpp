@@ -1,0 +1,208 @@
+// The Qt user services under the offscreen platform: dialog models, file, colour and
+// folder dialogs.
+#include <gtest/gtest.h>
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include <unistd.h>
+
+#include "platform/dialog.h"
+#include "platform/qt/qt_ui.h"
+#include "tests/qt_driver.h"
+
+namespace fs = std::filesystem;
+using namespace platform;
+
+namespace {
+
+const char* VALUE_DIALOG = R"T(DIALOG 900
+SIZE 232 88
+FONT 8 "Courier"
+STYLE MODALFRAME CAPTION
+CONTROL STATIC 1352 "Valore (mm)" 9 9 197 8
+CONTROL EDIT 1353 "" 16 24 82 14 BORDER AUTOHSCROLL
+CONTROL STATIC 1354 " " 16 45 124 13
+CONTROL DEFPUSHBUTTON 1 "OK" 31 63 34 15
+CONTROL PUSHBUTTON 2 "CANCEL" 159 63 34 15
+)T";
+
+struct QtServices : ::testing::Test {
+  void SetUp() override {
+    qt_test::app();
+    ui_.reset(create_qt_ui(nullptr));
+    set_ui(ui_.get());
+    static std::atomic<int> n{0};
+    dir = fs::temp_directory_path() /
+          ("varlo-qtui-" + std::to_string(::getpid()) + "-" + std::to_string(n++) + "-" +
+           std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    set_ui(nullptr);
+    fs::remove_all(dir);
+  }
+  std::unique_ptr<Ui> ui_;
+  fs::path dir;
+};
+
+QPushButton* button(QWidget* w, const QString& text) {
+  for (QPushButton* b : w->findChildren<QPushButton*>())
+    if (b->text() == text) return b;
+  return nullptr;
+}
+
+void type(QWidget* w, const QString& text) {
+  for (QChar ch : text) {
+    QKeyEvent k(QEvent::KeyPress, ch == '\b' ? Qt::Key_Backspace : 0, Qt::NoModifier,
+                ch == '\b' ? QString() : QString(ch));
+    QApplication::sendEvent(w, &k);
+  }
+}
+
+}  // namespace
+
+TEST_F(QtServices, ADialogModelShowsItsGeometryAndTakesTheUsersTyping) {
+  Dialog d;
+  DialogTemplate t;
+  std::string error;
+  ASSERT_TRUE(parse_dialog_template(VALUE_DIALOG, t, error)) << error;
+  ASSERT_TRUE(d.init(t));
+  d.set_text(1353, "12");
+  d.on_change(1353, [](Dialog& dlg, int) {
+    bool number = dlg.text(1353).find_first_not_of("0123456789") == std::string::npos;
+    dlg.set_text(1354, number ? " " : "IMMETTERE UN NUMERO INTERO");
+    dlg.set_enabled(IDOK, number);
+  });
+  QSize client;
+  QRect edit;
+  bool ok_disabled = false;
+  QString error_shown;
+  int result = 0;
+  qt_test::drive([&] { result = d.run(); },
+                 [&](QWidget* w) {
+                   client = w->size();
+                   auto* e = w->findChild<QLineEdit*>();
+                   edit = e->geometry();
+                   type(e, ".5");
+                   ok_disabled = !button(w, "OK")->isEnabled();
+                   for (QLabel* l : w->findChildren<QLabel*>())
+                     if (l->text().startsWith("IMMETTERE")) error_shown = l->text();
+                   type(e, "\b\b3");  // back to a whole number
+                   button(w, "OK")->click();
+                   if (w->isVisible()) static_cast<QDialog*>(w)->reject();  // the test failed; do not hang
+                 });
+  EXPECT_EQ(client, QSize(464, 143));  // 232 x 88 units in Courier 8
+  EXPECT_EQ(edit, QRect(32, 39, 164, 23));
+  EXPECT_TRUE(ok_disabled);
+  EXPECT_EQ(error_shown, "IMMETTERE UN NUMERO INTERO");
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(d.text(1353), "123");
+  EXPECT_EQ(d.text(1354), " ");
+}
+
+TEST_F(QtServices, EscapeEndsADialogWithCancel) {
+  Dialog d;
+  ASSERT_TRUE(d.init(175));
+  int result = 0;
+  qt_test::drive([&] { result = d.run(); },
+                 [&](QWidget* w) {
+                   QKeyEvent k(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                   QApplication::sendEvent(w, &k);
+                 });
+  EXPECT_EQ(result, IDCANCEL);
+}
+
+TEST_F(QtServices, FileDialogFiltersMatchTheExtensionInEitherCase) {
+  std::ofstream(dir / "POMPA.VRL") << "x";
+  std::ofstream(dir / "biella.vrl") << "x";
+  Ui::FileRequest req;
+  req.title = "Leggi meccanismo";
+  req.filters = {{"Varlo files  (*.Vrl)", "*.vrl"}};
+  req.initial_dir = dir.string();
+  req.default_ext = "vrl";
+  QStringList filters;
+  QString title;
+  std::string chosen;
+  bool ok = false;
+  qt_test::drive([&] { ok = ui_->file_dialog(req, chosen); },
+                 [&](QWidget* w) {
+                   auto* f = qobject_cast<QFileDialog*>(w);
+                   ASSERT_NE(f, nullptr);
+                   title = f->windowTitle();
+                   filters = f->nameFilters();
+                   f->selectFile(QString::fromStdString((dir / "POMPA.VRL").string()));
+                   QMetaObject::invokeMethod(f, "accept");
+                 });
+  EXPECT_EQ(title, "Leggi meccanismo");
+  EXPECT_EQ(filters, QStringList{"Varlo files (*.Vrl) (*.vrl *.VRL)"});
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(fs::path(chosen), dir / "POMPA.VRL");
+
+  chosen = "unchanged";
+  qt_test::drive([&] { ok = ui_->file_dialog(req, chosen); }, [&](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(chosen, "unchanged");
+}
+
+TEST_F(QtServices, ColourChooserStartsFromTheColourAndKeepsCustomColours) {
+  std::array<int32_t, 16> custom{};
+  for (int i = 0; i < 16; ++i) custom[std::size_t(i)] = 0x010101 * i;
+  custom[1] = 0x0000FF;  // red, as 0x00BBGGRR
+  int32_t colour = 0xFF0000;  // blue
+  QColor start, custom1;
+  bool ok = false;
+  qt_test::drive([&] { ok = ui_->choose_color(colour, custom); },
+                 [&](QWidget* w) {
+                   auto* c = qobject_cast<QColorDialog*>(w);
+                   ASSERT_NE(c, nullptr);
+                   start = c->currentColor();
+                   custom1 = QColorDialog::customColor(1);
+                   QColorDialog::setCustomColor(2, QColor(0x11, 0x22, 0x33));
+                   c->setCurrentColor(QColor(0x00, 0x80, 0x80));
+                   c->accept();
+                 });
+  EXPECT_EQ(start, QColor(0, 0, 255));
+  EXPECT_EQ(custom1, QColor(255, 0, 0));
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(colour, 0x808000);
+  EXPECT_EQ(custom[2], 0x332211);
+
+  std::array<int32_t, 16> before = custom;
+  qt_test::drive([&] { ok = ui_->choose_color(colour, custom); },
+                 [&](QWidget* w) {
+                   QColorDialog::setCustomColor(3, QColor(1, 2, 3));
+                   static_cast<QDialog*>(w)->reject();
+                 });
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(colour, 0x808000);
+  EXPECT_EQ(custom, before);
+}
+
+TEST_F(QtServices, FolderBrowserGivesTheChosenFolder) {
+  fs::create_directories(dir / "arch");
+  std::string folder = dir.string();
+  QString title;
+  bool ok = false;
+  qt_test::drive([&] { ok = ui_->browse_folder("TROVA DIRECTORY", folder); },
+                 [&](QWidget* w) {
+                   auto* f = qobject_cast<QFileDialog*>(w);
+                   ASSERT_NE(f, nullptr);
+                   title = f->windowTitle();
+                   f->selectFile(QString::fromStdString((dir / "arch").string()));
+                   QMetaObject::invokeMethod(f, "accept");
+                 });
+  EXPECT_EQ(title, "TROVA DIRECTORY");
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(fs::path(folder), dir / "arch");
+}
