@@ -6,6 +6,7 @@
 #include "app/scratch.h"
 #include "platform/dialog.h"
 #include "platform/ui.h"
+#include "platform/runtime.h"
 
 using platform::Dialog;
 using platform::Rect;
@@ -92,7 +93,7 @@ void SUBASKYN(std::string_view TESTO, char& CMD) {
   MENU_STRING = t;
   // 4-5. Dialog 175; a missing template makes the run fail, which answers "N".
   Dialog dlg;
-  if (!dlg.init(175)) ui().console_line("Error:dialog not found");
+  if (!dlg.init(175)) platform::console_write("Error:dialog not found");
   dlg.on_create([](Dialog& d, int) { MOVE_DLG(d); });
   CMD = dlg.run() == IDOK ? 'Y' : 'N';
   dlg.release();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/runtime.h"
 #include "app/textutil.h"
 #include "platform/os.h"
 #include "platform/ui.h"
@@ -63,5 +64,5 @@ float RAD(float A) { return A * 0.017453292f; }
 // Lists TAB(1..N) on the text console, one "i ------>   value" line per element.
 void WRITEARR(int16_t N, const int* TAB) {
   for (int i = 1; i <= N; ++i)
-    platform::ui().console_line(std::to_string(i) + " ------>   " + std::to_string(TAB[i - 1]));
+    platform::console_write(std::to_string(i) + " ------>   " + std::to_string(TAB[i - 1]));
 }

@@ -11,6 +11,7 @@
 #include "platform/os.h"
 #include "platform/ui.h"
 #include "platform/units.h"
+#include "platform/runtime.h"
 
 namespace os = platform::os;
 
@@ -54,7 +55,7 @@ void trace(const std::string& line) {
     JOPEN(TRACE_UNIT, "exec" + PID.str() + ".dbg", "SEQUENTIAL ", "FORMATTED   ", "UNKNOWN", ierr,
           "File: Exec / [S]: Exec()");
     if (ierr != 0) {
-      platform::ui().console_line("Error opening EXEC.tmp");
+      platform::console_write("Error opening EXEC.tmp");
       return;
     }
     first_call = false;
