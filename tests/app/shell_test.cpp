@@ -2,10 +2,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "app/keys.h"
 #include "app/scratch.h"
@@ -261,4 +263,20 @@ TEST_F(Shell, ExecRunsWithoutAShellAndTracesEveryCommand) {
   EXPECT_NE(trace.find(" - varlo-no-such-program x\n"), std::string::npos) << trace;
   EXPECT_EQ(std::count(trace.begin(), trace.end(), '\n'), 4);
   EXPECT_EQ(trace.rfind("18 - touch \"a b\" \"$(c)\"\n", 0), 0u) << trace;
+}
+
+TEST_F(Shell, Stampa2OtherKeyShowsTheMenuAgain) {
+  write("stam.txt", "report");
+  CHPRES('X');
+  std::thread second([] {
+    while (PEEK.TASTO_PENDENTE) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    CHPRES(27);
+  });
+  STAMPA2("stam.txt", true);
+  second.join();
+  EXPECT_TRUE(fs::exists("stam.txt"));
+  int menus = 0;
+  for (const auto& s : script_ui().shown)
+    if (s.kind == "console" && s.text == " [S]   -> invia alla STAMPANTE") ++menus;
+  EXPECT_EQ(menus, 2);
 }
