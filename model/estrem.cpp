@@ -35,15 +35,6 @@ void refuse_unattached(int d) {
 }
 }  // namespace
 
-int NVETT(int a, int b) {
-  for (int v = 1; v <= DATAC.NUMVET; ++v) {
-    if ((DATAC.MATEST(2, v) == a && DATAC.MATEST(1, v) == b) ||
-        (DATAC.MATEST(2, v) == b && DATAC.MATEST(1, v) == a))
-      return v;
-  }
-  return 0;
-}
-
 void ESTREM(bool& ok) {
   const int l = lev();
   const int nn = DATAB.NNODI(l);

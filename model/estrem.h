@@ -6,5 +6,6 @@
 // caller has cleared the vector arrays. ok false after a refusal message.
 void ESTREM(bool& ok);
 
-// Lowest vector joining nodes a and b in either direction; 0 when none.
+// Lowest vector joining nodes a and b in either direction; 0 when none
+// (kept with the vector components in kinematics/modelref.cpp).
 int NVETT(int a, int b);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "kinematics/unknowns.h"
 #include "model/datab.h"
 #include "model/datac.h"
 #include "platform/units.h"
@@ -71,6 +72,8 @@ void PRINT1(int UNIT) {
   for (int v = 1; v <= nv; ++v)
     fio::write_line(UNIT, iw(v, 6) + iw(DATAC.NVINP(1, v), 10) + iw(DATAC.NVINP(2, v), 10));
 
+  // The unknowns are numbered afresh for the table.
+  SKVETT();
   fio::write_line(UNIT, "NUMERO DELLE INCOGNITE ( kvett(i,j) )");
   for (int i = 1; i <= 2; ++i) {
     for (int v = 1; v <= nv; ++v) buf[v - 1] = DATAC.KVETT(i, v);
