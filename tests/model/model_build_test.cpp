@@ -208,6 +208,7 @@ TEST_F(ModelBuild, AcceptedFixturesCloseTheirLoops) {
       {"slider-crank", fx::slider_crank, 1},
       {"six-bar", fx::six_bar, 2},
       {"coupler point", fx::coupler_point, 1},
+      {"coincident joint", fx::coincident_joint, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
