@@ -10,7 +10,15 @@
 // files hold records framed by the 4-byte little-endian byte count before and after
 // the data. Both kinds keep the start of every line or record passed, so BACKSPACE
 // steps back exactly one; a write after a backspace or a rewind truncates the file
-// at that point, as a sequential file does.
+// at that point, as a sequential file does. A read that meets the end of the file
+// leaves the unit after the end of the file: one BACKSPACE steps back over the end,
+// the next over the last line or record. BACKSPACE at the start of the file does
+// nothing (status 0); at_start tells whether a unit stands there.
+//
+// File names: blank-padded fields are taken up to their first NUL without trailing
+// blanks. A backslash separates folders as a slash does, and when a name does not
+// exist as spelled, an existing file or folder whose name differs only in case is
+// used (the stored files come from a file system that ignores case).
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -21,6 +29,17 @@
 namespace fio {
 
 constexpr int IOS_EOF = -1;
+constexpr int IOS_BAD_UNIT = 10;       // negative unit number
+constexpr int IOS_NOT_CONNECTED = 11;  // operation on a unit that is not connected
+constexpr int IOS_NO_FILE = 12;        // STATUS "OLD" and the file is missing
+constexpr int IOS_FILE_EXISTS = 13;    // STATUS "NEW" and the file exists
+constexpr int IOS_BAD_SPECIFIER = 14;  // unknown access, form, status or position text
+constexpr int IOS_BAD_NAME = 15;       // blank file name, or the name of a folder
+constexpr int IOS_OPEN_FAILED = 16;    // the system refused to open or create the file
+constexpr int IOS_WRONG_FORM = 17;     // line operation on an unformatted unit or back
+constexpr int IOS_IO_ERROR = 18;       // read or write failure, or writing a read-only file
+constexpr int IOS_BAD_RECORD = 19;     // malformed record framing
+constexpr int IOS_BAD_VALUE = 20;      // list-directed value of the wrong kind
 
 // STATUS: "OLD" (must exist), "NEW" (must not exist), "UNKNOWN" / "REPLACE" (created
 // when missing; an existing file is kept and positioned at its start, writes truncate),
@@ -56,6 +75,7 @@ int read_record(int unit, std::vector<std::byte>& data);
 int read_record_into(int unit, void* data, std::size_t bytes, std::size_t* got = nullptr);
 
 int backspace(int unit);
+bool at_start(int unit);  // true when the unit stands at the start of its file
 int rewind(int unit);
 int flush(int unit);
 int endfile(int unit);  // truncates the file at the current position
@@ -110,7 +130,9 @@ class ListRead {
   int status() const { return ios_; }
 
  private:
+  bool take(std::string& tok, bool& null_value);
   bool next_token(std::string& tok, bool& null_value);
+  bool read_quoted(std::string& tok);
   int unit_;
   int ios_ = 0;
   bool done_ = false;
@@ -121,6 +143,14 @@ class ListRead {
   int repeat_left_ = 0;
   std::string repeat_tok_;
   bool repeat_null_ = false;
+  bool repeat_quoted_ = false;
+  bool quoted_ = false;  // the last value was a quoted text
+  bool comma_ = false;   // a comma has been passed since the last value
+  bool first_ = true;    // no value or separator taken yet
+  int items_ = 0;
 };
+
+// The file a name stands for on this machine (see File names above).
+std::string host_path(std::string_view name);
 
 }  // namespace fio

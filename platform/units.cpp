@@ -1,0 +1,786 @@
+#include "platform/units.h"
+
+#include <fcntl.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace fio {
+namespace {
+
+enum class LastOp { None, Read, Write };
+
+struct Unit {
+  std::FILE* f = nullptr;
+  std::string name;  // as given to open, trimmed
+  std::string path;  // the file opened on this machine
+  fs::path canon;    // canonical absolute path, for inquiry by name
+  bool formatted = true;
+  bool scratch = false;
+  bool readonly = false;
+  // Start of every line or record passed since the open or the last rewind, so that
+  // BACKSPACE steps back exactly one.
+  std::vector<int64_t> starts;
+  int64_t pos = 0;     // current position in bytes
+  bool tail = false;   // data may lie beyond pos: the next write truncates first
+  bool eof = false;    // the last read met the end of the file
+  LastOp last = LastOp::None;
+};
+
+std::mutex g_mutex;
+std::map<int, Unit> g_units;
+
+// A fixed field as a name: up to its first NUL, without trailing blanks.
+std::string_view clean_name(std::string_view s) {
+  if (auto p = s.find('\0'); p != std::string_view::npos) s = s.substr(0, p);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+// A mode text: trailing blanks dropped, upper case.
+std::string mode_text(std::string_view s) {
+  s = clean_name(s);
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  std::string r(s);
+  for (char& c : r) c = char(std::toupper(static_cast<unsigned char>(c)));
+  return r;
+}
+
+bool iequal(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+fs::path canonical_of(const std::string& p) {
+  std::error_code ec;
+  fs::path a = fs::absolute(p, ec);
+  if (ec) return fs::path(p).lexically_normal();
+  fs::path c = fs::weakly_canonical(a, ec);
+  if (ec) return a.lexically_normal();
+  return c;
+}
+
+Unit* find_unit(int unit) {
+  auto it = g_units.find(unit);
+  return it == g_units.end() ? nullptr : &it->second;
+}
+
+// Puts the stream at pos before a read that follows a write (or the other way round).
+bool sync_to(Unit& u) {
+  return fseeko(u.f, off_t(u.pos), SEEK_SET) == 0;
+}
+
+int prepare_read(Unit& u) {
+  if (u.last == LastOp::Write) {
+    if (!sync_to(u)) return IOS_IO_ERROR;
+  }
+  u.last = LastOp::Read;
+  return 0;
+}
+
+int prepare_write(Unit& u) {
+  if (u.readonly) return IOS_IO_ERROR;
+  if (u.last != LastOp::Write || u.tail) {
+    if (!sync_to(u)) return IOS_IO_ERROR;
+  }
+  if (u.tail) {
+    // A sequential write makes this record the last one of the file.
+    if (ftruncate(fileno(u.f), off_t(u.pos)) != 0) return IOS_IO_ERROR;
+    u.tail = false;
+  }
+  u.last = LastOp::Write;
+  u.eof = false;
+  return 0;
+}
+
+int close_unit(std::map<int, Unit>::iterator it, bool del) {
+  Unit& u = it->second;
+  int ios = 0;
+  if (u.f && std::fclose(u.f) != 0) ios = IOS_IO_ERROR;
+  if (del || u.scratch) {
+    std::error_code ec;
+    fs::remove(u.path, ec);
+  }
+  g_units.erase(it);
+  return ios;
+}
+
+// Reads one byte at an absolute offset (used only by the backspace fallback).
+int byte_at(Unit& u, int64_t off) {
+  unsigned char c;
+  if (pread(fileno(u.f), &c, 1, off_t(off)) != 1) return -1;
+  return c;
+}
+
+bool read_exact(std::FILE* f, void* p, std::size_t n) {
+  return std::fread(p, 1, n, f) == n;
+}
+
+uint32_t le32(const unsigned char* b) {
+  return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+}
+
+void put_le32(unsigned char* b, uint32_t v) {
+  b[0] = static_cast<unsigned char>(v);
+  b[1] = static_cast<unsigned char>(v >> 8);
+  b[2] = static_cast<unsigned char>(v >> 16);
+  b[3] = static_cast<unsigned char>(v >> 24);
+}
+
+// Reads the head of the next record. Returns 0, IOS_EOF or an error.
+int record_head(Unit& u, uint32_t& len) {
+  unsigned char b[4];
+  std::size_t n = std::fread(b, 1, 4, u.f);
+  if (n == 0) {
+    if (std::ferror(u.f)) return IOS_IO_ERROR;
+    u.eof = true;
+    return IOS_EOF;
+  }
+  if (n < 4) return IOS_BAD_RECORD;
+  len = le32(b);
+  return 0;
+}
+
+int record_tail(Unit& u, uint32_t len, int64_t start) {
+  unsigned char b[4];
+  if (!read_exact(u.f, b, 4) || le32(b) != len) return IOS_BAD_RECORD;
+  u.starts.push_back(start);
+  u.pos = start + 8 + int64_t(len);
+  u.tail = true;
+  return 0;
+}
+
+}  // namespace
+
+std::string host_path(std::string_view name) {
+  std::string s(clean_name(name));
+  std::replace(s.begin(), s.end(), '\\', '/');
+  if (s.empty()) return s;
+  std::error_code ec;
+  fs::path p(s);
+  if (fs::exists(p, ec)) return s;
+  // Resolve each missing component against the names on disk, ignoring case.
+  fs::path acc;
+  bool resolving = true;
+  for (const fs::path& c : p) {
+    fs::path next = acc.empty() ? c : acc / c;
+    if (resolving && !fs::exists(next, ec) && c != "." && c != ".." && !c.has_root_directory()) {
+      std::string match;
+      fs::path dir = acc.empty() ? fs::path(".") : acc;
+      for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string fn = it->path().filename().string();
+        if (iequal(fn, c.string()) && (match.empty() || fn < match)) match = fn;
+      }
+      if (!match.empty()) {
+        next = acc.empty() ? fs::path(match) : acc / match;
+      } else {
+        resolving = false;
+      }
+    }
+    acc = next;
+  }
+  return acc.string();
+}
+
+int open(int unit, std::string_view file, std::string_view access, std::string_view form,
+         std::string_view status, std::string_view position) {
+  if (unit < 0) return IOS_BAD_UNIT;
+  std::string acc = mode_text(access), frm = mode_text(form), st = mode_text(status),
+              ps = mode_text(position);
+  if (!(acc.empty() || acc == "SEQUENTIAL" || acc == "APPEND")) return IOS_BAD_SPECIFIER;
+  if (!(frm.empty() || frm == "FORMATTED" || frm == "UNFORMATTED")) return IOS_BAD_SPECIFIER;
+  if (!(st.empty() || st == "OLD" || st == "NEW" || st == "UNKNOWN" || st == "REPLACE" ||
+        st == "SCRATCH"))
+    return IOS_BAD_SPECIFIER;
+  if (!(ps.empty() || ps == "ASIS" || ps == "REWIND" || ps == "APPEND")) return IOS_BAD_SPECIFIER;
+
+  std::lock_guard lock(g_mutex);
+  // Opening a connected unit first closes its present connection.
+  if (auto it = g_units.find(unit); it != g_units.end()) close_unit(it, false);
+
+  Unit u;
+  u.formatted = frm != "UNFORMATTED";
+  bool existed = false;
+  if (st == "SCRATCH") {
+    std::error_code ec;
+    std::string tmpl = (fs::temp_directory_path(ec) / "varlo-scratch-XXXXXX").string();
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    int fd = mkstemp(buf.data());
+    if (fd < 0) return IOS_OPEN_FAILED;
+    u.f = fdopen(fd, "w+b");
+    if (!u.f) {
+      ::close(fd);
+      return IOS_OPEN_FAILED;
+    }
+    u.path = buf.data();
+    u.name = u.path;
+    u.scratch = true;
+  } else {
+    std::string_view given = clean_name(file);
+    if (given.empty()) return IOS_BAD_NAME;
+    u.name = std::string(given);
+    u.path = host_path(given);
+    std::error_code ec;
+    fs::file_status fst = fs::status(u.path, ec);
+    existed = fs::exists(fst);
+    if (existed && fs::is_directory(fst)) return IOS_BAD_NAME;
+    if (st == "OLD" && !existed) return IOS_NO_FILE;
+    if (st == "NEW" && existed) return IOS_FILE_EXISTS;
+    if (existed) {
+      u.f = std::fopen(u.path.c_str(), "r+b");
+      if (!u.f && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+        u.f = std::fopen(u.path.c_str(), "rb");
+        u.readonly = u.f != nullptr;
+      }
+    } else {
+      u.f = std::fopen(u.path.c_str(), "w+b");
+    }
+    if (!u.f) return IOS_OPEN_FAILED;
+  }
+  u.canon = canonical_of(u.path);
+  if (acc == "APPEND" || ps == "APPEND") {
+    if (fseeko(u.f, 0, SEEK_END) != 0) {
+      std::fclose(u.f);
+      return IOS_OPEN_FAILED;
+    }
+    u.pos = int64_t(ftello(u.f));
+    u.tail = false;
+  } else {
+    u.pos = 0;
+    u.tail = existed;
+  }
+  g_units.emplace(unit, std::move(u));
+  return 0;
+}
+
+int close(int unit, std::string_view status) {
+  if (unit < 0) return IOS_BAD_UNIT;
+  std::string st = mode_text(status);
+  if (!(st.empty() || st == "KEEP" || st == "DELETE")) return IOS_BAD_SPECIFIER;
+  std::lock_guard lock(g_mutex);
+  auto it = g_units.find(unit);
+  if (it == g_units.end()) return 0;
+  return close_unit(it, st == "DELETE");
+}
+
+void close_all() {
+  std::lock_guard lock(g_mutex);
+  while (!g_units.empty()) close_unit(g_units.begin(), false);
+}
+
+int inquire_unit(int unit, UnitInfo& info) {
+  info = UnitInfo{};
+  info.access = "UNDEFINED";
+  info.form = "UNDEFINED";
+  if (unit < 0) return IOS_BAD_UNIT;
+  std::lock_guard lock(g_mutex);
+  Unit* u = find_unit(unit);
+  if (!u) return 0;
+  info.opened = true;
+  info.name = u->name;
+  info.access = "SEQUENTIAL";
+  info.form = u->formatted ? "FORMATTED" : "UNFORMATTED";
+  return 0;
+}
+
+int inquire_file(std::string_view name, bool& exists, int& unit) {
+  exists = false;
+  unit = 0;
+  std::string_view given = clean_name(name);
+  if (given.empty()) return 0;
+  std::string p = host_path(given);
+  std::error_code ec;
+  fs::file_status fst = fs::status(p, ec);
+  exists = fs::exists(fst) && !fs::is_directory(fst);
+  fs::path c = canonical_of(p);
+  std::lock_guard lock(g_mutex);
+  for (const auto& [n, u] : g_units) {
+    if (u.canon == c) {
+      unit = n;
+      break;
+    }
+  }
+  return 0;
+}
+
+int read_line(int unit, std::string& line) {
+  line.clear();
+  std::lock_guard lock(g_mutex);
+  Unit* u = find_unit(unit);
+  if (!u) return IOS_NOT_CONNECTED;
+  if (!u->formatted) return IOS_WRONG_FORM;
+  if (int s = prepare_read(*u)) return s;
+  int c = getc_unlocked(u->f);
+  if (c == EOF) {
+    if (std::ferror(u->f)) return IOS_IO_ERROR;
+    u->eof = true;
+    return IOS_EOF;
+  }
+  int64_t n = 0;
+  while (c != EOF && c != '\n') {
+    line.push_back(char(c));
+    ++n;
+    c = getc_unlocked(u->f);
+  }
+  if (c == '\n') ++n;
+  if (c == EOF && std::ferror(u->f)) return IOS_IO_ERROR;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  u->starts.push_back(u->pos);
+  u->pos += n;
+  u->tail = true;
+  u->eof = false;
+  return 0;
+}
+
+int write_line(int unit, std::string_view line) {
+  std::lock_guard lock(g_mutex);
+  Unit* u = find_unit(unit);
+  if (!u) return IOS_NOT_CONNECTED;
+  if (!u->formatted) return IOS_WRONG_FORM;
+  if (int s = prepare_write(*u)) return s;
+  if (std::fwrite(line.data(), 1, line.size(), u->f) != line.size() || std::fputc('\n', u->f) == EOF)
+    return IOS_IO_ERROR;
+  u->starts.push_back(u->pos);
+  u->pos += int64_t(line.size()) + 1;
+  return 0;
+}
+
+int write_record(int unit, const void* data, std::size_t bytes) {
+  if (bytes > std::size_t(INT32_MAX)) return IOS_BAD_RECORD;
+  std::lock_guard lock(g_mutex);
+  Unit* u = find_unit(unit);
+  if (!u) return IOS_NOT_CONNECTED;
+  if (u->formatted) return IOS_WRONG_FORM;
+  if (int s = prepare_write(*u)) return s;
+  unsigned char b[4];
+  put_le32(b, uint32_t(bytes));
+  if (std::fwrite(b, 1, 4, u->f) != 4 || (bytes && std::fwrite(data, 1, bytes, u->f) != bytes) ||
+      std::fwrite(b, 1, 4, u->f) != 4)
+    return IOS_IO_ERROR;
+  u->starts.push_back(u->pos);
+  u->pos += int64_t(bytes) + 8;
+  return 0;
+}
+
+int read_record(int unit, std::vector<std::byte>& data) {
+  std::lock_guard lock(g_mutex);
+  Unit* u = find_unit(unit);
+  if (!u) return IOS_NOT_CONNECTED;
+  if (u->formatted) return IOS_WRONG_FORM;
+  if (int s = prepare_read(*u)) return s;
+  int64_t start = u->pos;
+  uint32_t len = 0;
+  if (int s = record_head(*u, len)) return s;
+  data.resize(len);
+  if (len && !read_exact(u->f, data.data(), len)) return IOS_BAD_RECORD;
+  return record_tail(*u, len, start);
+}
+
+int read_record_into(int unit, void* data, std::size_t bytes, std::size_t* got) {
+  if (got) *got = 0;
+  std::lock_guard lock(g_mutex);
+  Unit* u = find_unit(unit);
+  if (!u) return IOS_NOT_CONNECTED;
+  if (u->formatted) return IOS_WRONG_FORM;
+  if (int s = prepare_read(*u)) return s;
+  int64_t start = u->pos;
+  uint32_t len = 0;
+  if (int s = record_head(*u, len)) return s;
+  std::size_t take = std::min<std::size_t>(len, bytes);
+  if (take && !read_exact(u->f, data, take)) return IOS_BAD_RECORD;
+  // The part of a longer record that does not fit is passed over.
+  std::size_t rest = len - take;
+  unsigned char skip[512];
+  while (rest > 0) {
+    std::size_t k = std::min(rest, sizeof skip);
+    if (!read_exact(u->f, skip, k)) return IOS_BAD_RECORD;
+    rest -= k;
+  }
+  if (got) *got = len;
+  return record_tail(*u, len, start);
+}
+
+int backspace(int unit) {
+  std::lock_guard lock(g_mutex);
+  Unit* u = find_unit(unit);
+  if (!u) return IOS_NOT_CONNECTED;
+  if (u->eof) {
+    // Step back over the end of the file: the unit stays after the last line.
+    u->eof = false;
+    return 0;
+  }
+  if (!u->starts.empty()) {
+    u->pos = u->starts.back();
+    u->starts.pop_back();
+  } else if (u->pos > 0) {
+    // Positioned at the end on open: find the previous line or record on disk.
+    if (u->last == LastOp::Write && std::fflush(u->f) != 0) return IOS_IO_ERROR;
+    if (u->formatted) {
+      int64_t p = u->pos;
+      if (byte_at(*u, p - 1) == '\n') --p;
+      while (p > 0 && byte_at(*u, p - 1) != '\n') --p;
+      u->pos = p;
+    } else {
+      unsigned char b[4];
+      if (u->pos < 8 || pread(fileno(u->f), b, 4, off_t(u->pos - 4)) != 4) return IOS_BAD_RECORD;
+      int64_t p = u->pos - 8 - int64_t(le32(b));
+      if (p < 0) return IOS_BAD_RECORD;
+      u->pos = p;
+    }
+  } else {
+    return 0;
+  }
+  if (!sync_to(*u)) return IOS_IO_ERROR;
+  u->last = LastOp::None;
+  u->tail = true;
+  return 0;
+}
+
+bool at_start(int unit) {
+  std::lock_guard lock(g_mutex);
+  Unit* u = find_unit(unit);
+  return u && u->pos == 0 && !u->eof;
+}
+
+int rewind(int unit) {
+  std::lock_guard lock(g_mutex);
+  Unit* u = find_unit(unit);
+  if (!u) return IOS_NOT_CONNECTED;
+  u->pos = 0;
+  u->starts.clear();
+  u->eof = false;
+  u->tail = true;
+  u->last = LastOp::None;
+  return sync_to(*u) ? 0 : IOS_IO_ERROR;
+}
+
+int flush(int unit) {
+  std::lock_guard lock(g_mutex);
+  Unit* u = find_unit(unit);
+  if (!u) return IOS_NOT_CONNECTED;
+  if (u->last == LastOp::Write && std::fflush(u->f) != 0) return IOS_IO_ERROR;
+  return 0;
+}
+
+int endfile(int unit) {
+  std::lock_guard lock(g_mutex);
+  Unit* u = find_unit(unit);
+  if (!u) return IOS_NOT_CONNECTED;
+  if (u->readonly) return IOS_IO_ERROR;
+  if (!sync_to(*u)) return IOS_IO_ERROR;
+  if (ftruncate(fileno(u->f), off_t(u->pos)) != 0) return IOS_IO_ERROR;
+  u->tail = false;
+  u->last = LastOp::None;
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Records
+
+void Record::put_bytes(const void* p, std::size_t n) {
+  const std::byte* b = static_cast<const std::byte*>(p);
+  buf_.insert(buf_.end(), b, b + n);
+}
+
+bool RecordIn::get_bytes(void* p, std::size_t n) {
+  if (n > left()) return false;
+  if (n) std::memcpy(p, b_.data() + pos_, n);
+  pos_ += n;
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// List-directed reading
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool ends_value(char c) { return is_blank(c) || c == ',' || c == '/'; }
+
+bool parse_int(const std::string& t, long long lo, long long hi, long long& v) {
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  if (i == t.size()) return false;
+  for (std::size_t k = i; k < t.size(); ++k)
+    if (!std::isdigit(static_cast<unsigned char>(t[k]))) return false;
+  errno = 0;
+  char* end = nullptr;
+  long long r = std::strtoll(t.c_str(), &end, 10);
+  if (errno == ERANGE || r < lo || r > hi) return false;
+  v = r;
+  return true;
+}
+
+// Fortran real forms: 1.5, -.5, 3, 1.5E3, 1.5D3, 1.5e+03, and 1.5+3 (exponent
+// without its letter). Builds the text strtod reads; false for anything else.
+bool real_text(const std::string& t, std::string& out) {
+  out.clear();
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) out.push_back(t[i++]);
+  bool digits = false, point = false;
+  while (i < t.size() && (std::isdigit(static_cast<unsigned char>(t[i])) || t[i] == '.')) {
+    if (t[i] == '.') {
+      if (point) return false;
+      point = true;
+    } else {
+      digits = true;
+    }
+    out.push_back(t[i++]);
+  }
+  if (!digits) return false;
+  if (i == t.size()) return true;
+  char c = char(std::toupper(static_cast<unsigned char>(t[i])));
+  if (c == 'E' || c == 'D' || c == 'Q') {
+    ++i;
+  } else if (c != '+' && c != '-') {
+    return false;
+  }
+  out.push_back('E');
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) out.push_back(t[i++]);
+  if (i == t.size()) return false;
+  for (; i < t.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(t[i]))) return false;
+    out.push_back(t[i]);
+  }
+  return true;
+}
+
+}  // namespace
+
+ListRead::ListRead(int unit) : unit_(unit) {}
+
+ListRead::~ListRead() {
+  if (!done_) end();
+}
+
+int ListRead::end() {
+  if (done_) return ios_;
+  done_ = true;
+  // A statement with no items still passes one line.
+  if (items_ == 0 && !have_line_ && ios_ == 0) {
+    std::string skip;
+    if (int s = read_line(unit_, skip)) ios_ = s;
+  }
+  return ios_;
+}
+
+bool ListRead::take(std::string& tok, bool& null_value) {
+  if (done_ || ios_ != 0 || slash_) return false;
+  ++items_;
+  return next_token(tok, null_value);
+}
+
+bool ListRead::read_quoted(std::string& tok) {
+  char q = line_[pos_++];
+  for (;;) {
+    if (pos_ >= line_.size()) {
+      // A quoted text goes on in the next line; the line end is not part of it.
+      int s = read_line(unit_, line_);
+      if (s != 0) {
+        ios_ = s;
+        return false;
+      }
+      pos_ = 0;
+      continue;
+    }
+    char c = line_[pos_++];
+    if (c == q) {
+      if (pos_ < line_.size() && line_[pos_] == q) {
+        tok.push_back(q);
+        ++pos_;
+        continue;
+      }
+      return true;
+    }
+    tok.push_back(c);
+  }
+}
+
+bool ListRead::next_token(std::string& tok, bool& null_value) {
+  tok.clear();
+  null_value = false;
+  quoted_ = false;
+  if (repeat_left_ > 0) {
+    --repeat_left_;
+    tok = repeat_tok_;
+    null_value = repeat_null_;
+    quoted_ = repeat_quoted_;
+    return true;
+  }
+  for (;;) {
+    if (!have_line_ || pos_ >= line_.size()) {
+      // The end of a line separates values like a blank.
+      int s = read_line(unit_, line_);
+      if (s != 0) {
+        ios_ = s;
+        return false;
+      }
+      have_line_ = true;
+      pos_ = 0;
+      continue;
+    }
+    char c = line_[pos_];
+    if (is_blank(c)) {
+      ++pos_;
+      continue;
+    }
+    if (c == ',') {
+      ++pos_;
+      if (comma_ || first_) {
+        // Nothing between two commas (or before a first comma): a null value.
+        comma_ = true;
+        first_ = false;
+        null_value = true;
+        return true;
+      }
+      comma_ = true;
+      continue;
+    }
+    if (c == '/') {
+      slash_ = true;
+      return false;
+    }
+    break;
+  }
+  first_ = false;
+  comma_ = false;
+
+  // Optional repeat count "r*".
+  int repeat = 1;
+  std::size_t q = pos_;
+  while (q < line_.size() && std::isdigit(static_cast<unsigned char>(line_[q]))) ++q;
+  if (q > pos_ && q < line_.size() && line_[q] == '*') {
+    long long r = 0;
+    if (q - pos_ > 9 || !parse_int(line_.substr(pos_, q - pos_), 1, INT_MAX, r)) {
+      ios_ = IOS_BAD_VALUE;
+      return false;
+    }
+    repeat = int(r);
+    pos_ = q + 1;
+    if (pos_ >= line_.size() || ends_value(line_[pos_])) {
+      null_value = true;
+      repeat_left_ = repeat - 1;
+      repeat_tok_.clear();
+      repeat_null_ = true;
+      repeat_quoted_ = false;
+      return true;
+    }
+  }
+
+  if (line_[pos_] == '\'' || line_[pos_] == '"') {
+    quoted_ = true;
+    if (!read_quoted(tok)) return false;
+    // Anything glued to the closing quote is passed over up to the next separator.
+    while (pos_ < line_.size() && !ends_value(line_[pos_])) ++pos_;
+  } else {
+    while (pos_ < line_.size() && !ends_value(line_[pos_])) tok.push_back(line_[pos_++]);
+  }
+  if (repeat > 1) {
+    repeat_left_ = repeat - 1;
+    repeat_tok_ = tok;
+    repeat_null_ = false;
+    repeat_quoted_ = quoted_;
+  }
+  return true;
+}
+
+ListRead& ListRead::operator>>(int& v) {
+  std::string t;
+  bool null = false;
+  if (!take(t, null) || null) return *this;
+  long long r = 0;
+  if (quoted_ || !parse_int(t, INT_MIN, INT_MAX, r)) {
+    ios_ = IOS_BAD_VALUE;
+    return *this;
+  }
+  v = int(r);
+  return *this;
+}
+
+ListRead& ListRead::operator>>(int16_t& v) {
+  std::string t;
+  bool null = false;
+  if (!take(t, null) || null) return *this;
+  long long r = 0;
+  if (quoted_ || !parse_int(t, INT16_MIN, INT16_MAX, r)) {
+    ios_ = IOS_BAD_VALUE;
+    return *this;
+  }
+  v = int16_t(r);
+  return *this;
+}
+
+ListRead& ListRead::operator>>(float& v) {
+  std::string t, s;
+  bool null = false;
+  if (!take(t, null) || null) return *this;
+  if (quoted_ || !real_text(t, s)) {
+    ios_ = IOS_BAD_VALUE;
+    return *this;
+  }
+  v = std::strtof(s.c_str(), nullptr);
+  return *this;
+}
+
+ListRead& ListRead::operator>>(double& v) {
+  std::string t, s;
+  bool null = false;
+  if (!take(t, null) || null) return *this;
+  if (quoted_ || !real_text(t, s)) {
+    ios_ = IOS_BAD_VALUE;
+    return *this;
+  }
+  v = std::strtod(s.c_str(), nullptr);
+  return *this;
+}
+
+ListRead& ListRead::operator>>(bool& v) {
+  std::string t;
+  bool null = false;
+  if (!take(t, null) || null) return *this;
+  std::size_t i = (!t.empty() && t[0] == '.') ? 1 : 0;
+  char c = i < t.size() ? char(std::toupper(static_cast<unsigned char>(t[i]))) : ' ';
+  if (quoted_ || (c != 'T' && c != 'F')) {
+    ios_ = IOS_BAD_VALUE;
+    return *this;
+  }
+  v = c == 'T';
+  return *this;
+}
+
+ListRead& ListRead::operator>>(std::span<char> text) {
+  std::string t;
+  bool null = false;
+  if (!take(t, null) || null) return *this;
+  std::size_t k = std::min(t.size(), text.size());
+  std::memcpy(text.data(), t.data(), k);
+  std::memset(text.data() + k, ' ', text.size() - k);
+  return *this;
+}
+
+ListRead& ListRead::operator>>(std::string& text) {
+  std::string t;
+  bool null = false;
+  if (!take(t, null) || null) return *this;
+  text = t;
+  return *this;
+}
+
+}  // namespace fio

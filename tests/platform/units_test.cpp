@@ -1,0 +1,492 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/units.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Each test works in its own fresh directory with no unit connected.
+class Units : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fio::close_all();
+    old_ = fs::current_path();
+    std::random_device rd;
+    dir_ = fs::temp_directory_path() / ("varlo-units-" + std::to_string(rd()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fio::close_all();
+    fs::current_path(old_);
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  static std::string bytes_of(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  static void put_file(const std::string& name, const std::string& text) {
+    std::ofstream out(name, std::ios::binary);
+    out << text;
+  }
+  fs::path old_, dir_;
+};
+
+void write_reals(int u, float a, float b, float c) {
+  float r[3] = {a, b, c};
+  ASSERT_EQ(fio::write_record(u, r, sizeof r), 0);
+}
+
+std::array<float, 3> read_reals(int u, int* ios = nullptr) {
+  std::array<float, 3> r{-1, -1, -1};
+  int s = fio::read_record_into(u, r.data(), sizeof r);
+  if (ios) *ios = s;
+  return r;
+}
+
+}  // namespace
+
+TEST_F(Units, RecordOfThreeRealsIsFramedByItsByteCount) {
+  ASSERT_EQ(fio::open(3, "rec.bin", "SEQUENTIAL ", "UNFORMATTED ", "UNKNOWN"), 0);
+  write_reals(3, 1.0f, 2.0f, -0.5f);
+  ASSERT_EQ(fio::close(3), 0);
+  std::string b = bytes_of("rec.bin");
+  ASSERT_EQ(b.size(), 20u);
+  const unsigned char head[4] = {0x0C, 0, 0, 0};
+  EXPECT_EQ(std::memcmp(b.data(), head, 4), 0);
+  EXPECT_EQ(std::memcmp(b.data() + 16, head, 4), 0);
+  float v[3];
+  std::memcpy(v, b.data() + 4, 12);
+  EXPECT_EQ(v[0], 1.0f);
+  EXPECT_EQ(v[1], 2.0f);
+  EXPECT_EQ(v[2], -0.5f);
+}
+
+TEST_F(Units, TwoBackspacesAfterAReadGiveTheRecordBeforeTheLast) {
+  ASSERT_EQ(fio::open(9, "r.bin", "SEQUENTIAL", "UNFORMATTED", "UNKNOWN"), 0);
+  for (int i = 1; i <= 4; ++i) write_reals(9, float(i), 0, 0);
+  ASSERT_EQ(fio::rewind(9), 0);
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(read_reals(9)[0], float(i));
+  ASSERT_EQ(fio::backspace(9), 0);
+  ASSERT_EQ(fio::backspace(9), 0);
+  EXPECT_EQ(read_reals(9)[0], 3.0f);
+  // After the end of the file, one backspace steps over the end, the next over record 4.
+  EXPECT_EQ(read_reals(9)[0], 4.0f);
+  int ios = 0;
+  read_reals(9, &ios);
+  EXPECT_EQ(ios, fio::IOS_EOF);
+  ASSERT_EQ(fio::backspace(9), 0);
+  ASSERT_EQ(fio::backspace(9), 0);
+  EXPECT_EQ(read_reals(9)[0], 4.0f);
+}
+
+TEST_F(Units, BackspaceAtTheStartDoesNothing) {
+  ASSERT_EQ(fio::open(9, "r.bin", "SEQUENTIAL", "UNFORMATTED", "UNKNOWN"), 0);
+  write_reals(9, 1, 0, 0);
+  write_reals(9, 2, 0, 0);
+  ASSERT_EQ(fio::rewind(9), 0);
+  EXPECT_TRUE(fio::at_start(9));
+  EXPECT_EQ(fio::backspace(9), 0);
+  EXPECT_TRUE(fio::at_start(9));
+  EXPECT_EQ(read_reals(9)[0], 1.0f);
+  EXPECT_FALSE(fio::at_start(9));
+  EXPECT_EQ(fio::backspace(9), 0);
+  EXPECT_TRUE(fio::at_start(9));
+}
+
+TEST_F(Units, WriteAfterBackspaceOrRewindTruncates) {
+  ASSERT_EQ(fio::open(9, "t.bin", "SEQUENTIAL", "UNFORMATTED", "UNKNOWN"), 0);
+  for (int i = 1; i <= 3; ++i) write_reals(9, float(i), 0, 0);
+  ASSERT_EQ(fio::backspace(9), 0);
+  ASSERT_EQ(fio::backspace(9), 0);
+  write_reals(9, 7, 0, 0);  // replaces record 2 and ends the file there
+  ASSERT_EQ(fio::rewind(9), 0);
+  EXPECT_EQ(read_reals(9)[0], 1.0f);
+  EXPECT_EQ(read_reals(9)[0], 7.0f);
+  int ios = 0;
+  read_reals(9, &ios);
+  EXPECT_EQ(ios, fio::IOS_EOF);
+  ASSERT_EQ(fio::close(9), 0);
+  EXPECT_EQ(fs::file_size("t.bin"), 40u);
+
+  // Formatted: reopening an existing file and writing replaces its content.
+  put_file("a.txt", "one\ntwo\nthree\n");
+  ASSERT_EQ(fio::open(2, "a.txt", "SEQUENTIAL", "FORMATTED", "UNKNOWN"), 0);
+  std::string l;
+  ASSERT_EQ(fio::read_line(2, l), 0);
+  ASSERT_EQ(fio::read_line(2, l), 0);
+  ASSERT_EQ(fio::backspace(2), 0);
+  ASSERT_EQ(fio::write_line(2, "TWO"), 0);
+  ASSERT_EQ(fio::close(2), 0);
+  EXPECT_EQ(bytes_of("a.txt"), "one\nTWO\n");
+  ASSERT_EQ(fio::open(2, "a.txt"), 0);
+  ASSERT_EQ(fio::write_line(2, "x"), 0);
+  ASSERT_EQ(fio::close(2), 0);
+  EXPECT_EQ(bytes_of("a.txt"), "x\n");
+}
+
+TEST_F(Units, ReadRecordIntoShortAndLongBuffers) {
+  ASSERT_EQ(fio::open(4, "r.bin", "SEQUENTIAL", "UNFORMATTED", "UNKNOWN"), 0);
+  fio::Record rec;
+  rec.put(int32_t(5));
+  rec.put(double(2.5));
+  rec.put(int16_t(-3));
+  ASSERT_EQ(rec.write(4), 0);
+  write_reals(4, 9, 8, 7);
+  ASSERT_EQ(fio::rewind(4), 0);
+  float two[2] = {0, 0};
+  std::size_t got = 0;
+  // A longer record fills the buffer and is passed whole.
+  ASSERT_EQ(fio::read_record_into(4, two, sizeof two, &got), 0);
+  EXPECT_EQ(got, 14u);
+  float four[4] = {0, 0, 0, 42};
+  ASSERT_EQ(fio::read_record_into(4, four, sizeof four, &got), 0);
+  EXPECT_EQ(got, 12u);
+  EXPECT_EQ(four[0], 9.0f);
+  EXPECT_EQ(four[3], 42.0f);  // a shorter record leaves the rest
+  ASSERT_EQ(fio::rewind(4), 0);
+  std::vector<std::byte> data;
+  ASSERT_EQ(fio::read_record(4, data), 0);
+  fio::RecordIn in(data);
+  int32_t a = 0;
+  double b = 0;
+  int16_t c = 0;
+  EXPECT_TRUE(in.get(a) && in.get(b) && in.get(c));
+  EXPECT_EQ(a, 5);
+  EXPECT_EQ(b, 2.5);
+  EXPECT_EQ(c, -3);
+  EXPECT_FALSE(in.get(a));
+}
+
+TEST_F(Units, MalformedRecordIsAnError) {
+  put_file("bad.bin", std::string("\x08\x00\x00\x00" "abcdefgh" "\x07\x00\x00\x00", 16));
+  ASSERT_EQ(fio::open(4, "bad.bin", "SEQUENTIAL", "UNFORMATTED", "OLD"), 0);
+  std::vector<std::byte> d;
+  EXPECT_EQ(fio::read_record(4, d), fio::IOS_BAD_RECORD);
+  ASSERT_EQ(fio::close(4), 0);
+  put_file("short.bin", std::string("\x08\x00", 2));
+  ASSERT_EQ(fio::open(4, "short.bin", "SEQUENTIAL", "UNFORMATTED", "OLD"), 0);
+  EXPECT_GT(fio::read_record(4, d), 0);
+}
+
+TEST_F(Units, LinesWithCrLfAndLfAndBackspaceOfOneLine) {
+  put_file("m.txt", "alpha\r\nbeta\n\r\ngamma");
+  ASSERT_EQ(fio::open(7, "m.txt", "SEQUENTIAL", "FORMATTED", "OLD"), 0);
+  std::string l;
+  ASSERT_EQ(fio::read_line(7, l), 0);
+  EXPECT_EQ(l, "alpha");
+  ASSERT_EQ(fio::read_line(7, l), 0);
+  EXPECT_EQ(l, "beta");
+  ASSERT_EQ(fio::backspace(7), 0);
+  ASSERT_EQ(fio::read_line(7, l), 0);
+  EXPECT_EQ(l, "beta");
+  ASSERT_EQ(fio::read_line(7, l), 0);
+  EXPECT_EQ(l, "");
+  ASSERT_EQ(fio::read_line(7, l), 0);
+  EXPECT_EQ(l, "gamma");  // last line without a line end
+  EXPECT_EQ(fio::read_line(7, l), fio::IOS_EOF);
+}
+
+TEST_F(Units, AppendPositionsAtTheEndAndStepsBackOnDisk) {
+  put_file("a.txt", "one\ntwo\n");
+  ASSERT_EQ(fio::open(7, "a.txt", "APPEND", "FORMATTED", "OLD"), 0);
+  ASSERT_EQ(fio::write_line(7, "three"), 0);
+  ASSERT_EQ(fio::close(7), 0);
+  EXPECT_EQ(bytes_of("a.txt"), "one\ntwo\nthree\n");
+  ASSERT_EQ(fio::open(7, "a.txt", "SEQUENTIAL", "FORMATTED", "OLD", "APPEND"), 0);
+  ASSERT_EQ(fio::backspace(7), 0);
+  std::string l;
+  ASSERT_EQ(fio::read_line(7, l), 0);
+  EXPECT_EQ(l, "three");
+
+  ASSERT_EQ(fio::open(8, "r.bin", "SEQUENTIAL", "UNFORMATTED", "UNKNOWN"), 0);
+  write_reals(8, 1, 0, 0);
+  write_reals(8, 2, 0, 0);
+  ASSERT_EQ(fio::close(8), 0);
+  ASSERT_EQ(fio::open(8, "r.bin", "APPEND", "UNFORMATTED", "OLD"), 0);
+  ASSERT_EQ(fio::backspace(8), 0);
+  EXPECT_EQ(read_reals(8)[0], 2.0f);
+}
+
+TEST_F(Units, StatusOldNewScratchAndDelete) {
+  EXPECT_EQ(fio::open(1, "missing.dat", "SEQUENTIAL", "FORMATTED", "OLD    "), fio::IOS_NO_FILE);
+  EXPECT_FALSE(fs::exists("missing.dat"));
+  ASSERT_EQ(fio::open(1, "new.dat", "sequential", "formatted", "new"), 0);
+  EXPECT_TRUE(fs::exists("new.dat"));
+  ASSERT_EQ(fio::close(1), 0);
+  EXPECT_EQ(fio::open(1, "new.dat", "SEQUENTIAL", "FORMATTED", "NEW"), fio::IOS_FILE_EXISTS);
+  EXPECT_EQ(fio::open(1, "new.dat", "DIRECT", "FORMATTED", "OLD"), fio::IOS_BAD_SPECIFIER);
+  EXPECT_EQ(fio::open(1, "   ", "SEQUENTIAL", "FORMATTED", "UNKNOWN"), fio::IOS_BAD_NAME);
+  EXPECT_EQ(fio::open(-1, "x", "SEQUENTIAL", "FORMATTED", "UNKNOWN"), fio::IOS_BAD_UNIT);
+
+  ASSERT_EQ(fio::open(1, "new.dat"), 0);
+  ASSERT_EQ(fio::close(1, "DELETE"), 0);
+  EXPECT_FALSE(fs::exists("new.dat"));
+  EXPECT_EQ(fio::close(1), 0);  // not connected: not an error
+
+  ASSERT_EQ(fio::open(2, "", "SEQUENTIAL", "UNFORMATTED", "SCRATCH"), 0);
+  fio::UnitInfo info;
+  ASSERT_EQ(fio::inquire_unit(2, info), 0);
+  std::string path = info.name;
+  EXPECT_TRUE(fs::exists(path));
+  write_reals(2, 1, 2, 3);
+  ASSERT_EQ(fio::rewind(2), 0);
+  EXPECT_EQ(read_reals(2)[1], 2.0f);
+  ASSERT_EQ(fio::close(2), 0);
+  EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(Units, LargeUnitNumbersAndInquiry) {
+  fs::create_directory("sub");
+  for (int u : {8888, 1111, 113, 10000}) {
+    ASSERT_EQ(fio::open(u, "sub/f" + std::to_string(u) + ".txt"), 0) << u;
+  }
+  fio::UnitInfo info;
+  ASSERT_EQ(fio::inquire_unit(8888, info), 0);
+  EXPECT_TRUE(info.opened);
+  EXPECT_EQ(info.name, "sub/f8888.txt");
+  EXPECT_EQ(info.access, "SEQUENTIAL");
+  EXPECT_EQ(info.form, "FORMATTED");
+  ASSERT_EQ(fio::inquire_unit(12, info), 0);
+  EXPECT_FALSE(info.opened);
+  EXPECT_EQ(info.form, "UNDEFINED");
+  EXPECT_GT(fio::inquire_unit(-3, info), 0);
+
+  // By name: any spelling of the same file finds its unit.
+  bool exists = false;
+  int unit = -1;
+  ASSERT_EQ(fio::inquire_file("./sub/../sub/f113.txt", exists, unit), 0);
+  EXPECT_TRUE(exists);
+  EXPECT_EQ(unit, 113);
+  ASSERT_EQ(fio::inquire_file((dir_ / "sub" / "f1111.txt").string() + std::string(1, '\0') + "  ", exists, unit), 0);
+  EXPECT_EQ(unit, 1111);
+  ASSERT_EQ(fio::inquire_file("sub/none.txt", exists, unit), 0);
+  EXPECT_FALSE(exists);
+  EXPECT_EQ(unit, 0);
+  ASSERT_EQ(fio::inquire_file("sub", exists, unit), 0);
+  EXPECT_FALSE(exists);  // a folder is not a file
+}
+
+TEST_F(Units, NamesWithBackslashesAndAnotherCase) {
+  fs::create_directory("Archivio");
+  put_file("Archivio/Leva.VRL", "data\n");
+  ASSERT_EQ(fio::open(3, "archivio\\leva.vrl      ", "SEQUENTIAL", "FORMATTED", "OLD"), 0);
+  std::string l;
+  ASSERT_EQ(fio::read_line(3, l), 0);
+  EXPECT_EQ(l, "data");
+  bool exists = false;
+  int unit = 0;
+  ASSERT_EQ(fio::inquire_file("ARCHIVIO/LEVA.vrl", exists, unit), 0);
+  EXPECT_TRUE(exists);
+  EXPECT_EQ(unit, 3);
+  // A new file goes into the existing folder.
+  ASSERT_EQ(fio::open(4, "ARCHIVIO\\nuovo.vrl", "SEQUENTIAL", "FORMATTED", "NEW"), 0);
+  EXPECT_TRUE(fs::exists("Archivio/nuovo.vrl"));
+}
+
+TEST_F(Units, ReopeningAConnectedUnitClosesTheFirstFile) {
+  ASSERT_EQ(fio::open(3, "a.txt"), 0);
+  ASSERT_EQ(fio::write_line(3, "first"), 0);
+  ASSERT_EQ(fio::open(3, "b.txt"), 0);
+  EXPECT_EQ(bytes_of("a.txt"), "first\n");
+  fio::UnitInfo info;
+  fio::inquire_unit(3, info);
+  EXPECT_EQ(info.name, "b.txt");
+}
+
+TEST_F(Units, WrongFormAndUnconnectedUnit) {
+  std::string l;
+  EXPECT_EQ(fio::read_line(55, l), fio::IOS_NOT_CONNECTED);
+  EXPECT_EQ(fio::write_line(55, "x"), fio::IOS_NOT_CONNECTED);
+  ASSERT_EQ(fio::open(3, "u.bin", "SEQUENTIAL", "UNFORMATTED", "UNKNOWN"), 0);
+  EXPECT_EQ(fio::write_line(3, "x"), fio::IOS_WRONG_FORM);
+  ASSERT_EQ(fio::open(4, "f.txt"), 0);
+  float r = 1;
+  EXPECT_EQ(fio::write_record(4, &r, 4), fio::IOS_WRONG_FORM);
+}
+
+TEST_F(Units, ReadOnlyFileCanBeRead) {
+  put_file("ro.txt", "1 2\n");
+  fs::permissions("ro.txt", fs::perms::owner_read);
+  if (std::FILE* f = std::fopen("ro.txt", "r+b")) {
+    std::fclose(f);
+    GTEST_SKIP() << "running with rights over every file";
+  }
+  ASSERT_EQ(fio::open(3, "ro.txt", "SEQUENTIAL", "FORMATTED", "OLD"), 0);
+  std::string l;
+  EXPECT_EQ(fio::read_line(3, l), 0);
+  EXPECT_EQ(l, "1 2");
+  EXPECT_GT(fio::write_line(3, "x"), 0);
+}
+
+// ---------------------------------------------------------------------------
+// List-directed reading
+
+namespace {
+int open_text(const std::string& text) {
+  std::ofstream("list.txt", std::ios::binary) << text;
+  EXPECT_EQ(fio::open(20, "list.txt", "SEQUENTIAL", "FORMATTED", "OLD"), 0);
+  return 20;
+}
+}  // namespace
+
+TEST_F(Units, ListReadValuesAcrossCrLfLines) {
+  int u = open_text("  3, 1.5\r\n -2.5E-1  .TRUE.\r\n 'quoted text' bare F  7\r\nnext line\r\n");
+  int n = 0;
+  float x = 0;
+  double y = 0;
+  bool b = false, c = true;
+  std::string q, w;
+  fio::ListRead r(u);
+  r >> n >> x >> y >> b >> q >> w >> c;
+  EXPECT_EQ(r.end(), 0);
+  EXPECT_EQ(n, 3);
+  EXPECT_EQ(x, 1.5f);
+  EXPECT_EQ(y, -0.25);
+  EXPECT_TRUE(b);
+  EXPECT_EQ(q, "quoted text");
+  EXPECT_EQ(w, "bare");
+  EXPECT_FALSE(c);
+  // The rest of the statement's last line (" 7") is skipped.
+  std::string l;
+  ASSERT_EQ(fio::read_line(u, l), 0);
+  EXPECT_EQ(l, "next line");
+}
+
+TEST_F(Units, ListReadRepeatsAndNullValues) {
+  // "3*2.0" is three values; ", ," a null; "2*" two nulls; ",," a null across no
+  // value; the end of a line between a comma and a value is only a separator.
+  int u = open_text("3*2.0, ,4 2*\n1,,5,\n6\n");
+  float a[4] = {-1, -1, -1, -1};
+  int i[6] = {-1, -1, -1, -1, -1, -1};
+  fio::ListRead r(u);
+  r >> a[0] >> a[1] >> a[2] >> a[3];
+  for (int& v : i) r >> v;
+  EXPECT_EQ(r.end(), 0);
+  const float want_a[4] = {2, 2, 2, -1};
+  const int want_i[6] = {4, -1, -1, 1, -1, 5};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(a[k], want_a[k]) << k;
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(i[k], want_i[k]) << k;
+  int last = 0;
+  fio::ListRead r2(u);
+  r2 >> last;
+  EXPECT_EQ(r2.end(), 0);
+  EXPECT_EQ(last, 6);
+
+  fio::close(20);
+  u = open_text(",7\n");  // a leading comma: a null before it
+  int x = -1, y = -1;
+  fio::ListRead r3(u);
+  r3 >> x >> y;
+  EXPECT_EQ(r3.end(), 0);
+  EXPECT_EQ(x, -1);
+  EXPECT_EQ(y, 7);
+}
+
+TEST_F(Units, ListReadSlashLeavesTheRestUnchanged) {
+  int u = open_text("1 2 / 3\n4\n");
+  int a = 0, b = 0, c = -1;
+  fio::ListRead r(u);
+  r >> a >> b >> c;
+  EXPECT_EQ(r.end(), 0);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 2);
+  EXPECT_EQ(c, -1);
+  int d = 0;
+  fio::ListRead r2(u);
+  r2 >> d;
+  EXPECT_EQ(r2.end(), 0);
+  EXPECT_EQ(d, 4);
+}
+
+TEST_F(Units, ListReadLogicalAndRealForms) {
+  int u = open_text("T F .TRUE. .FALSE. t .f\n1.5D2 2.5+1 -3 1e-3 .5 7.\n");
+  bool b[6];
+  float x[6];
+  fio::ListRead r(u);
+  for (bool& v : b) r >> v;
+  for (float& v : x) r >> v;
+  EXPECT_EQ(r.end(), 0);
+  const bool want_b[6] = {true, false, true, false, true, false};
+  const float want_x[6] = {150.0f, 25.0f, -3.0f, 0.001f, 0.5f, 7.0f};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(b[i], want_b[i]) << i;
+    EXPECT_EQ(x[i], want_x[i]) << i;
+  }
+}
+
+TEST_F(Units, ListReadErrorsAndEndOfFile) {
+  struct Case {
+    const char* text;
+    int want;  // >0: any error
+  } cases[] = {
+      {"@  caption\n", 1},
+      {"1.5\n", 1},           // a real is not an integer
+      {"'5'\n", 1},           // a quoted text is not a number
+      {"99999999999\n", 1},   // out of range
+      {"1 2\n", fio::IOS_EOF},  // the file ends inside the statement
+      {"", fio::IOS_EOF},
+  };
+  for (const Case& c : cases) {
+    fio::close(20);
+    int u = open_text(c.text);
+    int a = -4, b = -4, k = -4;
+    fio::ListRead r(u);
+    r >> a >> b >> k;
+    int ios = r.end();
+    if (c.want > 0)
+      EXPECT_GT(ios, 0) << c.text;
+    else
+      EXPECT_EQ(ios, c.want) << c.text;
+  }
+}
+
+TEST_F(Units, FailedListReadStepsBackToTheOffendingLine) {
+  // A law record line, then the block's end line: the failed read passed the end
+  // line, so one backspace brings it back to be read as text.
+  int u = open_text("0.0 1.0 2.0 3.0\n@++++ fine\n");
+  float v[4];
+  {
+    fio::ListRead r(u);
+    r >> v[0] >> v[1] >> v[2] >> v[3];
+    EXPECT_EQ(r.end(), 0);
+  }
+  {
+    fio::ListRead r(u);
+    r >> v[0] >> v[1] >> v[2] >> v[3];
+    EXPECT_GT(r.end(), 0);
+  }
+  ASSERT_EQ(fio::backspace(u), 0);
+  std::string l;
+  ASSERT_EQ(fio::read_line(u, l), 0);
+  EXPECT_EQ(l, "@++++ fine");
+}
+
+TEST_F(Units, ListReadFixedTextAndEmptyStatement) {
+  int u = open_text("skipped line\n\"it\"\"s long text\" ab\n");
+  char t[6];
+  char s[4];
+  {
+    fio::ListRead r(u);  // no items: passes one line
+    EXPECT_EQ(r.end(), 0);
+  }
+  fio::ListRead r(u);
+  r >> std::span<char>(t) >> std::span<char>(s);
+  EXPECT_EQ(r.end(), 0);
+  EXPECT_EQ(std::string(t, 6), "it\"s l");
+  EXPECT_EQ(std::string(s, 4), "ab  ");
+}
