@@ -97,8 +97,12 @@ int CREATEMOTION(int UNIT, float T, float T0, float H, float S0, float PASSO, co
   float s = S0, v = 0.0f, a = 0.0f;
   // 2. Whole steps from the segment start, the last at most half a step beyond T.
   for (int k = 0;; ++k) {
-    const float tk = float(k) * PASSO;
+    float tk = float(k) * PASSO;
     if (tk > T + PASSO / 2.0f) break;
+    // A polynomial is not defined beyond its segment: a last sample that would lie
+    // past the end is taken at the end itself (a segment shorter than the step gets
+    // its start and its end).
+    if (tk > T) tk = T;
     // 3. Evaluation.
     if (poly) {
       s = S0;

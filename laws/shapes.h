@@ -34,7 +34,8 @@ using Power10 = FArray<float, Dim<1, 10>>;
 int LEG_GEN(int J, int UNIT, float& SMAX, float& VMAX, float& AMAX);
 
 // Polynomial shapes 6..11, free quintic (12) and constant velocity (15): samples at
-// whole steps from the segment start up to half a step beyond T. Returns 0 or the
+// whole steps from the segment start up to half a step beyond T; a sample that would
+// fall beyond T is taken at T. Returns 0 or the
 // failed write's status (reported).
 int CREATEMOTION(int UNIT, float T, float T0, float H, float S0, float PASSO, const Power10& POWER,
                  int NPAR, float& SMAX, float& VMAX, float& AMAX, int I, int J, int SHAPE,

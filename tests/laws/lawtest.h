@@ -24,3 +24,43 @@ inline void set_segment(int J, int I, int shape, float tefg, float hf,
   for (float d : dal) LEGINP.DAL(k++, I, J, 1) = d;
   if (LEGINP.NTRAT(J, 1) < I) LEGINP.NTRAT(J, 1) = I;
 }
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "laws/lawrecord.h"
+#include "platform/units.h"
+
+// Runs each test in a fresh working directory with clean tables.
+class LawFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = std::filesystem::current_path();
+    std::random_device rd;
+    dir_ = std::filesystem::temp_directory_path() /
+           ("varlo_laws_" + std::to_string(rd()) + "_" + std::to_string(rd()));
+    std::filesystem::create_directories(dir_);
+    std::filesystem::current_path(dir_);
+    fio::close_all();
+    reset_law_tables();
+  }
+  void TearDown() override {
+    fio::close_all();
+    std::filesystem::current_path(old_);
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  std::filesystem::path old_, dir_;
+};
+
+// Every record of a law table open on UNIT, from its start.
+inline std::vector<LawRecord> read_all(int unit) {
+  fio::rewind(unit);
+  std::vector<LawRecord> out;
+  LawRecord r;
+  while (read_law_record(unit, r) == 0) out.push_back(r);
+  fio::rewind(unit);
+  return out;
+}
