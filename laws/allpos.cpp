@@ -14,7 +14,7 @@
 #include "laws/lawrecord.h"
 #include "laws/leginp.h"
 #include "laws/shapes.h"
-#include "laws/tempo.h"
+#include "kinematics/kinstate.h"
 #include "model/datab.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "lawedit/lawservices.h"
 #include "laws/lawrecord.h"
 #include "laws/leginp.h"
-#include "laws/tempo.h"
+#include "kinematics/kinstate.h"
 #include "model/datab.h"
 #include "platform/ui.h"
 

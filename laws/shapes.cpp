@@ -7,7 +7,7 @@
 #include "laws/lawrecord.h"
 #include "laws/leginp.h"
 #include "laws/lemo.h"
-#include "laws/tempo.h"
+#include "kinematics/kinstate.h"
 #include "model/datab.h"
 #include "platform/ui.h"
 
@@ -16,7 +16,9 @@ namespace {
 void write_failure(const char* text) {
   auto& ui = platform::ui();
   for (int n = 0; n < 3; ++n) ui.console_line("");
-  ui.console_line(std::string(" ") + text);
+  std::string line = " ";
+  line += text;
+  ui.console_line(line);
   for (int n = 0; n < 2; ++n) ui.console_line("");
 }
 

@@ -7,7 +7,7 @@
 #include "laws/allpos.h"
 #include "laws/lawunits.h"
 #include "laws/leginp.h"
-#include "laws/tempo.h"
+#include "kinematics/kinstate.h"
 #include "lawtest.h"
 
 namespace {
