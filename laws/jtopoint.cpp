@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/runtime.h"
-#include "platform/ui.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "laws/leginp.h"
 #include "model/datab.h"
 #include "platform/runtime.h"
-#include "platform/ui.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "model/datab.h"
 #include "model/datac.h"
 #include "platform/runtime.h"
-#include "platform/ui.h"
 
 namespace {
 int lev() { return DATAB.LIVELLO; }
