@@ -1,0 +1,65 @@
+#pragma once
+// Field formatting of the text files: every writer builds its lines from these,
+// so that one number always looks the same wherever it is written.
+//
+// Fields of fixed width w follow the Fortran edit descriptors: a value that does not
+// fit fills the field with asterisks; numbers are right-aligned with the minus sign
+// inside the field; rounding is to nearest on the exact stored value.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace fio {
+
+// Iw: integer right-aligned in w characters.          fmt_i(12, 4)        "  12"
+std::string fmt_i(long long v, int w);
+// Fw.d: fixed point with d decimals.                    fmt_f(3.14159, 8, 3) "   3.142"
+// The zero before the point is left out only when the field has no room for it.
+std::string fmt_f(double x, int w, int d);
+// Ew.d: "0." d digits "E" sign two exponent digits.    fmt_e(1234567, 12, 6) "0.123457E+07"
+// Exponents of three digits drop the letter: "0.123457+100".
+std::string fmt_e(double x, int w, int d);
+// Gw.d: fixed point when the value rounded to d significant digits lies in
+// [0.1, 10^d) (d significant digits, right-aligned in w-4, four blanks after), the
+// Ew.d form otherwise. Zero is fixed point with d-1 decimals.
+std::string fmt_g(double x, int w, int d);
+// The 16-character general number field of the mechanism files (G16.6):
+//   12.5 -> "     12.5000    ", 1234567 -> "    0.123457E+07".
+inline std::string fmt_num(double x) { return fmt_g(x, 16, 6); }
+// Lw: w-1 blanks and "T" or "F".                        fmt_l(true, 3)       "  T"
+std::string fmt_l(bool b, int w);
+// Zw.m: upper-case hexadecimal of the 32 bits, at least m digits, right-aligned.
+//                                                        fmt_z(0xFF00, 8, 6)  "  00FF00"
+std::string fmt_z(std::uint32_t v, int w, int m = 1);
+// Aw: a text shorter than w is right-aligned (blanks on the left), a longer one is
+// cut to its first w characters.                        fmt_a("abc", 5)      "  abc"
+std::string fmt_a(std::string_view s, int w);
+
+// Free-form (list-directed) values as single items, without surrounding blanks.
+// A 4-byte real has seven significant digits: fixed point when it rounds into
+// [0.1, 10^7), else the exponent form of fmt_e: 12.5 -> "12.50000", 0.0 ->
+// "0.000000", 1.0E-5 -> "0.1000000E-04".
+std::string list_real(float x);
+std::string list_int(long long v);
+inline std::string list_logical(bool b) { return b ? "T" : "F"; }
+
+// One free-form line: each real right-aligned in 15 columns, each integer in 12,
+// each logical in 3, each text after one blank; nothing after the last item.
+//   ListLine l; l << 0.0f << 12.5f << 3; write_line(u, l.str());
+//   -> "       0.000000       12.50000           3"
+class ListLine {
+ public:
+  ListLine& operator<<(float x);
+  ListLine& operator<<(int v);
+  ListLine& operator<<(long long v);
+  ListLine& operator<<(bool b);
+  ListLine& operator<<(std::string_view s);
+  ListLine& operator<<(const char* s) { return *this << std::string_view(s); }
+  const std::string& str() const { return s_; }
+  void clear() { s_.clear(); }
+
+ private:
+  std::string s_;
+};
+
+}  // namespace fio
