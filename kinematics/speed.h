@@ -1,4 +1,5 @@
 #pragma once
+#include "kinematics/newton.h"
 // The kinematic analysis of the current level over its analysis time.
 //
 // Result files (scratch files NOMEXY, NOMESVA, NOMESVN, NOMESVG on units 3, 9, 10 and
@@ -19,15 +20,3 @@ inline constexpr int SPEED_AZIONAMENTI = 3; // drivers wrongly assigned
 // INTERROTTO out: the step-count warning was declined or Escape stopped the run;
 // ESCAPE_OK in: the Escape key may stop the run.
 void SPEED(int& RESULT, float& TOLL, int& MAXIT, bool& INTERROTTO, bool& ESCAPE_OK);
-
-// Outcome of one position solution.
-inline constexpr int NR_CONVERGE = 0, NR_FALLITO = 1, NR_AZIONAMENTI = 3;
-// Newton-Raphson on the closure equations from the vector state as it stands (the
-// reference geometry TEL0, MODULO_I, ANGOLO_I taken). While ARMED, a solver status
-// other than 0 gives NR_AZIONAMENTI; ARMED is cleared by the first correction.
-// ITER receives the number of iterations made.
-int KIN_NEWTON(float TOLL, int MAXIT, bool& ARMED, int& ITER);
-
-// Set-up of the vector state of an analysis from the digitized geometry: numbering,
-// components, reference sums and geometry, XSOL/YSOL from XM/YM, TEMPO 0.
-void KIN_PREPARA();
