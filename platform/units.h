@@ -113,7 +113,10 @@ class RecordIn {
 // blanks or commas, across as many lines as needed; texts quoted or bare; "r*v"
 // repeats; an empty value between two commas leaves the item unchanged; "/" ends
 // the statement leaving the rest unchanged. When the statement ends, the rest of
-// its last line is skipped, as a Fortran READ does.
+// its last line is skipped, as a Fortran READ does; a statement with no items passes
+// one line. A value of the wrong kind (a caption line met where a number belongs)
+// ends the statement with IOS_BAD_VALUE, its line already passed: one backspace
+// brings it back.
 //   fio::ListRead r(unit); r >> n >> x >> name; int ios = r.end();
 class ListRead {
  public:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/format.h"
 #include "platform/units.h"
 
 namespace fs = std::filesystem;
@@ -489,4 +491,24 @@ TEST_F(Units, ListReadFixedTextAndEmptyStatement) {
   EXPECT_EQ(r.end(), 0);
   EXPECT_EQ(std::string(t, 6), "it\"s l");
   EXPECT_EQ(std::string(s, 4), "ab  ");
+}
+
+TEST_F(Units, FreeFormAndNumberFieldsReadBack) {
+  const float vals[] = {0.0f, 12.5f, -0.25f, 1234567.0f, 12345678.0f, 1.0e-5f, 3.1415927f, -7.5e20f};
+  ASSERT_EQ(fio::open(10, "rt.vrl"), 0);
+  fio::ListLine l;
+  for (float v : vals) l << v;
+  ASSERT_EQ(fio::write_line(10, l.str()), 0);
+  std::string fields;
+  for (float v : vals) fields += fio::fmt_num(v) + "  ";
+  ASSERT_EQ(fio::write_line(10, fields), 0);
+  ASSERT_EQ(fio::rewind(10), 0);
+  for (int pass = 0; pass < 2; ++pass) {
+    float got[8];
+    fio::ListRead r(10);
+    for (float& g : got) r >> g;
+    ASSERT_EQ(r.end(), 0);
+    const float tol = pass == 0 ? 1e-6f : 1e-5f;  // seven and six significant digits
+    for (int i = 0; i < 8; ++i) EXPECT_NEAR(got[i], vals[i], std::fabs(vals[i]) * tol) << pass << " " << i;
+  }
 }
