@@ -186,9 +186,8 @@ bool open_results() {
   return true;
 }
 
-bool escape_pressed() {
+bool escape_pressed(std::chrono::steady_clock::time_point& last) {
   using clock = std::chrono::steady_clock;
-  static clock::time_point last{};
   const auto now = clock::now();
   // The mailbox check pauses; once every tenth of a second keeps Escape prompt
   // without slowing the run down.
@@ -260,6 +259,7 @@ void SPEED(int& RESULT, float& TOLL, int& MAXIT, bool& INTERROTTO, bool& ESCAPE_
   bool marker = false;
   INTERROTTO = false;
   bool armed = true;
+  std::chrono::steady_clock::time_point last_poll{};
 
   // An abandoned analysis (the node succession does not follow the model) leaves no
   // results behind.
@@ -270,7 +270,7 @@ void SPEED(int& RESULT, float& TOLL, int& MAXIT, bool& INTERROTTO, bool& ESCAPE_
 
   for (;;) {
     STEEP1(first);
-    if (ESCAPE_OK && escape_pressed()) {
+    if (ESCAPE_OK && escape_pressed(last_poll)) {
       if (close_all()) INTERROTTO = true;
       return;
     }
