@@ -187,3 +187,34 @@ struct Stepper {
 };
 
 }  // namespace kfx
+
+namespace kfx {
+
+// Watt six-bar: the four-bar above, and a second four-bar driven by a link D-E
+// fixed to the rocker: D-E 40, E-F 110, F-G 60, ground D-G 100.
+// Extra nodes: 6 E (fixed to the rocker), 7 F, 8 G (frame).
+// Extra vectors: 5 D->E (rocker's class), 6 E->F, 7 F->G, 8 D->G (ground).
+inline void six_bar() {
+  four_bar();
+  const double ex = FB_G, ey = -40, gx = 200, gy = 0;
+  const double dx = gx - ex, dy = gy - ey, d = std::hypot(dx, dy);
+  const double a = (110.0 * 110.0 - 60.0 * 60.0 + d * d) / (2 * d), h = std::sqrt(110.0 * 110.0 - a * a);
+  const double fx = ex + a * dx / d - h * dy / d, fy = ey + a * dy / d + h * dx / d;
+  const int l = DATAB.LIVELLO;
+  auto put = [l](int i, double x, double y, int kod, int ipen) {
+    DATAB.XM(i, l) = float(x);
+    DATAB.YM(i, l) = float(y);
+    DATAB.KOD(i, l) = kod;
+    DATAB.IPEN(i, l) = ipen;
+  };
+  put(6, ex, ey, 4, 0);
+  DATAB.ELEM(6, l) = 5;
+  put(7, fx, fy, 4, 1);
+  put(8, gx, gy, 1, 1);
+  DATAB.NNODI(l) = 8;
+  vectors({{2, 3, 6, 1}, {3, 4, 2}, {4, 1, 2}, {2, 1, 1}, {1, 6, 4, 0, 0, 3}, {6, 7, 2}, {7, 8, 2}, {1, 8, 1}});
+  loop(2, {0, 0, 0, 0, 1, 1, 1, -1});
+  succession({{2, 1}, {3, 1}, {4, 1}, {1, 1}, {1, 2}, {6, 2}, {7, 2}, {8, 2}});
+}
+
+}  // namespace kfx

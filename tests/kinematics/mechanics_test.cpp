@@ -172,3 +172,33 @@ TEST_F(Mechanics, NodesNotJoinedAbandonWithTheMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+double dist(int a, int b) { return std::hypot(DATAB.XSOL(a) - DATAB.XSOL(b), DATAB.YSOL(a) - DATAB.YSOL(b)); }
+
+TEST_F(Mechanics, SixBarKeepsEveryLinkLengthAndTurnsTheFixedPointWithTheRocker) {
+  six_bar();
+  Stepper s;
+  s.start();
+  const double w = 2 * PI;
+  for (int k = 0; k <= 72; ++k) {
+    const double th = k * 5.0 * PI / 180.0;
+    ASSERT_EQ(s.step(th, w, 0.0, 1e-6f), NR_CONVERGE) << k;
+    double cx, cy;
+    four_bar_c(th, cx, cy);
+    EXPECT_NEAR(DATAB.XSOL(4), cx, 1e-4) << k;
+    EXPECT_NEAR(dist(1, 6), 40.0, 1e-4) << k;
+    EXPECT_NEAR(dist(6, 7), 110.0, 1e-4) << k;
+    EXPECT_NEAR(dist(7, 8), 60.0, 1e-4) << k;
+    // E keeps its angle to the rocker: D->E is the rocker direction D->C turned by a
+    // constant, and it turns at the rocker's rate.
+    const double rock = std::atan2(cy, cx - FB_G);
+    const double de = std::atan2(DATAB.YSOL(6), DATAB.XSOL(6) - FB_G);
+    const double off0 = std::atan2(-40.0, 0.0) - rocker_angle(0.0);
+    EXPECT_NEAR(std::remainder(de - rock - off0, 2 * PI), 0.0, 1e-5) << k;
+    EXPECT_NEAR(KINRIS.TAUX(6), -KINRIS.SOLVEL(2) * DATAB.YSOL(6), 1e-3 * (1 + std::fabs(KINRIS.TAUX(6)))) << k;
+  }
+}
+
+}  // namespace
