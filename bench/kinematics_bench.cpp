@@ -10,6 +10,7 @@
 
 #include "app/scratch.h"
 #include "kinematics/speed.h"
+#include "laws/allpos.h"
 #include "platform/units.h"
 #include "tests/kinematics/kin_fixtures.h"
 
@@ -21,12 +22,13 @@ namespace fs = std::filesystem;
 using namespace kfx;
 
 // Driver tabulation: every driver at one turn per second from position 0.
-void ALLPOS(bool, int) {
+int ALLPOS(bool, int) {
   const int L = DATAB.LIVELLO;
   const float passo = LEGINP.PASSO(L), tmax = LEGINP.TMAX(L);
   for (int d = 1; d <= LEGINP.NINP(L); ++d) {
     char name[32];
     std::snprintf(name, sizeof name, "il%02d.%s", d, PID.str().c_str());
+    UNITINP.NUNIT(d) = 10 + d;
     fio::open(10 + d, name, "SEQUENTIAL", "UNFORMATTED", "UNKNOWN");
     fio::rewind(10 + d);
     for (int k = 0;; ++k) {
@@ -38,6 +40,7 @@ void ALLPOS(bool, int) {
     fio::endfile(10 + d);
     fio::rewind(10 + d);
   }
+  return 0;
 }
 
 namespace {

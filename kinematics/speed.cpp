@@ -11,7 +11,8 @@
 #include "app/shell.h"
 #include "app/state.h"
 #include "app/textutil.h"
-#include "files/closinp.h"
+#include "laws/allpos.h"
+#include "laws/lawunits.h"
 #include "gears/gears.h"
 #include "guides/guide.h"
 #include "kinematics/correction.h"
@@ -28,8 +29,6 @@
 #include "kinematics/unknowns.h"
 #include "kinematics/velacc.h"
 #include "lawedit/extrastep.h"
-// Tabulation of every driver of the current level into its law file (motion laws).
-void ALLPOS(bool ALL, int DRIVER);
 #include "platform/units.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "kin_fixtures.h"
 #include "kinematics/jamreport.h"
 #include "kinematics/speed.h"
+#include "laws/allpos.h"
 #include "platform/units.h"
 
 using namespace kfx;
@@ -24,12 +25,13 @@ namespace fs = std::filesystem;
 // Driver tabulation for the tests: every driver turns at the constant speed OMEGA(d)
 // from position 0, one record of four reals per step, as the law files hold them.
 static double OMEGA[41];
-void ALLPOS(bool, int) {
+int ALLPOS(bool, int) {
   const int L = DATAB.LIVELLO;
   const float passo = LEGINP.PASSO(L), tmax = LEGINP.TMAX(L);
   for (int d = 1; d <= LEGINP.NINP(L); ++d) {
     char name[32];
     std::snprintf(name, sizeof name, "il%02d.%s", d, PID.str().c_str());
+    UNITINP.NUNIT(d) = 10 + d;
     fio::open(10 + d, name, "SEQUENTIAL", "UNFORMATTED", "UNKNOWN");
     fio::rewind(10 + d);
     for (int k = 0;; ++k) {
@@ -41,6 +43,7 @@ void ALLPOS(bool, int) {
     fio::endfile(10 + d);
     fio::rewind(10 + d);
   }
+  return 0;
 }
 
 namespace {
@@ -290,6 +293,7 @@ namespace {
 
 // A law file of driver 1 at 0.5 rad/s, steps of 0.1 s up to 3 s.
 void law_file_at(double w) {
+  UNITINP.NUNIT(1) = 11;
   fio::open(11, "il01." + PID.str(), "SEQUENTIAL", "UNFORMATTED", "UNKNOWN");
   fio::rewind(11);
   for (int k = 0; k <= 30; ++k) {
