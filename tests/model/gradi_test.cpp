@@ -55,7 +55,7 @@ TEST_F(Gradi, SliderCrankOnTheFrame) {
 }
 
 TEST_F(Gradi, AcceptedFixtures) {
-  for (auto build : {fx::slider_crank, fx::six_bar, fx::coupler_point}) {
+  for (auto build : {fx::slider_crank, fx::six_bar, fx::coupler_point, fx::coincident_joint}) {
     fx::clear_all();
     build();
     EXPECT_EQ(run(true), "");

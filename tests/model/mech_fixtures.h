@@ -103,4 +103,11 @@ inline void coupler_point() {
   driver(1, 1, 2);
 }
 
+// Four-bar whose coupler-rocker joint is digitized as two coincident nodes 3 and 4
+// (the rocker drawn from node 4 to frame hinge 5).
+inline void coincident_joint() {
+  nodes({{0, 0, 1}, {20, 40, 4, 1}, {80, 60, 4, 1, 0, 4}, {80, 60, 4, 0}, {100, 0, 1, 1}});
+  driver(1, 1, 2);
+}
+
 }  // namespace fx
