@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "../model/mech_fixtures.h"
 #include "app/keys.h"
 #include "app/scratch.h"
 #include "kin_fixtures.h"
 #include "kinematics/jamreport.h"
 #include "kinematics/speed.h"
 #include "laws/allpos.h"
+#include "model/equaut.h"
 #include "platform/units.h"
 
 using namespace kfx;
@@ -342,6 +344,52 @@ TEST_F(Speed, JamReportAnsweredNoWritesNothing) {
   VISINP();
   EXPECT_NE(platform::script_ui().shown.at(0).text.find("   0     0.0000     0.5000\n"), std::string::npos);
   EXPECT_FALSE(fs::exists(NOMESTAM.str()));
+}
+
+}  // namespace
+
+// A four-bar through the model's own vector build, then the analysis.
+
+namespace {
+
+TEST_F(Speed, FourBarBuiltByTheModelFollowsTheClosedForm) {
+  fx::clear_all();
+  RESET_KIN();
+  fx::four_bar();  // A(0,0), B(20,40), C(80,60), D(100,0); crank A-B driven
+  bool ok = false;
+  EQUAUT(ok);
+  ASSERT_TRUE(ok);
+  ASSERT_TRUE(MODELLO_OK);
+  OMEGA[1] = 1.0;
+  times(0.3f, 0.05f);
+  bool interrupted = true;
+  ASSERT_EQ(run(interrupted), SPEED_OK);
+  EXPECT_FALSE(IMPUNTATO);
+  const auto xy = read_records(NOMEXY.str());
+  ASSERT_EQ(xy.size(), 7u);
+  const double r = std::hypot(20.0, 40.0), c = std::hypot(60.0, 20.0), k = std::hypot(20.0, 60.0);
+  double px = 80, py = 60;  // branch of the digitized position
+  for (std::size_t s = 0; s < xy.size(); ++s) {
+    const double th = std::atan2(40.0, 20.0) + 1.0 * xy[s][1];
+    const double bx = r * std::cos(th), by = r * std::sin(th);
+    const double dx = 100 - bx, dy = -by, d = std::hypot(dx, dy);
+    const double a = (c * c - k * k + d * d) / (2 * d), h = std::sqrt(c * c - a * a);
+    double best = 1e9, cx = 0, cy = 0;
+    for (double sg : {-1.0, 1.0}) {
+      const double x = bx + a * dx / d - sg * h * dy / d, y = by + a * dy / d + sg * h * dx / d;
+      if (std::hypot(x - px, y - py) < best) {
+        best = std::hypot(x - px, y - py);
+        cx = x;
+        cy = y;
+      }
+    }
+    px = cx;
+    py = cy;
+    EXPECT_NEAR(xy[s][2 + 2], bx, 1e-4) << s;
+    EXPECT_NEAR(xy[s][3 + 2], by, 1e-4) << s;
+    EXPECT_NEAR(xy[s][2 + 4], cx, 1e-4) << s;
+    EXPECT_NEAR(xy[s][3 + 4], cy, 1e-4) << s;
+  }
 }
 
 }  // namespace
