@@ -5,9 +5,13 @@
 // Decimal digits of the process number, then a NUL and blanks.
 inline FText<10> PID = std::string_view("\0", 1);
 
-// Scratch names: a prefix followed by PID.
+// Scratch names: a prefix followed by the digits of PID, blank-padded.
 inline FText<15> NOMEVA, NOMEXY, NOMESVA, NOMESVN, NOMESVG, NOMELEG, NOMETMP, NOMESTAM, NOMETRAS;
 inline FText<15> NOMECAMMA;
+
+// Builds PID from the process id and the nine scratch names from it; sets NOMECAMMA.
+// Called once at start-up, before any module names a scratch file.
+void INIT_SCRATCH_NAMES();
 
 // Shared buffer in which modules compose a long message; the text ends at its first NUL.
 inline FText<6000> MENU_STRING;

@@ -18,13 +18,16 @@ void CLWCS(std::span<char> S);
 void STRING_TO_UPPER(std::span<char> S);
 void STRING_TO_LOWER(std::span<char> S);
 
-// Paths: directory, name and extension joined and split.
-void STNAMFCO(std::string_view D, std::string_view N, std::string_view E, std::span<char> P);
+// Paths: directory, name and extension joined and split. Paths are built with "/";
+// "/" and "\" both separate folders when a path is split. STNAMFCO and STNAMFCH refuse
+// (result -1, output blank) a path that does not fit the output whole.
+int STNAMFCO(std::string_view D, std::string_view N, std::string_view E, std::span<char> P);
 void STNAMFQN(std::string_view P, std::span<char> D, std::span<char> N, std::span<char> E);
-void STNAMFCH(std::string_view P, std::string_view ND, std::string_view NE, int16_t M, std::span<char> Q);
+int STNAMFCH(std::string_view P, std::string_view ND, std::string_view NE, int16_t M, std::span<char> Q);
 int GET_ENVSTRING(std::string_view V, std::span<char> O, int& N);
 
-// Numbers and the run's identity.
+// Numbers and the run's identity. GETPID is the operating system's process id, so
+// that copies of the program in one directory keep their scratch files apart.
 int GETPID();
 void ARROTO(float& X);
 float DEG(float A);

@@ -1,0 +1,215 @@
+#include "platform/os.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <thread>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace platform::os {
+
+bool get_env(std::string_view name, std::string& value) {
+  const char* v = std::getenv(std::string(name).c_str());
+  if (!v) return false;
+  value = v;
+  return true;
+}
+
+bool set_env(std::string_view name, std::string_view value) {
+  return ::setenv(std::string(name).c_str(), std::string(value).c_str(), 1) == 0;
+}
+
+namespace {
+struct tm local_now(long& nsec) {
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  nsec = ts.tv_nsec;
+  struct tm t {};
+  localtime_r(&ts.tv_sec, &t);
+  return t;
+}
+}  // namespace
+
+TimeOfDay time_of_day() {
+  long nsec = 0;
+  struct tm t = local_now(nsec);
+  return {t.tm_hour, t.tm_min, t.tm_sec, int(nsec / 10000000)};
+}
+
+std::string date_text() {
+  static const char* const days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  long nsec = 0;
+  struct tm t = local_now(nsec);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%s %s %2d %02d:%02d:%02d %04d", days[t.tm_wday % 7],
+                months[t.tm_mon % 12], t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, t.tm_year + 1900);
+  return buf;
+}
+
+int64_t monotonic_ms() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void sleep_ms(int ms) {
+  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+int process_id() { return int(::getpid()); }
+
+std::string full_path(std::string_view name) {
+  std::error_code ec;
+  fs::path p = fs::absolute(fs::path(std::string(name)), ec);
+  if (ec) return std::string(name);
+  return p.lexically_normal().string();
+}
+
+bool short_path(std::string_view path, std::string& out) {
+  std::error_code ec;
+  if (path.empty() || !fs::exists(fs::path(std::string(path)), ec)) return false;
+  out = std::string(path);
+  return true;
+}
+
+PathParts split_path(std::string_view path) {
+  PathParts r;
+  std::size_t s = path.find_last_of("/\\");
+  std::string_view file = path;
+  if (s != std::string_view::npos) {
+    r.dir = std::string(path.substr(0, s + 1));
+    file = path.substr(s + 1);
+  }
+  std::size_t d = file.rfind('.');
+  if (d == std::string_view::npos) {
+    r.name = std::string(file);
+  } else {
+    r.name = std::string(file.substr(0, d));
+    r.ext = std::string(file.substr(d + 1));
+  }
+  return r;
+}
+
+bool wildcard_match(std::string_view p, std::string_view n) {
+  // Greedy match with one back-track point for the last "*".
+  std::size_t i = 0, j = 0, star = std::string_view::npos, mark = 0;
+  while (j < n.size()) {
+    if (i < p.size() && (p[i] == '?' || p[i] == n[j])) {
+      ++i;
+      ++j;
+    } else if (i < p.size() && p[i] == '*') {
+      star = i++;
+      mark = j;
+    } else if (star != std::string_view::npos) {
+      i = star + 1;
+      j = ++mark;
+    } else {
+      return false;
+    }
+  }
+  while (i < p.size() && p[i] == '*') ++i;
+  return i == p.size();
+}
+
+bool remove_file(std::string_view name) {
+  if (name.empty()) return false;
+  std::error_code ec;
+  return fs::remove(fs::path(std::string(name)), ec) && !ec;
+}
+
+int remove_matching(std::string_view pattern) {
+  PathParts parts = split_path(pattern);
+  std::string file_pattern(pattern.substr(parts.dir.size()));
+  if (file_pattern.empty()) return 0;
+  fs::path dir = parts.dir.empty() ? fs::path(".") : fs::path(parts.dir);
+  std::error_code ec;
+  std::vector<fs::path> doomed;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code ec2;
+    if (!it->is_regular_file(ec2)) continue;
+    if (wildcard_match(file_pattern, it->path().filename().string())) doomed.push_back(it->path());
+  }
+  int count = 0;
+  for (const fs::path& p : doomed) {
+    std::error_code ec3;
+    if (fs::remove(p, ec3)) ++count;
+  }
+  return count;
+}
+
+bool copy_file(std::string_view from, std::string_view to, std::string& reason) {
+  std::error_code ec;
+  fs::path src{std::string(from)}, dst{std::string(to)};
+  if (from.empty() || to.empty()) {
+    reason = "empty file name";
+    return false;
+  }
+  if (!fs::is_regular_file(src, ec)) {
+    reason = "no such file";
+    return false;
+  }
+  if (fs::exists(dst, ec) && fs::equivalent(src, dst, ec)) {
+    reason = "source and destination are the same file";
+    return false;
+  }
+  if (!fs::copy_file(src, dst, fs::copy_options::overwrite_existing, ec) || ec) {
+    reason = ec ? ec.message() : "copy failed";
+    return false;
+  }
+  return true;
+}
+
+RunResult run_program(const std::vector<std::string>& args, bool discard_output) {
+  RunResult r;
+  if (args.empty() || args[0].empty()) {
+    r.start_error = ENOENT;
+    return r;
+  }
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (discard_output) {
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  }
+  pid_t pid = 0;
+  int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) {
+    r.start_error = rc;
+    return r;
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) {
+      r.start_error = errno;
+      return r;
+    }
+  }
+  r.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+RunResult print_file(std::string_view name) {
+  // A name starting with "-" would be read as an option of lp.
+  std::string arg(name);
+  if (!arg.empty() && arg[0] == '-') arg = "./" + arg;
+  return run_program({"lp", arg}, true);
+}
+
+}  // namespace platform::os
