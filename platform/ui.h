@@ -2,12 +2,16 @@
 // The user-facing services the program thread asks of the window platform.
 // One implementation per backend: platform/qt (real windows) and platform/script
 // (the scripted user of the tests). The program calls platform::ui() only.
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace platform {
+
+class Dialog;
 
 // Message-box flags and answers keep the window system's numbers, since the
 // callers pass and test them as such.
@@ -40,6 +44,20 @@ class Ui {
   virtual bool file_dialog(const FileRequest& req, std::string& chosen) = 0;
   // Extended error code of the last file dialog (0 when it ended normally).
   virtual int file_dialog_error() { return 0; }
+
+  // Runs a loaded dialog model modally (platform/dialog.h): on_create runs first, then
+  // the user works the dialog until a button or the Escape key ends it. Returns the id
+  // of the button that ended it (IDOK, IDCANCEL, ...), -1 when the dialog has no template.
+  virtual int run_dialog(Dialog& dialog) = 0;
+
+  // The colour chooser: starts from colour, shows and may change the 16 custom
+  // colours; colours are 0x00BBGGRR. True with the chosen colour; false, with colour
+  // and custom unchanged, when cancelled.
+  virtual bool choose_color(int32_t& colour, std::array<int32_t, 16>& custom) = 0;
+
+  // The folder browser, titled title, starting at folder (may be empty). True with the
+  // chosen folder's full path in folder; false, folder unchanged, when cancelled.
+  virtual bool browse_folder(std::string_view title, std::string& folder) = 0;
 };
 
 Ui& ui();

@@ -42,10 +42,108 @@ bool ScriptUi::file_dialog(const FileRequest& req, std::string& chosen) {
   return true;
 }
 
+namespace {
+std::string describe(const DialogAction& a) {
+  static const char* names[] = {"set text", "set int", "set checked", "select", "press", "escape"};
+  std::string s = names[a.kind];
+  if (a.kind != DialogAction::Escape) s.append(1, ' ').append(std::to_string(a.id));
+  if (a.kind == DialogAction::SetText) s.append(" \"").append(a.text).append(1, '"');
+  if (a.kind == DialogAction::SetInt || a.kind == DialogAction::SetChecked || a.kind == DialogAction::Select)
+    s.append(1, ' ').append(std::to_string(a.value));
+  return s;
+}
+
+std::vector<Control> controls_of(const Dialog& d) {
+  std::vector<Control> v;
+  for (int i = 0; i < d.count(); ++i) v.push_back(d.control(i));
+  return v;
+}
+
+// Enter presses the default push button; false when there is none enabled.
+bool press_default(Dialog& d) {
+  for (int i = 0; i < d.count(); ++i)
+    if (d.control(i).kind == ControlKind::DefPushButton) return d.user_press(i);
+  return false;
+}
+}  // namespace
+
+int ScriptUi::run_dialog(Dialog& d) {
+  if (!d.loaded()) return -1;
+  DialogShown rec;
+  rec.id = d.templ().id;
+  rec.caption = d.templ().caption;
+  d.begin_run(nullptr);
+  rec.at_start = controls_of(d);
+  rec.window_at_start = d.window_rect();
+  bool entered = false;
+  while (d.running()) {
+    if (dialog_actions.empty()) {
+      if (!entered) {
+        entered = true;
+        if (press_default(d)) continue;
+      }
+      d.user_cancel();
+      break;
+    }
+    DialogAction a = dialog_actions.front();
+    dialog_actions.pop_front();
+    int i = d.index_of(a.id);
+    bool ok = true;
+    switch (a.kind) {
+      case DialogAction::SetText: ok = d.user_set_text(i, a.text); break;
+      case DialogAction::SetInt: ok = d.user_set_int(i, a.value); break;
+      case DialogAction::SetChecked: ok = d.user_set_checked(i, a.value != 0); break;
+      case DialogAction::Select: ok = d.user_select(i, a.value); break;
+      case DialogAction::Press: ok = d.user_press(i); break;
+      case DialogAction::Escape: d.user_cancel(); break;
+    }
+    if (!ok) rec.refused.push_back(describe(a));
+  }
+  int result = d.result();
+  d.finish_run();
+  rec.at_end = controls_of(d);
+  rec.window_at_end = d.window_rect();
+  rec.result = result;
+  dialogs.push_back(rec);
+  shown.push_back({"dialog", std::to_string(rec.id), rec.caption, 0, result});
+  return result;
+}
+
+bool ScriptUi::choose_color(int32_t& colour, std::array<int32_t, 16>& custom) {
+  last_custom = custom;
+  ColorAnswer a;
+  if (!color_answers.empty()) {
+    a = color_answers.front();
+    color_answers.pop_front();
+  }
+  shown.push_back({"color", std::to_string(colour), "", 0, a.colour ? IDOK : IDCANCEL});
+  if (!a.colour) return false;
+  colour = *a.colour & 0xFFFFFF;
+  if (a.custom) custom = *a.custom;
+  return true;
+}
+
+bool ScriptUi::browse_folder(std::string_view title, std::string& folder) {
+  std::string answer;
+  if (!folder_answers.empty()) {
+    answer = folder_answers.front();
+    folder_answers.pop_front();
+  }
+  shown.push_back({"folder", folder, std::string(title), 0, answer.empty() ? IDCANCEL : IDOK});
+  if (answer.empty()) return false;
+  folder = answer;
+  return true;
+}
+
 void ScriptUi::reset() {
   box_answers.clear();
   file_answers.clear();
   shown.clear();
+  dialog_actions.clear();
+  dialogs.clear();
+  color_answers.clear();
+  last_custom = {};
+  folder_answers.clear();
 }
 
 ScriptUi& script_ui() {

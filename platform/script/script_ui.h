@@ -1,19 +1,44 @@
 #pragma once
-// The scripted user: answers message boxes from a queue and records everything shown.
+// The scripted user: answers message boxes, file, colour and folder dialogs and works
+// dialog models from queues, and records everything shown.
+#include <array>
+#include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/dialog.h"
 #include "platform/ui.h"
 
 namespace platform {
 
 struct Shown {
-  std::string kind;     // "box", "console"
+  std::string kind;     // "box", "console", "file", "dialog", "color", "folder"
   std::string text;
   std::string caption;
   unsigned flags = 0;
   int answer = 0;
+};
+
+// One action of the scripted user on the running dialog.
+struct DialogAction {
+  enum Kind { SetText, SetInt, SetChecked, Select, Press, Escape };
+  Kind kind = Press;
+  int id = 0;         // the control
+  std::string text;   // SetText
+  int value = 0;      // SetInt, SetChecked (0 or 1), Select (entry from 1)
+};
+
+// What a dialog showed: its template, and its controls and window as they were once
+// created (after on_create) and when the run ended.
+struct DialogShown {
+  int id = 0;  // template number
+  std::string caption;
+  Rect window_at_start, window_at_end;
+  std::vector<Control> at_start, at_end;
+  std::vector<std::string> refused;  // actions the dialog could not take, as text
+  int result = 0;
 };
 
 class ScriptUi : public Ui {
@@ -21,6 +46,11 @@ class ScriptUi : public Ui {
   int message_box(std::string_view text, std::string_view caption, unsigned flags) override;
   void console_line(std::string_view text) override;
   bool file_dialog(const FileRequest& req, std::string& chosen) override;
+  // Plays dialog_actions on the dialog until one ends it. When the queue runs out the
+  // scripted user presses Enter (the default push button, when enabled), then Escape.
+  int run_dialog(Dialog& dialog) override;
+  bool choose_color(int32_t& colour, std::array<int32_t, 16>& custom) override;
+  bool browse_folder(std::string_view title, std::string& folder) override;
 
   void reset();
   // Answers for the next message boxes (IDYES, IDNO, IDCANCEL, IDOK); when the
@@ -29,6 +59,27 @@ class ScriptUi : public Ui {
   std::vector<Shown> shown;
   // Answers for the next file dialogs: a path, or "" for Cancel. Empty queue: Cancel.
   std::deque<std::string> file_answers;
+
+  // Actions for the dialogs to come, played in order across dialogs.
+  std::deque<DialogAction> dialog_actions;
+  void dialog_set_text(int id, std::string_view text) { dialog_actions.push_back({DialogAction::SetText, id, std::string(text), 0}); }
+  void dialog_set_int(int id, int v) { dialog_actions.push_back({DialogAction::SetInt, id, "", v}); }
+  void dialog_set_checked(int id, bool on) { dialog_actions.push_back({DialogAction::SetChecked, id, "", on ? 1 : 0}); }
+  void dialog_select(int id, int k) { dialog_actions.push_back({DialogAction::Select, id, "", k}); }
+  void dialog_press(int id) { dialog_actions.push_back({DialogAction::Press, id, "", 0}); }
+  void dialog_escape() { dialog_actions.push_back({DialogAction::Escape, 0, "", 0}); }
+  std::vector<DialogShown> dialogs;
+
+  // Answers for the next colour choosers: a colour 0x00BBGGRR, or nullopt for Cancel;
+  // with the answer, the custom colours the user leaves (nullopt: unchanged).
+  struct ColorAnswer {
+    std::optional<int32_t> colour;
+    std::optional<std::array<int32_t, 16>> custom;
+  };
+  std::deque<ColorAnswer> color_answers;  // empty queue: Cancel
+  std::array<int32_t, 16> last_custom{};  // custom colours the last chooser was given
+  // Answers for the next folder browsers: a folder, or "" for Cancel. Empty: Cancel.
+  std::deque<std::string> folder_answers;
 };
 
 // The scripted user that platform::ui() returns unless a backend is set.

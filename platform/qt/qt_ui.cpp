@@ -1,0 +1,508 @@
+#include "platform/qt/qt_ui.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QThread>
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/dialog.h"
+#include "platform/resources.h"
+
+namespace platform {
+
+namespace {
+
+// Runs f in the window thread: directly when called there (or when there is no
+// application yet), else queued to it while this thread waits.
+template <class F>
+void in_window_thread(F&& f) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app || QThread::currentThread() == app->thread()) {
+    f();
+    return;
+  }
+  QMetaObject::invokeMethod(app, std::forward<F>(f), Qt::BlockingQueuedConnection);
+}
+
+bool valid_utf8(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    std::size_t n = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : 9;
+    if (n == 9 || (n > 0 && i + n >= s.size())) return false;
+    for (std::size_t k = 1; k <= n; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    i += n + 1;
+  }
+  return true;
+}
+
+// A text of the program as Qt shows it: up to its first NUL; the program's own texts
+// are UTF-8, texts from older files may be Latin-1.
+QString qs(std::string_view s) {
+  if (auto p = s.find('\0'); p != std::string_view::npos) s = s.substr(0, p);
+  if (valid_utf8(s)) return QString::fromUtf8(s.data(), qsizetype(s.size()));
+  return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
+// A path or name from a fixed-length field: up to the NUL, trailing blanks dropped.
+QString qpath(std::string_view s) {
+  QString r = qs(s);
+  while (r.endsWith(' ')) r.chop(1);
+  return r;
+}
+
+std::string std_text(const QString& s) {
+  QByteArray b = s.toUtf8();
+  return std::string(b.constData(), std::size_t(b.size()));
+}
+
+QColor to_qcolor(int32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+int32_t from_qcolor(const QColor& c) { return int32_t(c.red() | (c.green() << 8) | (c.blue() << 16)); }
+
+// ---- Message boxes --------------------------------------------------------------
+
+// Swallows the Escape key and the close box of a Yes/No box, which the window
+// system's box offers no way to close but its two buttons.
+class NoEscape : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) return true;
+    if (e->type() == QEvent::Close) {
+      e->ignore();
+      return true;
+    }
+    return QObject::eventFilter(o, e);
+  }
+};
+
+int show_box(QWidget* owner, std::string_view text, std::string_view caption, unsigned flags) {
+  QMessageBox box(owner);
+  box.setWindowTitle(qs(caption));
+  box.setText(qs(text));
+  box.setTextFormat(Qt::PlainText);
+  switch (flags & 0xF0) {
+    case MB_ICONSTOP: box.setIcon(QMessageBox::Critical); break;
+    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+    case MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
+    case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+  }
+  struct B {
+    QMessageBox::StandardButton qt;
+    int id;
+  };
+  std::vector<B> buttons;
+  int escape = -1;  // index of the button Escape presses, -1 none
+  switch (flags & 0xF) {
+    case MB_OKCANCEL: buttons = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; escape = 1; break;
+    case MB_YESNOCANCEL:
+      buttons = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+      escape = 2;
+      break;
+    case MB_YESNO: buttons = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
+    default: buttons = {{QMessageBox::Ok, IDOK}}; escape = 0; break;
+  }
+  std::vector<QAbstractButton*> made;
+  for (const B& b : buttons) made.push_back(box.addButton(b.qt));
+  std::size_t def = (flags >> 8) & 0xF;
+  if (def >= made.size()) def = 0;
+  box.setDefaultButton(static_cast<QPushButton*>(made[def]));
+  NoEscape guard;
+  if (escape >= 0) {
+    box.setEscapeButton(made[std::size_t(escape)]);
+  } else {
+    box.installEventFilter(&guard);
+    box.setWindowFlags(box.windowFlags() & ~Qt::WindowCloseButtonHint);
+  }
+  if (flags & MB_TOPMOST) box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+  box.exec();
+  QAbstractButton* clicked = box.clickedButton();
+  for (std::size_t i = 0; i < made.size(); ++i)
+    if (made[i] == clicked) return buttons[i].id;
+  return escape >= 0 ? buttons[std::size_t(escape)].id : buttons[def].id;
+}
+
+// ---- Dialog models --------------------------------------------------------------
+
+QFont dialog_font(const DialogTemplate& t) {
+  QFont f(qs(t.font));
+  bool courier = t.font == "Courier" || t.font == "COURIER" || t.font == "courier";
+  f.setStyleHint(courier ? QFont::TypeWriter : QFont::SansSerif);
+  // The pixel size of the face the window system would pick: the Courier raster face
+  // starts at 10 points.
+  int points = courier ? std::max(t.font_size, 10) : t.font_size;
+  f.setPixelSize(std::max(1, (points * 4 + 1) / 3));
+  return f;
+}
+
+class ModelDialog : public QDialog, public DialogView {
+ public:
+  ModelDialog(Dialog& m, QWidget* owner) : QDialog(owner), m_(m) {
+    const DialogTemplate& t = m.templ();
+    Qt::WindowFlags wf = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (has_style(t.styles, "SYSMENU")) wf |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    setWindowFlags(wf);
+    setWindowTitle(qs(t.caption));
+    setFont(dialog_font(t));
+    for (int i = 0; i < m.count(); ++i) w_.push_back(make(i));
+    start_ = m.window_rect();
+    if (t.positioned) {
+      QPoint origin = owner ? owner->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
+      move(origin + QPoint(start_.x, start_.y));
+    }
+    window_moved();
+    for (int i = 0; i < m.count(); ++i) refresh(i);
+  }
+
+  void control_changed(int index) override {
+    if (index >= 0 && index < int(w_.size())) refresh(index);
+  }
+  void window_moved() override {
+    Rect c = m_.client_rect();
+    setFixedSize(std::max(1, c.w), std::max(1, c.h));
+    Rect r = m_.window_rect();
+    if (r.x != start_.x || r.y != start_.y) {
+      move(pos() + QPoint(r.x - start_.x, r.y - start_.y));
+      start_ = r;
+    }
+  }
+  void ended(int result) override { done(result); }
+  void reject() override { m_.user_cancel(); }
+
+ private:
+  QWidget* make(int i) {
+    const Control& c = m_.control(i);
+    switch (c.kind) {
+      case ControlKind::Static: {
+        auto* l = new QLabel(this);
+        l->setTextFormat(Qt::PlainText);
+        l->setWordWrap(true);
+        Qt::Alignment a = Qt::AlignTop | Qt::AlignLeft;
+        if (has_style(c.styles, "CENTER")) a = Qt::AlignTop | Qt::AlignHCenter;
+        if (has_style(c.styles, "RIGHT")) a = Qt::AlignTop | Qt::AlignRight;
+        l->setAlignment(a);
+        return l;
+      }
+      case ControlKind::Edit:
+        if (has_style(c.styles, "MULTILINE")) {
+          auto* e = new QPlainTextEdit(this);
+          e->setReadOnly(has_style(c.styles, "READONLY"));
+          connect(e, &QPlainTextEdit::textChanged, this, [this, i, e] {
+            if (!updating_) user(i, [&] { m_.user_set_text(i, std_text(e->toPlainText())); });
+          });
+          return e;
+        } else {
+          auto* e = new QLineEdit(this);
+          e->setReadOnly(has_style(c.styles, "READONLY"));
+          e->setFrame(has_style(c.styles, "BORDER"));
+          connect(e, &QLineEdit::textEdited, this,
+                  [this, i](const QString& s) { user(i, [&] { m_.user_set_text(i, std_text(s)); }); });
+          return e;
+        }
+      case ControlKind::PushButton:
+      case ControlKind::DefPushButton: {
+        auto* b = new QPushButton(this);
+        b->setAutoDefault(false);
+        b->setDefault(c.kind == ControlKind::DefPushButton);
+        connect(b, &QPushButton::clicked, this, [this, i] { user(i, [&] { m_.user_press(i); }); });
+        return b;
+      }
+      case ControlKind::CheckBox: {
+        auto* b = new QCheckBox(this);
+        connect(b, &QCheckBox::clicked, this,
+                [this, i](bool on) { user(i, [&] { m_.user_set_checked(i, on); }); });
+        return b;
+      }
+      case ControlKind::RadioButton: {
+        auto* b = new QRadioButton(this);
+        b->setAutoExclusive(false);  // the model keeps the groups
+        connect(b, &QRadioButton::clicked, this, [this, i] { user(i, [&] { m_.user_set_checked(i, true); }); });
+        return b;
+      }
+      case ControlKind::GroupBox: {
+        auto* g = new QGroupBox(this);
+        g->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return g;
+      }
+      case ControlKind::ListBox: {
+        auto* l = new QListWidget(this);
+        connect(l, &QListWidget::currentRowChanged, this, [this, i](int row) {
+          if (!updating_ && row >= 0) user(i, [&] { m_.user_select(i, row + 1); });
+        });
+        return l;
+      }
+      case ControlKind::ComboBox: {
+        auto* b = new QComboBox(this);
+        b->setEditable(has_style(c.styles, "DROPDOWN"));
+        connect(b, &QComboBox::activated, this, [this, i](int k) { user(i, [&] { m_.user_select(i, k + 1); }); });
+        if (b->lineEdit())
+          connect(b->lineEdit(), &QLineEdit::textEdited, this,
+                  [this, i](const QString& s) { user(i, [&] { m_.user_set_text(i, std_text(s)); }); });
+        return b;
+      }
+      case ControlKind::Picture: {
+        auto* l = new QLabel(this);
+        bool found = false;
+        std::string_view bmp = find_resource(bitmap_resource_name(c.text), found);
+        QPixmap p;
+        if (found && p.loadFromData(reinterpret_cast<const uchar*>(bmp.data()), uint(bmp.size()), "BMP"))
+          l->setPixmap(p);
+        return l;
+      }
+      case ControlKind::ScrollBar:
+      case ControlKind::TrackBar: {
+        bool vertical = has_style(c.styles, "VERTICAL");
+        QAbstractSlider* s;
+        if (c.kind == ControlKind::ScrollBar)
+          s = new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, this);
+        else
+          s = new QSlider(vertical ? Qt::Vertical : Qt::Horizontal, this);
+        connect(s, &QAbstractSlider::valueChanged, this, [this, i](int v) {
+          if (!updating_) user(i, [&] { m_.user_set_int(i, v); });
+        });
+        return s;
+      }
+      case ControlKind::Spin: {
+        auto* s = new QSpinBox(this);
+        connect(s, &QSpinBox::valueChanged, this, [this, i](int v) {
+          if (!updating_) user(i, [&] { m_.user_set_int(i, v); });
+        });
+        return s;
+      }
+      case ControlKind::Progress: return new QProgressBar(this);
+      case ControlKind::Tab: {
+        auto* t = new QTabBar(this);
+        connect(t, &QTabBar::currentChanged, this, [this, i](int k) {
+          if (!updating_ && k >= 0) user(i, [&] { m_.user_select(i, k + 1); });
+        });
+        return t;
+      }
+    }
+    return new QWidget(this);
+  }
+
+  // A user action on control i; afterwards the control shows the model's value again
+  // (the model may have refused or changed it).
+  template <class F>
+  void user(int i, F&& act) {
+    act();
+    if (i < int(w_.size())) refresh(i);
+  }
+
+  void refresh(int i) {
+    const Control& c = m_.control(i);
+    QWidget* w = w_[std::size_t(i)];
+    bool was = updating_;
+    updating_ = true;
+    QSignalBlocker block(w);
+    QString text = qs(c.text);
+    switch (c.kind) {
+      case ControlKind::Static: static_cast<QLabel*>(w)->setText(text); break;
+      case ControlKind::Edit:
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+          if (e->text() != text) e->setText(text);
+        } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+          if (p->toPlainText() != text) p->setPlainText(text);
+        }
+        break;
+      case ControlKind::PushButton:
+      case ControlKind::DefPushButton:
+      case ControlKind::CheckBox:
+      case ControlKind::RadioButton: {
+        auto* b = static_cast<QAbstractButton*>(w);
+        b->setText(text);
+        if (c.kind == ControlKind::CheckBox || c.kind == ControlKind::RadioButton) {
+          b->setCheckable(true);
+          b->setChecked(c.checked);
+        }
+        break;
+      }
+      case ControlKind::GroupBox: static_cast<QGroupBox*>(w)->setTitle(text); break;
+      case ControlKind::ListBox: {
+        auto* l = static_cast<QListWidget*>(w);
+        l->clear();
+        for (const std::string& s : c.items) l->addItem(qs(s));
+        l->setCurrentRow(c.selected - 1);
+        break;
+      }
+      case ControlKind::ComboBox: {
+        auto* b = static_cast<QComboBox*>(w);
+        b->clear();
+        for (const std::string& s : c.items) b->addItem(qs(s));
+        b->setCurrentIndex(c.selected - 1);
+        if (b->isEditable()) b->setEditText(text);
+        break;
+      }
+      case ControlKind::Picture: break;
+      case ControlKind::ScrollBar:
+      case ControlKind::TrackBar: {
+        auto* s = static_cast<QAbstractSlider*>(w);
+        s->setRange(std::min(c.min, c.max), std::max(c.min, c.max));
+        s->setValue(c.value);
+        break;
+      }
+      case ControlKind::Spin: {
+        auto* s = static_cast<QSpinBox*>(w);
+        s->setRange(std::min(c.min, c.max), std::max(c.min, c.max));
+        s->setValue(c.value);
+        break;
+      }
+      case ControlKind::Progress: {
+        auto* p = static_cast<QProgressBar*>(w);
+        p->setRange(std::min(c.min, c.max), std::max(c.min, c.max));
+        p->setValue(c.value);
+        break;
+      }
+      case ControlKind::Tab: {
+        auto* t = static_cast<QTabBar*>(w);
+        while (t->count() > 0) t->removeTab(t->count() - 1);
+        for (const std::string& s : c.items) t->addTab(qs(s));
+        t->setCurrentIndex(c.selected - 1);
+        break;
+      }
+    }
+    Rect r = c.rect;
+    // A combo box's height in the template includes its drop-down list; the closed box
+    // is as tall as its font needs.
+    if (c.kind == ControlKind::ComboBox) r.h = w->sizeHint().height();
+    w->setGeometry(r.x, r.y, std::max(0, r.w), std::max(0, r.h));
+    w->setEnabled(c.enabled);
+    w->setVisible(c.visible);
+    if (c.background >= 0) {
+      QColor col = to_qcolor(c.background);
+      w->setStyleSheet(QString("background-color: rgb(%1,%2,%3);").arg(col.red()).arg(col.green()).arg(col.blue()));
+    } else if (!w->styleSheet().isEmpty()) {
+      w->setStyleSheet(QString());
+    }
+    updating_ = was;
+  }
+
+  Dialog& m_;
+  std::vector<QWidget*> w_;
+  Rect start_;
+  bool updating_ = false;
+};
+
+// Every pattern of a filter in its own spelling, in lower case and in upper case, so
+// that "*.vrl" finds pompa.vrl and POMPA.VRL alike.
+QString name_filter(const std::string& description, const std::string& pattern) {
+  QStringList pats;
+  for (const QString& p : qpath(pattern).split(QRegularExpression("[; ]"), Qt::SkipEmptyParts))
+    for (const QString& v : {p, p.toLower(), p.toUpper()})
+      if (!pats.contains(v)) pats << v;
+  return qpath(description) + " (" + pats.join(' ') + ")";
+}
+
+}  // namespace
+
+int QtUi::message_box(std::string_view text, std::string_view caption, unsigned flags) {
+  int result = IDOK;
+  in_window_thread([&] { result = show_box(owner_, text, caption, flags); });
+  return result;
+}
+
+void QtUi::console_line(std::string_view text) {
+  if (console_) {
+    console_(text);
+    return;
+  }
+  std::fprintf(stderr, "%.*s\n", int(text.size()), text.data());
+}
+
+bool QtUi::file_dialog(const FileRequest& req, std::string& chosen) {
+  bool ok = false;
+  in_window_thread([&] {
+    QFileDialog d(owner_, qpath(req.title), qpath(req.initial_dir));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(req.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    d.setFileMode(req.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    QStringList filters;
+    for (const auto& [desc, pat] : req.filters) filters << name_filter(desc, pat);
+    if (!filters.isEmpty()) d.setNameFilters(filters);
+    if (!qpath(req.default_ext).isEmpty()) d.setDefaultSuffix(qpath(req.default_ext));
+    if (!qpath(req.initial_name).isEmpty()) d.selectFile(qpath(req.initial_name));
+    if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
+      chosen = std_text(d.selectedFiles().first());
+      ok = true;
+    }
+  });
+  return ok;
+}
+
+int QtUi::run_dialog(Dialog& dialog) {
+  if (!dialog.loaded()) return -1;
+  int result = IDCANCEL;
+  in_window_thread([&] {
+    ModelDialog view(dialog, owner_);
+    dialog.begin_run(&view);  // on_create: the view follows every change
+    if (dialog.running()) view.exec();
+    result = dialog.result();
+    dialog.finish_run();
+  });
+  return result;
+}
+
+bool QtUi::choose_color(int32_t& colour, std::array<int32_t, 16>& custom) {
+  bool ok = false;
+  in_window_thread([&] {
+    QColor before[16];
+    for (int i = 0; i < 16; ++i) {
+      before[i] = QColorDialog::customColor(i);
+      QColorDialog::setCustomColor(i, to_qcolor(custom[std::size_t(i)]));
+    }
+    QColorDialog d(to_qcolor(colour), owner_);
+    d.setOption(QColorDialog::DontUseNativeDialog);
+    if (d.exec() == QDialog::Accepted) {
+      colour = from_qcolor(d.selectedColor());
+      for (int i = 0; i < 16; ++i) custom[std::size_t(i)] = from_qcolor(QColorDialog::customColor(i));
+      ok = true;
+    }
+    for (int i = 0; i < 16; ++i) QColorDialog::setCustomColor(i, before[i]);
+  });
+  return ok;
+}
+
+bool QtUi::browse_folder(std::string_view title, std::string& folder) {
+  bool ok = false;
+  in_window_thread([&] {
+    QFileDialog d(owner_, qpath(title), qpath(folder));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setFileMode(QFileDialog::Directory);
+    d.setOption(QFileDialog::ShowDirsOnly);
+    if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
+      folder = std_text(d.selectedFiles().first());
+      ok = true;
+    }
+  });
+  return ok;
+}
+
+Ui* create_qt_ui(QWidget* owner) { return new QtUi(owner); }
+
+}  // namespace platform

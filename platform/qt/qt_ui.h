@@ -1,0 +1,40 @@
+#pragma once
+// The window platform's user services on Qt: message boxes, file, colour and folder
+// dialogs, and dialog models shown as real dialogs. A call from the program thread
+// runs in the window thread while the program thread waits for the answer; a call
+// made in the window thread runs at once. The window thread must be running its
+// event loop for calls from the program thread to be answered.
+#include <functional>
+#include <string_view>
+
+#include "platform/ui.h"
+
+class QWidget;
+
+namespace platform {
+
+class QtUi : public Ui {
+ public:
+  explicit QtUi(QWidget* owner) : owner_(owner) {}
+
+  int message_box(std::string_view text, std::string_view caption, unsigned flags) override;
+  // Goes to the writer set by the frame window (called in the caller's thread), or to
+  // the standard error stream until there is one.
+  void console_line(std::string_view text) override;
+  bool file_dialog(const FileRequest& req, std::string& chosen) override;
+  int run_dialog(Dialog& dialog) override;
+  bool choose_color(int32_t& colour, std::array<int32_t, 16>& custom) override;
+  bool browse_folder(std::string_view title, std::string& folder) override;
+
+  void set_owner(QWidget* owner) { owner_ = owner; }
+  void set_console_writer(std::function<void(std::string_view)> w) { console_ = std::move(w); }
+
+ private:
+  QWidget* owner_ = nullptr;
+  std::function<void(std::string_view)> console_;
+};
+
+// A new QtUi whose dialogs are owned by owner (the frame window; may be null).
+Ui* create_qt_ui(QWidget* owner);
+
+}  // namespace platform

@@ -1,0 +1,183 @@
+// Messages and questions shown as real Qt windows (offscreen), answered by a user in
+// the window thread while the program thread waits.
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <memory>
+#include <string>
+
+#include "app/messages.h"
+#include "platform/qt/qt_ui.h"
+#include "tests/qt_driver.h"
+
+using namespace platform;
+
+namespace {
+
+struct QtMessages : ::testing::Test {
+  void SetUp() override {
+    qt_test::app();
+    ui_.reset(create_qt_ui(nullptr));
+    set_ui(ui_.get());
+  }
+  void TearDown() override { set_ui(nullptr); }
+  std::unique_ptr<Ui> ui_;
+};
+
+void press_escape(QWidget* w) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+}
+
+// What a message box showed.
+struct Seen {
+  QString caption, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons buttons;
+  QMessageBox::StandardButton def = QMessageBox::NoButton;
+  bool topmost = false;
+};
+
+void yn(std::string_view t, char& c) { MESSAGGIOYN(t, c); }
+void ny(std::string_view t, char& c) { MESSAGGIONY(t, c); }
+void ask(std::string_view t, char& c) { ASKOK(0, 0, t, c); }
+void ync(std::string_view t, char& c) { MESSAGGIOYNC(t, c); }
+void okc(std::string_view t, char& c) { MESSAGGIOOKC(t, c); }
+void msg(std::string_view t, char&) { MESSAGGIO(t); }
+void err(std::string_view t, char&) { ERRORE(t); }
+void help(std::string_view t, char&) { MESSAG_HELP("Guida", t); }
+
+using SB = QMessageBox::StandardButton;
+
+struct Case {
+  const char* name;
+  void (*call)(std::string_view, char&);
+  const char* caption;
+  QMessageBox::Icon icon;
+  QMessageBox::StandardButtons buttons;
+  SB def;
+  SB press;  // NoButton: the Escape key
+  char answer;
+  bool topmost;
+};
+
+const Case CASES[] = {
+    {"MESSAGGIO", msg, "------  Messaggio -----", QMessageBox::Information, SB::Ok, SB::Ok, SB::Ok, '-', false},
+    {"ERRORE", err, " ------ Errore -----", QMessageBox::Critical, SB::Ok, SB::Ok, SB::NoButton, '-', false},
+    {"MESSAG_HELP", help, "Guida", QMessageBox::Information, SB::Ok, SB::Ok, SB::Ok, '-', true},
+    {"MESSAGGIOYN yes", yn, "Messaggio Varlo", QMessageBox::Question, SB::Yes | SB::No, SB::Yes, SB::Yes, 'Y', false},
+    {"MESSAGGIOYN no", yn, "Messaggio Varlo", QMessageBox::Question, SB::Yes | SB::No, SB::Yes, SB::No, 'N', false},
+    {"MESSAGGIONY no", ny, "Messaggio Varlo", QMessageBox::Question, SB::Yes | SB::No, SB::No, SB::No, 'N', false},
+    {"ASKOK yes", ask, "Messaggio Varlo", QMessageBox::Question, SB::Yes | SB::No, SB::Yes, SB::Yes, 'Y', false},
+    {"MESSAGGIOYNC yes", ync, "Messaggio Varlo", QMessageBox::Question, SB::Yes | SB::No | SB::Cancel, SB::Cancel,
+     SB::Yes, 'Y', false},
+    {"MESSAGGIOYNC no", ync, "Messaggio Varlo", QMessageBox::Question, SB::Yes | SB::No | SB::Cancel, SB::Cancel,
+     SB::No, 'N', false},
+    {"MESSAGGIOYNC escape", ync, "Messaggio Varlo", QMessageBox::Question, SB::Yes | SB::No | SB::Cancel,
+     SB::Cancel, SB::NoButton, 'C', false},
+    {"MESSAGGIOOKC ok", okc, "Messaggio Varlo", QMessageBox::Warning, SB::Ok | SB::Cancel, SB::Ok, SB::Ok, 'Y',
+     false},
+    {"MESSAGGIOOKC escape", okc, "Messaggio Varlo", QMessageBox::Warning, SB::Ok | SB::Cancel, SB::Ok,
+     SB::NoButton, 'C', false},
+};
+
+}  // namespace
+
+TEST_F(QtMessages, EveryRoutineShowsItsBoxAndGivesItsLetter) {
+  for (const Case& c : CASES) {
+    SCOPED_TRACE(c.name);
+    Seen seen;
+    char cmd = '-';
+    qt_test::drive([&] { c.call("Testo\nseconda riga", cmd); },
+                   [&](QWidget* w) {
+                     auto* box = qobject_cast<QMessageBox*>(w);
+                     ASSERT_NE(box, nullptr);
+                     seen.caption = box->windowTitle();
+                     seen.text = box->text();
+                     seen.icon = box->icon();
+                     seen.buttons = box->standardButtons();
+                     seen.def = box->standardButton(box->defaultButton());
+                     seen.topmost = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+                     if (c.press == SB::NoButton)
+                       press_escape(box);
+                     else
+                       box->button(c.press)->click();
+                   });
+    EXPECT_EQ(seen.caption.toStdString(), c.caption);
+    EXPECT_EQ(seen.text, "Testo\nseconda riga");
+    EXPECT_EQ(seen.icon, c.icon);
+    EXPECT_EQ(seen.buttons, c.buttons);
+    EXPECT_EQ(seen.def, c.def);
+    EXPECT_EQ(seen.topmost, c.topmost);
+    EXPECT_EQ(cmd, c.answer);
+  }
+}
+
+TEST_F(QtMessages, AYesNoBoxIgnoresEscapeAndTheCloseBox) {
+  char cmd = '-';
+  bool still_shown = false;
+  qt_test::drive([&] { MESSAGGIONY("Uscire?", cmd); },
+                 [&](QWidget* w) {
+                   auto* box = static_cast<QMessageBox*>(w);
+                   press_escape(box);
+                   box->close();
+                   still_shown = box->isVisible();
+                   box->button(SB::Yes)->click();
+                 });
+  EXPECT_TRUE(still_shown);
+  EXPECT_EQ(cmd, 'Y');
+}
+
+TEST_F(QtMessages, InTheWindowThreadTheBoxRunsDirectlyAndStopsAtANul) {
+  char cmd = '-';
+  QString text;
+  qt_test::drive([&] { MESSAGGIONY(std::string_view("Chiudere?\0resto", 15), cmd); },
+                 [&](QWidget* w) {
+                   auto* box = static_cast<QMessageBox*>(w);
+                   text = box->text();
+                   box->button(SB::No)->click();
+                 },
+                 false);
+  EXPECT_EQ(text, "Chiudere?");
+  EXPECT_EQ(cmd, 'N');
+}
+
+TEST_F(QtMessages, SubaskynShowsDialog175SizedToItsText) {
+  const std::string text = std::string(50, 'x') + "\n" + std::string(20, 'y') + "\nz";
+  struct Geometry {
+    QSize client;
+    QRect label, ok, cancel;
+    QString shown;
+    bool has_picture = false;
+  } g;
+  char cmd = '-';
+  qt_test::drive([&] { SUBASKYN(text, cmd); },
+                 [&](QWidget* w) {
+                   g.client = w->size();
+                   for (QLabel* l : w->findChildren<QLabel*>()) {
+                     if (!l->pixmap().isNull())
+                       g.has_picture = true;
+                     else
+                       g.label = l->geometry(), g.shown = l->text();
+                   }
+                   for (QPushButton* b : w->findChildren<QPushButton*>())
+                     (b->text() == "OK" ? g.ok : g.cancel) = b->geometry();
+                   for (QPushButton* b : w->findChildren<QPushButton*>())
+                     if (b->text() == "OK") b->click();
+                 });
+  EXPECT_EQ(cmd, 'Y');
+  EXPECT_EQ(g.shown.toStdString(), text);
+  EXPECT_TRUE(g.has_picture);
+  EXPECT_EQ(g.client, QSize(600, 153 - 22));
+  EXPECT_EQ(g.label, QRect(80, 25, 450, 48));
+  EXPECT_EQ(g.ok, QRect(76 + 113, 84, 100, 23));
+  EXPECT_EQ(g.cancel, QRect(198 + 113, 84, 100, 23));
+
+  cmd = '-';
+  qt_test::drive([&] { SUBASKYN("Continuare?", cmd); }, [&](QWidget* w) { press_escape(w); });
+  EXPECT_EQ(cmd, 'N');
+}

@@ -1,0 +1,73 @@
+// The settings store in a temporary configuration folder.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "platform/settings.h"
+
+namespace fs = std::filesystem;
+using namespace platform;
+
+namespace {
+struct Settings : ::testing::Test {
+  fs::path dir;
+  void SetUp() override {
+    static std::atomic<int> n{0};
+    dir = fs::temp_directory_path() /
+          ("varlo-settings-" + std::to_string(::getpid()) + "-" + std::to_string(n++) + "-" +
+           std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    fs::create_directories(dir);
+    set_settings_folder(dir);
+  }
+  void TearDown() override {
+    set_settings_folder({});
+    fs::remove_all(dir);
+  }
+  std::string file_text() {
+    std::ifstream in(dir / "varlo" / "environment", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+};
+}  // namespace
+
+TEST_F(Settings, ValuesRoundTripAndNamesMatchInAnyCase) {
+  std::string v = "unchanged";
+  EXPECT_FALSE(setting_get("VARLO_ARCH", v));
+  EXPECT_EQ(v, "unchanged");
+  EXPECT_TRUE(setting_set("VARLO_ARCH", "/home/anna/arch"));
+  EXPECT_TRUE(setting_set("VARLO_BIN", std::string_view("/opt/varlo\0    ", 15)));
+  EXPECT_TRUE(setting_set("varlo_arch", "C:\\arch=new"));
+  EXPECT_EQ(settings_file(), dir / "varlo" / "environment");
+  EXPECT_EQ(file_text(), "VARLO_ARCH=C:\\\\arch=new\nVARLO_BIN=/opt/varlo\n");
+  ASSERT_TRUE(setting_get("Varlo_Arch", v));
+  EXPECT_EQ(v, "C:\\arch=new");
+  ASSERT_TRUE(setting_get("VARLO_BIN", v));
+  EXPECT_EQ(v, "/opt/varlo");  // up to the NUL
+}
+
+TEST_F(Settings, ForeignLinesAreSkippedAndAValueCanHoldALineFeed) {
+  fs::create_directories(dir / "varlo");
+  std::ofstream(dir / "varlo" / "environment") << "# note\r\nno equals sign\r\nVARLO_ARCH=/a\r\n";
+  std::string v;
+  ASSERT_TRUE(setting_get("VARLO_ARCH", v));
+  EXPECT_EQ(v, "/a");
+  EXPECT_TRUE(setting_set("X", "one\ntwo"));
+  ASSERT_TRUE(setting_get("X", v));
+  EXPECT_EQ(v, "one\ntwo");
+  EXPECT_FALSE(setting_set("A=B", "x"));
+}
+
+TEST_F(Settings, AFailedWriteKeepsTheOldValue) {
+  EXPECT_TRUE(setting_set("VARLO_ARCH", "/old"));
+  fs::create_directories(dir / "varlo" / "environment.new");  // the new file cannot be made
+  EXPECT_FALSE(setting_set("VARLO_ARCH", "/new"));
+  std::string v;
+  ASSERT_TRUE(setting_get("VARLO_ARCH", v));
+  EXPECT_EQ(v, "/old");
+}
