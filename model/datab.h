@@ -25,4 +25,8 @@ inline constexpr int KOD_CERNIERA_TERRA = 1, KOD_CARRELLO_TERRA = 2, KOD_PATTINO
 inline constexpr int MAXNODI = 300, MAXLIV = 4;
 
 // Puts the node table back to its start state: empty levels, level 1 current.
-inline void RESET_DATAB() { DATAB = Datab{}; }
+// (The start copy is static: the tables are too large for a thread's stack.)
+inline void RESET_DATAB() {
+  static const Datab start{};
+  DATAB = start;
+}

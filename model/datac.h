@@ -36,7 +36,9 @@ inline Incid INCID;
 inline bool MODELLO_OK = false;
 
 inline void RESET_DATAC() {
-  DATAC = Datac{};
-  INCID = Incid{};
+  static const Datac start_c{};
+  static const Incid start_i{};
+  DATAC = start_c;
+  INCID = start_i;
   MODELLO_OK = false;
 }
