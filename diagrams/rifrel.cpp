@@ -1,0 +1,3 @@
+#include "diagrams/rifrel.h"
+
+void RIFRELXYSOL() {}

@@ -1,0 +1,3 @@
+#include "gears/draw.h"
+
+void DISEGNA_INGR() {}

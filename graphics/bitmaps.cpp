@@ -1,0 +1,4 @@
+#include "graphics/bitmaps.h"
+
+void DISPLAYBITMAP() {}
+void SETBITMAPFIRST(bool) {}

@@ -1,0 +1,68 @@
+#include "graphics/device.h"
+
+#include "platform/runtime.h"
+#include "platform/surface.h"
+
+namespace gfx {
+
+namespace {
+
+// The run-time's drawing surface of the active window.
+class SurfaceDevice : public Device {
+  static platform::Surface& s() { return platform::active_surface(); }
+
+ public:
+  void set_viewport(int l, int t, int r, int b) override { s().set_viewport(l, t, r, b); }
+  void set_window(double x1, double y1, double x2, double y2) override { s().set_window(x1, y1, x2, y2); }
+  void move_to_w(double x, double y) override { s().move_to_w(x, y); }
+  void line_to_w(double x, double y) override { s().line_to_w(x, y); }
+  void pixel_w(double x, double y) override {
+    int vx, vy;
+    s().world_to_view(x, y, vx, vy);
+    s().set_pixel(vx, vy);
+  }
+  void pen_w(double& x, double& y) override { s().pen_w(x, y); }
+  void move_to_v(int x, int y) override { s().move_to(x, y); }
+  void line_to_v(int x, int y) override { s().line_to(x, y); }
+  void pixel_v(int x, int y) override { s().set_pixel(x, y); }
+  void pen_v(int& x, int& y) override { s().pen(x, y); }
+  void set_color(int c) override { s().set_color(c); }
+  int color() override { return s().color(); }
+  void set_text_color(int c) override { s().set_text_color(c); }
+  void set_bk_color(int c) override { s().set_bk_color(c); }
+  int bk_color() override { return s().bk_color(); }
+  void clear_screen() override { s().clear(); }
+  void rectangle_v(bool fill, int x1, int y1, int x2, int y2) override { s().rectangle(fill, x1, y1, x2, y2); }
+  void rectangle_w(bool fill, double x1, double y1, double x2, double y2) override {
+    int a, b, c, d;
+    s().world_to_view(x1, y1, a, b);
+    s().world_to_view(x2, y2, c, d);
+    s().rectangle(fill, a, b, c, d);
+  }
+  void set_line_style(uint16_t m) override { s().set_line_style(m); }
+  void set_xor(bool on) override { s().set_write_mode(on ? platform::WriteMode::Xor : platform::WriteMode::Copy); }
+  void set_text_position(int r, int c) override { s().set_text_position(r, c); }
+  void text(std::string_view t) override { s().out_gtext(t); }
+  void set_text_direction(int dx, int dy) override { s().set_text_direction(dx, dy); }
+  void window_config(int& w, int& h, int& rows, int& cols) override {
+    platform::WindowConfig c;
+    platform::get_window_config(c);
+    w = c.numxpixels;
+    h = c.numypixels;
+    rows = c.numtextrows;
+    cols = c.numtextcols;
+  }
+  void set_exit_quiet() override {}  // the frame closes without asking on an exit request
+  void default_mode() override { s().set_text_direction(1, 0); }
+  void set_caption(std::string_view t) override { platform::set_window_title(platform::UNIT_MAIN, t); }
+};
+
+SurfaceDevice superficie;
+Device* attuale = nullptr;
+
+}  // namespace
+
+Device& device() { return attuale ? *attuale : superficie; }
+void set_device(Device* d) { attuale = d; }
+
+}  // namespace gfx
