@@ -1,29 +1,77 @@
 #include "app/program.h"
 
-#include <cstdio>
-#include <string>
+#include <algorithm>
 
-#include "app/keys.h"
-#include "app/textutil.h"
-#include "platform/runtime.h"
+#include "app/fileio.h"
+#include "app/gestore.h"
+#include "app/messages.h"
+#include "app/scratch.h"
+#include "app/state.h"
+#include "app/ui_standins.h"
+#include "cams/follower.h"
+#include "erase/elimtab.h"
+#include "files/asksalva.h"
+#include "files/directories.h"
+#include "files/mechname.h"
+#include "files/vrlread.h"
+#include "forces/datiforze.h"
+#include "graphics/flags.h"
+#include "guides/guide.h"
+#include "lawedit/resetdal.h"
+#include "laws/leginp.h"
+#include "model/datab.h"
+#include "model/equaut.h"
+#include "platform/os.h"
 
-// Until the command loop exists: the prompt, one key, E ends the program.
+// Start-up in its fixed order, the reload of the previous run's mechanism, then the
+// command loop, which returns only when the program ends.
 void VARLO_MAIN() {
-  for (;;) {
-    platform::console_write(" G > ");
-    char c = IICHAR();
-    if (c == 'E') break;
-    char line[40];
-    if (c == 0) {
-      char code = 0;
-      GET_CHAR(code);  // the key's own code, not upper-cased
-      std::snprintf(line, sizeof line, " G > tasto esteso %d", int(static_cast<unsigned char>(code)));
-    } else if (static_cast<unsigned char>(c) < 32) {
-      std::snprintf(line, sizeof line, " G > tasto %d", int(static_cast<unsigned char>(c)));
-    } else {
-      std::snprintf(line, sizeof line, " G > %c", c);
-    }
-    platform::console_write(line);
+  // 1.-2. Display toggles; no current file.
+  RESETFLAGS();
+  NOMECORRENTE = "";
+  // 3.-4. Directories; the command menus.
+  SET_DIRECTORY();
+  INIT_MENU_GESTORE();
+  // 5., 10. The run's identity (the process id) and the scratch names.
+  INIT_SCRATCH_NAMES();
+  // 6. Validity flags, level 1 empty, the segment data of every law.
+  CINEMATICA_OK = false;
+  CINETOSTATICA_OK = false;
+  DINAMICA_OK = false;
+  DATAB.LIVELLO = 1;
+  DATAB.NNODI(1) = 0;
+  LEGINP.NINP(1) = 0;
+  LEGINP.VI_VF.fill(0.0f);
+  LEGINP.TYPELEG.fill(0);
+  // 7.-9. Shape fractions, follower defaults, force and table data.
+  RESET_ALL_DAL();
+  SET_TIPO_CEDENTE(0);
+  SET_COMMENT("#");
+  SET_RAGGIOFRESA(0.0f);
+  SET_LARGHEZZA_CONTATTO(1.0f);
+  INIZIAF();
+  // 11. Trace log.
+  JINIT();
+  // 12.-13. No mechanism name; the Newton-Raphson defaults of every start.
+  TITOLO_LAVORO = std::string_view("\0", 1);
+  NOME_MECCANISMO = std::string_view("\0", 1);
+  LEGINP.NR_MAXIT = 30;
+  LEGINP.NR_TOLL = 1.0e-4f;
+  // 14.-15. Graphics; materials.
+  INITT(0);
+  LOADFILEMATERIALI();
+  SET_MATERIALI_DEFAULT();
+  // 16. The previous run's mechanism.
+  if (LEXIST(NOME_ULTIMO) && READC21(NOME_ULTIMO, true)) {
+    NOMECORRENTE = platform::os::full_path(NOME_ULTIMO);
+    int l = DATAB.LIVELLO;
+    ELIMINA_TAB(l);
+    bool ok = false;
+    EQUAUT(ok);
+    if (!ok) ERRORE("File Sistema articolato non completo..\n\nPremi un Tasto..");
   }
-  platform::request_exit(0);
+  // 17. Every guide of the level in its normal colour.
+  for (int g = 1; g <= std::min(NUM_GUIDA(DATAB.LIVELLO), 100); ++g) EVIDENZIA_GUIDA(g) = 7;
+  // 18.
+  GESTORE();
 }

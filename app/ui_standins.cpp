@@ -3,6 +3,7 @@
 #include "app/fileio.h"
 #include "platform/units.h"
 
+#include "app/keys.h"
 #include "app/textutil.h"
 #include "platform/runtime.h"
 #include "graphics/flags.h"
@@ -39,3 +40,22 @@ void ASKREAL(float, float, std::string_view, std::string_view, float& VALORE, in
   IANN = 0;
 }
 
+
+// First forms of the prompt box, the menu-bar switches and the bitmap services (weak
+// definitions: the window set-up and the bitmap module replace them).
+[[gnu::weak]] void PROMPT(std::string_view TESTO, char& CMD) {
+  platform::console_write(TESTO.substr(0, TESTO.find('\0')));
+  CMD = IICHAR();
+  if (CMD == '\0') {
+    GET_CHAR(CMD);
+    SET_FLAGS(CMD);
+  }
+}
+[[gnu::weak]] void ENABLEMENUCOLORS() {}
+[[gnu::weak]] void DISABLEMENUCOLORS() {}
+[[gnu::weak]] void ENABLEMENUBITMAP() {}
+[[gnu::weak]] void DISABLEMENUBITMAP() {}
+[[gnu::weak]] void ENABLEMENUSCALEBITMAP() {}
+[[gnu::weak]] void DISABLEMENUSCALEBITMAP() {}
+[[gnu::weak]] void SCALEBITMAP(bool& FATTO) { FATTO = false; }
+[[gnu::weak]] void RELEASEALLBITMAP() {}

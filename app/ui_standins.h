@@ -37,3 +37,19 @@ void ASKREAL(float X, float Y, std::string_view PROMPT, std::string_view UNITA, 
 // Answers of the value dialog in this form, in order; when none is left the dialog
 // is cancelled.
 inline std::deque<float> RISPOSTE_ASKREAL;
+
+// Prompt box of a module (" G > "): the text, then one key, upper-cased; an extended
+// key comes back as its scan code, after the display toggles have seen it.
+void PROMPT(std::string_view TESTO, char& CMD);
+// Menu-bar switches of the colour, background-bitmap and bitmap-scaling items.
+void ENABLEMENUCOLORS();
+void DISABLEMENUCOLORS();
+void ENABLEMENUBITMAP();
+void DISABLEMENUBITMAP();
+void ENABLEMENUSCALEBITMAP();
+void DISABLEMENUSCALEBITMAP();
+// Interactive scaling of the level's background bitmap when it was asked for from
+// the menu bar; FATTO false when nothing was done.
+void SCALEBITMAP(bool& FATTO);
+// Frees the background bitmaps of the four levels.
+void RELEASEALLBITMAP();

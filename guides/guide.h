@@ -5,6 +5,8 @@
 
 // Number of guides of each level.
 inline FArray<int, Dim<1, 4>> NUM_GUIDA;
+// Highlight colour of each guide of the current level, 7 the normal colour.
+inline FArray<int, Dim<1, 100>> EVIDENZIA_GUIDA;
 // Shared position along the current guide (mm), left by TROVA and TROVA2.
 inline float ASCISSA_GUIDA = 0.0f;
 
@@ -37,6 +39,7 @@ void GEO_GUIDA(float S, int NODE, int& OUT);
 
 inline void RESET_GUIDE() {
   NUM_GUIDA.fill(0);
+  EVIDENZIA_GUIDA.fill(7);
   ASCISSA_GUIDA = 0.0f;
   GEOGUIDA = Geoguida{};
 }

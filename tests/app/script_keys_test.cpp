@@ -2,10 +2,14 @@
 // through the key procedure and the pointer routine.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <thread>
 
+#include "app/fileio.h"
 #include "app/keys.h"
 #include "app/program.h"
 #include "app/textutil.h"
@@ -13,6 +17,8 @@
 #include "platform/script/script_file.h"
 #include "platform/script/script_keys.h"
 #include "platform/script/script_ui.h"
+#include "platform/settings.h"
+#include "platform/units.h"
 
 namespace {
 
@@ -152,7 +158,34 @@ TEST_F(ScriptKeys, ScriptFileQueuesKeysPointerAndAnswers) {
   }
 }
 
-TEST_F(ScriptKeys, MainLoopShowsThePromptAndEndsOnE) {
+// The main routine in a working directory of its own, without a mechanism.
+class MainLoop : public ScriptKeys {
+ protected:
+  void SetUp() override {
+    ScriptKeys::SetUp();
+    old_ = std::filesystem::current_path();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("varlo_mainloop_" + std::to_string(getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    std::filesystem::current_path(dir_);
+    platform::set_settings_folder(dir_ / "cfg");
+    fio::close_all();
+    LOG_ATTIVO = false;
+  }
+  void TearDown() override {
+    fio::close_all();
+    LOG_ATTIVO = false;
+    platform::set_settings_folder({});
+    std::filesystem::current_path(old_);
+    std::filesystem::remove_all(dir_);
+    ScriptKeys::TearDown();
+  }
+  std::filesystem::path old_, dir_;
+};
+
+TEST_F(MainLoop, MainLoopShowsThePromptAndEndsOnE) {
   auto& k = platform::script_keys();
   k.key('x');
   k.ext("F1");
@@ -161,16 +194,15 @@ TEST_F(ScriptKeys, MainLoopShowsThePromptAndEndsOnE) {
   std::thread program([] { VARLO_MAIN(); });
   program.join();
   EXPECT_TRUE(platform::exit_requested());
-  std::vector<std::string> lines;
-  for (auto& s : platform::script_ui().shown) {
-    EXPECT_EQ(s.kind, "console");
-    lines.push_back(s.text);
-  }
-  EXPECT_EQ(lines, (std::vector<std::string>{" G > ", " G > X", " G > ", " G > tasto esteso 59", " G > "}));
+  std::vector<std::string> prompts, boxes;
+  for (auto& s : platform::script_ui().shown) (s.kind == "console" ? prompts : boxes).push_back(s.caption + s.text);
+  EXPECT_EQ(prompts, (std::vector<std::string>{" G > ", " G > ", " G > "}));
+  ASSERT_EQ(boxes.size(), 2u);  // the short command list, for x and for F1
+  EXPECT_EQ(boxes[0].rfind("- Comandi Modulo Gestore - Tasti Abilitati:\nA: Archivio dei Meccanismi", 0), 0u);
   EXPECT_EQ(k.pending(), 1u);
 }
 
-TEST_F(ScriptKeys, MainLoopEndsWhenTheScriptIsUsedUp) {
+TEST_F(MainLoop, MainLoopEndsWhenTheScriptIsUsedUp) {
   platform::script_keys().key('x');
   bool ended = false;
   std::thread program([&] {

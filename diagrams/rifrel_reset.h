@@ -1,0 +1,3 @@
+#pragma once
+// Clears the relative reference frame of the diagrams.
+void RESETVARRIFREL();

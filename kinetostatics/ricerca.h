@@ -1,0 +1,3 @@
+#pragma once
+// The rigid links of the current level and their nodes, for the mass and force data.
+void CIN_RICERCA();

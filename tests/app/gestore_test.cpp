@@ -1,0 +1,438 @@
+// The whole program through the scripted user: start-up, the command loop with its
+// automatic analysis, backups and analysis defaults, and the end of the work.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../model/mech_fixtures.h"
+#include "app/fileio.h"
+#include "app/gestore.h"
+#include "app/keys.h"
+#include "app/program.h"
+#include "app/scratch.h"
+#include "app/state.h"
+#include "app/ui_standins.h"
+#include "files/asksalva.h"
+#include "files/mechname.h"
+#include "files/vrlwrite.h"
+#include "forces/datiforze.h"
+#include "graphics/flags.h"
+#include "graphics/primitives.h"
+#include "kinematics/kinstate.h"
+#include "laws/defleg.h"
+#include "model/equaut.h"
+#include "platform/os.h"
+#include "platform/runtime.h"
+#include "platform/script/script_keys.h"
+#include "platform/script/script_ui.h"
+#include "platform/settings.h"
+#include "platform/units.h"
+
+namespace fs = std::filesystem;
+using platform::script_keys;
+using platform::script_ui;
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+void spit(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+void reset_tables() {
+  fx::clear_all();
+  RESET_DATIFORZE();
+  RESET_KIN();
+  reset_gfxstato();
+  RESETFLAGS();
+  NOMECORRENTE = "";
+}
+
+// Crank-rocker four-bar: frame hinges 1 (0,0) and 4 (100,0), crank 1-2 of 40 driven
+// at 1 rad/s from 0, coupler 2-3 of 120, rocker 3-4 of 80; analysed over 1 s.
+// Singular: the same links laid out in line, where no position can be assembled.
+void four_bar_tables(bool singular = false) {
+  if (singular) {
+    fx::nodes({{0, 0, 1}, {40, 0, 4, 1}, {160, 0, 4, 1}, {100, 0, 1, 1}});
+  } else {
+    const float a = (120.0f * 120.0f - 80.0f * 80.0f + 60.0f * 60.0f) / 120.0f;
+    const float h = std::sqrt(120.0f * 120.0f - a * a);
+    fx::nodes({{0, 0, 1}, {40, 0, 4, 1}, {40 + a, h, 4, 1}, {100, 0, 1, 1}});
+  }
+  fx::driver(1, 1, 2);
+  DEFLEG(1);
+  LEGINP.TMAX(1) = 1.0f;
+  LEGINP.PASSO(1) = 0.05f;
+  NOME_MECCANISMO = "QUADRILATERO";
+  TITOLO_LAVORO = "PROVA";
+}
+
+class Gestore : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = fs::current_path();
+    dir_ = fs::temp_directory_path() /
+           ("varlo_gestore_" + std::to_string(getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "arch");
+    fs::create_directories(dir_ / "bin");
+    fs::current_path(dir_);
+    platform::set_settings_folder(dir_ / "cfg");
+    platform::setting_set("VARLO_ARCH", (dir_ / "arch").string());
+    platform::setting_set("VARLO_BIN", (dir_ / "bin").string());
+    fresh();
+    INIT_SCRATCH_NAMES();
+    pid_ = PID.str();
+  }
+  void TearDown() override {
+    fresh();
+    platform::set_settings_folder({});
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+  }
+  // Everything back to a program that has not started.
+  void fresh() {
+    fio::close_all();
+    LOG_ATTIVO = false;
+    reset_tables();
+    platform::reset_runtime();
+    script_ui().reset();
+    script_keys().reset();
+    RESET_KEYS();
+  }
+  // The previous run's mechanism in the working directory.
+  void previous_run(bool singular = false) {
+    four_bar_tables(singular);
+    ASSERT_TRUE(SALVA_FILE_VRL(NOME_ULTIMO));
+    reset_tables();
+  }
+  // Runs the program with the keys; before_key(k) runs in the program thread at its
+  // k-th wait for a key (from 1), before that key is delivered. True when the program
+  // ended by itself, false when it waited for a key after the script was used up.
+  bool run(std::initializer_list<const char*> keys) {
+    for (const char* k : keys) {
+      std::string s = k;
+      if (s.size() == 1)
+        script_keys().key(s[0]);
+      else
+        script_keys().ext(s);
+    }
+    int waits = 0;
+    platform::set_input_hook([&](platform::InputWait w) {
+      if (w == platform::InputWait::KeyBlocking) {
+        ++waits;
+        if (before_key) before_key(waits);
+      }
+      if (w == platform::InputWait::KeyPoll && escape_at_poll) {
+        escape_at_poll = false;
+        CHPRES(char(27));
+        return;
+      }
+      script_keys().on_wait(int(w));
+    });
+    bool ended = true;
+    std::thread t([&] {
+      try {
+        VARLO_MAIN();
+      } catch (const platform::ScriptEnd&) {
+        ended = false;
+      }
+    });
+    t.join();
+    before_key = nullptr;
+    return ended;
+  }
+  std::vector<platform::Shown> boxes(std::string_view containing = "") const {
+    std::vector<platform::Shown> v;
+    for (const auto& s : script_ui().shown)
+      if (s.kind == "box" && s.text.find(containing) != std::string::npos) v.push_back(s);
+    return v;
+  }
+  std::set<std::string> files() const {
+    std::set<std::string> v;
+    for (const auto& e : fs::directory_iterator(dir_)) v.insert(e.path().filename().string());
+    return v;
+  }
+  std::string scratch(std::string_view prefix) const { return std::string(prefix) + pid_; }
+
+  fs::path old_, dir_;
+  std::string pid_;
+  std::function<void(int)> before_key;
+  bool escape_at_poll = false;
+};
+
+TEST_F(Gestore, CommandMenus) {
+  INIT_MENU_GESTORE();
+  std::string full(MENU_GESTORE.view());
+  ASSERT_NE(full.find('\0'), std::string::npos);
+  full.resize(full.find('\0'));
+  std::vector<std::string> lines;
+  std::stringstream s(full);
+  for (std::string l; std::getline(s, l);) lines.push_back(l);
+  ASSERT_EQ(lines.size(), 26u);
+  EXPECT_EQ(lines[0], "A: Archivio Dei Meccanismi");
+  EXPECT_EQ(lines[4], " ");
+  EXPECT_EQ(lines[6], "X: Modifica il passo d'analisi (obsoleto -> 'B')");
+  EXPECT_EQ(lines[23], "@: Esce temporaneante al S.O.");
+  EXPECT_EQ(lines[25], "E: End (fine lavoro)");
+  const std::string ridotto =
+      "A: Archivio dei Meccanismi\nD: Digitalizza Nuovo Meccanismo\n \n@: Esce temporaneante al S.O.\nE: End (fine lavoro)";
+  EXPECT_EQ(std::string(MENU_GESTORE_RIDOTTO.view().substr(0, ridotto.size() + 2)), ridotto + '\0' + ' ');
+}
+
+TEST_F(Gestore, WithoutAMechanismOnlyTheShortListAndNoFile) {
+  EXPECT_FALSE(run({"V", "S", "T", "R", "U", "M", "L", "B", "K", "P", "Q", "Z", "N", "H", "F1"}));
+  INIT_MENU_GESTORE();
+  std::string ridotto(MENU_GESTORE_RIDOTTO.view());
+  ridotto.resize(ridotto.find('\0'));
+  const auto b = boxes();
+  ASSERT_EQ(b.size(), 15u);
+  for (const auto& s : b) {
+    EXPECT_EQ(s.caption, "- Comandi Modulo Gestore -");
+    EXPECT_EQ(s.text, " Tasti Abilitati:\n" + ridotto);
+  }
+  EXPECT_FALSE(OK_NODI);  // F1 toggled the node numbers on its way
+  EXPECT_EQ(files(), (std::set<std::string>{"arch", "bin", "cfg", "log.dbg"}));
+  EXPECT_EQ(DATAB.NNODI(1), 0);
+}
+
+TEST_F(Gestore, StartUpDefaults) {
+  previous_run();
+  LEGINP.NR_MAXIT = 7;
+  LEGINP.NR_TOLL = 0.5f;
+  EXPECT_FALSE(run({}));
+  EXPECT_EQ(LEGINP.NR_MAXIT, 30);
+  EXPECT_FLOAT_EQ(LEGINP.NR_TOLL, 1.0e-4f);
+  EXPECT_EQ(DATAB.LIVELLO, 1);
+  EXPECT_EQ(DATAB.NNODI(1), 4);
+  EXPECT_TRUE(MODELLO_OK);
+  EXPECT_FALSE(CINEMATICA_OK);
+  EXPECT_EQ(NOMECORRENTE.trimmed(), (dir_ / NOME_ULTIMO).string());
+  std::string arch;
+  ASSERT_TRUE(platform::os::get_env("V_ARCH", arch));
+  EXPECT_EQ(arch, (dir_ / "arch").string());
+  EXPECT_EQ(PID.str(), std::to_string(getpid()));
+  for (const auto& b : boxes()) ADD_FAILURE() << b.text;
+}
+
+// The first V analyses; the second finds the results valid and leaves the positions
+// file alone; a change of the mechanism makes the next V analyse again.
+TEST_F(Gestore, ResultsAreAnalysedOnceUntilTheMechanismChanges) {
+  previous_run();
+  spit("xy.99999", "another run");
+  bool marker_kept = false;
+  before_key = [&](int k) {
+    const std::string xy = scratch("xy.");
+    if (k == 2) {
+      ASSERT_TRUE(fs::exists(xy));
+      for (const char* p : {"sva.", "svn.", "svg.", "il01."}) EXPECT_TRUE(fs::exists(scratch(p))) << p;
+      spit(xy, "marker");
+    }
+    if (k == 3) {
+      marker_kept = slurp(xy) == "marker";
+      DATAB.XM(3, 1) += 1.0f;  // an edit, followed by the rebuild of the model
+      bool ok = false;
+      EQUAUT(ok);
+      ASSERT_TRUE(ok);
+    }
+  };
+  EXPECT_FALSE(run({"V", "V", "V"}));
+  EXPECT_TRUE(marker_kept);
+  EXPECT_NE(slurp(scratch("xy.")), "marker");
+  EXPECT_TRUE(CINEMATICA_OK);
+  EXPECT_EQ(boxes("Comando V: non ancora disponibile.").size(), 3u);
+  EXPECT_EQ(slurp("xy.99999"), "another run");  // another run's scratch file stays
+}
+
+TEST_F(Gestore, EscapeDuringTheAnalysisOpensTheAnalysisDefaults) {
+  previous_run();
+  before_key = [&](int k) {
+    if (k == 1) escape_at_poll = true;
+  };
+  script_ui().dialog_escape();
+  EXPECT_FALSE(run({"T"}));
+  ASSERT_EQ(script_ui().dialogs.size(), 1u);
+  EXPECT_EQ(script_ui().dialogs[0].id, 184);
+  EXPECT_TRUE(fs::exists(scratch("xy.")));  // what was written so far
+  EXPECT_TRUE(boxes("Comando T").empty());
+  EXPECT_FALSE(CINEMATICA_OK);
+}
+
+TEST_F(Gestore, WronglyAssignedDriversOpenTheModification) {
+  previous_run(true);
+  EXPECT_FALSE(run({"V"}));
+  EXPECT_EQ(boxes("ERRORE ASSEGNAZIONE AZIONAMENTI").size(), 1u);
+  EXPECT_EQ(boxes("Comando M: non ancora disponibile.").size(), 1u);
+  EXPECT_TRUE(boxes("Comando V").empty());
+  EXPECT_TRUE(fs::exists(NOME_BACKUP));  // M with invalid results
+  EXPECT_FALSE(CINEMATICA_OK);
+}
+
+// L and M leave a backup whenever the kinematic results are not valid at their end,
+// whether they changed anything or not; L keeps the analysis step.
+TEST_F(Gestore, BackupsAfterLawsAndModification) {
+  struct Caso {
+    std::initializer_list<const char*> keys;
+    bool backup;
+  };
+  const Caso casi[] = {{{"L"}, true}, {{"M"}, true}, {{"V", "L", "M"}, false}, {{"V", "B", "L"}, true}};
+  int n = 0;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(++n);
+    fs::remove(NOME_BACKUP);
+    fresh();
+    previous_run();
+    EXPECT_FALSE(run(c.keys));
+    EXPECT_EQ(fs::exists(NOME_BACKUP), c.backup);
+    EXPECT_FLOAT_EQ(LEGINP.PASSO(1), 0.05f);
+  }
+}
+
+TEST_F(Gestore, AnalysisDefaultsOkInvalidatesCancelDoesNot) {
+  previous_run();
+  script_ui().dialog_press(2);
+  EXPECT_FALSE(run({"V", "X"}));
+  EXPECT_TRUE(CINEMATICA_OK);
+
+  fresh();
+  script_ui().box_answers.push_back(platform::IDYES);  // 3333 steps: go on
+  script_ui().dialog_set_text(1000, "0.0003");
+  script_ui().dialog_press(1);
+  EXPECT_FALSE(run({"V", "B"}));
+  EXPECT_FALSE(CINEMATICA_OK);
+  EXPECT_FLOAT_EQ(LEGINP.PASSO(1), 0.0003f);
+  EXPECT_EQ(boxes("Numero Passi d'analisi = 3333\n").size(), 1u);
+}
+
+// A mechanism whose model cannot be built is reported at start and again at a result
+// command, which then does not analyse.
+TEST_F(Gestore, ModelThatFailedToBuildIsNotAnalysed) {
+  fx::nodes({{0, 0, 1}, {20, 40, 4, 1}, {80, 60, 4, 1}});
+  fx::driver(1, 1, 2);
+  DEFLEG(1);
+  NOME_MECCANISMO = "APERTO";
+  ASSERT_TRUE(SALVA_FILE_VRL(NOME_ULTIMO));
+  reset_tables();
+  EXPECT_FALSE(run({"V", "S"}));
+  EXPECT_EQ(DATAB.NNODI(1), 3);
+  EXPECT_EQ(boxes("File Sistema articolato non completo..\n\nPremi un Tasto..").size(), 3u);
+  EXPECT_FALSE(fs::exists(scratch("xy.")));
+  EXPECT_FALSE(fs::exists(scratch("il01.")));
+  EXPECT_TRUE(boxes("non ancora disponibile").empty());
+}
+
+TEST_F(Gestore, HiddenPairLeavesOtherFilesAlone) {
+  previous_run();
+  spit("DIN.DAT", "x");
+  spit("DATI.DAT", "y");
+  EXPECT_FALSE(run({"N", "X", "N", "O"}));
+  EXPECT_EQ(boxes("Comando N: non ancora disponibile.").size(), 1u);
+  EXPECT_TRUE(fs::exists("DIN.DAT"));
+  EXPECT_TRUE(fs::exists("DATI.DAT"));
+  int commands = 0;
+  for (const auto& s : script_ui().shown)
+    if (s.kind == "console" && s.text == "Comando non valido.  Premi un tasto") ++commands;
+  EXPECT_EQ(commands, 2);
+}
+
+TEST_F(Gestore, EndWithoutAMechanism) {
+  spit(scratch("tmp."), "scratch");
+  spit("xy.99999", "another run");
+  spit("notes.txt", "mine");
+  EXPECT_TRUE(run({"E"}));
+  EXPECT_TRUE(platform::exit_requested());
+  EXPECT_TRUE(boxes().empty());  // no question
+  EXPECT_FALSE(fs::exists(scratch("tmp.")));
+  EXPECT_TRUE(fs::exists("xy.99999"));
+  EXPECT_TRUE(fs::exists("notes.txt"));
+  const std::string log = slurp("log.dbg");
+  EXPECT_NE(log.find("Il File di Debug e' stato chiuso in modo corretto"), std::string::npos);
+  EXPECT_EQ(log.substr(log.size() - 2), "\n\n");
+  EXPECT_FALSE(fs::exists(NOME_ULTIMO));
+}
+
+TEST_F(Gestore, EndCancelledReturnsToTheMenu) {
+  previous_run();
+  spit(scratch("tmp."), "scratch");
+  script_ui().box_answers.push_back(platform::IDCANCEL);
+  EXPECT_FALSE(run({"E"}));
+  const auto q = boxes("COMANDO DI FINE LAVORO");
+  ASSERT_EQ(q.size(), 1u);
+  EXPECT_EQ(q[0].flags & 0xF, unsigned(platform::MB_YESNOCANCEL));
+  EXPECT_FALSE(platform::exit_requested());
+  EXPECT_TRUE(fs::exists(scratch("tmp.")));
+  int prompts = 0;
+  for (const auto& s : script_ui().shown)
+    if (s.kind == "console" && s.text == " G > ") ++prompts;
+  EXPECT_EQ(prompts, 2);
+}
+
+// E answered No writes the mechanism to the previous run's file, which the next
+// start reloads.
+TEST_F(Gestore, EndSavesTheMechanismForTheNextStart) {
+  previous_run();
+  before_key = [&](int k) {
+    if (k == 2) {
+      fs::remove(NOME_ULTIMO);
+      DATAB.XM(3, 1) = 81.0f;
+    }
+  };
+  script_ui().box_answers.push_back(platform::IDOK);  // the viewer's message
+  script_ui().box_answers.push_back(platform::IDNO);
+  EXPECT_TRUE(run({"V", "E"}));
+  EXPECT_TRUE(fs::exists(NOME_ULTIMO));
+  EXPECT_FALSE(fs::exists(scratch("xy.")));
+  EXPECT_FALSE(fs::exists(scratch("il01.")));
+  bool said = false;
+  for (const auto& s : script_ui().shown)
+    if (s.kind == "console" && s.text == "meccanismo corrente salvato in -ULTIMO-.VRL") said = true;
+  EXPECT_TRUE(said);
+
+  fresh();
+  EXPECT_FALSE(run({}));
+  EXPECT_EQ(DATAB.NNODI(1), 4);
+  EXPECT_FLOAT_EQ(DATAB.XM(3, 1), 81.0f);
+}
+
+// The temporary shell: the user's terminal with the user's shell, as an argument list.
+TEST_F(Gestore, TemporaryShellOpensTheUsersTerminal) {
+  previous_run();
+  const fs::path term = dir_ / "bin" / "my terminal";
+  spit(term, "#!/bin/sh\nprintf '%s|' \"$@\" > \"" + (dir_ / "args.txt").string() + "\"\n");
+  fs::permissions(term, fs::perms::owner_all);
+  std::string old_term, old_shell;
+  const bool had_term = platform::os::get_env("TERMINAL", old_term);
+  const bool had_shell = platform::os::get_env("SHELL", old_shell);
+  platform::os::set_env("TERMINAL", term.string());
+  platform::os::set_env("SHELL", "/bin/my;shell $x");
+  EXPECT_FALSE(run({"@"}));
+  EXPECT_EQ(slurp(dir_ / "args.txt"), "-e|/bin/my;shell $x|");
+  EXPECT_EQ(boxes("Uscita temporanea al sistema operativo").size(), 1u);
+
+  fresh();
+  previous_run();
+  platform::os::set_env("TERMINAL", (dir_ / "none").string());
+  EXPECT_FALSE(run({"@"}));
+  EXPECT_EQ(boxes("Nessun emulatore di terminale trovato").size(), 1u);
+
+  if (had_term) platform::os::set_env("TERMINAL", old_term);
+  else unsetenv("TERMINAL");
+  if (had_shell) platform::os::set_env("SHELL", old_shell);
+}
+
+}  // namespace
