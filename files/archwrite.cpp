@@ -1,4 +1,4 @@
-// First form, until the archive command brings its own (weak definition): the save
+// First form, until the archive command brings its own: the save
 // dialog and the complete file; the job title is kept as it is.
 #include "files/archwrite.h"
 
@@ -11,7 +11,7 @@
 #include "files/vrlwrite.h"
 #include "platform/ftext.h"
 
-[[gnu::weak]] bool ARCH_WRITE_VRL() {
+bool ARCH_WRITE_VRL() {
   FText<80> name(NOME_MECCANISMO.str() + std::string(1, '\0'));
   FText<128> path;
   bool chosen = false;
