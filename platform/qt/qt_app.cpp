@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/program.h"
+#include "platform/qt/qt_ui.h"
 #include "platform/qt/qt_window.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
@@ -18,14 +19,15 @@ namespace platform {
 int qt_main(int argc, char** argv) {
   QApplication app(argc, argv);
 
-  // ---- Message-box backend: the lead installs the Qt user interface here ----
-  // platform::set_ui(...);
-  // ----------------------------------------------------------------------------
-
   // The run-time's own menu until the program puts its menu bar in place.
   if (menus().empty()) set_menus({Menu{"&File", {MenuItem{1, "E&xit", [] { request_exit(0); }, true}}}});
 
   qt::FrameWindow frame;
+  // Message boxes and dialogs are the frame's; text-console lines are already drawn
+  // on the window's surface.
+  QtUi* ui = static_cast<QtUi*>(create_qt_ui(&frame));
+  ui->set_console_writer([](std::string_view) {});
+  set_ui(ui);
   frame.showMaximized();
   app.processEvents();
   set_frame_client_area(frame.drawing_area()->width(), frame.drawing_area()->height());
