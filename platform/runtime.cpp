@@ -51,7 +51,7 @@ struct Runtime {
   Runtime() {
     main.surface = std::make_unique<Surface>(kFrameW - 30, kFrameH - 30);
     main.open = true;
-    main.title = "VaRLO";
+    main.title = "";
     cam.surface = std::make_unique<Surface>(446, 670);
   }
   Child& child(int unit) { return unit == UNIT_CAM && cam.open ? cam : main; }
@@ -442,7 +442,7 @@ void reset_runtime() {
     r.status_bar = true;
     r.frame_w = kFrameW;
     r.frame_h = kFrameH;
-    r.main.title = "VaRLO";
+    r.main.title.clear();
   }
   r.active = UNIT_MAIN;
   r.focus = UNIT_MAIN;

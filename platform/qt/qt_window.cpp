@@ -201,12 +201,14 @@ void FrameWindow::report_client_area() {
 }
 
 void FrameWindow::maximize() {
+  sync();  // menus and status bar as the program set them, so the client area is final
   if (!isMaximized()) showMaximized();
   report_client_area();
   apply_fixed();
 }
 
 void FrameWindow::set_client_size(int w, int h) {
+  sync();
   setMinimumSize(0, 0);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   if (!isVisible()) show();
@@ -259,7 +261,7 @@ void FrameWindow::sync() {
     // system's multiple-document frames.
     std::string title = frame_title();
     std::string child = window_title(UNIT_MAIN);
-    if (!child.empty() && child != title) title += " - [" + child + "]";
+    if (!child.empty()) title += " - [" + child + "]";
     setWindowTitle(QString::fromLatin1(title.c_str()));
     statusBar()->setVisible(status_bar());
     bool fixed = minimumSize() == maximumSize();
