@@ -205,7 +205,9 @@ void INIT_MENU_GESTORE() {
   MENU_GESTORE_RIDOTTO = unite(RIGHE_RIDOTTO);
 }
 
-void SENDEXIT() { platform::request_exit(0); }
+// The close request with 1 as its first parameter: the frame passes it on without its
+// question and the run-time ends the program.
+void SENDEXIT() { platform::close_frame(1); }
 
 bool FINE_LAVORO(bool ESISTE) {
   if (ESISTE) {

@@ -1,31 +1,8 @@
 #include "app/ui_standins.h"
 
-#include "app/fileio.h"
-#include "platform/units.h"
-
 #include "app/keys.h"
 #include "app/textutil.h"
-#include "platform/runtime.h"
-#include "graphics/flags.h"
-
-void MODIFICA_MENU_STANDARD() {}
-
-void SUBCLASS_mp_SUBCLASSINIT() { GETWINDOWSIZE(1); }
-
-void GETWINVARLOCLIENTAREA(int& LEFT, int& TOP, int& RIGHT, int& BOTTOM) {
-  platform::client_area(platform::UNIT_MAIN, LEFT, TOP, RIGHT, BOTTOM);
-}
-
-void GETWINCAMMECLIENTAREA(int& LEFT, int& TOP, int& RIGHT, int& BOTTOM) {
-  platform::client_area(platform::UNIT_CAM, LEFT, TOP, RIGHT, BOTTOM);
-}
-
-void LOADMYCOLORS() {}
-void SAVEMYCOLORS() {}
-
-void MENUCOM(std::string_view, std::string_view) {}
-void MENUCOM_OFF() {}
-void MENU_OFF() {}
+#include "files/directories.h"
 
 void VCURSR(int, std::string_view, float&, float&, char& KEY) { KEY = IICHAR(); }
 
@@ -40,22 +17,17 @@ void ASKREAL(float, float, std::string_view, std::string_view, float& VALORE, in
   IANN = 0;
 }
 
+void DODIALOGBITMAP(bool) {}
 
-// First forms of the prompt box, the menu-bar switches and the bitmap services (weak
-// definitions: the window set-up and the bitmap module replace them).
-[[gnu::weak]] void PROMPT(std::string_view TESTO, char& CMD) {
-  platform::console_write(TESTO.substr(0, TESTO.find('\0')));
-  CMD = IICHAR();
-  if (CMD == '\0') {
-    GET_CHAR(CMD);
-    SET_FLAGS(CMD);
-  }
+void SETSCALEBMPFLAG() {
+  SCALEBMP_RICHIESTA = true;
+  CHPRES(char(163));
 }
-[[gnu::weak]] void ENABLEMENUCOLORS() {}
-[[gnu::weak]] void DISABLEMENUCOLORS() {}
-[[gnu::weak]] void ENABLEMENUBITMAP() {}
-[[gnu::weak]] void DISABLEMENUBITMAP() {}
-[[gnu::weak]] void ENABLEMENUSCALEBITMAP() {}
-[[gnu::weak]] void DISABLEMENUSCALEBITMAP() {}
+
+void PLOT_DXF() {}
+void MOD_DIR(bool) { MOD_DIR(); }
+
+// First forms of the bitmap services (weak definitions: the bitmap module replaces
+// them).
 [[gnu::weak]] void SCALEBITMAP(bool& FATTO) { FATTO = false; }
 [[gnu::weak]] void RELEASEALLBITMAP() {}

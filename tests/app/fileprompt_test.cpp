@@ -104,6 +104,7 @@ TEST_F(FilePrompt, ComandoListsTheMenuAndReturnsTheKeyUpperCased) {
   std::vector<std::string> lines;
   for (const auto& s : ui.shown)
     if (s.kind == "console") lines.push_back(s.text);
-  EXPECT_EQ(lines, (std::vector<std::string>{"A: uno", "B: due", "", "C"}));
+  // The box's text, up to its NUL, is one record.
+  EXPECT_EQ(lines, (std::vector<std::string>{"A: uno\nB: due\n\nC"}));
   RESET_KEYS();
 }

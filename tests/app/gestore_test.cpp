@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -364,6 +365,37 @@ TEST_F(Gestore, EndWithoutAMechanism) {
   EXPECT_NE(log.find("Il File di Debug e' stato chiuso in modo corretto"), std::string::npos);
   EXPECT_EQ(log.substr(log.size() - 2), "\n\n");
   EXPECT_FALSE(fs::exists(NOME_ULTIMO));
+  // The palette in the program directory: 16 lines of an index and a colour.
+  const std::string cfg = slurp(dir_ / "bin" / "color.cfg");
+  EXPECT_EQ(std::count(cfg.begin(), cfg.end(), '\n'), 16);
+  EXPECT_EQ(cfg.substr(0, 13), "    0  000000");
+}
+
+// The close box asks; No keeps the program running, Yes ends it without any step of
+// the end of the work.
+TEST_F(Gestore, CloseBoxAsksFirst) {
+  previous_run();
+  fs::remove(NOME_ULTIMO);
+  four_bar_tables();
+  ASSERT_TRUE(SALVA_FILE_VRL(NOME_ULTIMO));
+  reset_tables();
+  const auto written = fs::last_write_time(NOME_ULTIMO);
+  script_keys().close_box();
+  script_ui().box_answers.push_back(platform::IDNO);
+  EXPECT_FALSE(run({"H"}));
+  EXPECT_FALSE(platform::exit_requested());
+  const auto q = boxes("VUOI CHIUDERE UGUALMENTE L'APPLICAZIONE ?");
+  ASSERT_EQ(q.size(), 1u);
+  EXPECT_EQ(boxes("Tasti Abilitati").size(), 1u);  // H after the close was declined
+
+  fresh();
+  script_keys().close_box();
+  script_ui().box_answers.push_back(platform::IDYES);
+  EXPECT_FALSE(run({"H"}));
+  EXPECT_TRUE(platform::exit_requested());
+  EXPECT_TRUE(boxes("Tasti Abilitati").empty());
+  EXPECT_EQ(fs::last_write_time(NOME_ULTIMO), written);
+  EXPECT_EQ(fs::file_size(dir_ / "bin" / "color.cfg"), 0u);  // only created empty at start
 }
 
 TEST_F(Gestore, EndCancelledReturnsToTheMenu) {
