@@ -12,3 +12,7 @@ void TROVA(float, float, bool& A3, int, bool& A5, int) {
 }
 
 void TROVA2(float, float, float, float&, int) { ASCISSA_GUIDA = 0.0f; }
+
+void TROVA_ASCISSA(float, float, int& OUT) { OUT = -1; }
+
+void GEO_GUIDA(float, int, int& OUT) { OUT = -1; }

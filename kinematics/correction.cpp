@@ -1,0 +1,142 @@
+#include "kinematics/correction.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "app/messages.h"
+#include "guides/guide.h"
+#include "kinematics/kinstate.h"
+#include "kinematics/modelref.h"
+
+namespace {
+
+bool valid_node(int n) { return n >= 1 && n <= MAXNODI; }
+
+bool frame_kind(int k) { return k == 1 || k == 2 || k == 3 || k == 8 || k == 11; }
+
+}  // namespace
+
+void INCOGN(const double* SOLUZ) {
+  auto& C = DATAC;
+  for (int v = 1; v <= C.NUMVET; ++v) {
+    KINVET.MATINC(1, v) = C.KVETT(1, v) >= 1 ? SOLUZ[C.KVETT(1, v) - 1] : 0.0;
+    KINVET.MATINC(2, v) = C.KVETT(2, v) >= 1 ? SOLUZ[C.KVETT(2, v) - 1] : 0.0;
+  }
+}
+
+void D1D2D3(VetArray& ANGLE) {
+  auto& C = DATAC;
+  auto& V = KINVET;
+  auto& S = KINSYS;
+  const int L = DATAB.LIVELLO;
+
+  for (int v = 1; v <= C.NUMVET; ++v) {
+    const int code = C.KODE(v);
+    const int dip = C.INDDIP(v);
+    // 1. Turn.
+    const bool guide_link = dip != 0 && std::abs(dip) <= 204 && S.NVETT2PG(std::abs(dip)) == v;
+    if ((C.KVETT(1, v) >= 1 && (dip == 0 || code == 7)) || guide_link) {
+      const double c = V.MATINC(1, v);
+      const double cs = std::cos(c), sn = std::sin(c);
+      const double x = V.DELTAX(v) * cs - V.DELTAY(v) * sn;
+      const double y = V.DELTAY(v) * cs + V.DELTAX(v) * sn;
+      V.DELTAX(v) = x;
+      V.DELTAY(v) = y;
+      const double len = std::sqrt(x * x + y * y);
+      V.MODULO(v) = V.MODULO(v) >= 0.0 ? len : -len;
+    }
+    // 2. Stretch, or move the tip along its guide.
+    if (C.KVETT(2, v) >= 1) {
+      const double d = V.MATINC(2, v);
+      const int e = std::abs(C.MATEST(2, v));
+      const int g = valid_node(e) ? DATAB.PUMEC(e, L) : 0;
+      if (valid_node(g) && DATAB.KOD(g, L) == KOD_GUIDA && SET_GUIDA_ORIGINE(g)) {
+        int out = 0;
+        TROVA_ASCISSA(V.SVETT(v), 1.0f, out);
+        const float s = float(double(V.SVETT(v)) + d);
+        TROVA_ASCISSA(s, float(1.0e-8 + d), out);
+        GEO_GUIDA(s, e, out);
+        const int f = C.MATEST(1, v);
+        V.DELTAX(v) = double(GEOGUIDA.XP(e)) - double(DATAB.XM(f, L));
+        V.DELTAY(v) = double(GEOGUIDA.YP(e)) - double(DATAB.YM(f, L));
+        V.SVETT(v) = s;
+        KINRIS.SNODO(e) = s;
+        V.MODULO(v) = std::sqrt(V.DELTAX(v) * V.DELTAX(v) + V.DELTAY(v) * V.DELTAY(v));
+      } else {
+        const double f = V.MODULO(v) != 0.0 ? 1.0 + d / V.MODULO(v) : 1.0;
+        V.DELTAX(v) *= f;
+        V.DELTAY(v) *= f;
+        V.MODULO(v) += d;
+      }
+    }
+    // 3. Direction of the positive sense.
+    ANGLE(v) = DATAN3(V.DELTAY(v) * V.MODULO(v), V.DELTAX(v) * V.MODULO(v), ANGLE(v));
+    // 4. Exact length of a constant-length vector.
+    if (code != 3 && code != 5 && code != 8 && code != 9 && code != 10 && code != 11) {
+      if (V.MODULO(v) == 0.0) {
+        // No direction to restore the length along; a vector that is 0 by design stays 0.
+        if (V.MODULO_I(v) != 0.0) S.MODULO_NULLO = true;
+      } else {
+        V.DELTAX(v) = V.DELTAX(v) * V.MODULO_I(v) / V.MODULO(v);
+        V.DELTAY(v) = V.MODULO_I(v) * V.DELTAY(v) / V.MODULO(v);
+        V.MODULO(v) = std::sqrt(V.DELTAX(v) * V.DELTAX(v) + V.DELTAY(v) * V.DELTAY(v));
+      }
+    }
+  }
+
+  // Dependent vectors keep their reference angle offset to their class vector.
+  for (int v = 1; v <= C.NUMVET; ++v) {
+    const int dip = C.INDDIP(v);
+    if (dip == 0 || std::abs(dip) > C.NUMVET || C.KODE(v) == 7) continue;
+    if (C.KODE(std::abs(dip)) == 7) continue;
+    if (dip > 0 && C.KVETT(1, dip) < 1) continue;
+    if (v == S.NVETT2PG(std::abs(dip))) continue;
+    const int r = dip > 0 ? dip : S.NVETT2PG(-dip);
+    if (r < 1 || r > C.NUMVET) continue;
+    ANGLE(v) = ANGLE(r) + V.ANGOLO_I(v) - V.ANGOLO_I(r);
+    V.DELTAX(v) = std::cos(ANGLE(v)) * V.MODULO(v);
+    V.DELTAY(v) = std::sin(ANGLE(v)) * V.MODULO(v);
+  }
+}
+
+bool RICALC() {
+  auto& C = DATAC;
+  auto& V = KINVET;
+  const int L = DATAB.LIVELLO;
+  auto& X = DATAB.XSOL;
+  auto& Y = DATAB.YSOL;
+  for (int k = 2; k <= C.NUMSN; ++k) {
+    const int b = C.SN(1, k);
+    if (b == 0) break;
+    if (!valid_node(b)) continue;
+    if (frame_kind(DATAB.KOD(b, L))) continue;
+    if (C.SN(2, k) != C.SN(2, k - 1)) continue;
+    // Placed from the following frame node of the same loop, else from the previous node.
+    int a = C.SN(1, k - 1);
+    if (k + 1 <= C.NUMSN) {
+      const int n = C.SN(1, k + 1);
+      if (valid_node(n) && frame_kind(DATAB.KOD(n, L)) && C.SN(2, k + 1) == C.SN(2, k)) a = n;
+    }
+    int j = 0, sign = 0;
+    for (int w = 1; w <= C.NUMVET && j == 0; ++w) {
+      if (C.MATEST(1, w) == b && C.MATEST(2, w) == a) {
+        j = w;
+        sign = -1;
+      } else if (C.MATEST(1, w) == a && C.MATEST(2, w) == b) {
+        j = w;
+        sign = 1;
+      }
+    }
+    if (j == 0 || !valid_node(a)) {
+      ERRORE(" ERRORE IN RICALC");
+      return false;
+    }
+    X(b) = float(double(X(a)) + sign * V.DELTAX(j));
+    Y(b) = float(double(Y(a)) + sign * V.DELTAY(j));
+    for (int n = DATAB.PUUG(b, L), guard = 0; valid_node(n) && guard < MAXNODI; n = DATAB.PUUG(n, L), ++guard) {
+      X(n) = X(b);
+      Y(n) = Y(b);
+    }
+  }
+  return true;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Carrying a Newton-Raphson correction into the vectors and the node positions.
+#include "kinematics/system.h"
+
+// MATINC from the solution column (SOLUZ[0] is unknown 1).
+void INCOGN(const double* SOLUZ);
+// Turns, stretches or moves along a guide every vector by MATINC, recomputes ANGLE,
+// restores fixed lengths and turns the dependent vectors with their class. A fixed
+// length vector of length 0 is left as it is and sets KINSYS.MODULO_NULLO.
+void D1D2D3(VetArray& ANGLE);
+// Node positions XSOL, YSOL along the node succession. False (after the message
+// " ERRORE IN RICALC") when two successive nodes are not joined by a vector.
+bool RICALC();

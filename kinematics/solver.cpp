@@ -1,0 +1,103 @@
+#include "kinematics/solver.h"
+
+#include <cmath>
+#include <utility>
+
+void MRG2L(double* A, int LDA, int N, int NRHS, int* ITEMP, float EPS, int& IER) {
+  if (N < 1 || N > LDA) {
+    IER = -1;
+    return;
+  }
+  const int NC = N + NRHS;  // columns in use
+  const bool compact = (N != LDA);
+
+  // 1. Compaction to leading dimension N: every destination lies at or before its
+  //    source, so copying in increasing order never overwrites unread data.
+  if (compact && NC >= 2) {
+    for (int c = 2; c <= NC; ++c)
+      for (int r = 1; r <= N; ++r) A[(c - 1) * N + (r - 1)] = A[(c - 1) * LDA + (r - 1)];
+  }
+  auto a = [A, N](int r, int c) -> double& { return A[(c - 1) * N + (r - 1)]; };
+  auto it = [ITEMP](int k) -> int& { return ITEMP[k - 1]; };
+
+  // 2. Tolerance relative to the largest absolute row sum of the coefficients; it is
+  //    held in single precision and every comparison uses that rounded value.
+  IER = 0;
+  double g = 0.0;
+  for (int r = 1; r <= N; ++r) {
+    double s = 0.0;
+    for (int c = 1; c <= N; ++c) s += std::fabs(a(r, c));
+    if (s > g) g = s;
+  }
+  const double TOL = double(float(double(EPS) * g));
+
+  bool stopped = false;
+  // 3. Elimination with complete pivoting; ties keep the first element met row by row.
+  for (int j = 1; j <= N - 1 && !stopped; ++j) {
+    double D = 0.0;
+    int p = j, q = j;
+    for (int r = j; r <= N; ++r)
+      for (int c = j; c <= N; ++c)
+        if (std::fabs(a(r, c)) > D) {
+          D = std::fabs(a(r, c));
+          p = r;
+          q = c;
+        }
+    if (IER == 0 && D <= TOL) IER = j;
+    if (D <= 0.0) {
+      IER = -j;
+      stopped = true;
+      break;
+    }
+    it(j) = p;
+    it(N + j) = q;
+    if (p > j)
+      for (int c = 1; c <= NC; ++c) std::swap(a(j, c), a(p, c));
+    if (q > j)
+      for (int r = 1; r <= N; ++r) std::swap(a(r, j), a(r, q));
+    const double P = a(j, j);
+    for (int c = j + 1; c <= NC; ++c) {
+      a(j, c) = a(j, c) / P;
+      const double f = a(j, c);
+      for (int r = j + 1; r <= N; ++r) a(r, c) -= f * a(r, j);
+    }
+  }
+
+  if (!stopped) {
+    // 4. Last pivot.
+    const double D = std::fabs(a(N, N));
+    if (IER == 0 && D <= TOL) IER = N;
+    if (D <= 0.0) {
+      IER = -N;
+      stopped = true;
+    }
+  }
+
+  if (!stopped && NRHS >= 1) {
+    // 5. Back substitution.
+    it(N) = N;
+    it(2 * N) = N;
+    for (int c = N + 1; c <= NC; ++c) {
+      a(N, c) = a(N, c) / a(N, N);
+      for (int r = N - 1; r >= 1; --r) {
+        double s = 0.0;
+        for (int m = r + 1; m <= N; ++m) s += a(r, m) * a(m, c);
+        a(r, c) -= s;
+      }
+    }
+    // 6. Undo the column interchanges on the solution, last step first.
+    for (int k = 2; k <= N; ++k) {
+      const int j = N + 1 - k;
+      const int q = it(N + j);
+      if (q > j)
+        for (int c = N + 1; c <= NC; ++c) std::swap(a(j, c), a(q, c));
+    }
+  }
+
+  // 7. Back to leading dimension LDA, last column first and each column bottom up,
+  //    so nothing is overwritten before it has moved (also after an early stop).
+  if (compact && NC >= 2) {
+    for (int c = NC; c >= 2; --c)
+      for (int r = N; r >= 1; --r) A[(c - 1) * LDA + (r - 1)] = A[(c - 1) * N + (r - 1)];
+  }
+}

@@ -1,0 +1,149 @@
+#include "kinematics/system.h"
+
+#include <cmath>
+
+#include "gears/gears.h"
+#include "kinematics/kinstate.h"
+#include "kinematics/modelref.h"
+
+int KIN_NEQ() { return 2 * DATAC.NUMLOOP + KINSYS.NUMPG + NINGR(DATAB.LIVELLO); }
+
+double* JAC_COL(int c) { return &KINSYS.JAC(1, c); }
+
+namespace {
+bool valid_node(int n) { return n >= 1 && n <= MAXNODI; }
+}  // namespace
+
+void RICORD(VetArray& DETAX0, VetArray& DETAY0) {
+  auto& C = DATAC;
+  auto& V = KINVET;
+  const int L = DATAB.LIVELLO;
+  FArray<int, Dim<1, 30>> list;
+  for (int v = 1; v <= C.NUMVET; ++v) {
+    DETAX0(v) = V.DELTAX(v);
+    DETAY0(v) = V.DELTAY(v);
+    V.MODULO_I(v) = std::sqrt(DETAX0(v) * DETAX0(v) + DETAY0(v) * DETAY0(v));
+
+    // A rack vector: a rack gear at the end node whose gear node is the start node.
+    const int e = std::abs(C.MATEST(2, v));
+    bool found = false;
+    if (valid_node(e)) TROVA_INGR(e, list, found);
+    const bool rack = found && DATIINGR.TIPOINGR(1) == 'C' && DATIINGR.NODO2_INGR == C.MATEST(1, v);
+
+    const int d = C.NVINP(1, v);
+    if (d < 1 && !rack) {
+      V.ANGOLO_I(v) = DATAN3(DETAY0(v), DETAX0(v), 0.0);
+      continue;
+    }
+    // A driven or rack vector is measured from a reference line p -> q of the
+    // digitized geometry; links are runs of consecutive nodes.
+    int p, q;
+    if (d < 1) {
+      const int a = DATIINGR.NODO2_INGR;
+      if (valid_node(e) && a == DATAB.PUMEC(e, L)) {
+        p = a;
+        q = a + 1;
+      } else {
+        p = a - 1;
+        q = a;
+      }
+    } else if (const int nv = LEGINP.NVET(d, L); nv >= 1 && nv <= C.NUMVET && C.KODE(nv) == 11) {
+      // A slider pushed along a guide: the line from the guide origin to the slider,
+      // or the reverse, by the sense of travel.
+      const int g = valid_node(e) ? DATAB.PUMEC(e, L) : 0;
+      if (LEGINP.NODINP2(d, L) == 1) {
+        p = g;
+        q = e;
+      } else {
+        p = e;
+        q = g;
+      }
+    } else {
+      const int r = LEGINP.NODINP1(d, L);
+      const int s = LEGINP.NODINP2(d, L);
+      p = s;
+      q = (valid_node(r) && s == DATAB.PUMEC(r, L)) ? s + 1 : s - 1;
+    }
+    if (!valid_node(p) || !valid_node(q)) {
+      V.ANGOLO_I(v) = DATAN3(DETAY0(v), DETAX0(v), 0.0);
+      continue;
+    }
+    p = MINORE(p);
+    q = MINORE(q);
+    const float dy = DATAB.YM(q, L) - DATAB.YM(p, L);
+    const float dx = DATAB.XM(q, L) - DATAB.XM(p, L);
+    V.ANGOLO_I(v) = DATAN3(double(dy), double(dx), 0.0);
+  }
+}
+
+void TELAIO(double* F) {
+  auto& C = DATAC;
+  auto& V = KINVET;
+  const int NL = C.NUMLOOP;
+  for (int i = 1; i <= NL; ++i) {
+    double sx = 0.0, sy = 0.0;
+    for (int v = 1; v <= C.NUMVET; ++v) {
+      const int m = C.MATLOP(i, v);
+      if (m == 0) continue;
+      sx += m * V.DELTAX(v);
+      sy += m * V.DELTAY(v);
+    }
+    F[i - 1] = sx;
+    F[NL + i - 1] = sy;
+  }
+  for (int o = 1; o <= C.NUMVET; ++o) {
+    const int r = KINSYS.NEQUAZPG(o);
+    const int w = KINSYS.NVETT2PG(o);
+    if (r > 0 && w >= 1 && w <= 204) F[2 * NL + r - 1] = double(V.DELTAM(o)) - V.MATINC(1, w);
+  }
+}
+
+void RICRES(const double* TEL0, double& RESMAX) {
+  auto& C = DATAC;
+  auto& V = KINVET;
+  auto& S = KINSYS;
+  const int L = DATAB.LIVELLO;
+  const int N = KIN_NEQ();
+  const int M = 2 * C.NUMLOOP + S.NUMPG;
+  const int NG = NINGR(L);
+
+  // Marks of the unknowns already counted as an angle (1) or a length (2).
+  FArray<bool, Dim<1, 2>, Dim<1, 230>> mark;
+  for (int k = 1; k <= 230; ++k) mark(1, k) = mark(2, k) = false;
+
+  // The closure rows ask every loop sum to return to its reference value.
+  RESMAX = 0.0;
+  for (int i = 1; i <= M; ++i) {
+    double& b = S.JAC(i, N + 1);
+    b = TEL0[i - 1] - b;
+    if (std::fabs(b) > RESMAX) RESMAX = std::fabs(b);
+  }
+
+  // Gear rows: minus the gear constraint on the total displacements of the step.
+  for (int j = 1; j <= NG; ++j) S.JAC(M + j, N + 1) = 0.0;
+  auto& G = DATIINGR.MATINGR;
+  for (int v = 1; v <= C.NUMVET; ++v) {
+    const int ka = C.KVETT(1, v);
+    const int kl = C.KVETT(2, v);
+    if (ka > 0 && !mark(1, ka)) {
+      mark(1, ka) = true;
+      V.SPOSTINGR(1, v) += V.MATINC(1, v);
+    }
+    if (kl > 0 && !mark(2, kl)) {
+      mark(2, kl) = true;
+      V.SPOSTINGR(2, v) += V.MATINC(2, v);
+    }
+    for (int j = 1; j <= NG; ++j) {
+      double& b = S.JAC(M + j, N + 1);
+      if (ka > 0) b -= V.SPOSTINGR(1, v) * G(j, ka);
+      if (kl > 0) b -= V.SPOSTINGR(2, v) * G(j, kl);
+      const int d1 = C.NVINP(1, v), d2 = C.NVINP(2, v);
+      if (d1 > 0 && N + d1 <= 231) b -= double(KINAZ.DELTAQ(d1)) * G(j, N + d1);
+      if (d2 > 0 && N + d2 <= 231) b -= double(KINAZ.DELTAQ(d2)) * G(j, N + d2);
+    }
+  }
+  for (int j = 1; j <= NG; ++j) {
+    const double b = std::fabs(S.JAC(M + j, N + 1));
+    if (b > RESMAX) RESMAX = b;
+  }
+}
