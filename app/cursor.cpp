@@ -135,13 +135,14 @@ void VCURSR3(int MODE, std::string_view PROMPT, float& X, float& Y, char& CH) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 
-  // 7. Follow the pointer until a button, a key or a typed entry ends the pick.
+  // 7. Follow the pointer until a button, a key or a typed entry ends the pick. The
+  // figure and the read-out change only when the pixel or the key state does.
   bool primo = true;
-  int x = p.x, y = p.y;
-  int32_t stato = p.keystate;
+  int x_prec = p.x, y_prec = p.y;
+  int32_t stato_prec = p.keystate;
   for (;;) {
     GETPTRPOS(p);
-    if (primo || p.x != x || p.y != y || p.keystate != stato) {
+    if (primo || p.x != x_prec || p.y != y_prec || p.keystate != stato_prec) {
       double nx, ny;
       pixel_mondo(p.x, p.y, nx, ny);
       WRITE_MOUSE_COORD(righe, 2, colonne - 2, nx, x0, ny, y0, MODE);
@@ -150,9 +151,9 @@ void VCURSR3(int MODE, std::string_view PROMPT, float& X, float& Y, char& CH) {
       gomma(MODE, x0, y0, nx, ny);
       wx = nx;
       wy = ny;
-      x = p.x;
-      y = p.y;
-      stato = p.keystate;
+      x_prec = p.x;
+      y_prec = p.y;
+      stato_prec = p.keystate;
       primo = false;
     }
     if (p.keystate != 0) {
@@ -178,6 +179,7 @@ void VCURSR3(int MODE, std::string_view PROMPT, float& X, float& Y, char& CH) {
       CH = 3;
       break;
     }
+    int x = p.x, y = p.y;
     switch (codice) {
       case 75: x -= 1; break;
       case 77: x += 1; break;
@@ -212,7 +214,7 @@ void VCURSR3(int MODE, std::string_view PROMPT, float& X, float& Y, char& CH) {
   if (FOCUS_WINDOW_CAMME()) {
     GETWINDOWSIZE(0);
     SWINDO(sx0, sw, sy0, sh);
-    pixel_mondo(x, y, wx, wy);
+    pixel_mondo(x_prec, y_prec, wx, wy);
     GETWINDOWSIZE(1);
     SWINDO(sx0, sw, sy0, sh);
   }
