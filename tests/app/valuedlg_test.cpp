@@ -16,6 +16,7 @@
 #include "platform/dialog.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/resources.h"
+#include "platform/script/script_file.h"
 #include "platform/script/script_ui.h"
 #include "tests/qt_driver.h"
 
@@ -344,4 +345,17 @@ TEST_F(QtValueDialog, AThreeLinePromptGivesAWideEnoughDialog) {
   EXPECT_GE(campo_prompt.width(), 440);
   EXPECT_EQ(testo.count('\n'), 2);
   EXPECT_TRUE(annullato);
+}
+
+TEST_F(ValueDialog, AnswersFromAScriptFile) {
+  std::string error;
+  for (const char* l : {"dlgtext 1353 abc", "dlgpress 1", "dlgpress 1355", "dlgtext 1353 1.5e3", "dlgpress 1"})
+    ASSERT_TRUE(platform::queue_script_line(l, error)) << l << ": " << error;
+  EXPECT_FALSE(platform::queue_script_line("dlgpress uno", error));
+  float v = 4;
+  bool annullato = true;
+  ASKREAL(0, 0, "X", "", v, 0, 0, annullato);
+  EXPECT_FALSE(annullato);
+  EXPECT_EQ(v, 1500.0f);
+  EXPECT_EQ(script_ui().dialogs.back().refused.size(), 1u);  // OK while the field held "abc"
 }
