@@ -4,19 +4,6 @@
 #include "app/textutil.h"
 #include "files/directories.h"
 
-void VCURSR(int, std::string_view, float&, float&, char& KEY) { KEY = IICHAR(); }
-
-void ASKREAL(float, float, std::string_view, std::string_view, float& VALORE, int, int, int, int& IANN, int,
-             int, int) {
-  if (RISPOSTE_ASKREAL.empty()) {
-    IANN = 1;
-    return;
-  }
-  VALORE = RISPOSTE_ASKREAL.front();
-  RISPOSTE_ASKREAL.pop_front();
-  IANN = 0;
-}
-
 void DODIALOGBITMAP(bool) {}
 
 void SETSCALEBMPFLAG() {
@@ -31,3 +18,5 @@ void MOD_DIR(bool) { MOD_DIR(); }
 // them).
 [[gnu::weak]] void SCALEBITMAP(bool& FATTO) { FATTO = false; }
 [[gnu::weak]] void RELEASEALLBITMAP() {}
+
+void SHOWRIFABS(int32_t) {}
