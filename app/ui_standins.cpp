@@ -1,5 +1,7 @@
 #include "app/ui_standins.h"
 
+#include <algorithm>
+
 #include "app/fileio.h"
 #include "platform/units.h"
 
@@ -39,3 +41,32 @@ void ASKREAL(float, float, std::string_view, std::string_view, float& VALORE, in
   IANN = 0;
 }
 
+
+void ASKINT(float, float, std::string_view, std::string_view, int& VALORE, int, int, int, int& IANN, int, int,
+            int) {
+  if (RISPOSTE_ASKINT.empty()) {
+    IANN = 1;
+    return;
+  }
+  VALORE = RISPOSTE_ASKINT.front();
+  RISPOSTE_ASKINT.pop_front();
+  IANN = 0;
+}
+
+void PROMPT(std::string_view TESTO, char& CMD) {
+  std::string_view t = TESTO.substr(0, std::min(TESTO.find('\0'), TESTO.size()));
+  while (!t.empty()) {
+    std::size_t p = t.find('\n');
+    platform::console_write(t.substr(0, p));
+    if (p == std::string_view::npos) break;
+    t.remove_prefix(p + 1);
+  }
+  CMD = IICHAR();
+}
+
+void PROMPT2_DUMMY(std::string_view TESTO, int LUNGHEZZA) {
+  if (LUNGHEZZA >= 0 && std::size_t(LUNGHEZZA) < TESTO.size()) TESTO = TESTO.substr(0, std::size_t(LUNGHEZZA));
+  platform::console_write(TESTO);
+}
+
+void WRITCO() {}

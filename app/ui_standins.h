@@ -8,6 +8,9 @@
 
 #include "platform/ftext.h"
 
+// Archive directory (blank: the working directory).
+inline FText<80> DIR_ARCH;
+
 // Full path of the current mechanism file, blank when there is none.
 inline FText<256> NOMECORRENTE;
 
@@ -37,3 +40,17 @@ void ASKREAL(float X, float Y, std::string_view PROMPT, std::string_view UNITA, 
 // Answers of the value dialog in this form, in order; when none is left the dialog
 // is cancelled.
 inline std::deque<float> RISPOSTE_ASKREAL;
+
+// One integer in the value dialog, answered from RISPOSTE_ASKINT as ASKREAL is.
+void ASKINT(float X, float Y, std::string_view PROMPT, std::string_view UNITA, int& VALORE, int L1, int L2,
+            int L3, int& IANN, int L4, int L5, int L6);
+inline std::deque<int> RISPOSTE_ASKINT;
+
+// The prompt box: shows the text (lines separated by line feeds) on the text
+// console and waits for one key, stored upper-cased in CMD.
+void PROMPT(std::string_view TESTO, char& CMD);
+// The one-line prompt box, without waiting for a key.
+void PROMPT2_DUMMY(std::string_view TESTO, int LUNGHEZZA);
+
+// Writes the binary work copy of the mechanism; this form writes nothing.
+void WRITCO();
