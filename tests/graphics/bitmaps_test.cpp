@@ -12,6 +12,9 @@
 #include "app/keys.h"
 #include "app/textutil.h"
 #include "app/ui_standins.h"
+#include "files/directories.h"
+#include "files/vrlread.h"
+#include "files/vrlwrite.h"
 #include "graphics/bitmapdialog.h"
 #include "graphics/bitmapfile.h"
 #include "graphics/bitmaps.h"
@@ -304,6 +307,33 @@ TEST_F(Bitmap, ALevel2PictureSavedWithTheMechanismComesBackPlacedAsBefore) {
   XDC_GETVIEW(MY_BMP(2).CONTESTO, a, b, c, d);
   EXPECT_EQ(c - a, 80);
   EXPECT_EQ(d - b, 60);
+}
+
+TEST_F(Bitmap, ThePictureTravelsWithTheMechanismFileThroughItsWriterAndReader) {
+  fs::create_directories("arch");
+  fs::copy_file(fs::path(VARLO_FIXTURES) / "quadrilatero.vrl", "quadrilatero.vrl");
+  ASSERT_TRUE(READC21("quadrilatero.vrl", true));
+  scrivi_bmp("foto.bmp", 64, 48);
+  DATAB.LIVELLO = 2;
+  CARICABITMAP("foto.bmp");
+  DISPLAYBITMAP();
+  float xl, xr, yb, yt;
+  posizione(xl, xr, yb, yt);
+  DATAB.LIVELLO = 1;
+  ASSERT_TRUE(SALVA_FILE_VRL("arch/Pompa.vrl"));
+  ASSERT_TRUE(fs::exists("arch/__L2_Pompa.bmp"));
+  EXPECT_FALSE(fs::exists("arch/__L1_Pompa.bmp"));
+  RESET_BITMAPS();
+  ASSERT_TRUE(READC21("arch/Pompa.vrl", true));
+  EXPECT_FALSE(MY_BMP(1).CARICATA);
+  ASSERT_TRUE(MY_BMP(2).CARICATA);
+  DATAB.LIVELLO = 2;
+  float a, b, c, d;
+  posizione(a, b, c, d);
+  EXPECT_NEAR(a, xl, 1e-4f);
+  EXPECT_NEAR(b, xr, 1e-4f);
+  EXPECT_NEAR(c, yb, 1e-4f);
+  EXPECT_NEAR(d, yt, 1e-4f);
 }
 
 // A stored path names its picture only: the picture is taken beside the mechanism
