@@ -8,9 +8,6 @@
 
 #include "platform/ftext.h"
 
-// Archive directory (blank: the working directory).
-inline FText<80> DIR_ARCH;
-
 // Full path of the current mechanism file, blank when there is none.
 inline FText<256> NOMECORRENTE;
 

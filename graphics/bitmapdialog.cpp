@@ -4,6 +4,7 @@
 
 #include "app/fileprompt.h"
 #include "app/ui_standins.h"
+#include "files/directories.h"
 #include "graphics/bitmaps.h"
 #include "graphics/scheme.h"
 #include "model/datab.h"
@@ -47,7 +48,7 @@ void LOAD_BMP(platform::Dialog& D, int) {
   FText<80> nome;
   FText<256> percorso;
   bool scelto = false;
-  ASK_FILEQN(0, 0, "Bitmap da caricare:", nome, percorso, DIR_ARCH.view(), ".bmp", scelto, "Bitmap (*.bmp)",
+  ASK_FILEQN(0, 0, "Bitmap da caricare:", nome, percorso, GET_DIR_ARCH(), ".bmp", scelto, "Bitmap (*.bmp)",
              true);
   if (!scelto) return;
   Guard g(BITMAP_LOCK());
