@@ -64,9 +64,8 @@ void PROMPT(std::string_view TESTO, char& CMD) {
   CMD = IICHAR();
 }
 
-void PROMPT2_DUMMY(std::string_view TESTO, int LUNGHEZZA) {
-  if (LUNGHEZZA >= 0 && std::size_t(LUNGHEZZA) < TESTO.size()) TESTO = TESTO.substr(0, std::size_t(LUNGHEZZA));
-  platform::console_write(TESTO);
+void PROMPT2_DUMMY(std::string_view TESTO) {
+  platform::console_write(TESTO.substr(0, std::min(TESTO.find('\0'), TESTO.size())));
 }
 
 void WRITCO() {}

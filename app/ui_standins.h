@@ -47,7 +47,7 @@ inline std::deque<int> RISPOSTE_ASKINT;
 // console and waits for one key, stored upper-cased in CMD.
 void PROMPT(std::string_view TESTO, char& CMD);
 // The one-line prompt box, without waiting for a key.
-void PROMPT2_DUMMY(std::string_view TESTO, int LUNGHEZZA);
+void PROMPT2_DUMMY(std::string_view TESTO);
 
 // Writes the binary work copy of the mechanism; this form writes nothing.
 void WRITCO();

@@ -41,7 +41,7 @@ void REPAINT(platform::Dialog&) {
   Guard g(BITMAP_LOCK());
   NUMNOD(false);
   MARCA();
-  PROMPT2_DUMMY(" G > ", 5);
+  PROMPT2_DUMMY(" G > ");
 }
 
 void LOAD_BMP(platform::Dialog& D, int) {
@@ -78,7 +78,7 @@ void CHECK_AND_REPAINT(platform::Dialog& D, int ID) {
   if (cambia && ha_bitmap()) REPAINT(D);
 }
 
-void DODIALOGBITMAP() {
+void DODIALOGBITMAP(bool) {
   platform::Dialog d;
   if (!d.init(IDD_BITMAP)) return;
   d.on_create([](platform::Dialog& x, int) { GET_BMP_FLAGS(x); });

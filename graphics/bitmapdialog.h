@@ -6,8 +6,9 @@ class Dialog;
 }
 
 // Menu-bar callback (window thread): runs dialog 107 modally; however it is closed,
-// the options take the values of its check boxes and radio buttons.
-void DODIALOGBITMAP();
+// the options take the values of its check boxes and radio buttons. The menu item's
+// checked state is not used.
+void DODIALOGBITMAP(bool CHECKED = false);
 // Callbacks of the dialog's controls.
 void LOAD_BMP(platform::Dialog& D, int ID);
 void DEL_BMP(platform::Dialog& D, int ID);

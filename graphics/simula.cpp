@@ -142,6 +142,18 @@ char leggi_tasto() {
   return c;
 }
 
+// The value dialogs; true when the user cancelled.
+bool chiedi_reale(std::string_view domanda, std::string_view unita, float& v) {
+  int ann = 0;
+  ASKREAL(0, 0, domanda, unita, v, 0, 0, 0, ann, 0, 0, 0);
+  return ann != 0;
+}
+bool chiedi_intero(std::string_view domanda, int& v) {
+  int ann = 0;
+  ASKINT(0, 0, domanda, "", v, 0, 0, 0, ann, 0, 0, 0);
+  return ann != 0;
+}
+
 char maiuscola(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
 char aiuto() {
@@ -158,10 +170,8 @@ char aiuto() {
 
 // Settings (D); a cancelled question keeps what was accepted so far.
 void impostazioni(Impostazioni& s) {
-  int ann = 0;
   float v = s.intervallo;
-  ASKREAL(0, 0, "INTERVALLO TRA IL DISEGNO DI DUE POSIZ. SUCCESSIVE", "sec", v, 0, 0, 0, ann, 0, 0, 0);
-  if (ann != 0) return;
+  if (chiedi_reale("INTERVALLO TRA IL DISEGNO DI DUE POSIZ. SUCCESSIVE", "sec", v)) return;
   s.intervallo = v >= 0 ? v : LEGINP.PASSO(liv());
   struct Domanda {
     const char* testo;
@@ -172,8 +182,7 @@ void impostazioni(Impostazioni& s) {
   for (const Domanda& d : domande) {
     int c = *d.colore;
     do {
-      ASKINT(0, 0, d.testo, "", c, 0, 0, 0, ann, 0, 0, 0);
-      if (ann != 0) return;
+      if (chiedi_intero(d.testo, c)) return;
     } while (c < 0 || c > 15);
     *d.colore = int16_t(c);
   }
@@ -207,8 +216,7 @@ void POLYLINECOL(const ClistSimula& CLIST, int32_t N, int16_t C1, int16_t C2) {
 // last record, the nearest the analysis has.
 void POSIZIONA_SIMULAZIONE(int U, float T) {
   float t = T;
-  int ann = 0;
-  ASKREAL(0, 0, " Tempo a cui posizionarsi ?", "sec", t, 0, 0, 0, ann, 0, 0, 0);
+  chiedi_reale(" Tempo a cui posizionarsi ?", "sec", t);
   fio::rewind(U);
   if (t <= 0) return;
   std::vector<std::byte> rec;
