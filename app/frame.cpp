@@ -8,6 +8,8 @@
 #include "app/messages.h"
 #include "app/palette.h"
 #include "app/ui_standins.h"
+#include "graphics/bitmapdialog.h"
+#include "graphics/bitmaps.h"
 #include "graphics/flags.h"
 #include "graphics/primitives.h"
 #include "platform/runtime.h"

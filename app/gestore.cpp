@@ -22,9 +22,11 @@
 #include "forces/masse.h"
 #include "gears/gearfile.h"
 #include "gears/gears.h"
+#include "graphics/bitmaps.h"
 #include "graphics/flags.h"
 #include "graphics/primitives.h"
 #include "graphics/scheme.h"
+#include "graphics/simula.h"
 #include "graphics/zoom.h"
 #include "guides/guide.h"
 #include "guides/guidefile.h"
@@ -363,11 +365,14 @@ void GESTORE() {
         if (!CINETOSTATICA_OK) backup();
         testa = true;
         break;
-      case 'R':
       case 'S':
+        SETTITOLO(con_nul("S > Simula il Movimento"));
+        SIMULA();
+        testa = true;
+        break;
+      case 'R':
       case 'T':
       case 'V':
-        if (c == 'S') SETTITOLO(con_nul("S > Simula il Movimento"));
         if (c == 'T') SETTITOLO(con_nul("T > Visualizza le Traiettorie"));
         non_disponibile(c);
         testa = true;

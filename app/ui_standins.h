@@ -11,20 +11,12 @@
 // Full path of the current mechanism file, blank when there is none.
 inline FText<256> NOMECORRENTE;
 
-// Menu-bar actions (window thread): the background-bitmap dialog, the bitmap scaling
-// switch, the DXF export of the scheme and the directory settings.
-void DODIALOGBITMAP(bool CHECKED);
-// Records the scaling request and queues the key 163, which ends the wait of the
-// prompt shown.
-inline bool SCALEBMP_RICHIESTA = false;
-void SETSCALEBMPFLAG();
+// Menu-bar actions (window thread): the DXF export of the scheme and the directory
+// settings.
 void PLOT_DXF();
 void MOD_DIR(bool CHECKED);  // runs the directory dialog
-// Interactive scaling of the level's background bitmap when it was asked for from
-// the menu bar; FATTO false when nothing was done.
-void SCALEBITMAP(bool& FATTO);
-// Frees the background bitmaps of the four levels.
-void RELEASEALLBITMAP();
 // Absolute reference frame of the diagrams, drawn again after a redraw (mode 2 from
 // the cursor's node pick) when its display toggle is on.
 void SHOWRIFABS(int32_t MODE);
+// Writes the binary work copy of the mechanism; this form writes nothing.
+void WRITCO();
