@@ -29,6 +29,7 @@
 #include "forces/datiforze.h"
 #include "graphics/flags.h"
 #include "graphics/primitives.h"
+#include "graphics/simula.h"
 #include "kinematics/kinstate.h"
 #include "laws/defleg.h"
 #include "model/equaut.h"
@@ -258,6 +259,21 @@ TEST_F(Gestore, ResultsAreAnalysedOnceUntilTheMechanismChanges) {
   EXPECT_TRUE(CINEMATICA_OK);
   EXPECT_EQ(boxes("Comando V: non ancora disponibile.").size(), 3u);
   EXPECT_EQ(slurp("xy.99999"), "another run");  // another run's scratch file stays
+}
+
+// S analyses first, then runs the animation over the positions file.
+TEST_F(Gestore, SimulationRunsAfterTheAnalysis) {
+  previous_run();
+  PASSO_PASSO = true;  // one step per key; G ends the command
+  EXPECT_FALSE(run({"S", "G"}));
+  PASSO_PASSO = false;
+  EXPECT_TRUE(fs::exists(scratch("xy.")));
+  EXPECT_TRUE(CINEMATICA_OK);
+  EXPECT_TRUE(boxes("non ancora disponibile").empty());
+  int prompts = 0;
+  for (const auto& s : script_ui().shown)
+    if (s.kind == "console" && s.text == " G > ") ++prompts;
+  EXPECT_EQ(prompts, 2);
 }
 
 TEST_F(Gestore, EscapeDuringTheAnalysisOpensTheAnalysisDefaults) {

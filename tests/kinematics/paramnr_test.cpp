@@ -120,7 +120,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, StepRefused,
                              // 200000 steps: above the most the analysis accepts
                              Rifiuto{1.0f, "0.000005", "massimo accettabile = 100000"},
                              // 5e-8 s, 20000 steps: below the smallest step
-                             Rifiuto{0.001f, "0.00000005", "minimo accettabile"}));
+                             Rifiuto{0.001f, "0.00000005", "minimo accettabile"}),
+                         [](const ::testing::TestParamInfo<Rifiuto>& i) {
+                           return std::string(i.index == 0 ? "TooManySteps" : "StepTooSmall");
+                         });
 
 TEST_F(ParametriNr, NumberOfStepsGivesTheStep) {
   script_ui().dialog_set_text(1001, "400");
