@@ -26,16 +26,6 @@ void MENUCOM(std::string_view, std::string_view) {}
 void MENUCOM_OFF() {}
 void MENU_OFF() {}
 
-void VCURSR(int, std::string_view, float&, float&, char& KEY) { KEY = IICHAR(); }
+void PROMPT2(std::string_view) {}
 
-void ASKREAL(float, float, std::string_view, std::string_view, float& VALORE, int, int, int, int& IANN, int,
-             int, int) {
-  if (RISPOSTE_ASKREAL.empty()) {
-    IANN = 1;
-    return;
-  }
-  VALORE = RISPOSTE_ASKREAL.front();
-  RISPOSTE_ASKREAL.pop_front();
-  IANN = 0;
-}
-
+void SHOWRIFABS(int32_t) {}

@@ -3,7 +3,7 @@
 // layer calls and the window set-up, menus, value dialogs, palette and cursor
 // services will provide in full. Each does the least its callers rely on; the full
 // service replaces it (remove its definition here when that lands).
-#include <deque>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/ftext.h"
@@ -27,13 +27,9 @@ void MENUCOM(std::string_view TITOLO, std::string_view TESTO);
 void MENUCOM_OFF();
 void MENU_OFF();
 
-// Graphic cursor: returns the key that ended the pick; X, Y are the picked point
-// (world). This form reads one key and leaves the point where it was.
-void VCURSR(int TIPO, std::string_view PROMPT, float& X, float& Y, char& KEY);
+// The prompt box of a module, shown until MENU_OFF.
+void PROMPT2(std::string_view TESTO);
 
-// One real value in the value dialog; IANN is 1 when the dialog was cancelled.
-void ASKREAL(float X, float Y, std::string_view PROMPT, std::string_view UNITA, float& VALORE, int L1, int L2,
-             int L3, int& IANN, int L4, int L5, int L6);
-// Answers of the value dialog in this form, in order; when none is left the dialog
-// is cancelled.
-inline std::deque<float> RISPOSTE_ASKREAL;
+// Absolute reference frame of the diagrams, drawn again after a redraw (mode 2 from
+// the cursor's node pick) when its display toggle is on.
+void SHOWRIFABS(int32_t MODE);
