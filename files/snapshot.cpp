@@ -17,6 +17,7 @@ void SALVA_COPIA(CopiaMeccanismo& C) {
   C.geoguida = GEOGUIDA;
   C.nome = NOME_MECCANISMO;
   C.titolo = TITOLO_LAVORO;
+  C.nomecorrente = NOMECORRENTE;
   C.impuntato = IMPUNTATO;
   C.tfine_ris = TFINE_RIS;
   C.xmin = float(GFXSTATO.XMIN);
@@ -40,6 +41,7 @@ void RIPRISTINA_COPIA(const CopiaMeccanismo& C) {
   GEOGUIDA = C.geoguida;
   NOME_MECCANISMO = C.nome;
   TITOLO_LAVORO = C.titolo;
+  NOMECORRENTE = C.nomecorrente;
   IMPUNTATO = C.impuntato;
   TFINE_RIS = C.tfine_ris;
   VWINDO(C.xmin, C.xrange, C.ymin, C.yrange);

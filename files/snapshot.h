@@ -4,6 +4,7 @@
 // on leaving brings back exactly the mechanism that was there; the readers keep one
 // so that a failed read leaves the mechanism as it was.
 #include "app/state.h"
+#include "app/ui_standins.h"
 #include "files/mechname.h"
 #include "forces/datiforze.h"
 #include "forces/masse.h"
@@ -29,6 +30,7 @@ struct CopiaMeccanismo {
   Geoguida geoguida;
   FText<50> nome;
   FText<61> titolo;
+  FText<256> nomecorrente;
   bool impuntato = false;
   float tfine_ris = 0.0f;
   float xmin = 0, xrange = 0, ymin = 0, yrange = 0;  // world window
