@@ -265,8 +265,10 @@ TEST_F(Transfer, ValueTooWideIsRefusedAtExport) {
   DATAB.XM(1, 1) = 1.0e12f;
   spit("largo.t", "contenuto di prima\n");
   platform::script_ui().file_answers = {"largo.t"};
+  platform::script_ui().box_answers = {platform::IDYES};  // replace the existing file
   TRASF_WRITE();
-  EXPECT_EQ(boxes(), std::vector<std::string>{" 103 ERRORE NELLA SCRITTURA DEL FILE `TRASF.DAT`"});
+  ASSERT_FALSE(boxes().empty());
+  EXPECT_EQ(boxes().back(), " 103 ERRORE NELLA SCRITTURA DEL FILE `TRASF.DAT`");
   EXPECT_EQ(slurp("largo.t"), "contenuto di prima\n");
   EXPECT_EQ(NOME_MECCANISMO.str(), "asta");
 }
