@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/messages.h"
+#include "app/menu.h"
 #include "app/ui_standins.h"
 #include "graphics/primitives.h"
 #include "guides/draw.h"
