@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/keys.h"
+#include "app/menu.h"
 #include "app/textutil.h"
 #include "app/ui_standins.h"
 #include "app/valuedlg.h"

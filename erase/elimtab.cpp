@@ -2,7 +2,7 @@
 
 #include "forces/datiforze.h"
 
-[[gnu::weak]] void ELIMINA_TAB(int LEVEL) {
+void ELIMINA_TAB(int LEVEL) {
   if (LEVEL < 0 || LEVEL > 4) return;
   int nt = DATIFORZE.NUM_TAB(LEVEL), nf = DATIFORZE.TOTFORZE(LEVEL);
   for (int t = 1; t <= nt && t <= 21; ++t) {

@@ -1,4 +1,4 @@
-// First form: the erasure subsystem replaces it with the full purge (weak definition).
+// First form: the erasure subsystem replaces it with the full purge.
 #include "erase/purge.h"
 
-[[gnu::weak]] void PURGENODI() {}
+void PURGENODI() {}

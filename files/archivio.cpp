@@ -29,17 +29,6 @@
 #include "platform/runtime.h"
 #include "platform/units.h"
 
-// The prompt of a module: shows TESTO and reads one key, upper-cased.
-void PROMPT(std::string_view TESTO, char& CMD);
-
-// First form of the prompt, until the menus bring their own (weak definition): the
-// text on the console, then one key; an extended key gives its scan code.
-[[gnu::weak]] void PROMPT(std::string_view TESTO, char& CMD) {
-  platform::console_write(TESTO.substr(0, TESTO.find('\0')));
-  CMD = IICHAR();
-  if (CMD == '\0') GET_CHAR(CMD);
-}
-
 const char* const MENU_ARCHIVIO =
     "R: Read  -> legge un Meccanismo (*.VRL) dall'Archivio\n"
     "W: Write -> salva un Meccanismo (*.VRL) in Archivio\n"

@@ -1,5 +1,5 @@
 // First forms for levels without gears: the gear subsystem replaces each with its
-// full routine (weak definitions, so its own definition wins once linked in).
+// full routine.
 #include "gears/gearfile.h"
 
 #include <cctype>
@@ -8,9 +8,9 @@
 #include "gears/gears.h"
 #include "platform/units.h"
 
-[[gnu::weak]] void SALVA_INGR(int U) { fio::write_line(U, " INGRANAGGI"); }
+void SALVA_INGR(int U) { fio::write_line(U, " INGRANAGGI"); }
 
-[[gnu::weak]] void LEGGI_INGR(int U) {
+void LEGGI_INGR(int U) {
   std::string line;
   while (fio::read_line(U, line) == 0) {
     std::string w;
@@ -23,7 +23,7 @@
   }
 }
 
-[[gnu::weak]] void ERASE_INGR(const FArray<int, Dim<1, 30>>&, int N, int LEVEL) {
+void ERASE_INGR(const FArray<int, Dim<1, 30>>&, int N, int LEVEL) {
   if (LEVEL < 1 || LEVEL > 4) return;
   NINGR(LEVEL) = N >= NINGR(LEVEL) ? 0 : NINGR(LEVEL) - N;
 }

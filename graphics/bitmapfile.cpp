@@ -1,5 +1,5 @@
 // First forms for levels without pictures: the bitmap module replaces each with its
-// full routine (weak definitions, so its own definition wins once linked in). The
+// full routine. The
 // reader walks the level groups of a block and loads no picture.
 #include "graphics/bitmapfile.h"
 
@@ -8,13 +8,13 @@
 #include "app/fileio.h"
 #include "platform/units.h"
 
-[[gnu::weak]] void WRITE_BMP_SELTRO(int U, std::string_view) {
+void WRITE_BMP_SELTRO(int U, std::string_view) {
   fio::write_line(U, "");
   fio::write_line(U, "@++++++++++++++++++ Inizio Bitmap ++++++++++++++++++++");
   fio::write_line(U, "@++++++++++++++++++ Fine  Bitmap ++++++++++++++++++++");
 }
 
-[[gnu::weak]] void READ_BMP_SELTRO(int U, char C) {
+void READ_BMP_SELTRO(int U, char C) {
   for (;;) {
     if (!SKIPCOMMENT(U, C)) return;
     std::string word;

@@ -4,6 +4,7 @@
 
 #include "app/messages.h"
 #include "app/cursor.h"
+#include "app/menu.h"
 #include "app/ui_standins.h"
 #include "app/valuedlg.h"
 #include "graphics/primitives.h"

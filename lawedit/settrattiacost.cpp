@@ -1,4 +1,4 @@
-// First form: the law editor replaces it with the full rebuild (weak definition).
+// First form: the law editor replaces it with the full rebuild.
 #include "lawedit/settrattiacost.h"
 
-[[gnu::weak]] void SETTRATTIACOST(int) {}
+void SETTRATTIACOST(int) {}

@@ -43,6 +43,11 @@ bool queue_script_line(std::string_view line, std::string& error) {
     if (!two_ints(rest, x, y)) { error = std::string(word) + ": two pixel coordinates expected"; return false; }
     if (word == "move") k.move(x, y);
     else k.click(x, y, word == "rclick");
+  } else if (word == "menu") {
+    if (!two_ints(rest, x, y)) { error = "menu: menu and item positions expected"; return false; }
+    k.pick(x, y);
+  } else if (word == "close") {
+    k.close_box();
   } else if (word == "box") {
     int a = rest == "Y" ? IDYES : rest == "N" ? IDNO : rest == "C" ? IDCANCEL : rest == "OK" ? IDOK : 0;
     if (!a) { error = "box: Y, N, C or OK expected"; return false; }

@@ -132,7 +132,7 @@ TEST_F(Shell, Stampa2ToFileCopiesOverAnExistingFile) {
   // The menu was shown, and the save dialog asked for a .txt file.
   bool menu = false, dialog = false;
   for (const auto& s : script_ui().shown) {
-    if (s.kind == "console" && s.text == " [F]   -> stampa su FILE") menu = true;
+    if (s.kind == "console" && s.text.find(" [F]   -> stampa su FILE") != std::string::npos) menu = true;
     if (s.kind == "file" && s.text == "FILE DI OUTPUT" && s.flags == 0) dialog = true;
   }
   EXPECT_TRUE(menu);
@@ -277,6 +277,6 @@ TEST_F(Shell, Stampa2OtherKeyShowsTheMenuAgain) {
   EXPECT_TRUE(fs::exists("stam.txt"));
   int menus = 0;
   for (const auto& s : script_ui().shown)
-    if (s.kind == "console" && s.text == " [S]   -> invia alla STAMPANTE") ++menus;
+    if (s.kind == "console" && s.text.find(" [S]   -> invia alla STAMPANTE") != std::string::npos) ++menus;
   EXPECT_EQ(menus, 2);
 }

@@ -47,8 +47,12 @@ TEST_F(AskSalva, AnswerTable) {
     EXPECT_EQ(fs::exists("arch/pompa.vrl"), c.archived);
     // Without an archive save the mechanism keeps its name; the archive save names it
     // after its file, and the previous-run file follows.
-    if (c.backup) EXPECT_TRUE(slurp("-Backup-.vrl") == slurp(golden()));
-    if (c.ultimo && !c.archived && c.box == platform::IDNO) EXPECT_TRUE(slurp("-Ultimo-.vrl") == slurp(golden()));
+    if (c.backup) {
+      EXPECT_TRUE(slurp("-Backup-.vrl") == slurp(golden()));
+    }
+    if (c.box == platform::IDNO) {
+      EXPECT_TRUE(slurp("-Ultimo-.vrl") == slurp(golden()));
+    }
     if (c.archived) {
       EXPECT_TRUE(slurp("arch/pompa.vrl") == slurp("-Ultimo-.vrl"));
       EXPECT_NE(slurp("arch/pompa.vrl").find("\n     pompa"), std::string::npos);

@@ -67,8 +67,11 @@ TEST_F(Directories, DialogStoresTypedOrBrowsedFolders) {
   ASSERT_EQ(ui.dialogs.size(), 1u);
   const auto& d = ui.dialogs[0];
   EXPECT_EQ(d.caption, "Modifica directory salvataggio file");
-  for (const auto& c : d.at_start)
-    if (c.id == 1026) EXPECT_EQ(c.text, bin_);
+  for (const auto& c : d.at_start) {
+    if (c.id == 1026) {
+      EXPECT_EQ(c.text, bin_);
+    }
+  }
 }
 
 TEST_F(Directories, EmptyFieldsResetAndCancelKeepTheOpeningValues) {
