@@ -8,6 +8,7 @@
 #include "app/messages.h"
 #include "app/palette.h"
 #include "app/ui_standins.h"
+#include "files/directories.h"
 #include "graphics/bitmapdialog.h"
 #include "graphics/bitmaps.h"
 #include "graphics/flags.h"
@@ -110,7 +111,7 @@ void MODIFICA_MENU_STANDARD() {
   bar[1].title = "Varlo Help";
   bar[1].items = {{ID_ABOUT, "&About VaRlo...", about, true}};
   bar[2].title = "&Imposta Dir. Archivio";
-  bar[2].items = {{ID_DIR_ARCH, "&Modifica directory ARCH", [] { MOD_DIR(false); }, true}};
+  bar[2].items = {{ID_DIR_ARCH, "&Modifica directory ARCH", [] { MOD_DIR(); }, true}};
   MYMENU.POSIZIONE = -1;
   set_menus(std::move(bar));
 }

@@ -15,6 +15,7 @@
 #include "app/state.h"
 #include "app/ui_standins.h"
 #include "diagrams/rifrel_reset.h"
+#include "files/archivio.h"
 #include "files/asksalva.h"
 #include "files/vrlwrite.h"
 #include "forces/datiforze.h"
@@ -289,7 +290,8 @@ void GESTORE() {
 
     switch (c) {
       case 'A':
-        non_disponibile(c);
+        SETTITOLO(con_nul("A > Archivio dei Meccanismi"));
+        ARCHIVIO();
         esiste = DATAB.NNODI(DATAB.LIVELLO) >= 2;
         if (esiste) dati_masse();
         break;

@@ -11,12 +11,8 @@
 // Full path of the current mechanism file, blank when there is none.
 inline FText<256> NOMECORRENTE;
 
-// Menu-bar actions (window thread): the DXF export of the scheme and the directory
-// settings.
+// Menu-bar actions (window thread): the DXF export of the scheme.
 void PLOT_DXF();
-void MOD_DIR(bool CHECKED);  // runs the directory dialog
 // Absolute reference frame of the diagrams, drawn again after a redraw (mode 2 from
 // the cursor's node pick) when its display toggle is on.
 void SHOWRIFABS(int32_t MODE);
-// Writes the binary work copy of the mechanism; this form writes nothing.
-void WRITCO();

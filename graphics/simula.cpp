@@ -13,6 +13,7 @@
 #include "app/textutil.h"
 #include "app/ui_standins.h"
 #include "app/valuedlg.h"
+#include "files/image.h"
 #include "diagrams/rifrel.h"
 #include "forces/posizioni.h"
 #include "graphics/primitives.h"

@@ -107,11 +107,11 @@ TEST_F(FilePrompt, ComandoListsTheMenuAndReturnsTheKeyUpperCased) {
   char cmd = ' ';
   COMANDO("A: uno\nB: due\n\nC\0 ignored"s, cmd);
   EXPECT_EQ(cmd, 'A');
-  std::vector<std::string> lines;
+  // The box shows the menu text up to its NUL.
+  std::vector<std::string> boxes;
   for (const auto& s : ui.shown)
-    if (s.kind == "console") lines.push_back(s.text);
-  // The box's text, up to its NUL, is one record.
-  EXPECT_EQ(lines, (std::vector<std::string>{"A: uno\nB: due\n\nC"}));
+    if (s.kind == "console") boxes.push_back(s.text);
+  EXPECT_EQ(boxes, (std::vector<std::string>{"A: uno\nB: due\n\nC"}));
   RESET_KEYS();
 }
 

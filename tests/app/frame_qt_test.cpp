@@ -142,7 +142,7 @@ TEST_F(QtFrame, PopUpPickPostsTheItemsLetter) {
   // A menu-bar entry posts nothing.
   RESET_KEYS();
   DISABLEMENUCOLORS();
-  action(0, 4)->trigger();  // the scheme as a DXF drawing
+  action(0, 4)->trigger();  // save the scheme as DXF
   EXPECT_FALSE(PEEK.TASTO_PENDENTE.load());
 }
 

@@ -282,7 +282,8 @@ TEST_F(FrameSetUp, OptionsItemsTwoToFourGreyedWhileAModuleWorks) {
   DISABLEMENUBITMAP();
   DISABLEMENUSCALEBITMAP();
   std::vector<bool> stato;
-  for (const MenuItem& it : menus()[0].items) stato.push_back(it.enabled);
+  std::vector<Menu> bar = menus();
+  for (const MenuItem& it : bar[0].items) stato.push_back(it.enabled);
   EXPECT_EQ(stato, (std::vector<bool>{true, false, false, false, true}));
   // A pick of a greyed item does nothing: no colour dialog, no key.
   keys.pick(1, 2);
@@ -295,7 +296,8 @@ TEST_F(FrameSetUp, OptionsItemsTwoToFourGreyedWhileAModuleWorks) {
   ENABLEMENUCOLORS();
   ENABLEMENUBITMAP();
   ENABLEMENUSCALEBITMAP();
-  for (const MenuItem& it : menus()[0].items) EXPECT_TRUE(it.enabled) << it.text;
+  bar = menus();
+  for (const MenuItem& it : bar[0].items) EXPECT_TRUE(it.enabled) << it.text;
   // Enabled, the scaling item ends the prompt's wait with the key 163.
   keys.pick(1, 4);
   PROMPT(" G > ", c);

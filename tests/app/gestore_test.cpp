@@ -261,6 +261,20 @@ TEST_F(Gestore, ResultsAreAnalysedOnceUntilTheMechanismChanges) {
   EXPECT_EQ(slurp("xy.99999"), "another run");  // another run's scratch file stays
 }
 
+// A mechanism read from the archive is there for the next command.
+TEST_F(Gestore, ArchiveReadGivesTheLoopAMechanism) {
+  four_bar_tables();
+  const std::string file = (dir_ / "arch" / "quadrilatero.vrl").string();
+  ASSERT_TRUE(SALVA_FILE_VRL(file));
+  reset_tables();
+  script_ui().file_answers.push_back(file);
+  EXPECT_FALSE(run({"A", "R", "G", "V"}));
+  EXPECT_EQ(DATAB.NNODI(1), 4);
+  EXPECT_TRUE(fs::exists(scratch("xy.")));
+  EXPECT_TRUE(CINEMATICA_OK);
+  EXPECT_EQ(NOMECORRENTE.trimmed(), file);
+}
+
 // S analyses first, then runs the animation over the positions file.
 TEST_F(Gestore, SimulationRunsAfterTheAnalysis) {
   previous_run();
