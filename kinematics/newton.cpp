@@ -7,10 +7,13 @@
 #include "kinematics/guideslide.h"
 #include "kinematics/jacobian.h"
 #include "kinematics/kinstate.h"
-#include "kinematics/modelref.h"
 #include "kinematics/solver.h"
 #include "kinematics/system.h"
 #include "kinematics/unknowns.h"
+#include "model/accessors.h"
+#include "model/datab.h"
+#include "model/datac.h"
+#include "model/geometry.h"
 
 void KIN_PREPARA() {
   const int L = DATAB.LIVELLO;

@@ -4,7 +4,11 @@
 
 #include "gears/gears.h"
 #include "kinematics/kinstate.h"
-#include "kinematics/modelref.h"
+#include "laws/leginp.h"
+#include "model/accessors.h"
+#include "model/datab.h"
+#include "model/datac.h"
+#include "model/geometry.h"
 
 int KIN_NEQ() { return 2 * DATAC.NUMLOOP + KINSYS.NUMPG + NINGR(DATAB.LIVELLO); }
 

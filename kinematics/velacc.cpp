@@ -8,8 +8,9 @@
 #include "guides/guide.h"
 #include "kinematics/jacobian.h"
 #include "kinematics/kinstate.h"
-#include "kinematics/modelref.h"
 #include "kinematics/solver.h"
+#include "model/datab.h"
+#include "model/datac.h"
 
 bool KIN_WALK(int v, double& OM, double* AL) {
   auto& C = DATAC;
