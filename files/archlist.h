@@ -1,0 +1,24 @@
+#pragma once
+// Listings of the archive directory, made with the file-system library: no command
+// interpreter and no outside program sees the directory's name, so blanks, "&" or
+// quotes in it mean nothing.
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The regular files of DIR (the working directory when blank) whose extension is one
+// of EXTS (with the dot, matched in either case), sorted by name.
+std::vector<std::string> ARCH_FILES(std::string_view DIR, const std::vector<std::string>& EXTS);
+
+// Quick list: the files of DIR with extension EST, by name, page by page under TITOLO;
+// OK shows the next page, Cancel ends the listing.
+void ELENCA_FIL(std::string_view TITOLO, std::string_view DIR, std::string_view EST);
+
+// The archive lister: writes to the scratch file FILE one line per mechanism file of
+// DIR ("*.mm", "*.m", "*.vrl"): two blanks, the file name in a column of 22 and the
+// job title stored in the file. False when FILE cannot be written.
+bool RUBROF(std::string_view DIR, std::string_view FILE);
+
+// Extended list: the lister into NOMETMP, then shown in pages of 15 lines (MOSTRA
+// true) or handed to the print service.
+void ARCH_LISTB(bool MOSTRA);

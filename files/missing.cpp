@@ -1,0 +1,32 @@
+#include "files/missing.h"
+
+#include "forces/datiforze.h"
+#include "forces/masse.h"
+#include "gears/gearfile.h"
+#include "gears/gears.h"
+#include "guides/guidefile.h"
+#include "laws/leginp.h"
+#include "model/datab.h"
+
+void AZZERA_DATI_ASSENTI() {
+  LEGINP.VI_VF.fill(0.0f);
+  LEGINP.AI_AF.fill(0.0f);
+  LEGINP.TYPELEG.fill(0);
+  RESET_MASSE();
+  RESET_DATIFORZE();
+  INIZIAF();
+  // Gears and guides through their owners, which free their records.
+  FArray<int, Dim<1, 30>> list;
+  for (int k = 1; k <= 30; ++k) list(k) = k;
+  for (int l = 1; l <= 4; ++l)
+    if (NINGR(l) >= 1) ERASE_INGR(list, NINGR(l), l);
+  const int kept = DATAB.LIVELLO;
+  for (int l = 1; l <= 4; ++l) {
+    DATAB.LIVELLO = l;
+    for (int guard = 0; guard < 1000 && SET_GUIDA_PRIMA(); ++guard) {
+      int a = 0, b = 0;
+      SUB_ERASE_GUIDA(a, b);
+    }
+  }
+  DATAB.LIVELLO = kept;
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The data a stored form may not carry, put back to their start values when a
+// mechanism is read from such a form, so that nothing of the previous mechanism
+// stays with the new one.
+
+// Segment velocities, accelerations and definition kinds of every level; masses,
+// inertias, gravity, forces and tables; the gears and guides of every level.
+void AZZERA_DATI_ASSENTI();
