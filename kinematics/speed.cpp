@@ -6,14 +6,14 @@
 #include <string>
 
 #include "app/fileio.h"
+#include "app/menu.h"
 #include "app/messages.h"
 #include "app/scratch.h"
 #include "app/shell.h"
 #include "app/state.h"
 #include "app/textutil.h"
-#include "laws/allpos.h"
-#include "laws/lawunits.h"
 #include "gears/gears.h"
+#include "graphics/primitives.h"
 #include "guides/guide.h"
 #include "kinematics/correction.h"
 #include "kinematics/driverstep.h"
@@ -21,7 +21,6 @@
 #include "kinematics/jacobian.h"
 #include "kinematics/jamreport.h"
 #include "kinematics/kinstate.h"
-#include "kinematics/modelref.h"
 #include "kinematics/nodemotion.h"
 #include "kinematics/predict.h"
 #include "kinematics/solver.h"
@@ -29,6 +28,12 @@
 #include "kinematics/unknowns.h"
 #include "kinematics/velacc.h"
 #include "lawedit/extrastep.h"
+#include "laws/allpos.h"
+#include "laws/lawunits.h"
+#include "laws/leginp.h"
+#include "model/datab.h"
+#include "model/datac.h"
+#include "model/geometry.h"
 #include "platform/units.h"
 
 namespace {
@@ -36,11 +41,42 @@ namespace {
 constexpr int U_XY = 3, U_SVA = 9, U_SVN = 10, U_SVG = 113;
 constexpr std::string_view TAG = "File: Speed / [S]: Speed()";
 
-// The progress bar belongs to the graphics layer; these mark where it is drawn.
-void progress_title() {}
-void progress_scale() {}
-void progress_bar(float) {}
-void menu_off() {}
+// Progress display, in screen fractions: the title, the scale from 0 to 100 per
+// cent, and a bar that grows with the analysed time.
+void progress_title() {
+  MOVABS(0.15f, 0.95f);
+  SYMBOL(1, 6, "VARLO -- CALCOLO SVOLTO IN % ");
+}
+
+// The bar is drawn one piece per step, from where the last step left it: the same
+// picture as a whole line every step, at a fraction of the cost.
+float progress_drawn = 0.0f;
+
+void progress_scale() {
+  progress_drawn = 0.0f;
+  const float x[] = {0.3f, 0.4f, 0.5f, 0.6f, 0.7f};
+  const char* labels[] = {"0 %", "25 %", "50 % ", "75 %", "100 %"};
+  for (int k = 0; k < 5; ++k) {
+    MOVABS(x[k], 0.08f);
+    SYMBOL(1, 1, labels[k]);
+  }
+  INK(2);
+  for (float xk : x) {
+    MOVABS(xk, 0.08f);
+    DRWABS(xk, 0.06f);
+  }
+  MOVABS(0.3f, 0.06f);
+  DRWABS(0.7f, 0.06f);
+}
+
+void progress_bar(float fraction) {
+  INK(1);
+  MOVABS(0.3f + 0.4f * progress_drawn, 0.05f);
+  DRWABS(0.3f + 0.4f * fraction, 0.05f);
+  progress_drawn = fraction;
+}
+
+void menu_off() { MENU_OFF(); }
 
 struct Records {
   fio::Record xy, sva, svn, svg;

@@ -139,7 +139,9 @@ TEST_F(Transfer, FieldsReadWithTheirImpliedDecimals) {
     SCOPED_TRACE(c.field);
     float v = -99.0f;
     EXPECT_EQ(TRASF_FIELD_REAL(c.field, c.decimals, v), c.ok);
-    if (c.ok) EXPECT_FLOAT_EQ(v, c.value);
+    if (c.ok) {
+      EXPECT_FLOAT_EQ(v, c.value);
+    }
   }
   int i = -1;
   EXPECT_TRUE(TRASF_FIELD_INT("  -3 ", i));
