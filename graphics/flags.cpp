@@ -1,5 +1,6 @@
 #include "graphics/flags.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -52,7 +53,8 @@ void GETWINDOWSIZE(int32_t QUALE) {
 
 void SETTITOLO(std::string_view TITOLO) {
   std::string percorso = NOMECORRENTE.trimmed();
-  std::string titolo(TITOLO);
+  // Callers hand the caption over with a NUL after its text.
+  std::string titolo(TITOLO.substr(0, std::min(TITOLO.find('\0'), TITOLO.size())));
   while (!titolo.empty() && titolo.back() == ' ') titolo.pop_back();
   if (!percorso.empty() && percorso.back() == '\0') percorso.pop_back();
   while (!percorso.empty() && percorso.back() == ' ') percorso.pop_back();

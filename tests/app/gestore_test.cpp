@@ -229,6 +229,8 @@ TEST_F(Gestore, StartUpDefaults) {
   ASSERT_TRUE(platform::os::get_env("V_ARCH", arch));
   EXPECT_EQ(arch, (dir_ / "arch").string());
   EXPECT_EQ(PID.str(), std::to_string(getpid()));
+  EXPECT_EQ(platform::window_title(platform::UNIT_MAIN),
+            (dir_ / NOME_ULTIMO).string() + " - G > Modulo Principale (Gestore)");
   for (const auto& b : boxes()) ADD_FAILURE() << b.text;
 }
 
