@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/fileprompt.h"
-#include "app/ui_standins.h"
+#include "app/menu.h"
 #include "files/directories.h"
 #include "graphics/bitmaps.h"
 #include "graphics/scheme.h"

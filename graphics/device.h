@@ -20,6 +20,9 @@ class Device {
   // World window by its lower-left and upper-right corners, y upward.
   virtual void set_window(double x1, double y1, double x2, double y2) = 0;
 
+  // A viewport pixel as a point of the world window (the inverse of the drawing map).
+  virtual void view_to_world(int vx, int vy, double& x, double& y) = 0;
+
   virtual void move_to_w(double x, double y) = 0;
   virtual void line_to_w(double x, double y) = 0;
   virtual void pixel_w(double x, double y) = 0;
@@ -46,6 +49,9 @@ class Device {
 
   // Text cursor of the text window (1-based row and column).
   virtual void set_text_position(int row, int col) = 0;
+  // Text at the text cursor in the text colour, on the background colour, outside
+  // the viewport's clipping; the cursor moves past it.
+  virtual void out_text(std::string_view s) = 0;
   // Graphic text at the pen in the current font; the pen advances past it.
   virtual void text(std::string_view s) = 0;
   virtual void set_text_direction(int dx, int dy) = 0;
@@ -59,10 +65,9 @@ class Device {
   // Caption of the main child window.
   virtual void set_caption(std::string_view s) = 0;
 
-  // World point to viewport pixel and back, as the pen maps them. The defaults map
-  // the layer's own copy of the windows (GFXSTATO) the same way.
+  // World point to viewport pixel, as the pen maps it (the inverse of view_to_world).
+  // The default maps the layer's own copy of the windows (GFXSTATO) the same way.
   virtual void world_to_view(double x, double y, int& vx, int& vy);
-  virtual void view_to_world(int vx, int vy, double& x, double& y);
   // Shows a ".bmp" file with its top-left corner at viewport pixel (vx, vy), clipped
   // to the client area; false when the file cannot be read (the default shows nothing).
   virtual bool show_bitmap_file(std::string_view path, int vx, int vy);

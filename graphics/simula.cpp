@@ -11,7 +11,8 @@
 #include "app/scratch.h"
 #include "app/state.h"
 #include "app/textutil.h"
-#include "app/ui_standins.h"
+#include "app/valuedlg.h"
+#include "files/image.h"
 #include "diagrams/rifrel.h"
 #include "forces/posizioni.h"
 #include "graphics/primitives.h"
@@ -144,14 +145,14 @@ char leggi_tasto() {
 
 // The value dialogs; true when the user cancelled.
 bool chiedi_reale(std::string_view domanda, std::string_view unita, float& v) {
-  int ann = 0;
-  ASKREAL(0, 0, domanda, unita, v, 0, 0, 0, ann, 0, 0, 0);
-  return ann != 0;
+  bool ann = false;
+  ASKREAL(0, 0, domanda, unita, v, 0, 0, ann);
+  return ann;
 }
 bool chiedi_intero(std::string_view domanda, int& v) {
-  int ann = 0;
-  ASKINT(0, 0, domanda, "", v, 0, 0, 0, ann, 0, 0, 0);
-  return ann != 0;
+  bool ann = false;
+  ASKINT(0, 0, domanda, "", v, 0, ann);
+  return ann;
 }
 
 char maiuscola(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }

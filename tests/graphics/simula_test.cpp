@@ -11,7 +11,7 @@
 #include "app/keys.h"
 #include "app/scratch.h"
 #include "app/state.h"
-#include "app/ui_standins.h"
+#include "app/valuedlg.h"
 #include "graphics/device.h"
 #include "graphics/primitives.h"
 #include "graphics/simula.h"
@@ -72,8 +72,6 @@ struct Simula : ::testing::Test {
     RESET_KIN();
     reset_leginp();
     RESET_STATE();
-    RISPOSTE_ASKREAL.clear();
-    RISPOSTE_ASKINT.clear();
     reset_gfxstato();
     WRITEWINDOWTEXTROWCOL(0, 0);
     WRITEWINDOWSIZE(400, 306);
@@ -97,6 +95,11 @@ struct Simula : ::testing::Test {
     fs::remove_all(dir);
   }
   platform::ScriptKeys& tasti() { return platform::script_keys(); }
+  // A value typed in the next value dialog and confirmed.
+  void rispondi(const std::string& v) {
+    platform::script_ui().dialog_set_text(ID_VALORE, v);
+    platform::script_ui().dialog_press(platform::IDOK);
+  }
   // The user keeps the shown position: W, then Yes.
   void tieni() {
     tasti().key('W');
@@ -151,12 +154,13 @@ TEST_F(Simula, StepModeLeftArrowGoesBackAndAtTheFirstStepShowsItAgain) {
 TEST_F(Simula, AJumpToATimeShowsTheFirstStepAtOrAfterItAndBeyondTheAnalysisTheLast) {
   scrivi_posizioni({PASSI[0], PASSI[1], PASSI[2]});
   struct Caso {
-    float tempo, t, x, y;
-  } casi[] = {{99.0f, 0.2f, -10, 0}, {0.05f, 0.1f, 0, 10}, {0.1f, 0.1f, 0, 10}, {0.0f, 0.0f, 10, 0}};
+    const char* tempo;
+    float t, x, y;
+  } casi[] = {{"99", 0.2f, -10, 0}, {"0.05", 0.1f, 0, 10}, {"0.1", 0.1f, 0, 10}, {"0", 0.0f, 10, 0}};
   for (const Caso& c : casi) {
     PASSO_PASSO = true;
     tasti().key('T');  // in step mode, a key that stops the run
-    RISPOSTE_ASKREAL.push_back(c.tempo);
+    rispondi(c.tempo);
     tieni();
     SIMULA();
     EXPECT_FLOAT_EQ(TEMPO, c.t) << c.tempo;
@@ -225,13 +229,14 @@ TEST_F(Simula, SettingsAreAskedAgainOutOfRangeAndTheAnimationRestarts) {
   // restart in step mode at step 1, G to end.
   tasti().key('N');
   tasti().key('D');
-  RISPOSTE_ASKREAL.push_back(-1.0f);
-  for (int v : {20, 2, 1, 0}) RISPOSTE_ASKINT.push_back(v);
+  rispondi("-1");
+  for (const char* v : {"20", "2", "1", "0"}) rispondi(v);
   tasti().ext("Right");
   tasti().key('G');
   SIMULA();
   EXPECT_EQ(tasti().pending(), 0u);
-  EXPECT_TRUE(RISPOSTE_ASKINT.empty());  // 20 was asked again
+  EXPECT_TRUE(platform::script_ui().dialog_actions.empty());  // 20 was asked again
+  EXPECT_EQ(platform::script_ui().dialogs.size(), 5u);
   EXPECT_FLOAT_EQ(TEMPO, 0.1f);          // the restart began again at the first step
 }
 

@@ -24,29 +24,8 @@
 using namespace kfx;
 namespace fs = std::filesystem;
 
-// Driver tabulation for the tests: every driver turns at the constant speed OMEGA(d)
-// from position 0, one record of four reals per step, as the law files hold them.
+// Speed of every driver in the tests, rad/s (mm/s for a linear driver).
 static double OMEGA[41];
-int ALLPOS(bool, int) {
-  const int L = DATAB.LIVELLO;
-  const float passo = LEGINP.PASSO(L), tmax = LEGINP.TMAX(L);
-  for (int d = 1; d <= LEGINP.NINP(L); ++d) {
-    char name[32];
-    std::snprintf(name, sizeof name, "il%02d.%s", d, PID.str().c_str());
-    UNITINP.NUNIT(d) = 10 + d;
-    fio::open(10 + d, name, "SEQUENTIAL", "UNFORMATTED", "UNKNOWN");
-    fio::rewind(10 + d);
-    for (int k = 0;; ++k) {
-      const float t = float(k) * passo;
-      if (t > tmax + 0.5f * passo) break;
-      const float rec[4] = {t, float(OMEGA[d] * t), float(OMEGA[d]), 0.0f};
-      fio::write_record(10 + d, rec, sizeof rec);
-    }
-    fio::endfile(10 + d);
-    fio::rewind(10 + d);
-  }
-  return 0;
-}
 
 namespace {
 
@@ -95,12 +74,28 @@ class Speed : public ::testing::Test {
   void times(float tmax, float passo) {
     LEGINP.TMAX(1) = tmax;
     LEGINP.PASSO(1) = passo;
-    LEGINP.TINIZ(1, 1) = 0;
-    LEGINP.TFINE(1, 1) = tmax;
-    LEGINP.TCICLO(1, 1) = tmax;
-    LEGINP.NCICLI(1, 1) = 1;
+  }
+  // Every driver of the level turns at its constant speed OMEGA(d) from its starting
+  // position: a constant-velocity law with one cycle over the analysis time, repeated
+  // up to one step past it, so that no analysed step holds the law's end position.
+  static void constant_velocity_laws() {
+    const int L = DATAB.LIVELLO;
+    const float tc = LEGINP.TMAX(L);
+    for (int d = 1; d <= LEGINP.NINP(L); ++d) {
+      LEGINP.ISOTTP(d, L) = 3;
+      LEGINP.TINIZ(d, L) = 0.0f;
+      LEGINP.TSIN(d, L) = 0.0f;
+      LEGINP.TCICLO(d, L) = tc;
+      LEGINP.TFINE(d, L) = tc + LEGINP.PASSO(L);
+      LEGINP.NCICLI(d, L) = -1;
+      const double stroke = OMEGA[d] * tc;  // rad, or mm for a linear driver
+      LEGINP.DAL(1, 4, d, L) = float(LEGINP.ITIPO(d, L) == 2 ? stroke : stroke * 180.0 / PI);
+      LEGINP.DAL(3, 4, d, L) = float(OMEGA[d]);
+      LEGINP.DAL(5, 4, d, L) = 0.0f;
+    }
   }
   int run(bool& interrupted, float toll = 1e-6f, int maxit = 30) {
+    constant_velocity_laws();
     int result = -7;
     bool esc = true;
     SPEED(result, toll, maxit, interrupted, esc);

@@ -1,0 +1,3 @@
+#include "files/image.h"
+
+int WRITCO() { return 0; }
