@@ -9,6 +9,8 @@
 #include "app/palette.h"
 #include "app/ui_standins.h"
 #include "files/directories.h"
+#include "graphics/bitmapdialog.h"
+#include "graphics/bitmaps.h"
 #include "graphics/flags.h"
 #include "graphics/primitives.h"
 #include "platform/runtime.h"

@@ -11,13 +11,7 @@
 // Full path of the current mechanism file, blank when there is none.
 inline FText<256> NOMECORRENTE;
 
-// Menu-bar actions (window thread): the background-bitmap dialog, the bitmap scaling
-// switch, the DXF export of the scheme and the directory settings.
-void DODIALOGBITMAP(bool CHECKED);
-// Records the scaling request and queues the key 163, which ends the wait of the
-// prompt shown.
-inline bool SCALEBMP_RICHIESTA = false;
-void SETSCALEBMPFLAG();
+// Menu-bar action (window thread): the DXF export of the scheme.
 void PLOT_DXF();
 
 // Absolute reference frame of the diagrams, drawn again after a redraw (mode 2 from

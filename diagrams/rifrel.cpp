@@ -1,3 +1,5 @@
 #include "diagrams/rifrel.h"
 
 void RIFRELXYSOL() {}
+void SHOWRIFREL(int) {}
+void SWITCHDISFLAG() {}

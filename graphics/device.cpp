@@ -1,7 +1,15 @@
 #include "graphics/device.h"
 
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "graphics/primitives.h"
+#include "platform/bitmap.h"
 #include "platform/runtime.h"
 #include "platform/surface.h"
+#include "platform/units.h"
 
 namespace gfx {
 
@@ -57,12 +65,42 @@ class SurfaceDevice : public Device {
   void set_exit_quiet() override {}  // the frame closes without asking on an exit request
   void default_mode() override { s().set_text_direction(1, 0); }
   void set_caption(std::string_view t) override { platform::set_window_title(platform::UNIT_MAIN, t); }
+  void world_to_view(double x, double y, int& vx, int& vy) override { s().world_to_view(x, y, vx, vy); }
+  bool show_bitmap_file(std::string_view path, int vx, int vy) override {
+    platform::Pixmap p;
+    if (!platform::read_bmp_file(fio::host_path(path), p)) return false;
+    // The surface's image layout: width, height, then B, G, R, 0 per pixel.
+    std::vector<uint8_t> b(8 + 4 * p.pixels.size());
+    auto le32 = [&](std::size_t at, uint32_t v) {
+      for (int k = 0; k < 4; ++k) b[at + std::size_t(k)] = uint8_t(v >> (8 * k));
+    };
+    le32(0, uint32_t(p.width));
+    le32(4, uint32_t(p.height));
+    for (std::size_t i = 0; i < p.pixels.size(); ++i) le32(8 + 4 * i, p.pixels[i]);
+    return s().put_image(vx, vy, b);
+  }
 };
 
 SurfaceDevice superficie;
+
+int arrotonda(double v) {
+  if (!(v == v)) return 0;
+  if (v > 1.0e8) v = 1.0e8;
+  if (v < -1.0e8) v = -1.0e8;
+  return int(std::lround(v));
+}
 Device* attuale = nullptr;
 
 }  // namespace
+
+void Device::world_to_view(double x, double y, int& vx, int& vy) {
+  const GfxStato& g = GFXSTATO;
+  double rx = g.XRANGE == 0 ? 1 : g.XRANGE, ry = g.YRANGE == 0 ? 1 : g.YRANGE;
+  vx = arrotonda((x - g.XMIN) * (g.VRIGHT - g.VLEFT) / rx);
+  vy = arrotonda((g.YMIN + g.YRANGE - y) * (g.VBOTTOM - g.VTOP) / ry);
+}
+
+bool Device::show_bitmap_file(std::string_view, int, int) { return false; }
 
 Device& device() { return attuale ? *attuale : superficie; }
 void set_device(Device* d) { attuale = d; }

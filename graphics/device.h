@@ -64,6 +64,13 @@ class Device {
   virtual void default_mode() = 0;
   // Caption of the main child window.
   virtual void set_caption(std::string_view s) = 0;
+
+  // World point to viewport pixel, as the pen maps it (the inverse of view_to_world).
+  // The default maps the layer's own copy of the windows (GFXSTATO) the same way.
+  virtual void world_to_view(double x, double y, int& vx, int& vy);
+  // Shows a ".bmp" file with its top-left corner at viewport pixel (vx, vy), clipped
+  // to the client area; false when the file cannot be read (the default shows nothing).
+  virtual bool show_bitmap_file(std::string_view path, int vx, int vy);
 };
 
 // The device in use: the drawing surface of the run-time unless a test set another.
