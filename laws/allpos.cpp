@@ -1,0 +1,376 @@
+#include "laws/allpos.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/fileio.h"
+#include "app/messages.h"
+#include "app/scratch.h"
+#include "app/state.h"
+#include "lawedit/lawservices.h"
+#include "laws/lawrecord.h"
+#include "laws/leginp.h"
+#include "laws/shapes.h"
+#include "kinematics/kinstate.h"
+#include "model/datab.h"
+
+namespace {
+
+constexpr float PI = 3.1415927f;
+constexpr const char* TAG_ALLPOS = "File: AZLIB2 / [S]: Allpos()";
+constexpr const char* TAG_LEGFIL = "File: AZLIB2 / [S]: LegFil()";
+
+void remove_file(const std::string& name) {
+  std::error_code ec;
+  std::filesystem::remove(name, ec);
+}
+
+bool open_law(int u, const std::string& name, const char* tag) {
+  int ierr = 0;
+  JOPEN(u, name, "SEQUENTIAL", "UNFORMATTED", "UNKNOWN", ierr, tag);
+  if (ierr != 0) {
+    ERRORE("Impossibile aprire il file " + name);
+    return false;
+  }
+  fio::rewind(u);
+  return true;
+}
+
+// Copies the base cycle on u to U entered at phase ts (the records before ts go to
+// the end of the cycle, displaced by the cycle's net displacement D).
+void shift_by_sync(int u, int U, float ts, float tciclo, float passo, float D) {
+  LawRecord r, prev;
+  TEMPO = 0.0f;
+  if (read_law_record(u, prev) != 0) return;
+  fio::rewind(u);
+  float Ts = 0.0f, Ss = 0.0f, Vs = 0.0f, As = 0.0f;
+  // First pass: from ts to the end of the cycle.
+  while (read_law_record(u, r) == 0) {
+    if (r.t < ts) {
+      prev = r;
+      continue;
+    }
+    if (r.t < ts + passo) {  // the record that enters the cycle
+      Ts = ts;
+      if (r.t <= passo / 100.0f || r.t == prev.t) {
+        Ss = r.s;
+        Vs = r.v;
+        As = r.a;
+      } else {
+        const float f = (r.t - ts) / (r.t - prev.t);
+        Ss = r.s - (r.s - prev.s) * f;
+        Vs = r.v - (r.v - prev.v) * f;
+        As = r.a - (r.a - prev.a) * f;
+        write_law_record(U, 0.0f, 0.0f, Vs, As);
+      }
+    }
+    write_law_record(U, r.t - Ts, r.s - Ss, r.v, r.a);
+    TEMPO = r.t - Ts;
+  }
+  // Second pass: the part of the cycle before ts.
+  if (TEMPO < tciclo) {
+    fio::rewind(u);
+    while (read_law_record(u, r) == 0) {
+      if (r.t >= ts) {
+        write_law_record(U, tciclo, D, Vs, As);
+        break;
+      }
+      write_law_record(U, r.t - Ts + tciclo, r.s - Ss + D, r.v, r.a);
+    }
+  }
+}
+
+// Resamples the value file of a law of type 2 on the analysis grid into u.
+// Returns false when the file is empty or cannot be opened.
+bool resample_file(int u, int i, float& D) {
+  const int L = DATAB.LIVELLO;
+  const float passo = LEGINP.PASSO(L);
+  const int u2 = GETUNIT();
+  if (u2 == 0) return false;
+  const std::string name = LEGINP.FILEIN(i, L).str();
+  if (!open_law(u2, name, TAG_LEGFIL)) return false;
+  TEMPO = 0.0f;
+  LawRecord a, b;
+  if (read_law_record(u2, a) != 0) {
+    ERRORE("Errore in LegFil(),  File  vuoto ");
+    JCLOSE(u2, TAG_LEGFIL);
+    return false;
+  }
+  write_law_record(u, 0.0f, a.s, a.v, a.a);
+  LawRecord last = a;
+  while (read_law_record(u2, b) == 0) {
+    last = b;
+    if (b.t - a.t < 1.0e-6f) continue;  // too close to the last kept record
+    const float dt = b.t - a.t;
+    const float ks = (b.s - a.s) / dt, kv = (b.v - a.v) / dt, ka = (b.a - a.a) / dt;
+    do {
+      TEMPO = TEMPO + passo;
+      if (TEMPO <= b.t)
+        write_law_record(u, TEMPO, a.s + ks * (TEMPO - a.t), a.v + kv * (TEMPO - a.t),
+                         a.a + ka * (TEMPO - a.t));
+    } while (TEMPO <= b.t);
+    a = b;
+    TEMPO = TEMPO - passo;
+  }
+  write_law_record(u, LEGINP.TCICLO(i, L), last.s, last.v, last.a);
+  D = last.s;
+  JCLOSE(u2, TAG_LEGFIL);
+  return true;
+}
+
+}  // namespace
+
+int WCICLOBASEVCOST(int I, int U, float& SMAX, float& VMAX, float& AMAX) {
+  const int L = DATAB.LIVELLO;
+  const float passo = LEGINP.PASSO(L), tc = LEGINP.TCICLO(I, L);
+  // 1. Stroke and velocity; a negative stroke runs backwards.
+  SMAX = VMAX = AMAX = 0.0f;
+  float C = LEGINP.DAL(1, 4, I, L), V = LEGINP.DAL(3, 4, I, L);
+  if (C < 0.0f) {
+    C = std::fabs(C);
+    V = -std::fabs(V);
+  }
+  int ios = 0;
+  auto put = [&](float t, float s, float v) {
+    if (ios == 0) ios = write_law_record(U, t, s, v, 0.0f);
+  };
+  if (passo <= 0.0f) return 1;
+  if (C < 1.0e-6f) {
+    // 2. No stroke: the driver stays.
+    for (int k = 0; float(k) * passo < tc; ++k) put(float(k) * passo, 0.0f, 0.0f);
+    put(tc, 0.0f, 0.0f);
+  } else {
+    // 3. Out and back, or straight on.
+    const bool back = GETVA_E_VIENI(I);
+    const float H = V * tc / 2.0f;
+    SMAX = back ? std::fabs(H) : V * tc;
+    VMAX = std::fabs(V);
+    // 4. Samples on the grid.
+    float v = V, t = 0.0f;
+    int k = 0;
+    for (;; ++k) {
+      t = float(k) * passo;
+      if (!(t < tc)) break;
+      float s;
+      if (back && t >= (tc + passo) / 2.0f) {
+        v = -V;
+        s = H - V * (t - tc / 2.0f);
+      } else {
+        v = V;
+        s = V * t;
+      }
+      put(t, s, v);
+    }
+    // 5. Closing record when the grid meets the cycle end.
+    if (!(t > tc + passo / 1000.0f)) {
+      const float sf = back ? 0.0f : (LEGINP.ITIPO(I, L) == 2 ? C : C * PI / 180.0f);
+      put(tc, sf, v);
+      if (!back) SMAX = std::fabs(2.0f * H);
+    }
+  }
+  // 6. A failed write.
+  if (ios != 0) {
+    ERRORE("ERRORE NELLA SCRITTURA DEL FILE in AzMan2()");
+    JCLOSE(U, "File: AZLIB2 / [S]: Azman2()");
+  }
+  return ios;
+}
+
+bool LEGFIL(int U, int I, float& D) {
+  const int L = DATAB.LIVELLO;
+  // 1. Work file.
+  TEMPO = 0.0f;
+  D = 0.0f;
+  const int u = GETUNIT();
+  if (u == 0) return false;
+  if (!open_law(u, NOMELEG.str(), TAG_LEGFIL)) return false;
+  fio::endfile(u);  // the previous tabulation's cycle is not ours
+  // 2. Base cycle of the law.
+  bool ok = true;
+  float smax = 0, vmax = 0, amax = 0;
+  const int type = LEGINP.ISOTTP(I, L);
+  if (type == 1 || type == 4) {
+    ok = LEG_GEN(I, u, smax, vmax, amax) == 0;
+    const int n = LEGINP.NTRAT(I, L);
+    if (n >= 1 && type == 1 && std::fabs(LEGINP.HF(n, I, L)) > 0.001f) D = LEGINP.HF(n, I, L);
+  } else if (type == 3) {
+    ok = WCICLOBASEVCOST(I, u, smax, vmax, amax) == 0;
+    if (!ok) return false;  // the work file is closed there
+  } else if (type == 2) {
+    // 3. Value file resampled on the grid.
+    ok = resample_file(u, I, D);
+  }
+  // 4..6. Phase shift into the cycle file.
+  fio::rewind(u);
+  fio::rewind(U);
+  if (ok) {
+    const float ts = LEGINP.TSIN(I, L);
+    if (ts > 0.001f) {
+      shift_by_sync(u, U, ts, LEGINP.TCICLO(I, L), LEGINP.PASSO(L), D);
+    } else {
+      LawRecord r;
+      while (read_law_record(u, r) == 0) write_law_record(U, r.t, r.s, r.v, r.a);
+    }
+  }
+  fio::rewind(U);
+  JCLOSE(u, TAG_LEGFIL);
+  return ok;
+}
+
+int ALLPOS(bool ALL, int I0) {
+  const int L = DATAB.LIVELLO;
+  // 1. Results invalid; half a step.
+  CINEMATICA_OK = false;
+  SETPASSO_PATCH();
+  const float passo = LEGINP.PASSO(L), h = passo / 2.0f, tmax = LEGINP.TMAX(L);
+  const int ninp = LEGINP.NINP(L);
+  // 2. Drivers and the common start time.
+  const int first = ALL ? 1 : I0, last = ALL ? ninp : I0;
+  if (first < 1 || last > 40 || first > last) return 0;
+  float t0 = LEGINP.TINIZ(first, L);
+  for (int i = first; i <= last; ++i) t0 = std::min(t0, LEGINP.TINIZ(i, L));
+  // 3. Cycle file.
+  const std::string cycle = "fcb." + PID.str();
+  remove_file(cycle);
+  const int U = ninp + 11;
+  int held = 0;
+  // 4. Drivers in order.
+  for (int i = first; i <= last; ++i) {
+    const float tiniz = LEGINP.TINIZ(i, L), tfine = LEGINP.TFINE(i, L), tc = LEGINP.TCICLO(i, L);
+    // 4.1, 4.2 Cycle file and the driver's law file.
+    if (!open_law(U, cycle, TAG_ALLPOS)) {
+      ++held;
+      continue;
+    }
+    fio::endfile(U);
+    char nn[8];
+    std::snprintf(nn, sizeof nn, "il%02d.", i);
+    UNITINP.NOMEFILE(i) = std::string(nn) + PID.str();
+    const std::string name = UNITINP.NOMEFILE(i).trimmed();
+    UNITINP.NUNIT(i) = 10 + i;
+    const int NU = UNITINP.NUNIT(i);
+    if (ISOPEN_U(NU)) JCLOSE(NU, TAG_ALLPOS);
+    remove_file(name);
+    if (!open_law(NU, name, TAG_ALLPOS)) {
+      JCLOSE(U, TAG_ALLPOS);
+      ++held;
+      continue;
+    }
+    // 4.3 Maxima.
+    UNITINP.SPOMAX(i) = UNITINP.VELMAX(i) = UNITINP.ACCMAX(i) = 0.0f;
+    // 4.4 Base cycle.
+    float D = 0.0f;
+    bool ok = LEGFIL(U, i, D);
+    // A cycle without records, or without a duration to repeat over, gives the step
+    // loop nothing to advance on: the driver is held at its starting position.
+    LawRecord probe;
+    if (ok && read_law_record(U, probe) != 0) ok = false;
+    fio::rewind(U);
+    if (ok && !(tc > 0.0f) && tfine - h > tiniz + tc) ok = false;
+    if (!ok) {
+      ++held;
+      char msg[96];
+      std::snprintf(msg, sizeof msg, "Impossibile tabulare la legge di moto dell'azionamento %d", i);
+      ERRORE(msg);
+    }
+    // 4.5 Start of the step loop.
+    TEMPO = t0;
+    int n = 0;
+    bool first_rec = true;
+    float tr = t0;
+    LawRecord prev{t0, 0.0f, 0.0f, 0.0f};
+    float s = 0.0f, v = 0.0f, a = 0.0f, p = 0.0f;
+    int wios = 0;
+    const int type = LEGINP.ISOTTP(i, L);
+    const int nt = LEGINP.NTRAT(i, L);
+    // 4.6 One record per step.
+    for (;;) {
+      const bool holding = TEMPO > tfine + h;  // past the end: end values only
+      if (!ok) {
+        s = v = a = 0.0f;
+      } else if (!holding) {
+        if (TEMPO < tiniz) {
+          s = v = a = 0.0f;
+          tr = TEMPO;
+        } else {
+          bool found = false;
+          while (tfine - h > tr && tfine - h > TEMPO) {
+            LawRecord r;
+            if (read_law_record(U, r) != 0) {
+              fio::rewind(U);
+              ++n;
+              continue;
+            }
+            tr = r.t + tiniz + float(n) * tc;
+            if (first_rec) {
+              first_rec = false;
+              s = r.s;
+              v = r.v;
+              a = r.a;
+              prev = {tr, r.s, r.v, r.a};
+              found = true;
+              break;
+            }
+            if (tr < TEMPO) {
+              prev = {tr, r.s, r.v, r.a};
+              continue;
+            }
+            if (tr - TEMPO < passo / 100.0f || std::fabs(tr - prev.t) < 1.0e-7f) {
+              s = r.s;
+              v = r.v;
+              a = r.a;
+            } else {
+              const float f = (tr - TEMPO) / (tr - prev.t);
+              s = r.s - (r.s - prev.s) * f;
+              v = r.v - (r.v - prev.v) * f;
+              a = r.a - (r.a - prev.a) * f;
+            }
+            prev = {tr, r.s, r.v, r.a};
+            found = true;
+            break;
+          }
+          if (!found) {
+            // The law has reached its end.
+            if (std::fabs(TEMPO - tfine) < h) TEMPO = tfine;
+            if (type == 1 && nt >= 1) {
+              s = LEGINP.HF(nt, i, L);
+              v = LEGINP.ISOTTPT(nt, i, L) == 15 ? 0.0f : LEGINP.VI_VF(2, nt, i, L);
+              a = LEGINP.AI_AF(2, nt, i, L);
+            } else if (type == 2) {
+              s = prev.s;
+              v = a = 0.0f;
+            } else if (type == 3 || type == 4) {
+              const float c = LEGINP.DAL(1, 4, i, L);
+              s = GETVA_E_VIENI(i) ? 0.0f : (LEGINP.ITIPO(i, L) == 2 ? c : c * PI / 180.0f);
+              v = a = 0.0f;
+            }
+          }
+        }
+        p = (std::fabs(D) > 0.001f) ? s + float(n) * D : s;
+      }
+      if (!ok) p = 0.0f;
+      if (wios == 0) wios = write_law_record(NU, TEMPO, p, v, a);
+      UNITINP.SPOMAX(i) = std::max(UNITINP.SPOMAX(i), std::fabs(p));
+      UNITINP.VELMAX(i) = std::max(UNITINP.VELMAX(i), std::fabs(v));
+      UNITINP.ACCMAX(i) = std::max(UNITINP.ACCMAX(i), std::fabs(a));
+      TEMPO = TEMPO + passo;
+      if (TEMPO <= tfine + h) continue;
+      if (TEMPO <= tmax + h) continue;
+      break;
+    }
+    if (wios != 0 && ok) {
+      ++held;
+      ERRORE("ERRORE NELLA SCRITTURA DEL FILE " + name);
+    }
+    // 4.7 The law file stays open at its first record.
+    fio::rewind(NU);
+    JCLOSE(U, TAG_ALLPOS);
+  }
+  // 5. End.
+  remove_file(cycle);
+  TEMPO = t0;
+  return held;
+}

@@ -1,0 +1,267 @@
+#include <cstring>
+#include <cmath>
+#include <filesystem>
+
+#include "app/fileio.h"
+#include "app/scratch.h"
+#include "laws/allpos.h"
+#include "laws/lawunits.h"
+#include "laws/leginp.h"
+#include "kinematics/kinstate.h"
+#include "lawtest.h"
+
+namespace {
+
+class Allpos : public LawFiles {
+ protected:
+  void SetUp() override {
+    LawFiles::SetUp();
+    reset_unitinp();
+    PID = "4321";
+    PID(5) = '\0';
+    NOMELEG = "leg.4321";
+  }
+  // A constant-velocity driver (law type 3) of level 1.
+  void cv_driver(int i, int itipo, float stroke, float vel, float tciclo, bool back) {
+    LEGINP.ITIPO(i, 1) = itipo;
+    LEGINP.ISOTTP(i, 1) = 3;
+    LEGINP.DAL(1, 4, i, 1) = stroke;
+    LEGINP.DAL(3, 4, i, 1) = vel;
+    LEGINP.DAL(5, 4, i, 1) = back ? -666.0f : 0.0f;
+    LEGINP.TCICLO(i, 1) = tciclo;
+    LEGINP.NCICLI(i, 1) = 1;
+    LEGINP.TFINE(i, 1) = LEGINP.TINIZ(i, 1) + tciclo;
+  }
+};
+
+struct Rec {
+  float t, s, v, a;
+};
+
+void expect_records(const std::vector<LawRecord>& got, const std::vector<Rec>& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t k = 0; k < want.size(); ++k) {
+    EXPECT_NEAR(got[k].t, want[k].t, 1e-5f) << k;
+    EXPECT_NEAR(got[k].s, want[k].s, 1e-4f) << k;
+    EXPECT_NEAR(got[k].v, want[k].v, 1e-4f) << k;
+    EXPECT_NEAR(got[k].a, want[k].a, 1e-4f) << k;
+  }
+}
+
+}  // namespace
+
+// Back-and-forth constant velocity, 10 mm in 2 s at 0.25 s: the base cycle and the
+// driver's law file, record by record; 24 bytes per record on disk.
+TEST_F(Allpos, BackAndForthLaw) {
+  LEGINP.NINP(1) = 1;
+  LEGINP.PASSO(1) = 0.25f;
+  LEGINP.TMAX(1) = 2.0f;
+  cv_driver(1, 2, 10.0f, 10.0f, 2.0f, true);
+  const std::vector<Rec> cycle = {{0, 0, 10, 0},      {0.25f, 2.5f, 10, 0}, {0.5f, 5, 10, 0},
+                                  {0.75f, 7.5f, 10, 0}, {1, 10, 10, 0},       {1.25f, 7.5f, -10, 0},
+                                  {1.5f, 5, -10, 0},    {1.75f, 2.5f, -10, 0}, {2, 0, -10, 0}};
+  fio::open(50, "base", "SEQUENTIAL", "UNFORMATTED", "UNKNOWN");
+  float smax, vmax, amax;
+  ASSERT_EQ(WCICLOBASEVCOST(1, 50, smax, vmax, amax), 0);
+  expect_records(read_all(50), cycle);
+  EXPECT_FLOAT_EQ(smax, 10.0f);
+  EXPECT_FLOAT_EQ(vmax, 10.0f);
+
+  EXPECT_EQ(ALLPOS(true, 0), 0);
+  std::vector<Rec> law = cycle;
+  law.back() = {2, 0, 0, 0};  // at the law's end the driver holds, at rest
+  expect_records(read_all(11), law);
+  EXPECT_EQ(std::filesystem::file_size("il01.4321"), 9u * 24u);
+  EXPECT_FALSE(std::filesystem::exists("fcb.4321"));
+  EXPECT_FLOAT_EQ(UNITINP.SPOMAX(1), 10.0f);
+  EXPECT_FLOAT_EQ(UNITINP.VELMAX(1), 10.0f);
+  EXPECT_EQ(UNITINP.NUNIT(1), 11);
+  EXPECT_FALSE(CINEMATICA_OK);
+}
+
+// The first record framed on disk: byte count 16, four reals, byte count 16.
+TEST_F(Allpos, RecordLayoutOnDisk) {
+  LEGINP.NINP(1) = 1;
+  LEGINP.PASSO(1) = 0.5f;
+  LEGINP.TMAX(1) = 1.0f;
+  cv_driver(1, 2, 3.0f, 3.0f, 1.0f, false);
+  ALLPOS(true, 0);
+  CLOSINP();
+  std::FILE* f = std::fopen("il01.4321", "rb");
+  ASSERT_NE(f, nullptr);
+  unsigned char b[24];
+  ASSERT_EQ(std::fread(b, 1, 24, f), 24u);
+  std::fclose(f);
+  const unsigned char head[4] = {16, 0, 0, 0};
+  EXPECT_EQ(std::memcmp(b, head, 4), 0);
+  EXPECT_EQ(std::memcmp(b + 20, head, 4), 0);
+  float r[4];
+  std::memcpy(r, b + 4, 16);
+  EXPECT_EQ(r[0], 0.0f);
+  EXPECT_EQ(r[1], 0.0f);
+  EXPECT_EQ(r[2], 3.0f);
+}
+
+// A segmented law of lift 2 pi repeated three times rises steadily to 6 pi.
+TEST_F(Allpos, RepeatedLawRisesToThreeTimesItsLift) {
+  const float TWO_PI = 6.2831855f;
+  LEGINP.NINP(1) = 1;
+  LEGINP.PASSO(1) = 0.05f;
+  LEGINP.TMAX(1) = 3.0f;
+  LEGINP.ITIPO(1, 1) = 1;
+  LEGINP.ISOTTP(1, 1) = 1;
+  LEGINP.TCICLO(1, 1) = 1.0f;
+  LEGINP.NCICLI(1, 1) = 3;
+  LEGINP.TFINE(1, 1) = 3.0f;
+  set_segment(1, 1, 7, 1.0f, TWO_PI, {3, 4, 5});
+  ALLPOS(true, 0);
+  auto r = read_all(11);
+  ASSERT_EQ(r.size(), 61u);
+  for (std::size_t k = 1; k < r.size(); ++k) {
+    EXPECT_GE(r[k].s, r[k - 1].s - 1e-5f) << k;
+    EXPECT_NEAR(r[k].t, 0.05f * k, 1e-4f);
+  }
+  EXPECT_NEAR(r[20].s, TWO_PI, 1e-4f);
+  EXPECT_NEAR(r[40].s, 2 * TWO_PI, 1e-4f);
+  EXPECT_NEAR(r.back().s, 3 * TWO_PI, 1e-4f);
+  EXPECT_NEAR(r[10].s, TWO_PI / 2, 1e-4f);
+  EXPECT_NEAR(r[30].s, 3 * TWO_PI / 2, 1e-4f);
+}
+
+// A constant-velocity law starts again at every cycle and, after TFINE, holds its
+// stroke in radians; later starts are held at 0 from the common start time.
+TEST_F(Allpos, TwoDriversShareTheTimeGrid) {
+  LEGINP.NINP(1) = 2;
+  LEGINP.PASSO(1) = 0.25f;
+  LEGINP.TMAX(1) = 3.0f;
+  LEGINP.TINIZ(1, 1) = 0.5f;
+  cv_driver(1, 1, 90.0f, 1.0f, 1.0f, false);
+  LEGINP.NCICLI(1, 1) = 2;
+  LEGINP.TFINE(1, 1) = 2.5f;
+  LEGINP.TINIZ(2, 1) = 1.5f;
+  cv_driver(2, 2, 5.0f, 5.0f, 1.0f, false);
+  ALLPOS(true, 0);
+  auto a = read_all(11), b = read_all(12);
+  ASSERT_EQ(a.size(), b.size());
+  ASSERT_EQ(a.size(), 11u);  // 0.5 .. 3.0
+  EXPECT_FLOAT_EQ(a[0].t, 0.5f);
+  EXPECT_FLOAT_EQ(b[0].t, 0.5f);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(b[k].s, 0.0f);
+    EXPECT_EQ(b[k].v, 0.0f);
+    EXPECT_EQ(b[k].a, 0.0f);
+  }
+  EXPECT_NEAR(b[6].s, 5.0f * 0.5f, 1e-5f);  // t = 2.0
+  // Driver 1: 1 rad/s from 0 at t = 0.5 and again from 0 at t = 1.5.
+  EXPECT_NEAR(a[2].s, 0.5f, 1e-5f);
+  EXPECT_NEAR(a[6].s, 0.5f, 1e-5f);
+  EXPECT_NEAR(a[9].s, 3.1415927f / 2, 1e-5f);  // t = 2.75: stroke of 90 degrees held
+  EXPECT_EQ(a[9].v, 0.0f);
+  EXPECT_EQ(UNITINP.NOMEFILE(2).trimmed(), "il02.4321");
+}
+
+// A law without a base cycle, or without a cycle time, ends and holds the driver.
+TEST_F(Allpos, UntabulableLawIsHeldAndReported) {
+  LEGINP.NINP(1) = 2;
+  LEGINP.PASSO(1) = 0.1f;
+  LEGINP.TMAX(1) = 1.0f;
+  LEGINP.ISOTTP(1, 1) = 1;  // segmented, but no segments
+  LEGINP.TCICLO(1, 1) = 1.0f;
+  LEGINP.TFINE(1, 1) = 1.0f;
+  cv_driver(2, 2, 5.0f, 5.0f, 0.0f, false);  // no cycle time
+  LEGINP.TFINE(2, 1) = 1.0f;
+  EXPECT_EQ(ALLPOS(true, 0), 2);
+  for (int u : {11, 12}) {
+    auto r = read_all(u);
+    ASSERT_EQ(r.size(), 11u);
+    for (const auto& x : r) EXPECT_EQ(x.s, 0.0f);
+  }
+  int errors = 0;
+  for (const auto& m : platform::script_ui().shown)
+    if (m.text.find("Impossibile tabulare la legge di moto") != std::string::npos) ++errors;
+  EXPECT_EQ(errors, 2);
+}
+
+TEST_F(Allpos, FileNamesAndPerDriverUnits) {
+  LEGINP.NINP(1) = 10;
+  LEGINP.PASSO(1) = 0.5f;
+  LEGINP.TMAX(1) = 1.0f;
+  for (int i = 1; i <= 10; ++i) cv_driver(i, 2, 1.0f, 1.0f, 1.0f, false);
+  ALLPOS(false, 9);
+  EXPECT_TRUE(std::filesystem::exists("il09.4321"));
+  EXPECT_FALSE(std::filesystem::exists("il10.4321"));
+  ALLPOS(false, 10);
+  EXPECT_TRUE(std::filesystem::exists("il10.4321"));
+  EXPECT_TRUE(ISOPEN_U(19));
+  EXPECT_TRUE(ISOPEN_U(20));
+  CLOSINP();
+  EXPECT_FALSE(ISOPEN_U(20));
+  CLOSINP();  // nothing left to close
+  OPENINP();
+  EXPECT_TRUE(ISOPEN_U(20));
+  EXPECT_FALSE(ISOPEN_U(11));  // never tabulated: nothing to reopen
+  EXPECT_EQ(read_all(20).size(), 3u);
+  CLOSINP();
+}
+
+// Entered at phase TSIN: the cycle starts at 0 and still ends at its lift.
+TEST_F(Allpos, SynchronisationTimeShiftsTheCycle) {
+  LEGINP.NINP(1) = 1;
+  LEGINP.PASSO(1) = 0.05f;
+  LEGINP.TMAX(1) = 1.0f;
+  LEGINP.ITIPO(1, 1) = 2;
+  LEGINP.ISOTTP(1, 1) = 1;
+  LEGINP.TCICLO(1, 1) = 1.0f;
+  LEGINP.NCICLI(1, 1) = 1;
+  LEGINP.TFINE(1, 1) = 1.0f;
+  LEGINP.TSIN(1, 1) = 0.5f;
+  set_segment(1, 1, 7, 1.0f, 10.0f, {3, 4, 5});
+  ALLPOS(true, 0);
+  auto r = read_all(11);
+  ASSERT_EQ(r.size(), 21u);
+  EXPECT_NEAR(r[0].s, 0.0f, 1e-5f);
+  EXPECT_NEAR(r[0].v, 18.75f, 1e-3f);   // entered at mid-lift
+  EXPECT_NEAR(r[10].s, 5.0f, 1e-4f);    // the end of the lift ...
+  // t = 0.95 is law time 0.45 of the next lift, 5 above its start:
+  // 5 + 10 (10u^3 - 15u^4 + 6u^5) at u = 0.45.
+  EXPECT_NEAR(r[19].s, 5.0f + 10.0f * (0.91125f - 0.6150937f + 0.1107168f), 1e-3f);
+  EXPECT_NEAR(r.back().s, 10.0f, 1e-4f);  // ... and one lift at the cycle end
+}
+
+// A value-file law resampled on the grid; a record closer than 1e-6 s is skipped.
+TEST_F(Allpos, ValueFileLawOnTheGrid) {
+  fio::open(60, "valori.bin", "SEQUENTIAL", "UNFORMATTED", "UNKNOWN");
+  write_law_record(60, 0.0f, 0.0f, 0.0f, 0.0f);
+  write_law_record(60, 0.5f, 1.0f, 2.0f, 0.0f);
+  write_law_record(60, 0.5000001f, 99.0f, 99.0f, 99.0f);
+  write_law_record(60, 1.0f, 3.0f, 2.0f, 0.0f);
+  fio::close(60);
+  LEGINP.NINP(1) = 1;
+  LEGINP.PASSO(1) = 0.25f;
+  LEGINP.TMAX(1) = 1.0f;
+  LEGINP.ITIPO(1, 1) = 2;
+  LEGINP.ISOTTP(1, 1) = 2;
+  LEGINP.FILEIN(1, 1) = "valori.bin";
+  LEGINP.TCICLO(1, 1) = 1.0f;
+  LEGINP.NCICLI(1, 1) = 1;
+  LEGINP.TFINE(1, 1) = 1.0f;
+  ALLPOS(true, 0);
+  // At its end a value-file law holds the displacement of the record read last.
+  expect_records(read_all(11), {{0, 0, 0, 0}, {0.25f, 0.5f, 1, 0}, {0.5f, 1, 2, 0},
+                                {0.75f, 2, 2, 0}, {1, 2, 0, 0}});
+}
+
+TEST_F(Allpos, MissingValueFileIsReported) {
+  LEGINP.NINP(1) = 1;
+  LEGINP.PASSO(1) = 0.5f;
+  LEGINP.TMAX(1) = 1.0f;
+  LEGINP.ISOTTP(1, 1) = 2;
+  LEGINP.FILEIN(1, 1) = "nessuno/valori.bin";
+  LEGINP.TCICLO(1, 1) = 1.0f;
+  LEGINP.TFINE(1, 1) = 1.0f;
+  EXPECT_EQ(ALLPOS(true, 0), 1);
+  bool open_error = false;
+  for (const auto& m : platform::script_ui().shown)
+    if (m.text.find("Impossibile aprire il file nessuno/valori.bin") != std::string::npos) open_error = true;
+  EXPECT_TRUE(open_error);
+}
