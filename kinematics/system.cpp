@@ -113,10 +113,12 @@ void RICRES(const double* TEL0, double& RESMAX) {
 
   // The closure rows ask every loop sum to return to its reference value.
   RESMAX = 0.0;
+  bool nan = false;
   for (int i = 1; i <= M; ++i) {
     double& b = S.JAC(i, N + 1);
     b = TEL0[i - 1] - b;
     if (std::fabs(b) > RESMAX) RESMAX = std::fabs(b);
+    if (std::isnan(b)) nan = true;
   }
 
   // Gear rows: minus the gear constraint on the total displacements of the step.
@@ -145,5 +147,8 @@ void RICRES(const double* TEL0, double& RESMAX) {
   for (int j = 1; j <= NG; ++j) {
     const double b = std::fabs(S.JAC(M + j, N + 1));
     if (b > RESMAX) RESMAX = b;
+    if (std::isnan(b)) nan = true;
   }
+  // A residual that is not a number must never pass for convergence.
+  if (nan) RESMAX = std::nan("");
 }

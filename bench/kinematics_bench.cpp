@@ -1,0 +1,212 @@
+// Whole kinematic analyses with their result files (steps per second), and the
+// position solution of the four-bar against the SolveSpace constraint solver.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/scratch.h"
+#include "kinematics/speed.h"
+#include "platform/units.h"
+#include "tests/kinematics/kin_fixtures.h"
+
+#if defined(VARLO_HAVE_SLVS)
+#include <slvs.h>
+#endif
+
+namespace fs = std::filesystem;
+using namespace kfx;
+
+// Driver tabulation: every driver at one turn per second from position 0.
+void ALLPOS(bool, int) {
+  const int L = DATAB.LIVELLO;
+  const float passo = LEGINP.PASSO(L), tmax = LEGINP.TMAX(L);
+  for (int d = 1; d <= LEGINP.NINP(L); ++d) {
+    char name[32];
+    std::snprintf(name, sizeof name, "il%02d.%s", d, PID.str().c_str());
+    fio::open(10 + d, name, "SEQUENTIAL", "UNFORMATTED", "UNKNOWN");
+    fio::rewind(10 + d);
+    for (int k = 0;; ++k) {
+      const float t = float(k) * passo;
+      if (t > tmax + 0.5f * passo) break;
+      const float rec[4] = {t, float(2 * PI * t), float(2 * PI), 0.0f};
+      fio::write_record(10 + d, rec, sizeof rec);
+    }
+    fio::endfile(10 + d);
+    fio::rewind(10 + d);
+  }
+}
+
+namespace {
+
+struct WorkDir {
+  fs::path old, dir;
+  WorkDir() {
+    old = fs::current_path();
+    dir = fs::temp_directory_path() / "varlo_bench_kin";
+    fs::create_directories(dir);
+    fs::current_path(dir);
+    INIT_SCRATCH_NAMES();
+  }
+  ~WorkDir() {
+    fs::current_path(old);
+    fs::remove_all(dir);
+  }
+};
+
+// 3,600 steps of 0.001 s: the crank turns 3.6 times.
+void analysis(benchmark::State& state, void (*build)(double)) {
+  WorkDir wd;
+  long steps = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    clear_all();
+    build(0.0);
+    LEGINP.TMAX(1) = 3.6f;
+    LEGINP.PASSO(1) = 0.001f;
+    LEGINP.TFINE(1, 1) = 3.6f;
+    LEGINP.TCICLO(1, 1) = 1.0f;
+    LEGINP.NCICLI(1, 1) = -1;
+    state.ResumeTiming();
+    int result = -1;
+    float toll = 1e-4f;
+    int maxit = 30;
+    bool interrupted = false, esc = false;
+    SPEED(result, toll, maxit, interrupted, esc);
+    if (result != SPEED_OK || interrupted || IMPUNTATO) state.SkipWithError("analysis failed");
+    steps += 3601;
+  }
+  state.counters["steps/s"] = benchmark::Counter(double(steps), benchmark::Counter::kIsRate);
+}
+
+void BM_FourBarAnalysis(benchmark::State& s) { analysis(s, four_bar); }
+void BM_SliderCrankAnalysis(benchmark::State& s) { analysis(s, slider_crank); }
+void BM_SixBarAnalysis(benchmark::State& s) { analysis(s, [](double) { six_bar(); }); }
+BENCHMARK(BM_FourBarAnalysis)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SliderCrankAnalysis)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SixBarAnalysis)->Unit(benchmark::kMillisecond);
+
+// Position solution only: the crank moved by 0.1 degree, the closure solved from the
+// previous position (no prediction), as the reference solver does it.
+constexpr double DTH = 0.1 * PI / 180.0;
+
+void BM_FourBarPositionSolve(benchmark::State& state) {
+  clear_all();
+  four_bar();
+  KIN_PREPARA();
+  bool first = true, armed = false;
+  double th = 0;
+  long n = 0;
+  for (auto _ : state) {
+    th += DTH;
+    KINAZ.POSIZ(1) = float(th);
+    STEEP1_VETTORI(first);
+    first = false;
+    int iter = 0;
+    if (KIN_NEWTON(1e-6f, 30, armed, iter) != NR_CONVERGE) state.SkipWithError("no convergence");
+    RICALC();
+    float x = DATAB.XSOL(4);
+    benchmark::DoNotOptimize(x);
+    ++n;
+  }
+  state.counters["solves/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FourBarPositionSolve);
+
+#if defined(VARLO_HAVE_SLVS)
+// The same four-bar in SolveSpace: a workplane, fixed A, D and the crank tip B (group
+// 1), the coupler-rocker joint C solved (group 2) by the distances B-C and C-D.
+void BM_FourBarPositionSolveSolveSpace(benchmark::State& state) {
+  Slvs_Param param[32];
+  Slvs_Entity ent[16];
+  Slvs_Constraint con[4];
+  Slvs_hConstraint failed[4];
+  int np = 0, ne = 0, nc = 0;
+  const Slvs_hGroup g1 = 1, g2 = 2;
+  param[np++] = Slvs_MakeParam(1, g1, 0.0);
+  param[np++] = Slvs_MakeParam(2, g1, 0.0);
+  param[np++] = Slvs_MakeParam(3, g1, 0.0);
+  ent[ne++] = Slvs_MakePoint3d(101, g1, 1, 2, 3);
+  double qw, qx, qy, qz;
+  Slvs_MakeQuaternion(1, 0, 0, 0, 1, 0, &qw, &qx, &qy, &qz);
+  param[np++] = Slvs_MakeParam(4, g1, qw);
+  param[np++] = Slvs_MakeParam(5, g1, qx);
+  param[np++] = Slvs_MakeParam(6, g1, qy);
+  param[np++] = Slvs_MakeParam(7, g1, qz);
+  ent[ne++] = Slvs_MakeNormal3d(102, g1, 4, 5, 6, 7);
+  ent[ne++] = Slvs_MakeWorkplane(200, g1, 101, 102);
+  const Slvs_hEntity wp = 200;
+  double cx, cy;
+  four_bar_c(0.0, cx, cy);
+  // D fixed, B in group 1 (moved by hand), C in group 2.
+  param[np++] = Slvs_MakeParam(10, g1, FB_G);
+  param[np++] = Slvs_MakeParam(11, g1, 0.0);
+  ent[ne++] = Slvs_MakePoint2d(301, g1, wp, 10, 11);
+  const int pb = np;
+  param[np++] = Slvs_MakeParam(12, g1, FB_R);
+  param[np++] = Slvs_MakeParam(13, g1, 0.0);
+  ent[ne++] = Slvs_MakePoint2d(302, g1, wp, 12, 13);
+  const int pc = np;
+  param[np++] = Slvs_MakeParam(14, g2, cx);
+  param[np++] = Slvs_MakeParam(15, g2, cy);
+  ent[ne++] = Slvs_MakePoint2d(303, g2, wp, 14, 15);
+  con[nc++] = Slvs_MakeConstraint(1, g2, SLVS_C_PT_PT_DISTANCE, wp, FB_C, 302, 303, 0, 0);
+  con[nc++] = Slvs_MakeConstraint(2, g2, SLVS_C_PT_PT_DISTANCE, wp, FB_K, 303, 301, 0, 0);
+  Slvs_System sys{};
+  sys.param = param;
+  sys.params = np;
+  sys.entity = ent;
+  sys.entities = ne;
+  sys.constraint = con;
+  sys.constraints = nc;
+  sys.failed = failed;
+  sys.faileds = 4;
+  double th = 0;
+  long n = 0;
+  const auto t0 = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    th += DTH;
+    param[pb].val = FB_R * std::cos(th);
+    param[pb + 1].val = FB_R * std::sin(th);
+    Slvs_Solve(&sys, g2);
+    if (sys.result != SLVS_RESULT_OKAY) state.SkipWithError("SolveSpace failed");
+    double x = param[pc].val;
+    benchmark::DoNotOptimize(x);
+    ++n;
+  }
+  // Check against the closed form at the last angle.
+  four_bar_c(th, cx, cy);
+  if (std::fabs(param[pc].val - cx) > 1e-4 || std::fabs(param[pc + 1].val - cy) > 1e-4) {
+    std::fprintf(stderr, "th %g slvs (%g, %g) closed form (%g, %g) result %d\n", th, param[pc].val,
+                 param[pc + 1].val, cx, cy, sys.result);
+    state.SkipWithError("SolveSpace left the branch");
+  }
+  state.counters["solves/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
+
+  // The same number of position solutions by our kernels, for the ratio of times.
+  const auto slvs_t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  clear_all();
+  four_bar();
+  KIN_PREPARA();
+  bool first = true, armed = false;
+  double a = 0;
+  const auto t1 = std::chrono::steady_clock::now();
+  for (long i = 0; i < n; ++i) {
+    a += DTH;
+    KINAZ.POSIZ(1) = float(a);
+    STEEP1_VETTORI(first);
+    first = false;
+    int iter = 0;
+    KIN_NEWTON(1e-6f, 30, armed, iter);
+    RICALC();
+  }
+  const auto ours_t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count();
+  state.counters["slvs/varlo"] = slvs_t / ours_t;
+}
+BENCHMARK(BM_FourBarPositionSolveSolveSpace);
+#endif
+
+}  // namespace

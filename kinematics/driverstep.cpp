@@ -1,0 +1,189 @@
+#include "kinematics/driverstep.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "guides/guide.h"
+#include "kinematics/kinstate.h"
+#include "kinematics/modelref.h"
+#include "platform/units.h"
+
+namespace {
+
+bool valid_node(int n) { return n >= 1 && n <= MAXNODI; }
+
+constexpr float DUEPI = 6.2831855f;
+
+float wrap(float a) { return a < 0.0f ? a + DUEPI : a; }
+
+// Turn that the drivers add in this step along the dependency chain of k, in single
+// precision. A step onto a guide class replaces the sum by the last driver's turn plus
+// the turn of the guide's tangent.
+float chain_sum(int k) {
+  auto& C = DATAC;
+  auto& A = KINAZ;
+  float S = 0.0f, dd = 0.0f;
+  bool add = true;
+  for (int guard = 0; guard <= 2 * C.NUMVET + 2; ++guard) {
+    if (add) {
+      const int d = C.NVINP(1, k);
+      dd = (d >= 1) ? float(A.POSIZ(d) - A.POSOLD(d)) : 0.0f;
+      S += dd;
+    }
+    const int dip = C.INDDIP(k);
+    if (dip == 0) return S;
+    if (dip < 0) {
+      const int g = -dip;
+      if (g > C.NUMVET) return S;
+      S = dd + KINVET.DELTAM(g);
+      if (g == k) return S;
+      k = g;
+      add = false;
+      continue;
+    }
+    if (dip > C.NUMVET || dip == k || !(C.KODE(dip) == 6 || C.KODE(dip) == 7)) return S;
+    k = dip;
+    add = true;
+  }
+  return S;
+}
+
+// Direction of the link a linear driver d slides along.
+double link_dir(int d) {
+  const int L = DATAB.LIVELLO;
+  const int r = LEGINP.NODINP1(d, L), s = LEGINP.NODINP2(d, L);
+  const int m = (valid_node(r) && s == DATAB.PUMEC(r, L)) ? s + 1 : s - 1;
+  if (!valid_node(m) || !valid_node(s)) return 0.0;
+  const int a = MINORE(m), b = MINORE(s);
+  const float dy = DATAB.YSOL(a) - DATAB.YSOL(b);
+  const float dx = DATAB.XSOL(a) - DATAB.XSOL(b);
+  return DATAN3(double(dy), double(dx), 0.0);
+}
+
+void set_vec(int i, double ang, double len) {
+  KINVET.DELTAX(i) = std::cos(ang) * len;
+  KINVET.DELTAY(i) = std::sin(ang) * len;
+  KINVET.MODULO(i) = len;
+}
+
+}  // namespace
+
+void STEEP1(bool& FIRST) {
+  auto& A = KINAZ;
+  const int L = DATAB.LIVELLO;
+  const int NINP = LEGINP.NINP(L);
+  if (FIRST) {
+    for (int d = 1; d <= KIN_MAXDRV; ++d) A.POSOLD(d) = 0.0;
+  }
+  KINVET.SPOSTINGR.fill(0.0);
+  float rec[4];
+  for (int d = 1; d <= NINP; ++d) {
+    std::size_t got = 0;
+    const int ios = fio::read_record_into(KIN_NUNIT(d), rec, sizeof rec, &got);
+    if (ios == fio::IOS_EOF) break;
+    if (ios == 0 && got >= sizeof rec) {
+      TEMPO = rec[0];
+      A.POSIZ(d) = rec[1];
+      A.VELOC(d) = rec[2];
+      A.ACC(d) = rec[3];
+    }
+    A.DELTAQ(d) = float(A.POSIZ(d) - A.POSOLD(d));
+  }
+  const bool first = FIRST;
+  FIRST = false;
+  STEEP1_VETTORI(first);
+}
+
+void STEEP1_VETTORI(bool FIRST) {
+  auto& C = DATAC;
+  auto& V = KINVET;
+  auto& A = KINAZ;
+  const int L = DATAB.LIVELLO;
+  const int NINP = LEGINP.NINP(L);
+
+  // Sliders pushed along guides by a linear driver.
+  for (int i = 1; i <= C.NUMVET; ++i) {
+    if (C.KODE(i) != 11) continue;
+    const int e = std::abs(C.MATEST(2, i));
+    const int d = C.NVINP(2, i);
+    if (!valid_node(e) || d < 1) continue;
+    if (FIRST) {
+      bool on = false, a5 = false;
+      TROVA(DATAB.XM(e, L), DATAB.YM(e, L), on, 0, a5, -1);
+      if (!on) return;  // not on its guide: nothing else is moved
+      V.SVETT(i) = ASCISSA_GUIDA;
+    }
+    if (!SET_GUIDA_ORIGINE(DATAB.PUMEC(e, L))) continue;
+    const float dir = float(LEGINP.NODINP2(d, L));
+    const float s = dir * A.POSIZ(d) + V.SVETT(i);
+    int out = 0;
+    TROVA_ASCISSA(s, FIRST ? V.SVETT(i) : float(A.POSIZ(d) - A.POSOLD(d)) * dir, out);
+    auto& G = GEOGUIDA;
+    if (!FIRST) {
+      V.TANOLD(1, i) = G.TANG(1, e);
+      V.TANOLD(2, i) = G.TANG(2, e);
+    }
+    GEO_GUIDA(s, e, out);
+    if (FIRST) {
+      V.TANOLD(1, i) = G.TANG(1, e);
+      V.TANOLD(2, i) = G.TANG(2, e);
+    }
+    V.DELTAM(i) = wrap(std::atan2(G.TANG(2, e), G.TANG(1, e))) - wrap(std::atan2(V.TANOLD(2, i), V.TANOLD(1, i)));
+    const int f = C.MATEST(1, i);
+    V.DELTAX(i) = double(G.XP(e)) - double(DATAB.XSOL(f));
+    V.DELTAY(i) = double(G.YP(e)) - double(DATAB.YSOL(f));
+    V.MODULO(i) = std::sqrt(V.DELTAX(i) * V.DELTAX(i) + V.DELTAY(i) * V.DELTAY(i));
+    V.SVETTOLD(i) = s;
+  }
+
+  // Every other driven vector.
+  for (int i = 1; i <= C.NUMVET; ++i) {
+    const int code = C.KODE(i);
+    if (code == 11) continue;
+    const double Lv = V.MODULO(i);
+    const double Cang = DATAN3(V.DELTAY(i) * Lv, V.DELTAX(i) * Lv, 0.0);
+    const int dip = C.INDDIP(i);
+    const int d1 = C.NVINP(1, i), d2 = C.NVINP(2, i);
+    if (dip < 0) {
+      const int g = -dip;
+      if (code == 8 && d2 >= 1) {
+        set_vec(i, link_dir(d2) + (g <= 204 ? V.DELTAM(g) : 0.0f), V.MODULO_I(i) + A.POSIZ(d2));
+      } else if (code == 4 && g <= 204 && KINSYS.NVETT2PG(g) == i) {
+        V.MATINC(1, i) = 0.0;
+      }
+      continue;
+    }
+    if (dip == 0) {
+      if (code == 6 && d1 >= 1) {
+        set_vec(i, V.ANGOLO_I(i) + A.POSIZ(d1), Lv);
+      } else if (code == 7) {
+        set_vec(i, Cang + chain_sum(i), Lv);
+      } else if ((code == 8 || code == 9) && d2 >= 1) {
+        set_vec(i, link_dir(d2), V.MODULO_I(i) + A.POSIZ(d2));
+      }
+      continue;
+    }
+    const int j = dip;
+    if (j > C.NUMVET) continue;
+    if (code == 7) {
+      set_vec(i, Cang + chain_sum(i), Lv);
+    } else if (code == 8) {
+      if (d2 < 1) continue;
+      const double len = V.MODULO_I(i) + A.POSIZ(d2);
+      double ang;
+      if (C.KODE(j) == 6 && C.NVINP(1, j) >= 1)
+        ang = V.ANGOLO_I(i) + A.POSIZ(C.NVINP(1, j));
+      else if (C.KODE(j) == 7)
+        ang = DATAN3(V.DELTAY(i) * len, V.DELTAX(i) * len, 0.0) + chain_sum(j);
+      else
+        ang = link_dir(d2);
+      set_vec(i, ang, len);
+    } else if (C.KODE(j) == 6 && C.NVINP(1, j) >= 1) {
+      set_vec(i, V.ANGOLO_I(i) + A.POSIZ(C.NVINP(1, j)), Lv);
+    } else if (C.KODE(j) == 7) {
+      set_vec(i, Cang + chain_sum(j), Lv);
+    }
+  }
+
+  for (int d = 1; d <= NINP; ++d) A.POSOLD(d) = A.POSOLD1(d) = A.POSIZ(d);
+}

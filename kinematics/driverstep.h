@@ -1,0 +1,12 @@
+#pragma once
+// The driver step: the next record of every driver's law file and the vectors that
+// the drivers set directly.
+
+// Law file unit of driver d.
+inline int KIN_NUNIT(int d) { return 10 + d; }
+
+// Reads the step's record of every driver (TEMPO, POSIZ, VELOC, ACC) and moves the
+// driven vectors; FIRST is cleared at the first call of a run.
+void STEEP1(bool& FIRST);
+// The second half of STEEP1: moves the driven vectors from POSIZ as it stands.
+void STEEP1_VETTORI(bool FIRST);

@@ -1,0 +1,3 @@
+#pragma once
+// Second-order prediction of the vectors one analysis step ahead.
+void NEWPOS();
