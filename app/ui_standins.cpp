@@ -3,6 +3,7 @@
 #include "app/fileio.h"
 #include "platform/units.h"
 
+#include "app/keys.h"
 #include "app/textutil.h"
 #include "platform/runtime.h"
 #include "graphics/flags.h"
@@ -39,3 +40,19 @@ void ASKREAL(float, float, std::string_view, std::string_view, float& VALORE, in
   IANN = 0;
 }
 
+
+void ASKINT(float, float, std::string_view, std::string_view, int& VALORE, int, int& IANN, int, int, int) {
+  if (RISPOSTE_ASKINT.empty()) {
+    IANN = 1;
+    return;
+  }
+  VALORE = RISPOSTE_ASKINT.front();
+  RISPOSTE_ASKINT.pop_front();
+  IANN = 0;
+}
+
+void PROMPT(std::string_view TESTO, char& CMD) {
+  platform::console_write(TESTO.substr(0, TESTO.find('\0')));
+  CMD = IICHAR();
+  if (CMD == '\0') GET_CHAR(CMD);
+}

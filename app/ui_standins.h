@@ -37,3 +37,12 @@ void ASKREAL(float X, float Y, std::string_view PROMPT, std::string_view UNITA, 
 // Answers of the value dialog in this form, in order; when none is left the dialog
 // is cancelled.
 inline std::deque<float> RISPOSTE_ASKREAL;
+
+// One integer in the value dialog; IANN is 1 when the dialog was cancelled. Answers of
+// this form come from RISPOSTE_ASKINT, in order; when none is left it is cancelled.
+void ASKINT(float X, float Y, std::string_view PROMPT, std::string_view UNITA, int& VALORE, int L1, int& IANN,
+            int L2, int L3, int L4);
+inline std::deque<int> RISPOSTE_ASKINT;
+
+// One-line prompt: shows TESTO and waits for one key, returned upper-cased.
+void PROMPT(std::string_view TESTO, char& CMD);
