@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/fileio.h"
 #include "app/keys.h"
 #include "app/scratch.h"
 #include "app/state.h"
