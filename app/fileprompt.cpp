@@ -3,22 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "app/messages.h"
 #include "app/textutil.h"
-#include "platform/ui.h"
+#include "files/opensave.h"
 
 namespace {
 // The used part of a text by BLEN.
-std::string used(std::string_view s) { return std::string(s.substr(0, std::size_t(std::max(0, BLEN(s))))); }
+std::string usata(std::string_view s) { return std::string(s.substr(0, std::size_t(std::max(0, BLEN(s))))); }
 
-// The text up to its first NUL, without trailing blanks.
-std::string up_to_nul(std::string_view s) {
-  s = s.substr(0, std::min(s.find('\0'), s.size()));
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return std::string(s);
-}
-
-void put_padded(std::span<char> T, std::string_view v) {
+void metti(std::span<char> T, std::string_view v) {
   std::size_t k = std::min(v.size(), T.size());
   std::copy_n(v.begin(), k, T.begin());
   std::fill(T.begin() + std::ptrdiff_t(k), T.end(), ' ');
@@ -30,35 +22,42 @@ void ASK_FILEQN(float, float, std::string_view TITOLO, std::span<char> FILE_C, s
                 bool APRI) {
   // 1-2. The name the dialog shows at first.
   std::string_view file_c(FILE_C.data(), FILE_C.size());
-  int n = BLEN(file_c);
-  std::string first = n > 0 ? std::string(file_c.substr(0, std::size_t(n))) : std::string(" ");
-  put_padded(PERCORSO, first + '\0');
+  const int n = BLEN(file_c);
+  metti(PERCORSO, n > 0 ? std::string(file_c.substr(0, std::size_t(n))) + '\0' : std::string(" \0", 2));
 
-  // 3. Without a kind or an extension there is nothing to ask.
-  if (BLEN(FILTERS) <= 0 || BLEN(EST) <= 0) return;
-
-  // 4-5. One filter: the description with "*" and the extension.
-  std::string est = used(EST);
-  platform::Ui::FileRequest req;
-  req.title = up_to_nul(TITOLO).substr(0, 60);
-  req.filters.push_back({used(FILTERS), "*" + est});
-  req.initial_dir = up_to_nul(DIRETTORIO);
-  if (est.find('*') == std::string::npos) req.default_ext = est.substr(1);
-  req.initial_name = up_to_nul(first);
-  req.open = APRI;
-
-  std::string chosen;
-  OK = platform::ui().file_dialog(req, chosen);
-  if (!OK) return;
-  if (chosen.size() + 1 > PERCORSO.size()) {
+  // 3. Without a kind or an extension there is nothing to ask; nothing is chosen.
+  if (BLEN(FILTERS) <= 0 || BLEN(EST) <= 0) {
     OK = false;
-    ERRORE("Nome del file troppo lungo:\n" + chosen);
     return;
   }
-  put_padded(PERCORSO, chosen + '\0');
 
-  // 6. The bare name of the chosen file.
-  std::string dir(chosen.size(), ' '), name(chosen.size(), ' '), ext(chosen.size(), ' ');
-  STNAMFQN(chosen, dir, name, ext);
-  put_padded(FILE_C, std::string_view(name).substr(0, name.find_last_not_of(' ') + 1));
+  // 4. One filter: the description with "*" and the extension.
+  const std::string est = usata(EST);
+  std::string filtro = usata(FILTERS) + '\0' + "*" + est + '\0' + '\0' + '\0';
+  filtro.resize(std::max<std::size_t>(filtro.size(), 255), ' ');
+
+  // 5. The dialog; the extension without its dot is the default one.
+  OPEN_SAVE_FILE(TITOLO, filtro, DIRETTORIO, std::string_view(est).substr(1), PERCORSO, OK, APRI);
+
+  // 6. The bare name of the chosen file; PERCORSO keeps the full path.
+  if (!OK) return;
+  std::string_view p(PERCORSO.data(), PERCORSO.size());
+  p = p.substr(0, std::min(p.find('\0'), p.size()));
+  std::string dir(p.size(), ' '), name(p.size(), ' '), ext(p.size(), ' ');
+  STNAMFQN(p, dir, name, ext);
+  metti(FILE_C, std::string_view(name).substr(0, name.find_last_not_of(' ') + 1));
+}
+
+void ASK_FILEQN2(float X, float Y, std::string_view TITOLO, std::span<char> FILE_C, std::span<char> PERCORSO,
+                 std::string_view DIRETTORIO, bool& OK, std::string_view FILTERS, bool APRI) {
+  ASK_FILEQN(X, Y, TITOLO, FILE_C, PERCORSO, DIRETTORIO, ".*", OK, FILTERS, APRI);
+}
+
+void ASK_FILEQNJ(float, float, std::string_view TITOLO, std::span<char> FILE_C, std::span<char> PERCORSO,
+                 std::string_view DIRETTORIO, std::string_view EST, bool& OK, std::string_view FILTERS,
+                 bool APRI) {
+  // 1. The whole of FILE_C, trailing blanks included, then a NUL.
+  metti(PERCORSO, std::string(FILE_C.data(), FILE_C.size()) + '\0');
+  // 2-3. The caller's filter as it stands; nothing is split afterwards.
+  OPEN_SAVE_FILE(TITOLO, FILTERS, DIRETTORIO, EST, PERCORSO, OK, APRI);
 }

@@ -10,7 +10,6 @@
 
 #include "app/scratch.h"
 #include "kinematics/speed.h"
-#include "platform/units.h"
 #include "tests/kinematics/kin_fixtures.h"
 
 #if defined(VARLO_HAVE_SLVS)
@@ -19,26 +18,6 @@
 
 namespace fs = std::filesystem;
 using namespace kfx;
-
-// Driver tabulation: every driver at one turn per second from position 0.
-void ALLPOS(bool, int) {
-  const int L = DATAB.LIVELLO;
-  const float passo = LEGINP.PASSO(L), tmax = LEGINP.TMAX(L);
-  for (int d = 1; d <= LEGINP.NINP(L); ++d) {
-    char name[32];
-    std::snprintf(name, sizeof name, "il%02d.%s", d, PID.str().c_str());
-    fio::open(10 + d, name, "SEQUENTIAL", "UNFORMATTED", "UNKNOWN");
-    fio::rewind(10 + d);
-    for (int k = 0;; ++k) {
-      const float t = float(k) * passo;
-      if (t > tmax + 0.5f * passo) break;
-      const float rec[4] = {t, float(2 * PI * t), float(2 * PI), 0.0f};
-      fio::write_record(10 + d, rec, sizeof rec);
-    }
-    fio::endfile(10 + d);
-    fio::rewind(10 + d);
-  }
-}
 
 namespace {
 
@@ -67,9 +46,16 @@ void analysis(benchmark::State& state, void (*build)(double)) {
     build(0.0);
     LEGINP.TMAX(1) = 3.6f;
     LEGINP.PASSO(1) = 0.001f;
-    LEGINP.TFINE(1, 1) = 3.6f;
+    // The crank at one turn per second: a constant-velocity law of one turn, repeated
+    // up to one step past the analysis, so that the last step still runs at speed.
+    LEGINP.ISOTTP(1, 1) = 3;
+    LEGINP.TINIZ(1, 1) = 0.0f;
+    LEGINP.TSIN(1, 1) = 0.0f;
     LEGINP.TCICLO(1, 1) = 1.0f;
     LEGINP.NCICLI(1, 1) = -1;
+    LEGINP.TFINE(1, 1) = 3.601f;
+    LEGINP.DAL(1, 4, 1, 1) = 360.0f;
+    LEGINP.DAL(3, 4, 1, 1) = float(2 * PI);
     state.ResumeTiming();
     int result = -1;
     float toll = 1e-4f;

@@ -4,13 +4,14 @@
 #include <filesystem>
 #include <string>
 
+#include "app/cursor.h"
 #include "app/fileio.h"
 #include "app/fileprompt.h"
 #include "app/messages.h"
 #include "app/scratch.h"
 #include "app/shell.h"
 #include "app/textutil.h"
-#include "app/ui_standins.h"
+#include "app/valuedlg.h"
 #include "diagrams/interp.h"
 #include "diagrams/plot1d.h"
 #include "files/mechname.h"
@@ -71,8 +72,8 @@ void RICHIESTA_VALORI_NODO() {
     // 2. Escape ends; T types the time.
     if (k == 27) return;
     if (k == 'T') {
-      int iann = 0;
-      ASKREAL(0, 0, " TEMPO", "sec", t, 0, 0, 0, iann, 0, 0, 0);
+      bool annullato = false;
+      ASKREAL(0, 0, " TEMPO", "sec", t, 0, 0, annullato);
     }
     // 3. Values at that time.
     fio::rewind(U_DIAGRAMMA);
@@ -173,8 +174,9 @@ void STAMPA_NODO() {
   if (ierr != 0) return;
   fio::rewind(8);
   // 2. Stride.
-  int n = 5, iann = 0;
-  ASKINT(0, 0, " stampo un dato ogni quanti ", "", n, 0, iann, 0, 0, 0);
+  int n = 5;
+  bool annullato = false;
+  ASKINT(0, 0, " stampo un dato ogni quanti ", "", n, 0, annullato);
   const int passo = std::abs(n) < 2 ? 1 : std::abs(n);
   // 3. Head lines.
   std::string titolo = TITOLO_LAVORO.str();

@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "app/cursor.h"
 #include "app/fileio.h"
+#include "app/menu.h"
 #include "app/messages.h"
 #include "app/scratch.h"
 #include "app/shell.h"
 #include "app/state.h"
-#include "app/ui_standins.h"
 #include "diagrams/rifrel.h"
 #include "diagrams/stepreader.h"
 #include "graphics/flags.h"

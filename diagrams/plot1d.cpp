@@ -12,7 +12,7 @@
 #include "app/scratch.h"
 #include "app/state.h"
 #include "app/textutil.h"
-#include "app/ui_standins.h"
+#include "app/valuedlg.h"
 #include "diagrams/plot1d.h"
 #include "graphics/curves.h"
 #include "graphics/primitives.h"
@@ -212,8 +212,8 @@ bool chiedi_tipo() {
   if (k == 27) return false;
   G.TIPO = k;
   if (k == 'D') {
-    int iann = 0;
-    ASKREAL(0, 0, " DIREZIONE SU CUI PROIETTARE  ", "gradi", G.DIREZ_GRADI, 0, 0, 0, iann, 0, 0, 0);
+    bool annullato = false;
+    ASKREAL(0, 0, " DIREZIONE SU CUI PROIETTARE  ", "gradi", G.DIREZ_GRADI, 0, 0, annullato);
     G.DIREZ = RAD(G.DIREZ_GRADI);
   }
   scale_default();
@@ -224,10 +224,10 @@ bool chiedi_tipo() {
 // Scale and time-range dialogs of key S.
 void chiedi_scale() {
   Grafview& G = GRAFVIEW;
-  int iann = 0;
+  bool annullato = false;
   auto chiedi = [&](const char* p, const char* u, int i) {
-    if (iann != 0) return;
-    ASKREAL(0, 0, p, u, G.FS(i), 0, 0, 0, iann, 0, 0, 0);
+    if (annullato) return;
+    ASKREAL(0, 0, p, u, G.FS(i), 0, 0, annullato);
   };
   if (G.TIPO == 'M') {
     chiedi("spostamento max.", "mm", 1);
@@ -240,7 +240,7 @@ void chiedi_scale() {
   } else {
     chiedi("accelerazione  max.", "mm/sec**2", 3);
   }
-  if (iann == 0) CHIEDI_INTERVALLO();
+  if (!annullato) CHIEDI_INTERVALLO();
   DISEGNA_NODO();
 }
 

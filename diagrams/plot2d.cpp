@@ -3,14 +3,16 @@
 #include <cmath>
 #include <string>
 
+#include "app/cursor.h"
 #include "app/fileio.h"
 #include "app/fileprompt.h"
+#include "app/menu.h"
 #include "app/messages.h"
 #include "app/scratch.h"
 #include "app/shell.h"
 #include "app/state.h"
 #include "app/textutil.h"
-#include "app/ui_standins.h"
+#include "app/valuedlg.h"
 #include "diagrams/interp.h"
 #include "diagrams/plot1d.h"
 #include "files/mechname.h"
@@ -164,8 +166,8 @@ void richiesta_valori(const Item& it) {
     SWINDO(0, 1, 0, 1);
     if (k == 27) return;
     if (k == 'T') {
-      int iann = 0;
-      ASKREAL(0, 0, " TEMPO", "sec", t, 0, 0, 0, iann, 0, 0, 0);
+      bool annullato = false;
+      ASKREAL(0, 0, " TEMPO", "sec", t, 0, 0, annullato);
     }
     fio::rewind(U_DIAGRAMMA);
     const bool mov = MOVENTE_VALIDO();
@@ -226,8 +228,9 @@ void stampa(const Item& it) {
   JOPEN(8, NOMESTAM.view(), "SEQUENTIAL", "FORMATTED", "UNKNOWN", ierr, TAG);
   if (ierr != 0) return;
   fio::rewind(8);
-  int n = 5, iann = 0;
-  ASKINT(0, 0, " stampo un dato ogni quanti ", "", n, 0, iann, 0, 0, 0);
+  int n = 5;
+  bool annullato = false;
+  ASKINT(0, 0, " stampo un dato ogni quanti ", "", n, 0, annullato);
   const int passo = std::abs(n) < 2 ? 1 : std::abs(n);
   std::string tl = TITOLO_LAVORO.str();
   tl.resize(60, ' ');
@@ -428,10 +431,10 @@ void PLOT2D(bool ASTA, bool PATT, bool LEGGE, bool RELATIVO, int P, int Q, int R
         stampa(it);
         break;
       case 'S': {
-        int iann = 0;
+        bool annullato = false;
         const char* pr[] = {" spostamento massimo  ", " velocita`  massima    ", " accelerazione  massima "};
-        for (int i = 0; i < 3 && iann == 0; ++i) ASKREAL(0, 0, pr[i], "", G.FS(i + 1), 0, 0, 0, iann, 0, 0, 0);
-        if (iann == 0) CHIEDI_INTERVALLO();
+        for (int i = 0; i < 3 && !annullato; ++i) ASKREAL(0, 0, pr[i], "", G.FS(i + 1), 0, 0, annullato);
+        if (!annullato) CHIEDI_INTERVALLO();
         disegna(it);
         break;
       }

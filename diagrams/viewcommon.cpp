@@ -5,10 +5,11 @@
 #include <cmath>
 #include <string>
 
+#include "app/cursor.h"
 #include "app/scratch.h"
 #include "app/state.h"
 #include "app/textutil.h"
-#include "app/ui_standins.h"
+#include "app/valuedlg.h"
 #include "diagrams/plot1d.h"
 #include "graphics/primitives.h"
 #include "kinematics/kinstate.h"
@@ -50,11 +51,11 @@ void BOX_DIAGRAMMA(float YMIN, float YMAX) {
 
 void ETICHETTE_TEMPO(float YLAB) {
   const Grafview& G = GRAFVIEW;
-  const std::string a = compatto(" " + fio::fmt_g(G.TMIN, 7, 2));
+  const std::string a = compatto(std::string(1, ' ') + fio::fmt_g(G.TMIN, 7, 2));
   MOVEA(G.TMIN, YLAB);
   MOVREL(0.002f, 0.0f);
   SYMBOL(12, 7, a + '\0');
-  const std::string b = compatto(" " + fio::fmt_g(G.TMAX, 7, 2));
+  const std::string b = compatto(std::string(1, ' ') + fio::fmt_g(G.TMAX, 7, 2));
   MOVEA(G.TMAX - (float(b.size()) + 0.5f) * (G.TMAX - G.TMIN) / 102.0f, YLAB);
   SYMBOL(12, 7, b + '\0');
 }
@@ -91,7 +92,7 @@ void TACCHE_TEMPO() {
     }
     float pos = rec[1];
     if (LEGINP.ITIPO(G.MOVENTE, L) != 2) pos = DEG(pos);
-    const std::string s = compatto(" " + fio::fmt_f(pos, 7, 2));
+    const std::string s = compatto(std::string(1, ' ') + fio::fmt_f(pos, 7, 2));
     const float n = float(s.size());
     float x = t - n * c / 2;
     if (k == 0) x = t + c / 2;
@@ -114,18 +115,18 @@ int PASSO_LETTERE() {
 bool CHIEDI_INTERVALLO() {
   Grafview& G = GRAFVIEW;
   bool ok = true;
-  int iann = 0;
+  bool annullato = false;
   do {
-    ASKREAL(0, 0, " TEMPO  MINIMO", "sec", G.TMIN, 0, 0, 0, iann, 0, 0, 0);
-    if (iann != 0) {
+    ASKREAL(0, 0, " TEMPO  MINIMO", "sec", G.TMIN, 0, 0, annullato);
+    if (annullato) {
       ok = false;
       break;
     }
   } while (G.TMIN < G.T0);
   if (ok) {
     do {
-      ASKREAL(0, 0, " TEMPO MASSIMO ", "sec", G.TMAX, 0, 0, 0, iann, 0, 0, 0);
-      if (iann != 0) {
+      ASKREAL(0, 0, " TEMPO MASSIMO ", "sec", G.TMAX, 0, 0, annullato);
+      if (annullato) {
         ok = false;
         break;
       }

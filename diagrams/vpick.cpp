@@ -8,11 +8,11 @@
 #include "graphics/primitives.h"
 #include "graphics/symbols.h"
 #include "kinematics/kinstate.h"
-#include "kinematics/modelref.h"
 #include "laws/leginp.h"
 #include "model/accessors.h"
 #include "model/datab.h"
 #include "model/datac.h"
+#include "model/estrem.h"
 #include "model/picking.h"
 
 namespace {

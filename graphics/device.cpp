@@ -14,6 +14,7 @@ class SurfaceDevice : public Device {
  public:
   void set_viewport(int l, int t, int r, int b) override { s().set_viewport(l, t, r, b); }
   void set_window(double x1, double y1, double x2, double y2) override { s().set_window(x1, y1, x2, y2); }
+  void view_to_world(int vx, int vy, double& x, double& y) override { s().view_to_world(vx, vy, x, y); }
   void move_to_w(double x, double y) override { s().move_to_w(x, y); }
   void line_to_w(double x, double y) override { s().line_to_w(x, y); }
   void pixel_w(double x, double y) override {
@@ -42,6 +43,7 @@ class SurfaceDevice : public Device {
   void set_line_style(uint16_t m) override { s().set_line_style(m); }
   void set_xor(bool on) override { s().set_write_mode(on ? platform::WriteMode::Xor : platform::WriteMode::Copy); }
   void set_text_position(int r, int c) override { s().set_text_position(r, c); }
+  void out_text(std::string_view t) override { s().out_text(t); }
   void text(std::string_view t) override { s().out_gtext(t); }
   void set_text_direction(int dx, int dy) override { s().set_text_direction(dx, dy); }
   void window_config(int& w, int& h, int& rows, int& cols) override {

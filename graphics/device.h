@@ -20,6 +20,9 @@ class Device {
   // World window by its lower-left and upper-right corners, y upward.
   virtual void set_window(double x1, double y1, double x2, double y2) = 0;
 
+  // A viewport pixel as a point of the world window (the inverse of the drawing map).
+  virtual void view_to_world(int vx, int vy, double& x, double& y) = 0;
+
   virtual void move_to_w(double x, double y) = 0;
   virtual void line_to_w(double x, double y) = 0;
   virtual void pixel_w(double x, double y) = 0;
@@ -46,6 +49,9 @@ class Device {
 
   // Text cursor of the text window (1-based row and column).
   virtual void set_text_position(int row, int col) = 0;
+  // Text at the text cursor in the text colour, on the background colour, outside
+  // the viewport's clipping; the cursor moves past it.
+  virtual void out_text(std::string_view s) = 0;
   // Graphic text at the pen in the current font; the pen advances past it.
   virtual void text(std::string_view s) = 0;
   virtual void set_text_direction(int dx, int dy) = 0;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "app/frame.h"
+#include "app/palette.h"
 #include "app/textutil.h"
 #include "app/ui_standins.h"
 #include "graphics/device.h"
@@ -19,7 +21,7 @@ void INITT(int32_t SFONDO) {
   GFXSTATO.VTOP = 0;
   // 2.-3. Menu bar and windows; the sizes are known from here on.
   MODIFICA_MENU_STANDARD();
-  SUBCLASS_mp_SUBCLASSINIT();
+  SUBCLASSINIT();
   // 4. The window closes without a prompt at the end.
   gfx::device().set_exit_quiet();
   // 5. Palette.

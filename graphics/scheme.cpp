@@ -10,6 +10,7 @@
 #include "app/messages.h"
 #include "app/scratch.h"
 #include "app/textutil.h"
+#include "app/menu.h"
 #include "app/ui_standins.h"
 #include "files/mechname.h"
 #include "gears/draw.h"

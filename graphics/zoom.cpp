@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "app/messages.h"
+#include "app/cursor.h"
+#include "app/menu.h"
 #include "app/ui_standins.h"
+#include "app/valuedlg.h"
 #include "graphics/primitives.h"
 #include "guides/draw.h"
 #include "guides/guide.h"
@@ -48,12 +51,14 @@ bool finestra_digitata() {
   SEEDW(x1, x2, y1, y2);
   // The value dialog shows and returns the answer in one scratch real.
   float valori[4] = {x1, x2, y1, y2};
-  const char* domande[4] = {" X minimo ", " X massimo ", " Y minimo ", " Y massimo "};
+  // Prompt and unit each end at a NUL: shown as " X minimo  mm".
+  const std::string_view domande[4] = {std::string_view(" X minimo \0", 11), std::string_view(" X massimo \0", 12),
+                                       std::string_view(" Y minimo \0", 11), std::string_view(" Y massimo \0", 12)};
   for (int k = 0; k < 4; ++k) {
     float v = valori[k];
-    int annulla = 0;
-    ASKREAL(0, 0, domande[k], "mm", v, 0, 0, 0, annulla, 0, 0, 0);
-    if (annulla == 1) return false;
+    bool annulla = false;
+    ASKREAL(0, 0, domande[k], std::string_view("mm\0", 3), v, 0, 0, annulla);
+    if (annulla) return false;
     valori[k] = v;
   }
   finestra_da_angoli(valori[0], valori[1], valori[2], valori[3]);

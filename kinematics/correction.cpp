@@ -6,7 +6,9 @@
 #include "app/messages.h"
 #include "guides/guide.h"
 #include "kinematics/kinstate.h"
-#include "kinematics/modelref.h"
+#include "model/datab.h"
+#include "model/datac.h"
+#include "model/geometry.h"
 
 namespace {
 

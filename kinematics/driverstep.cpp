@@ -5,7 +5,11 @@
 
 #include "guides/guide.h"
 #include "kinematics/kinstate.h"
-#include "kinematics/modelref.h"
+#include "laws/leginp.h"
+#include "model/accessors.h"
+#include "model/datab.h"
+#include "model/datac.h"
+#include "model/geometry.h"
 #include "platform/units.h"
 
 namespace {
@@ -75,7 +79,7 @@ void STEEP1(bool& FIRST) {
   if (FIRST) {
     for (int d = 1; d <= KIN_MAXDRV; ++d) A.POSOLD(d) = 0.0;
   }
-  KINVET.SPOSTINGR.fill(0.0);
+  for (int v = 1; v <= DATAC.NUMVET; ++v) KINVET.SPOSTINGR(1, v) = KINVET.SPOSTINGR(2, v) = 0.0;
   float rec[4];
   for (int d = 1; d <= NINP; ++d) {
     std::size_t got = 0;
@@ -141,7 +145,8 @@ void STEEP1_VETTORI(bool FIRST) {
     const int code = C.KODE(i);
     if (code == 11) continue;
     const double Lv = V.MODULO(i);
-    const double Cang = DATAN3(V.DELTAY(i) * Lv, V.DELTAX(i) * Lv, 0.0);
+    // The vector's present direction, needed only by a vector that turns with its class.
+    auto Cang = [&V, i, Lv]() { return DATAN3(V.DELTAY(i) * Lv, V.DELTAX(i) * Lv, 0.0); };
     const int dip = C.INDDIP(i);
     const int d1 = C.NVINP(1, i), d2 = C.NVINP(2, i);
     if (dip < 0) {
@@ -157,7 +162,7 @@ void STEEP1_VETTORI(bool FIRST) {
       if (code == 6 && d1 >= 1) {
         set_vec(i, V.ANGOLO_I(i) + A.POSIZ(d1), Lv);
       } else if (code == 7) {
-        set_vec(i, Cang + chain_sum(i), Lv);
+        set_vec(i, Cang() + chain_sum(i), Lv);
       } else if ((code == 8 || code == 9) && d2 >= 1) {
         set_vec(i, link_dir(d2), V.MODULO_I(i) + A.POSIZ(d2));
       }
@@ -166,7 +171,7 @@ void STEEP1_VETTORI(bool FIRST) {
     const int j = dip;
     if (j > C.NUMVET) continue;
     if (code == 7) {
-      set_vec(i, Cang + chain_sum(i), Lv);
+      set_vec(i, Cang() + chain_sum(i), Lv);
     } else if (code == 8) {
       if (d2 < 1) continue;
       const double len = V.MODULO_I(i) + A.POSIZ(d2);
@@ -181,7 +186,7 @@ void STEEP1_VETTORI(bool FIRST) {
     } else if (C.KODE(j) == 6 && C.NVINP(1, j) >= 1) {
       set_vec(i, V.ANGOLO_I(i) + A.POSIZ(C.NVINP(1, j)), Lv);
     } else if (C.KODE(j) == 7) {
-      set_vec(i, Cang + chain_sum(j), Lv);
+      set_vec(i, Cang() + chain_sum(j), Lv);
     }
   }
 

@@ -2,8 +2,10 @@
 // The driver step: the next record of every driver's law file and the vectors that
 // the drivers set directly.
 
-// Law file unit of driver d.
-inline int KIN_NUNIT(int d) { return 10 + d; }
+#include "laws/allpos.h"
+
+// Law file unit of driver d, as the tabulation left it.
+inline int KIN_NUNIT(int d) { return UNITINP.NUNIT(d); }
 
 // Reads the step's record of every driver (TEMPO, POSIZ, VELOC, ACC) and moves the
 // driven vectors; FIRST is cleared at the first call of a run.

@@ -2,7 +2,10 @@
 
 #include "guides/guide.h"
 #include "kinematics/kinstate.h"
-#include "kinematics/modelref.h"
+#include "model/accessors.h"
+#include "model/datab.h"
+#include "model/datac.h"
+#include "model/estrem.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "guides/guide.h"
 #include "kinematics/guideslide.h"
 #include "kinematics/kinstate.h"
-#include "kinematics/modelref.h"
+#include "model/datac.h"
 
 void JACOBI() {
   auto& C = DATAC;

@@ -11,7 +11,9 @@
 #include "app/state.h"
 #include "kinematics/driverstep.h"
 #include "kinematics/kinstate.h"
-#include "kinematics/modelref.h"
+#include "laws/leginp.h"
+#include "model/datab.h"
+#include "model/datac.h"
 #include "platform/format.h"
 #include "platform/units.h"
 

@@ -7,10 +7,13 @@
 #include "kinematics/guideslide.h"
 #include "kinematics/jacobian.h"
 #include "kinematics/kinstate.h"
-#include "kinematics/modelref.h"
 #include "kinematics/solver.h"
 #include "kinematics/system.h"
 #include "kinematics/unknowns.h"
+#include "model/accessors.h"
+#include "model/datab.h"
+#include "model/datac.h"
+#include "model/geometry.h"
 
 void KIN_PREPARA() {
   const int L = DATAB.LIVELLO;
@@ -44,9 +47,11 @@ int KIN_NEWTON(float TOLL, int MAXIT, bool& ARMED, int& ITER) {
     if (RESMAX <= double(TOLL) && !(k == 1 && DATAC.NUMLOOP > 0)) return NR_CONVERGE;
     if (k > MAXIT) return NR_FALLITO;
     JACOBI();
-    int nvar = 0;
-    FIND_NVAR(nvar);
-    if (NG > 0) COMPILA_MATRIX(NG, nvar);
+    if (NG > 0) {
+      int nvar = 0;
+      FIND_NVAR(nvar);
+      COMPILA_MATRIX(NG, nvar);
+    }
     if (S.MODULO_NULLO) return NR_FALLITO;
     if (ARMED) DATIINGR.JACINGR = S.JAC;
     int ier = 0;

@@ -5,8 +5,9 @@
 #include "app/messages.h"
 #include "guides/guide.h"
 #include "kinematics/kinstate.h"
-#include "kinematics/modelref.h"
 #include "kinematics/velacc.h"
+#include "model/datab.h"
+#include "model/datac.h"
 
 namespace {
 bool valid_node(int n) { return n >= 1 && n <= MAXNODI; }

@@ -5,7 +5,10 @@
 
 #include "guides/guide.h"
 #include "kinematics/kinstate.h"
-#include "kinematics/modelref.h"
+#include "laws/leginp.h"
+#include "model/datab.h"
+#include "model/datac.h"
+#include "model/geometry.h"
 
 // Each unknown moves by s = v h + a h^2 / 2; angles and lengths are extrapolated,
 // not node coordinates.

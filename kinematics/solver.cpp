@@ -1,6 +1,7 @@
 #include "kinematics/solver.h"
 
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 void MRG2L(double* A, int LDA, int N, int NRHS, int* ITEMP, float EPS, int& IER) {
@@ -15,7 +16,7 @@ void MRG2L(double* A, int LDA, int N, int NRHS, int* ITEMP, float EPS, int& IER)
   //    source, so copying in increasing order never overwrites unread data.
   if (compact && NC >= 2) {
     for (int c = 2; c <= NC; ++c)
-      for (int r = 1; r <= N; ++r) A[(c - 1) * N + (r - 1)] = A[(c - 1) * LDA + (r - 1)];
+      std::memmove(A + std::size_t(c - 1) * N, A + std::size_t(c - 1) * LDA, sizeof(double) * std::size_t(N));
   }
   auto a = [A, N](int r, int c) -> double& { return A[(c - 1) * N + (r - 1)]; };
   auto it = [ITEMP](int k) -> int& { return ITEMP[k - 1]; };
@@ -56,10 +57,12 @@ void MRG2L(double* A, int LDA, int N, int NRHS, int* ITEMP, float EPS, int& IER)
     if (q > j)
       for (int r = 1; r <= N; ++r) std::swap(a(r, j), a(r, q));
     const double P = a(j, j);
+    const double* pj = &a(1, j);
     for (int c = j + 1; c <= NC; ++c) {
-      a(j, c) = a(j, c) / P;
-      const double f = a(j, c);
-      for (int r = j + 1; r <= N; ++r) a(r, c) -= f * a(r, j);
+      double* pc = &a(1, c);
+      pc[j - 1] = pc[j - 1] / P;
+      const double f = pc[j - 1];
+      for (int r = j; r < N; ++r) pc[r] -= f * pj[r];
     }
   }
 
@@ -98,6 +101,6 @@ void MRG2L(double* A, int LDA, int N, int NRHS, int* ITEMP, float EPS, int& IER)
   //    so nothing is overwritten before it has moved (also after an early stop).
   if (compact && NC >= 2) {
     for (int c = NC; c >= 2; --c)
-      for (int r = N; r >= 1; --r) A[(c - 1) * LDA + (r - 1)] = A[(c - 1) * N + (r - 1)];
+      std::memmove(A + std::size_t(c - 1) * LDA, A + std::size_t(c - 1) * N, sizeof(double) * std::size_t(N));
   }
 }

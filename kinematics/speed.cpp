@@ -11,7 +11,6 @@
 #include "app/shell.h"
 #include "app/state.h"
 #include "app/textutil.h"
-#include "files/closinp.h"
 #include "gears/gears.h"
 #include "guides/guide.h"
 #include "kinematics/correction.h"
@@ -20,7 +19,6 @@
 #include "kinematics/jacobian.h"
 #include "kinematics/jamreport.h"
 #include "kinematics/kinstate.h"
-#include "kinematics/modelref.h"
 #include "kinematics/nodemotion.h"
 #include "kinematics/predict.h"
 #include "kinematics/solver.h"
@@ -28,8 +26,12 @@
 #include "kinematics/unknowns.h"
 #include "kinematics/velacc.h"
 #include "lawedit/extrastep.h"
-// Tabulation of every driver of the current level into its law file (motion laws).
-void ALLPOS(bool ALL, int DRIVER);
+#include "laws/allpos.h"
+#include "laws/lawunits.h"
+#include "laws/leginp.h"
+#include "model/datab.h"
+#include "model/datac.h"
+#include "model/geometry.h"
 #include "platform/units.h"
 
 namespace {

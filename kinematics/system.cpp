@@ -4,7 +4,11 @@
 
 #include "gears/gears.h"
 #include "kinematics/kinstate.h"
-#include "kinematics/modelref.h"
+#include "laws/leginp.h"
+#include "model/accessors.h"
+#include "model/datab.h"
+#include "model/datac.h"
+#include "model/geometry.h"
 
 int KIN_NEQ() { return 2 * DATAC.NUMLOOP + KINSYS.NUMPG + NINGR(DATAB.LIVELLO); }
 
@@ -107,9 +111,13 @@ void RICRES(const double* TEL0, double& RESMAX) {
   const int M = 2 * C.NUMLOOP + S.NUMPG;
   const int NG = NINGR(L);
 
-  // Marks of the unknowns already counted as an angle (1) or a length (2).
-  FArray<bool, Dim<1, 2>, Dim<1, 230>> mark;
-  for (int k = 1; k <= 230; ++k) mark(1, k) = mark(2, k) = false;
+  // Marks of the unknowns already counted as an angle (1) or a length (2); only the
+  // marks of the model's unknowns are cleared, the others are never looked at.
+  static FArray<bool, Dim<1, 2>, Dim<1, 230>> mark;
+  for (int v = 1; v <= C.NUMVET; ++v) {
+    if (C.KVETT(1, v) > 0) mark(1, C.KVETT(1, v)) = false;
+    if (C.KVETT(2, v) > 0) mark(2, C.KVETT(2, v)) = false;
+  }
 
   // The closure rows ask every loop sum to return to its reference value.
   RESMAX = 0.0;

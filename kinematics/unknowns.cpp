@@ -1,7 +1,7 @@
 #include "kinematics/unknowns.h"
 
 #include "kinematics/kinstate.h"
-#include "kinematics/modelref.h"
+#include "model/datac.h"
 
 // KVETT(1,v) angle unknown, KVETT(2,v) length (or guide position) unknown of vector v.
 // Numbers run from 1 in vector order; a dependency class shares its root's angle.

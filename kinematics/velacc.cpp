@@ -2,14 +2,16 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/messages.h"
 #include "gears/gears.h"
 #include "guides/guide.h"
 #include "kinematics/jacobian.h"
 #include "kinematics/kinstate.h"
-#include "kinematics/modelref.h"
 #include "kinematics/solver.h"
+#include "model/datab.h"
+#include "model/datac.h"
 
 bool KIN_WALK(int v, double& OM, double* AL) {
   auto& C = DATAC;
@@ -30,13 +32,25 @@ bool KIN_WALK(int v, double& OM, double* AL) {
 namespace {
 
 // JAC(1..N, 1..N) with the gear rows.
-void build_matrix(int N) {
+void build_matrix() {
   JACOBI();
-  int nvar = 0;
-  FIND_NVAR(nvar);
   const int NG = NINGR(DATAB.LIVELLO);
-  if (NG > 0) COMPILA_MATRIX(NG, nvar);
-  (void)N;
+  if (NG > 0) {
+    int nvar = 0;
+    FIND_NVAR(nvar);
+    COMPILA_MATRIX(NG, nvar);
+  }
+}
+
+// The coefficients of the velocity system, kept for the acceleration system: both
+// have the same matrix, and the solver destroys it.
+FArray<double, Dim<1, KIN_MAXEQ>, Dim<1, KIN_MAXEQ>> COEFF;
+
+void keep_matrix(int N) {
+  for (int c = 1; c <= N; ++c) std::memcpy(&COEFF(1, c), &KINSYS.JAC(1, c), sizeof(double) * std::size_t(N));
+}
+void restore_matrix(int N) {
+  for (int c = 1; c <= N; ++c) std::memcpy(&KINSYS.JAC(1, c), &COEFF(1, c), sizeof(double) * std::size_t(N));
 }
 
 }  // namespace
@@ -44,12 +58,12 @@ void build_matrix(int N) {
 void VELOX(int& IER) {
   const int N = KIN_NEQ();
   auto& S = KINSYS;
-  build_matrix(N);
+  build_matrix();
+  keep_matrix(N);
   VETQ(KINAZ.VELOC, &S.JAC(1, N + 1));
   MRG2L(S.JAC.data(), KIN_MAXEQ, N, 1, S.ITEMP.data(), 1.0e-20f, IER);
   for (int i = 1; i <= N; ++i) KINRIS.SOLVEL(i) = float(S.JAC(i, N + 1));
-  // The solver has factorised the matrix in place: build it again.
-  build_matrix(N);
+  restore_matrix(N);
   VET2B(&S.JAC(1, N + 1));
   MRG2L(S.JAC.data(), KIN_MAXEQ, N, 1, S.ITEMP.data(), 1.0e-20f, IER);
   for (int i = 1; i <= N; ++i) KINRIS.SOLACC(i) = float(S.JAC(i, N + 1));

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/messages.h"
-#include "app/ui_standins.h"
+#include "app/valuedlg.h"
 #include "laws/leginp.h"
 #include "model/datab.h"
 #include "platform/format.h"
@@ -26,9 +26,9 @@ void INPUTPASSOANALISI(int& RESULT) {
   float p = 0;
   for (;;) {
     p = LEGINP.PASSO(L);
-    int iann = 0;
-    ASKREAL(0, 0, " Passo d'analisi  ", "sec", p, 0, 0, 0, iann, 0, 0, 0);
-    if (iann != 0) {
+    bool annullato = false;
+    ASKREAL(0, 0, " Passo d'analisi  ", "sec", p, 0, 0, annullato);
+    if (annullato) {
       RESULT = 1;
       return;
     }
@@ -57,9 +57,9 @@ void INPUTNUMPASSIANALISI(int& RESULT) {
   int n = n0;
   for (;;) {
     n = n0;
-    int iann = 0;
-    ASKINT(0, 0, "Numero di Passi di Analisi (minino 2)", "", n, 0, iann, 0, 0, 0);
-    if (iann != 0) {
+    bool annullato = false;
+    ASKINT(0, 0, "Numero di Passi di Analisi (minino 2)", "", n, 0, annullato);
+    if (annullato) {
       RESULT = 1;
       return;
     }

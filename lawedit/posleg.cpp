@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/ui_standins.h"
+#include "app/cursor.h"
 #include "graphics/primitives.h"
 #include "laws/cooinp.h"
 #include "laws/leginp.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/ui.h"
+#include "platform/runtime.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ namespace {
 Phase7 W0, WA, D, C, K, V, P;
 
 void say(bool on, const std::string& text) {
-  if (on) platform::ui().console_line(" " + text);
+  if (on) platform::console_write(" " + text);
 }
 
 }  // namespace

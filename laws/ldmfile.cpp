@@ -9,6 +9,8 @@
 #include "app/messages.h"
 #include "app/scratch.h"
 #include "app/shell.h"
+#include "app/valuedlg.h"
+#include "files/directories.h"
 #include "laws/lawrecord.h"
 #include "laws/leginp.h"
 #include "model/datab.h"
@@ -280,4 +282,35 @@ bool SCALA_LEGGE_FILE(int J, std::string_view OUTFILE, float TF, float AF, std::
   }
   MESSAGGIO("La legge scalata e' stata salvata nel file \n" + out);
   return true;
+}
+
+void SCALA_LEGGE(int J) {
+  const int L = DATAB.LIVELLO;
+  if (LEGINP.ISOTTP(J, L) != 2) {
+    MESSAGGIO("Legge non modificabile con questa opzione");
+    return;
+  }
+  // 6. The output file, in a save dialog.
+  FText<256> nome = "noname";
+  FText<4096> percorso;
+  bool ok = false;
+  ASK_FILEQN(0, 0, "File in cui salvare la legge", nome.span(), percorso.span(), "", ".txt", ok,
+             "File (*.txt)", false);
+  if (!ok) return;
+  // 7-8. The factors, asked again until they are usable.
+  float tf = 1.0f, af = 1.0f;
+  bool annullato = false;
+  for (;;) {
+    ASKREAL(0, 0, "Fattore di scala dei tempi( >0 )", "", tf, 0, 0, annullato);
+    if (annullato) return;
+    if (tf > 0.0f) break;
+    tf = 1.0f;
+  }
+  for (;;) {
+    ASKREAL(0, 0, "Fattore di scala  ordinate (<>0)", "", af, 0, 0, annullato);
+    if (annullato) return;
+    if (af != 0.0f) break;
+    af = 1.0f;
+  }
+  SCALA_LEGGE_FILE(J, percorso.str(), tf, af, RIMVOT_PATH(GET_DIR_BIN()));
 }

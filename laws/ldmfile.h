@@ -25,3 +25,6 @@ std::string FMT_SCALA(float X);
 // follows only when the program ran, ended with status 0 and wrote OUTFILE.
 // Returns true on success.
 bool SCALA_LEGGE_FILE(int J, std::string_view OUTFILE, float TF, float AF, std::string_view PROGRAM);
+// The scaling command for driver J: asks the output file and the two factors, then
+// scales through the program of the program directory.
+void SCALA_LEGGE(int J);

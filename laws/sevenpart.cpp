@@ -6,7 +6,7 @@
 
 #include "laws/leginp.h"
 #include "model/datab.h"
-#include "platform/ui.h"
+#include "platform/runtime.h"
 
 namespace {
 
@@ -16,9 +16,14 @@ constexpr float PI = 3.1415927f;
 Phase7 FN;
 
 void trace_array(const char* title, const Phase7& x) {
-  platform::ui().console_line(std::string(" ") + title);
-  for (int k = 1; k <= 7; ++k)
-    platform::ui().console_line(" " + std::to_string(k) + " ------>   " + std::to_string(x(k)));
+  platform::console_write(std::string(" ") + title);
+  for (int k = 1; k <= 7; ++k) {
+    std::string line = " ";
+    line += std::to_string(k);
+    line += " ------>   ";
+    line += std::to_string(x(k));
+    platform::console_write(line);
+  }
 }
 
 }  // namespace
@@ -80,7 +85,7 @@ void CALCLEMO(float T, float H, float S0, float DV, float VI, int16_t ONESIDED, 
     const float det = c2 * G1 - c1 * G2;
     const float big = std::max({std::fabs(G1), std::fabs(G2), std::fabs(c1), std::fabs(c2)});
     if (std::fabs(det) < 1.0e-7f * big)
-      platform::ui().console_line(" error in lemo: determinante nullo");
+      platform::console_write(" error in lemo: determinante nullo");
     A1 = (c2 * R - G2 * DV) / det;
     A2 = (c1 * R - G1 * DV) / det;
   }
@@ -121,7 +126,7 @@ void EVALLEMO(float T, float S0, float VI, float TOL, const Phase7& D, const Pha
   if (trace) {
     trace_array("Intervalli interni DAL", D);
     trace_array("intervalli inizio tratto AL", C);
-    platform::ui().console_line(" Tempo di calcolo " + std::to_string(T));
+    platform::console_write(" Tempo di calcolo " + std::to_string(T));
     trace_array("Posizioni cumulate", P);
     trace_array("Velocita cumulate", V);
   }
@@ -180,7 +185,7 @@ void EVALLEMO(float T, float S0, float VI, float TOL, const Phase7& D, const Pha
   } else {
     STATUS = 1;
   }
-  if (trace && phase > 0) platform::ui().console_line(" Campo " + std::to_string(phase));
+  if (trace && phase > 0) platform::console_write(" Campo " + std::to_string(phase));
 }
 
 void SETTELIN(float S0, float H, float VI, float VF, float A0, float AF, float T, const Phase7& F,

@@ -8,7 +8,7 @@
 #include "laws/leginp.h"
 #include "model/datab.h"
 #include "model/datac.h"
-#include "platform/ui.h"
+#include "platform/runtime.h"
 
 namespace {
 int lev() { return DATAB.LIVELLO; }
@@ -86,13 +86,13 @@ int ILAST(int N) {
 
 int IFIRST(int N) {
   if (!in_table(N) || DATAB.IPEN(N, lev()) != 1)
-    platform::ui().console_line(std::to_string(N) + " parametro illegale in IFIRST");
+    platform::console_write(std::to_string(N) + " parametro illegale in IFIRST");
   return N - 1;
 }
 
 int MASTER(int N) {
   int e = in_table(N) ? DATAB.ELEM(N, lev()) : 0;
-  if (e == 0) platform::ui().console_line(std::to_string(N) + " parametro illegale in MASTER");
+  if (e == 0) platform::console_write(std::to_string(N) + " parametro illegale in MASTER");
   return e;
 }
 

@@ -186,3 +186,11 @@ void ESTREM(bool& ok) {
   }
   ok = true;
 }
+
+int NVETT(int A, int B) {
+  for (int v = 1; v <= DATAC.NUMVET; ++v) {
+    const int a = DATAC.MATEST(1, v), b = DATAC.MATEST(2, v);
+    if ((b == A && a == B) || (b == B && a == A)) return v;
+  }
+  return 0;
+}

@@ -6,6 +6,5 @@
 // caller has cleared the vector arrays. ok false after a refusal message.
 void ESTREM(bool& ok);
 
-// Lowest vector joining nodes a and b in either direction; 0 when none
-// (kept with the vector components in kinematics/modelref.cpp).
-int NVETT(int a, int b);
+// Lowest-numbered vector joining nodes A and B in either direction, 0 for none.
+int NVETT(int A, int B);

@@ -26,3 +26,7 @@ float GETDISTANCE(int N1, int N2, bool SOLVED);
 float GETANG_NODI(int N1, int N2, bool SOLVED);
 float GETANG(int K, bool SOLVED);
 float GETLEN(int K, bool SOLVED);
+
+// Components DELTAX, DELTAY, MODULO of every vector of the model from the digitized
+// positions, and SVETT of the vectors whose tip runs on a guide (KINVET).
+void DELTA();

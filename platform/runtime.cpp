@@ -39,13 +39,19 @@ struct Runtime {
   std::vector<Menu> menus;
   std::atomic<uint64_t> menus_rev{0};
   std::function<void(int)> command_handler;
+  std::function<bool(int)> close_handler;
+  std::function<void()> maximizer;
+  std::string frame_title = "VaRLO";
+  std::string about;
+  bool frame_fixed = false;
+  bool status_bar = true;
   std::atomic<bool> exit{false};
   std::atomic<int> exit_code{0};
 
   Runtime() {
     main.surface = std::make_unique<Surface>(kFrameW - 30, kFrameH - 30);
     main.open = true;
-    main.title = "VaRLO";
+    main.title = "";
     cam.surface = std::make_unique<Surface>(446, 670);
   }
   Child& child(int unit) { return unit == UNIT_CAM && cam.open ? cam : main; }
@@ -311,13 +317,104 @@ void pick_menu(int menu, int item) {
     std::lock_guard<std::mutex> g(r.m);
     if (menu < 0 || menu >= int(r.menus.size())) return;
     auto& items = r.menus[menu].items;
-    if (item < 0 || item >= int(items.size()) || !items[item].enabled) return;
+    if (item < 0 || item >= int(items.size()) || !items[item].enabled || items[item].separator) return;
     action = items[item].action;
     id = items[item].id;
     handler = r.command_handler;
   }
   if (action) action();
   if (handler) handler(id);
+}
+
+void set_frame_title(std::string_view title) {
+  Runtime& r = rt();
+  {
+    std::lock_guard<std::mutex> g(r.m);
+    r.frame_title = std::string(title);
+  }
+  r.windows_rev++;
+}
+
+std::string frame_title() {
+  Runtime& r = rt();
+  std::lock_guard<std::mutex> g(r.m);
+  return r.frame_title;
+}
+
+void set_frame_fixed(bool fixed) {
+  Runtime& r = rt();
+  {
+    std::lock_guard<std::mutex> g(r.m);
+    r.frame_fixed = fixed;
+  }
+  r.windows_rev++;
+}
+
+bool frame_fixed() {
+  Runtime& r = rt();
+  std::lock_guard<std::mutex> g(r.m);
+  return r.frame_fixed;
+}
+
+void set_status_bar(bool on) {
+  Runtime& r = rt();
+  {
+    std::lock_guard<std::mutex> g(r.m);
+    r.status_bar = on;
+  }
+  r.windows_rev++;
+}
+
+bool status_bar() {
+  Runtime& r = rt();
+  std::lock_guard<std::mutex> g(r.m);
+  return r.status_bar;
+}
+
+void set_about_text(std::string_view text) {
+  Runtime& r = rt();
+  std::lock_guard<std::mutex> g(r.m);
+  r.about = std::string(text);
+}
+
+std::string about_text() {
+  Runtime& r = rt();
+  std::lock_guard<std::mutex> g(r.m);
+  return r.about;
+}
+
+void set_frame_maximizer(std::function<void()> f) {
+  Runtime& r = rt();
+  std::lock_guard<std::mutex> g(r.m);
+  r.maximizer = std::move(f);
+}
+
+void show_frame_maximized() {
+  Runtime& r = rt();
+  std::function<void()> f;
+  {
+    std::lock_guard<std::mutex> g(r.m);
+    f = r.maximizer;
+  }
+  if (f) f();
+}
+
+void set_close_handler(std::function<bool(int)> h) {
+  Runtime& r = rt();
+  std::lock_guard<std::mutex> g(r.m);
+  r.close_handler = std::move(h);
+}
+
+bool close_frame(int wparam) {
+  Runtime& r = rt();
+  std::function<bool(int)> h;
+  {
+    std::lock_guard<std::mutex> g(r.m);
+    h = r.close_handler;
+  }
+  if (h && !h(wparam)) return false;
+  request_exit(0);
+  return true;
 }
 
 void request_exit(int code) {
@@ -338,9 +435,14 @@ void reset_runtime() {
     r.input_hook = nullptr;
     r.menus.clear();
     r.command_handler = nullptr;
+    r.close_handler = nullptr;
+    r.frame_title = "VaRLO";
+    r.about.clear();
+    r.frame_fixed = false;
+    r.status_bar = true;
     r.frame_w = kFrameW;
     r.frame_h = kFrameH;
-    r.main.title = "VaRLO";
+    r.main.title.clear();
   }
   r.active = UNIT_MAIN;
   r.focus = UNIT_MAIN;

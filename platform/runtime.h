@@ -100,6 +100,7 @@ struct MenuItem {
   std::string text;            // "&" marks the mnemonic
   std::function<void()> action;  // run in the window thread when picked
   bool enabled = true;
+  bool separator = false;        // a separator line: no text, never picked
 };
 struct Menu {
   std::string title;
@@ -114,6 +115,27 @@ void set_menu_item_enabled(int menu, int item, bool on);  // 0-based positions
 void set_menu_command_handler(std::function<void(int id)> h);
 // A pick of item `item` of menu `menu` (0-based), as the window system reports it.
 void pick_menu(int menu, int item);
+
+// The frame window: its title, whether the user may resize it, the status bar, the
+// text of the About box, and showing it maximised (the window system does that
+// before the call returns; without one nothing happens).
+void set_frame_title(std::string_view title);
+std::string frame_title();
+void set_frame_fixed(bool fixed);
+bool frame_fixed();
+void set_status_bar(bool on);
+bool status_bar();
+void set_about_text(std::string_view text);
+std::string about_text();
+void show_frame_maximized();
+void set_frame_maximizer(std::function<void()> f);
+
+// A close request of the frame. wparam 1 is the program's own close at the end of
+// its run; any other value a close by the user (close box, system menu). The close
+// handler, when set, decides whether the request goes on; when it does, the run-time
+// ends the program (request_exit). Returns whether it went on.
+void set_close_handler(std::function<bool(int wparam)> h);
+bool close_frame(int wparam);
 
 // Exit: the program asks the run-time to end; the frame closes without asking.
 void request_exit(int code = 0);

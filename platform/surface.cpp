@@ -728,6 +728,11 @@ bool Surface::save_png(const std::string& path) const {
   return d_->img.save(QString::fromStdString(path), "PNG");
 }
 
+bool Surface::save_bmp(const std::string& path) const {
+  Guard g(mutex_);
+  return d_->img.save(QString::fromStdString(path), "BMP");
+}
+
 void init_text_rendering() {
   if (QCoreApplication::instance()) return;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

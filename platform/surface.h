@@ -140,6 +140,7 @@ class Surface {
   // stride words.
   void read(const std::function<void(const uint32_t* pixels, int width, int height, int stride)>& f) const;
   bool save_png(const std::string& path) const;
+  bool save_bmp(const std::string& path) const;
 
  private:
   struct Impl;

@@ -32,7 +32,9 @@ class Ui {
   virtual void console_line(std::string_view text) = 0;
 
   // Open or save file dialog. filters: pairs of (description, pattern such as "*.vrl").
-  // Returns true with the chosen full path, false when cancelled.
+  // Returns true with the chosen full path, false when cancelled. A save dialog with
+  // confirm_overwrite asks before a chosen file that exists is replaced; the answer
+  // No goes back to the dialog.
   struct FileRequest {
     std::string title;
     std::vector<std::pair<std::string, std::string>> filters;
@@ -40,6 +42,7 @@ class Ui {
     std::string default_ext;  // without the dot
     std::string initial_name;
     bool open = true;
+    bool confirm_overwrite = true;
   };
   virtual bool file_dialog(const FileRequest& req, std::string& chosen) = 0;
   // Extended error code of the last file dialog (0 when it ended normally).

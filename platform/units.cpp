@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <system_error>
 
@@ -31,17 +32,32 @@ struct Unit {
   bool formatted = true;
   bool scratch = false;
   bool readonly = false;
-  // Start of every line or record passed since the open or the last rewind, so that
-  // BACKSPACE steps back exactly one.
+  // Formatted units: start of the latest lines passed since the open or the last
+  // rewind (at most MAX_STARTS), so that BACKSPACE steps back exactly one; beyond
+  // them the line end before is looked up on disk. Unformatted records are stepped
+  // back over by their trailing byte count and need no list.
   std::vector<int64_t> starts;
+  // Stream buffer of the unit, larger than the default, held for as long as the unit
+  // is open: the result files of the analyses take one record per step.
+  std::unique_ptr<char[]> buffer;
   int64_t pos = 0;     // current position in bytes
   bool tail = false;   // data may lie beyond pos: the next write truncates first
   bool eof = false;    // the last read met the end of the file
   LastOp last = LastOp::None;
 };
 
+constexpr std::size_t MAX_STARTS = 4096;
+constexpr std::size_t STREAM_BUFFER = 64 * 1024;
+
 std::mutex g_mutex;
 std::map<int, Unit> g_units;
+
+// A line start passed; the oldest half is dropped when the list is full.
+void push_start(Unit& u, int64_t start) {
+  if (u.starts.size() >= MAX_STARTS)
+    u.starts.erase(u.starts.begin(), u.starts.begin() + std::ptrdiff_t(MAX_STARTS / 2));
+  u.starts.push_back(start);
+}
 
 // A fixed field as a name: up to its first NUL, without trailing blanks.
 std::string_view clean_name(std::string_view s) {
@@ -128,8 +144,10 @@ int byte_at(Unit& u, int64_t off) {
   return c;
 }
 
+// The unit table's lock serialises every use of a stream: the unlocked stdio calls
+// spare a second lock per call.
 bool read_exact(std::FILE* f, void* p, std::size_t n) {
-  return std::fread(p, 1, n, f) == n;
+  return fread_unlocked(p, 1, n, f) == n;
 }
 
 uint32_t le32(const unsigned char* b) {
@@ -146,7 +164,7 @@ void put_le32(unsigned char* b, uint32_t v) {
 // Reads the head of the next record. Returns 0, IOS_EOF or an error.
 int record_head(Unit& u, uint32_t& len) {
   unsigned char b[4];
-  std::size_t n = std::fread(b, 1, 4, u.f);
+  std::size_t n = fread_unlocked(b, 1, 4, u.f);
   if (n == 0) {
     if (std::ferror(u.f)) return IOS_IO_ERROR;
     u.eof = true;
@@ -157,12 +175,15 @@ int record_head(Unit& u, uint32_t& len) {
   return 0;
 }
 
+void record_passed(Unit& u, uint32_t len, int64_t start) {
+  u.pos = start + 8 + int64_t(len);
+  u.tail = true;
+}
+
 int record_tail(Unit& u, uint32_t len, int64_t start) {
   unsigned char b[4];
   if (!read_exact(u.f, b, 4) || le32(b) != len) return IOS_BAD_RECORD;
-  u.starts.push_back(start);
-  u.pos = start + 8 + int64_t(len);
-  u.tail = true;
+  record_passed(u, len, start);
   return 0;
 }
 
@@ -254,6 +275,8 @@ int open(int unit, std::string_view file, std::string_view access, std::string_v
     }
     if (!u.f) return IOS_OPEN_FAILED;
   }
+  u.buffer.reset(new char[STREAM_BUFFER]);
+  setvbuf(u.f, u.buffer.get(), _IOFBF, STREAM_BUFFER);
   u.canon = canonical_of(u.path);
   if (acc == "APPEND" || ps == "APPEND") {
     if (fseeko(u.f, 0, SEEK_END) != 0) {
@@ -342,7 +365,7 @@ int read_line(int unit, std::string& line) {
   if (c == '\n') ++n;
   if (c == EOF && std::ferror(u->f)) return IOS_IO_ERROR;
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  u->starts.push_back(u->pos);
+  push_start(*u, u->pos);
   u->pos += n;
   u->tail = true;
   u->eof = false;
@@ -355,9 +378,9 @@ int write_line(int unit, std::string_view line) {
   if (!u) return IOS_NOT_CONNECTED;
   if (!u->formatted) return IOS_WRONG_FORM;
   if (int s = prepare_write(*u)) return s;
-  if (std::fwrite(line.data(), 1, line.size(), u->f) != line.size() || std::fputc('\n', u->f) == EOF)
+  if (fwrite_unlocked(line.data(), 1, line.size(), u->f) != line.size() || fputc_unlocked('\n', u->f) == EOF)
     return IOS_IO_ERROR;
-  u->starts.push_back(u->pos);
+  push_start(*u, u->pos);
   u->pos += int64_t(line.size()) + 1;
   return 0;
 }
@@ -369,12 +392,19 @@ int write_record(int unit, const void* data, std::size_t bytes) {
   if (!u) return IOS_NOT_CONNECTED;
   if (u->formatted) return IOS_WRONG_FORM;
   if (int s = prepare_write(*u)) return s;
-  unsigned char b[4];
-  put_le32(b, uint32_t(bytes));
-  if (std::fwrite(b, 1, 4, u->f) != 4 || (bytes && std::fwrite(data, 1, bytes, u->f) != bytes) ||
-      std::fwrite(b, 1, 4, u->f) != 4)
-    return IOS_IO_ERROR;
-  u->starts.push_back(u->pos);
+  // A record of up to a few hundred items goes to the stream in one piece.
+  unsigned char frame[1024];
+  if (bytes + 8 <= sizeof frame) {
+    put_le32(frame, uint32_t(bytes));
+    if (bytes) std::memcpy(frame + 4, data, bytes);
+    put_le32(frame + 4 + bytes, uint32_t(bytes));
+    if (fwrite_unlocked(frame, 1, bytes + 8, u->f) != bytes + 8) return IOS_IO_ERROR;
+  } else {
+    put_le32(frame, uint32_t(bytes));
+    if (fwrite_unlocked(frame, 1, 4, u->f) != 4 || fwrite_unlocked(data, 1, bytes, u->f) != bytes ||
+        fwrite_unlocked(frame, 1, 4, u->f) != 4)
+      return IOS_IO_ERROR;
+  }
   u->pos += int64_t(bytes) + 8;
   return 0;
 }
@@ -403,6 +433,17 @@ int read_record_into(int unit, void* data, std::size_t bytes, std::size_t* got) 
   int64_t start = u->pos;
   uint32_t len = 0;
   if (int s = record_head(*u, len)) return s;
+  // A record that fits is read with its trailing count in one piece.
+  unsigned char frame[512];
+  if (len <= bytes && std::size_t(len) + 4 <= sizeof frame) {
+    const std::size_t n = fread_unlocked(frame, 1, std::size_t(len) + 4, u->f);
+    if (len) std::memcpy(data, frame, std::min<std::size_t>(n, len));
+    if (n < len) return IOS_BAD_RECORD;
+    if (got) *got = len;
+    if (n != std::size_t(len) + 4 || le32(frame + len) != len) return IOS_BAD_RECORD;
+    record_passed(*u, len, start);
+    return 0;
+  }
   std::size_t take = std::min<std::size_t>(len, bytes);
   if (take && !read_exact(u->f, data, take)) return IOS_BAD_RECORD;
   // The part of a longer record that does not fit is passed over.
@@ -426,11 +467,12 @@ int backspace(int unit) {
     u->eof = false;
     return 0;
   }
-  if (!u->starts.empty()) {
+  if (u->formatted && !u->starts.empty()) {
     u->pos = u->starts.back();
     u->starts.pop_back();
   } else if (u->pos > 0) {
-    // Positioned at the end on open: find the previous line or record on disk.
+    // The previous record by its trailing byte count; a line before the ones listed
+    // (or on a unit positioned at the end on open) by the line end before it.
     if (u->last == LastOp::Write && std::fflush(u->f) != 0) return IOS_IO_ERROR;
     if (u->formatted) {
       int64_t p = u->pos;
@@ -494,10 +536,6 @@ int endfile(int unit) {
 // ---------------------------------------------------------------------------
 // Records
 
-void Record::put_bytes(const void* p, std::size_t n) {
-  const std::byte* b = static_cast<const std::byte*>(p);
-  buf_.insert(buf_.end(), b, b + n);
-}
 
 bool RecordIn::get_bytes(void* p, std::size_t n) {
   if (n > left()) return false;

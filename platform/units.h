@@ -19,8 +19,10 @@
 // blanks. A backslash separates folders as a slash does, and when a name does not
 // exist as spelled, an existing file or folder whose name differs only in case is
 // used (the stored files come from a file system that ignores case).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -84,15 +86,21 @@ int endfile(int unit);  // truncates the file at the current position
 // keep one builder, clear() it, put() the items, then write().
 class Record {
  public:
-  void clear() { buf_.clear(); }
+  void clear() { n_ = 0; }
   template <class T>
   void put(const T& v) { put_bytes(&v, sizeof(T)); }
-  void put_bytes(const void* p, std::size_t n);
-  int write(int unit) const { return write_record(unit, buf_.data(), buf_.size()); }
-  const std::vector<std::byte>& bytes() const { return buf_; }
+  void put_bytes(const void* p, std::size_t n) {
+    // The storage only grows: once it has held the longest record, nothing is allocated.
+    if (n_ + n > buf_.size()) buf_.resize(std::max(2 * buf_.size(), n_ + n));
+    if (n) std::memcpy(buf_.data() + n_, p, n);
+    n_ += n;
+  }
+  int write(int unit) const { return write_record(unit, buf_.data(), n_); }
+  std::span<const std::byte> bytes() const { return {buf_.data(), n_}; }
 
  private:
   std::vector<std::byte> buf_;
+  std::size_t n_ = 0;
 };
 
 // Takes the items of a record read with read_record, in order.

@@ -442,6 +442,7 @@ bool QtUi::file_dialog(const FileRequest& req, std::string& chosen) {
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setAcceptMode(req.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     d.setFileMode(req.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    d.setOption(QFileDialog::DontConfirmOverwrite, !req.confirm_overwrite);
     QStringList filters;
     for (const auto& [desc, pat] : req.filters) filters << name_filter(desc, pat);
     if (!filters.isEmpty()) d.setNameFilters(filters);

@@ -1,11 +1,14 @@
 #include "platform/qt/qt_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStatusBar>
+#include <QThread>
 #include <QTimer>
 
 #include "app/keys.h"
@@ -179,9 +182,53 @@ FrameWindow::FrameWindow() : area_(new DrawingArea(UNIT_MAIN)), timer_(new QTime
     }, Qt::QueuedConnection);
   };
   set_pointer_backend(b);
+  set_frame_maximizer([this] {
+    if (QThread::currentThread() == thread())
+      maximize();
+    else
+      QMetaObject::invokeMethod(this, [this] { maximize(); }, Qt::BlockingQueuedConnection);
+  });
   connect(timer_, &QTimer::timeout, this, &FrameWindow::sync);
   timer_->start(15);
   sync();
+}
+
+FrameWindow::~FrameWindow() { set_frame_maximizer(nullptr); }
+
+void FrameWindow::report_client_area() {
+  QApplication::processEvents();
+  set_frame_client_area(area_->width(), area_->height());
+}
+
+void FrameWindow::maximize() {
+  sync();  // menus and status bar as the program set them, so the client area is final
+  if (!isMaximized()) showMaximized();
+  report_client_area();
+  apply_fixed();
+}
+
+void FrameWindow::set_client_size(int w, int h) {
+  sync();
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  if (!isVisible()) show();
+  QApplication::processEvents();
+  for (int i = 0; i < 3 && (area_->width() != w || area_->height() != h); ++i) {
+    resize(width() + w - area_->width(), height() + h - area_->height());
+    QApplication::processEvents();
+  }
+  report_client_area();
+  apply_fixed();
+}
+
+// A frame without a sizing border keeps the size it has.
+void FrameWindow::apply_fixed() {
+  if (frame_fixed())
+    setFixedSize(size());
+  else {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
 }
 
 void FrameWindow::rebuild_menus() {
@@ -191,6 +238,10 @@ void FrameWindow::rebuild_menus() {
     QMenu* m = menuBar()->addMenu(QString::fromLatin1(model[i].title.c_str()));
     for (int j = 0; j < int(model[i].items.size()); ++j) {
       const MenuItem& it = model[i].items[j];
+      if (it.separator) {
+        m->addSeparator();
+        continue;
+      }
       QAction* a = m->addAction(QString::fromLatin1(it.text.c_str()));
       a->setEnabled(it.enabled);
       connect(a, &QAction::triggered, this, [i, j] { pick_menu(i, j); });
@@ -206,7 +257,15 @@ void FrameWindow::sync() {
   }
   if (windows_revision() != windows_rev_) {
     windows_rev_ = windows_revision();
-    setWindowTitle(QString::fromLatin1(window_title(UNIT_MAIN).c_str()));
+    // The maximised child's caption follows the frame's title, as in the window
+    // system's multiple-document frames.
+    std::string title = frame_title();
+    std::string child = window_title(UNIT_MAIN);
+    if (!child.empty()) title += " - [" + child + "]";
+    setWindowTitle(QString::fromLatin1(title.c_str()));
+    statusBar()->setVisible(status_bar());
+    bool fixed = minimumSize() == maximumSize();
+    if (frame_fixed() != fixed) apply_fixed();
     if (window_open(UNIT_CAM) && !cam_) {
       cam_ = new DrawingArea(UNIT_CAM, this);
       cam_->setWindowFlag(Qt::Window);
@@ -223,7 +282,13 @@ void FrameWindow::sync() {
   if (exit_requested()) close();
 }
 
+// The program's own close passes; a close by the user goes to the frame's procedure,
+// which may drop it.
 void FrameWindow::closeEvent(QCloseEvent* e) {
+  if (!exit_requested() && !close_frame(0)) {
+    e->ignore();
+    return;
+  }
   if (cam_) cam_->close();
   e->accept();
 }

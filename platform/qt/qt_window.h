@@ -44,8 +44,14 @@ class FrameWindow : public QMainWindow {
   Q_OBJECT
  public:
   FrameWindow();
+  ~FrameWindow() override;
   DrawingArea* drawing_area() const { return area_; }
   DrawingArea* cam_area() const { return cam_; }
+  // Shows the frame maximised and reports its client area before returning (window
+  // thread). The run-time's show_frame_maximized comes here.
+  void maximize();
+  // Gives the frame a client area of w x h pixels and reports it (window thread).
+  void set_client_size(int w, int h);
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -54,6 +60,8 @@ class FrameWindow : public QMainWindow {
  private:
   void sync();
   void rebuild_menus();
+  void report_client_area();
+  void apply_fixed();
   DrawingArea* area_;
   DrawingArea* cam_ = nullptr;
   uint64_t menus_rev_ = ~uint64_t(0);

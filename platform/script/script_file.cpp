@@ -1,5 +1,7 @@
 #include "platform/script/script_file.h"
 
+#include <cstdlib>
+
 #include <sstream>
 
 #include "platform/script/script_keys.h"
@@ -43,12 +45,28 @@ bool queue_script_line(std::string_view line, std::string& error) {
     if (!two_ints(rest, x, y)) { error = std::string(word) + ": two pixel coordinates expected"; return false; }
     if (word == "move") k.move(x, y);
     else k.click(x, y, word == "rclick");
+  } else if (word == "menu") {
+    if (!two_ints(rest, x, y)) { error = "menu: menu and item positions expected"; return false; }
+    k.pick(x, y);
+  } else if (word == "close") {
+    k.close_box();
   } else if (word == "box") {
     int a = rest == "Y" ? IDYES : rest == "N" ? IDNO : rest == "C" ? IDCANCEL : rest == "OK" ? IDOK : 0;
     if (!a) { error = "box: Y, N, C or OK expected"; return false; }
     script_ui().box_answers.push_back(a);
   } else if (word == "file") {
     script_ui().file_answers.emplace_back(rest);
+  } else if (word == "dlgtext" || word == "dlgpress") {
+    // The control id, then (dlgtext) the text after one blank, blanks kept.
+    std::size_t e = rest.find_first_of(" \t");
+    std::string id_text(rest.substr(0, e));
+    char* end = nullptr;
+    long id = std::strtol(id_text.c_str(), &end, 10);
+    if (id_text.empty() || *end != '\0') { error = std::string(word) + ": a control id expected"; return false; }
+    if (word == "dlgpress") script_ui().dialog_press(int(id));
+    else script_ui().dialog_set_text(int(id), e == std::string_view::npos ? std::string_view{} : rest.substr(e + 1));
+  } else if (word == "dlgesc") {
+    script_ui().dialog_escape();
   } else {
     error = "unknown action '" + std::string(word) + "'";
     return false;

@@ -8,10 +8,15 @@
 //   move X Y     pointer moved to pixel (X, Y) of the window with the focus
 //   click X Y    pointer moved there and the left button pressed (released once
 //                the program has read the press); rclick X Y: the right button
+//   menu M I     item I of menu M of the menu bar picked (from 1, separators counted)
+//   close        the frame's close box
 //   box A        answer of the next message box: Y, N, C or OK
 //   file PATH    answer of the next file dialog; "file" alone cancels it
+//   dlgtext ID T the text T typed in control ID of the dialog that runs next
+//   dlgpress ID  button ID of that dialog pressed; dlgesc: Escape pressed
 // Empty lines and lines starting with "#" are skipped. Keys and pointer actions
-// form one queue; box and file answers each their own, taken in order.
+// form one queue; box and file answers and dialog actions each their own, taken in
+// order (dialog actions across dialogs, as each dialog runs).
 #include <istream>
 #include <string>
 #include <string_view>

@@ -80,6 +80,20 @@ void ScriptKeys::click(int x, int y, bool right) {
   queue_.push_back(a);
 }
 
+void ScriptKeys::pick(int menu, int item) {
+  Action a;
+  a.kind = Action::Pick;
+  a.x = menu;
+  a.y = item;
+  queue_.push_back(a);
+}
+
+void ScriptKeys::close_box() {
+  Action a;
+  a.kind = Action::Close;
+  queue_.push_back(a);
+}
+
 void ScriptKeys::release_held() {
   if (ctrl_held_) send({KeyKind::KeyUp, VK_CONTROL_KEY, 29, 0});
   if (alt_held_) send({KeyKind::KeyUp, VK_ALT_KEY, 56, 0});
@@ -130,6 +144,14 @@ bool ScriptKeys::deliver_next() {
       button_held_ = a.right ? KS_RBUTTON : KS_LBUTTON;
       press_seen_ = false;
       deliver_pointer_event(focus_unit(), a.right ? PTR_RBUTTONDOWN : PTR_LBUTTONDOWN, button_held_, a.x, a.y);
+      break;
+    case Action::Pick:
+      release_held();
+      pick_menu(a.x - 1, a.y - 1);
+      break;
+    case Action::Close:
+      release_held();
+      if (close_frame(0)) throw ScriptEnd("window closed");
       break;
   }
   return true;

@@ -11,6 +11,9 @@
 //  - a pointer read releases the button of a click once the press has been read.
 // Ctrl and Alt of a named key stay held until the next action is delivered, since
 // the mailbox reads them at the second call of an extended key.
+// A menu pick and the frame's close box are actions of the same queue: the pick runs
+// the item's action and the frame's procedure as the window system would; a close that
+// the frame's procedure lets through ends the run ("window closed").
 // When the queue is used up and the program waits (a blocking read, or a poll
 // during a pick), the script throws ScriptEnd; the runner catches it and ends.
 #include <deque>
@@ -21,7 +24,7 @@
 namespace platform {
 
 struct ScriptEnd : std::runtime_error {
-  ScriptEnd() : std::runtime_error("script used up") {}
+  explicit ScriptEnd(const char* why = "script used up") : std::runtime_error(why) {}
 };
 
 class ScriptKeys {
@@ -37,6 +40,11 @@ class ScriptKeys {
   // The pointer in pixels of the client area of the window with the focus.
   void move(int x, int y);
   void click(int x, int y, bool right = false);
+  // Item `item` of menu `menu` on the menu bar picked (positions from 1, separators
+  // counted).
+  void pick(int menu, int item);
+  // The frame's close box.
+  void close_box();
 
   // Hooks the script into the program's input waits (platform::set_input_hook).
   void install();
@@ -50,7 +58,7 @@ class ScriptKeys {
 
  private:
   struct Action {
-    enum Kind { Char, Named, Move, Click } kind = Char;
+    enum Kind { Char, Named, Move, Click, Pick, Close } kind = Char;
     int ch = 0;
     int vkey = 0, scan = 0;
     bool ctrl = false, alt = false, right = false;

@@ -1,5 +1,7 @@
 #include "platform/script/script_ui.h"
 
+#include <filesystem>
+
 namespace platform {
 
 namespace {
@@ -31,15 +33,30 @@ void ScriptUi::console_line(std::string_view text) {
 }
 
 bool ScriptUi::file_dialog(const FileRequest& req, std::string& chosen) {
-  std::string answer;
-  if (!file_answers.empty()) {
-    answer = file_answers.front();
-    file_answers.pop_front();
+  const unsigned flags = (req.open ? 1u : 0u) | (req.confirm_overwrite ? 2u : 0u);
+  for (;;) {
+    std::string answer;
+    if (!file_answers.empty()) {
+      answer = file_answers.front();
+      file_answers.pop_front();
+    }
+    // As the dialog does, a name typed without extension gets the default one.
+    if (!answer.empty() && !req.default_ext.empty() && std::filesystem::path(answer).extension().empty())
+      answer += "." + req.default_ext;
+    shown.push_back({"file", req.title, req.initial_dir, flags, answer.empty() ? IDCANCEL : IDOK});
+    if (answer.empty()) return false;
+    // The save dialog's own question before an existing file is replaced; No goes
+    // back to the dialog for another answer.
+    std::error_code ec;
+    if (!req.open && req.confirm_overwrite && std::filesystem::exists(answer, ec)) {
+      if (message_box(std::filesystem::path(answer).filename().string() +
+                          " esiste gia'.\nVuoi sostituirlo?",
+                      req.title, MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+        continue;
+    }
+    chosen = answer;
+    return true;
   }
-  shown.push_back({"file", req.title, req.initial_dir, req.open ? 1u : 0u, answer.empty() ? IDCANCEL : IDOK});
-  if (answer.empty()) return false;
-  chosen = answer;
-  return true;
 }
 
 namespace {

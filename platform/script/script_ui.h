@@ -58,6 +58,11 @@ class ScriptUi : public Ui {
   std::deque<int> box_answers;
   std::vector<Shown> shown;
   // Answers for the next file dialogs: a path, or "" for Cancel. Empty queue: Cancel.
+  // A path without extension gets the request's default extension. A file dialog is
+  // recorded as "file" with flags 1 for an open dialog and 2 for one that confirms an
+  // overwrite; a save dialog that confirms asks, as a message box answered from
+  // box_answers (default Yes), before an existing file is chosen, and on No takes
+  // the next answer.
   std::deque<std::string> file_answers;
 
   // Actions for the dialogs to come, played in order across dialogs.

@@ -128,12 +128,14 @@ TEST_F(Shell, Stampa2ToFileCopiesOverAnExistingFile) {
   STAMPA2("stam.txt", true);
   EXPECT_EQ(read("out.txt"), "new report");
   EXPECT_FALSE(fs::exists("stam.txt"));
-  EXPECT_TRUE(boxes().empty());  // no overwrite question, no error
+  // The save dialog's own question before replacing the file, and no error.
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].caption, "FILE DI OUTPUT");
   // The menu was shown, and the save dialog asked for a .txt file.
   bool menu = false, dialog = false;
   for (const auto& s : script_ui().shown) {
-    if (s.kind == "console" && s.text == " [F]   -> stampa su FILE") menu = true;
-    if (s.kind == "file" && s.text == "FILE DI OUTPUT" && s.flags == 0) dialog = true;
+    if (s.kind == "console" && s.text.find(" [F]   -> stampa su FILE") != std::string::npos) menu = true;
+    if (s.kind == "file" && s.text == "FILE DI OUTPUT" && (s.flags & 1u) == 0) dialog = true;
   }
   EXPECT_TRUE(menu);
   EXPECT_TRUE(dialog);
@@ -155,7 +157,8 @@ TEST_F(Shell, Stampa2FailedCopyKeepsTheReportAndSaysSo) {
   script_ui().file_answers = {(dir_ / "stam.txt").string()};
   STAMPA2("stam.txt", true);
   EXPECT_EQ(read("stam.txt"), "report");
-  EXPECT_EQ(boxes().size(), 1u);
+  ASSERT_EQ(boxes().size(), 2u);  // the replace question, then the error
+  EXPECT_EQ(boxes()[1].caption, " ------ Errore -----");
 }
 
 TEST_F(Shell, Stampa2EscapeOrCancelKeepsTheReport) {
@@ -277,6 +280,6 @@ TEST_F(Shell, Stampa2OtherKeyShowsTheMenuAgain) {
   EXPECT_TRUE(fs::exists("stam.txt"));
   int menus = 0;
   for (const auto& s : script_ui().shown)
-    if (s.kind == "console" && s.text == " [S]   -> invia alla STAMPANTE") ++menus;
+    if (s.kind == "console" && s.text.find(" [S]   -> invia alla STAMPANTE") != std::string::npos) ++menus;
   EXPECT_EQ(menus, 2);
 }

@@ -18,11 +18,14 @@
 #include "app/keys.h"
 #include "app/scratch.h"
 #include "app/state.h"
-#include "app/ui_standins.h"
+#include "app/cursor.h"
+#include "app/menu.h"
+#include "app/valuedlg.h"
 #include "diagrams/datiscelta.h"
 #include "diagrams/plot1d.h"
 #include "diagrams/rifrel.h"
 #include "gears/gears.h"
+#include "graphics/device.h"
 #include "graphics/flags.h"
 #include "graphics/primitives.h"
 #include "guides/guide.h"
@@ -33,6 +36,7 @@
 #include "model/datac.h"
 #include "platform/script/script_keys.h"
 #include "platform/script/script_ui.h"
+#include "platform/format.h"
 #include "platform/units.h"
 
 namespace dfx {
@@ -184,6 +188,25 @@ inline void crank(double omega, double tmax, double h) {
   CINEMATICA_OK = true;
 }
 
+// Pixel of the client area where the world point (x, y) lies in the scheme band of
+// command V (the top four tenths of the screen, the world window in force when the
+// command starts, widened to the band's shape). The windows are given back.
+inline void band_pixel(float x, float y, int& px, int& py) {
+  float sx0, sw, sy0, sh, x1, x2, y1, y2;
+  SEESW(sx0, sw, sy0, sh);
+  SEEDW(x1, x2, y1, y2);
+  SWINDO(0, 1, 0.6f, 0.4f);
+  float a = x1, b = x2 - x1, c = y1, d = y2 - y1;
+  RWINDO(a, b, c, d);
+  double ax, ay, bx, by;
+  gfx::device().view_to_world(0, 0, ax, ay);
+  gfx::device().view_to_world(1000, 1000, bx, by);
+  px = GFXSTATO.VLEFT + int(std::lround((x - ax) / (bx - ax) * 1000));
+  py = GFXSTATO.VTOP + int(std::lround((y - ay) / (by - ay) * 1000));
+  SWINDO(sx0, sw, sy0, sh);
+  VWINDO(x1, x2 - x1, y1, y2 - y1);
+}
+
 class Dir : public ::testing::Test {
  protected:
   fs::path dir, old;
@@ -205,8 +228,6 @@ class Dir : public ::testing::Test {
     reset_gfxstato();
     WRITEWINDOWTEXTROWCOL(48, 128);
     WRITEWINDOWSIZE(1024, 768);
-    RISPOSTE_ASKREAL.clear();
-    RISPOSTE_ASKINT.clear();
     platform::script_ui().reset();
     platform::script_keys().reset();
     platform::script_keys().install();
@@ -219,11 +240,37 @@ class Dir : public ::testing::Test {
     DATAB.LIVELLO = 1;
   }
   void TearDown() override {
+    // The scripted user's answers were all taken, each where it was meant.
+    EXPECT_EQ(platform::script_keys().pending(), 0u);
+    EXPECT_TRUE(platform::script_ui().dialog_actions.empty());
+    EXPECT_TRUE(platform::script_ui().box_answers.empty());
     fio::close_all();
     fs::current_path(old);
     fs::remove_all(dir);
   }
   void keys(std::string_view s) { platform::script_keys().text(s); }
+  // The user points at (x, y) of the scheme of command V and presses KEY.
+  void pick_at(float x, float y, char key) {
+    int px = 0, py = 0;
+    band_pixel(x, y, px, py);
+    platform::script_keys().move(px, py);
+    platform::script_keys().key(key);
+  }
+  // The user ends the pick with Ctrl+KEY and types the node number N (the pick is at
+  // the node), or with N 0 the two coordinates.
+  void typed_pick(char key, int n, float x = 0, float y = 0) {
+    ASSERT_TRUE(platform::script_keys().ext(std::string("Ctrl+") + key));
+    answer(std::to_string(n));
+    if (n != 0) return;
+    answer(fio::list_real(x));
+    answer(fio::list_real(y));
+  }
+  // A value typed in the next value dialog and confirmed; cancel() cancels it.
+  static void answer(const std::string& v) {
+    platform::script_ui().dialog_set_text(ID_VALORE, v);
+    platform::script_ui().dialog_press(platform::IDOK);
+  }
+  static void cancel() { platform::script_ui().dialog_press(platform::IDCANCEL); }
   std::vector<std::string> shown() const {
     std::vector<std::string> t;
     for (const auto& s : platform::script_ui().shown) t.push_back(s.text);

@@ -15,8 +15,8 @@ const char* CAPTION = "V > Visualizza i Diagrammi di Spostamento/Velocita'/Accel
 TEST_F(Dir, CrankNodeInRelativeModeHasTheClosedFormMaxima) {
   const double w = 2 * PI;
   crank(w, 1.0, 0.01);
-  window_at(R, 0);           // the cursor starts at the window centre: node 2
-  keys("K");                 // pick
+  window_at(R, 0);
+  typed_pick('K', 2);        // pick ended by Ctrl+K, node 2 typed
   keys("M");                 // kind: moduli
   keys("G");                 // viewer: back to the command loop
   OUTPUT1(CAPTION);
@@ -47,7 +47,8 @@ TEST_F(Dir, CrankNodeTangentialAndNormalAcceleration) {
   const double w = 3.0;
   crank(w, 2.0, 0.02);
   window_at(R, 0);
-  keys("KTG");
+  pick_at(R, 0, 'K');
+  keys("TG");
   OUTPUT1(CAPTION);
   EXPECT_EQ(GRAFVIEW.TIPO, 'T');
   // The curve file of the drawing holds at / A and an / A per record.
@@ -66,8 +67,8 @@ TEST_F(Dir, CrankNodeTangentialAndNormalAcceleration) {
 TEST_F(Dir, LinkAngleGrowsAcrossFullTurns) {
   const double w = 3 * 2 * PI;
   crank(w, 1.0, 0.01);
-  window_at(R / 2, 0);  // middle of the link, away from both nodes
-  keys("K");
+  window_at(R / 2, 0);
+  typed_pick('K', 0, R / 2, 0);  // middle of the link, away from both nodes
   keys("G");
   OUTPUT1(CAPTION);
   EXPECT_TRUE(LG(DATISCELTA.FLAGASTA));
@@ -88,7 +89,8 @@ TEST_F(Dir, LinkAngleGrowsAcrossFullTurns) {
 TEST_F(Dir, BlankKeyOnADrivenLinkGivesTheDriversLaw) {
   crank(2.0, 1.0, 0.1);
   window_at(R / 2, 0);
-  keys(" G");
+  pick_at(R / 2, 0, ' ');
+  keys("G");
   OUTPUT1(CAPTION);
   EXPECT_TRUE(LG(DATISCELTA.FLAGLEGGE));
   EXPECT_EQ(DATISCELTA.NMOV, 1);
@@ -140,7 +142,8 @@ TEST_F(Dir, SliderOfASliderCrankAlongItsLine) {
   write_results(steps, 1);
   TFINE_RIS = float(tmax);
   window_at(float(X(0)), 0);
-  keys(" G");
+  pick_at(float(X(0)), 0, ' ');
+  keys("G");
   OUTPUT1(CAPTION);
   EXPECT_TRUE(LG(DATISCELTA.FLAGPATT));
   EXPECT_FALSE(LG(DATISCELTA.FLAGLEGGE));
@@ -195,7 +198,7 @@ TEST_F(Dir, UnreadablePositionsRecordTakesTheErrorPath) {
     f.write(reinterpret_cast<const char*>(&n), 4);
   }
   window_at(R, 0);
-  keys("K");
+  pick_at(R, 0, 'K');
   OUTPUT1(CAPTION);
   EXPECT_TRUE(shown_has("ERRORE NELL\"APERTURA DI \"" + NOMEXY.str() + "\""));
   EXPECT_FALSE(CINEMATICA_OK);
@@ -211,7 +214,8 @@ TEST_F(Dir, EscapeLeavesTheCommandAndAnEmptySeriesKeepsTheStartMaxima) {
   EXPECT_TRUE(CINEMATICA_OK);
   // An empty positions file: empty diagram file, header of -1e9 and the node.
   std::ofstream(NOMEXY.str(), std::ios::binary | std::ios::trunc).close();
-  keys("KG");
+  pick_at(R, 0, 'K');
+  keys("G");
   OUTPUT1(CAPTION);
   EXPECT_TRUE(records(NOMEVA.str()).empty());
   const auto h = records(NOMETMP.str());

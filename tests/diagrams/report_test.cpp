@@ -15,7 +15,8 @@ class Report : public Dir {
   void series() {
     crank(2.0, 1.1, 0.1);
     window_at(R, 0);
-    keys("KM");
+    pick_at(R, 0, 'K');
+    keys("M");
     keys("VG");  // back to the pick, then out of the command
     OUTPUT1("V");
     ASSERT_EQ(records(NOMEVA.str()).size(), 12u);
@@ -23,7 +24,7 @@ class Report : public Dir {
     GRAFVIEW.MOVENTE = 0;
   }
   std::vector<std::string> report(int stride) {
-    RISPOSTE_ASKINT.push_back(stride);
+    answer(std::to_string(stride));
     keys("\x1b");  // the report stays in the print file
     STAMPA_NODO();
     return lines(NOMESTAM.str());
@@ -86,7 +87,7 @@ TEST_F(Report, ReportLinesOfKindMWithoutDriver) {
   EXPECT_EQ(l[3], "  analisi relativa al nodo :           2");
   // Record 2: t = 0.1, crank at 0.2 rad, displacement from the start r (cos - 1, sin).
   const double th = 0.2, sx = R * std::cos(th) - R, sy = R * std::sin(th);
-  const std::string want = " " + fio::fmt_f(0.1, 15, 4) + fio::fmt_f(std::hypot(sx, sy), 15, 4);
+  const std::string want = std::string(1, ' ') + fio::fmt_f(0.1, 15, 4) + fio::fmt_f(std::hypot(sx, sy), 15, 4);
   EXPECT_EQ(l[11].substr(0, want.size()), want);
 }
 
@@ -107,15 +108,18 @@ TEST_F(Report, ExportWritesTheCurveCopyAndTheXYFileThatParsesBack) {
     ASSERT_EQ(std::sscanf(l[k].c_str(), "%f %f %f %f %f %f %f", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6]), 7);
     for (int i = 0; i < 7; ++i) EXPECT_NEAR(v[i], va[k][std::size_t(i)], 1e-5 * (1 + std::fabs(va[k][std::size_t(i)])));
   }
-  // A second export over the same ".XY" asks first; No keeps the file.
+  // A second export over the same ".XY" asks first; No keeps the file. (The save
+  // dialog asks first about the text file itself: Yes.)
   std::ofstream(xy) << "keep\n";
   platform::script_ui().file_answers.push_back(out);
+  platform::script_ui().box_answers.push_back(platform::IDYES);
   platform::script_ui().box_answers.push_back(platform::IDNO);
   ASSERT_TRUE(ESPORTA_NODO());
   EXPECT_EQ(lines(xy), std::vector<std::string>{"keep"});
   EXPECT_TRUE(shown_has("gia` esistente"));
   // Yes replaces it.
   platform::script_ui().file_answers.push_back(out);
+  platform::script_ui().box_answers.push_back(platform::IDYES);
   platform::script_ui().box_answers.push_back(platform::IDYES);
   ASSERT_TRUE(ESPORTA_NODO());
   EXPECT_EQ(lines(xy).size(), va.size());

@@ -55,6 +55,7 @@ class Registratore : public gfx::Device {
 
   void set_viewport(int L, int T, int R, int B) override { l = L; t = T; r = R; b = B; }
   void set_window(double x1, double y1, double x2, double y2) override { wx1 = x1; wy1 = y1; wx2 = x2; wy2 = y2; }
+  void view_to_world(int vx, int vy, double& x, double& y) override { da_vista(vx, vy, x, y); }
   void move_to_w(double x, double y) override { px = x; py = y; }
   void line_to_w(double x, double y) override {
     segmenti.push_back({px, py, x, y, col, stile});
@@ -87,6 +88,11 @@ class Registratore : public gfx::Device {
   void set_xor(bool on) override { xor_on = on; }
   void set_text_position(int rr, int cc) override { riga = rr; colonna = cc; }
   void text(std::string_view s) override { scritte.push_back({std::string(s), col, riga, colonna, px, py}); }
+  // Text at the text cursor: recorded in the text colour at its cell.
+  void out_text(std::string_view s) override {
+    scritte.push_back({std::string(s), col_testo, riga, colonna, px, py});
+    colonna += int(s.size());
+  }
   void set_text_direction(int, int) override {}
   void window_config(int& W, int& H, int& R, int& C) override { W = w; H = h; R = righe; C = colonne; }
   void set_exit_quiet() override {}

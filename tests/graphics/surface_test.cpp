@@ -14,10 +14,9 @@ struct SuSuperficie : ::testing::Test {
   void SetUp() override {
     platform::reset_runtime();
     gfx::set_device(nullptr);
-    platform::WindowConfig c;
-    c.numxpixels = 400;
-    c.numypixels = 320;
-    platform::set_window_config(c);
+    // The window set-up asks for the frame's client area less 30 pixels and stores
+    // the extent (one less): a 400 x 320 extent.
+    platform::set_frame_client_area(431, 351);
     reset_gfxstato();
     RESETFLAGS();
     INITT(0);

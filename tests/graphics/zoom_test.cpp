@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/keys.h"
-#include "app/ui_standins.h"
+#include "app/valuedlg.h"
 #include "graphics/primitives.h"
 #include "graphics/zoom.h"
 #include "guides/guide.h"
 #include "model/datab.h"
+#include "platform/script/script_ui.h"
 #include "recorder.h"
 
 namespace {
@@ -15,7 +16,7 @@ struct Zoom : ::testing::Test, ConRegistratore {
     RESET_DATAB();
     RESET_GUIDE();
     RESET_KEYS();
-    RISPOSTE_ASKREAL.clear();
+    platform::script_ui().reset();
     reset_gfxstato();
     WRITEWINDOWTEXTROWCOL(48, 128);
     WRITEWINDOWSIZE(738, 768);  // graphic area 738 x 738: a square viewport
@@ -98,7 +99,11 @@ TEST_F(Zoom, TypedLimitsInEitherOrderGiveTheSameWindow) {
   const float risposte[2][4] = {{10, 50, -20, 20}, {50, 10, 20, -20}};
   for (int c = 0; c < 2; ++c) {
     VWINDO(0, 100, 0, 100);
-    RISPOSTE_ASKREAL.assign(risposte[c], risposte[c] + 4);
+    // Each limit typed in the value dialog and confirmed.
+    for (float v : risposte[c]) {
+      platform::script_ui().dialog_set_text(ID_VALORE, std::to_string(v));
+      platform::script_ui().dialog_press(platform::IDOK);
+    }
     CHPRES('T');
     ZOOM();
     finestra(risultati[c][0], risultati[c][1], risultati[c][2], risultati[c][3]);

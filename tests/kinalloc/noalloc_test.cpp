@@ -5,9 +5,14 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <new>
+#include <string>
 
 #include "../kinematics/kin_fixtures.h"
+#include "app/scratch.h"
+#include "kinematics/speed.h"
+#include "platform/units.h"
 
 static std::atomic<long> g_news{0};
 
@@ -34,6 +39,47 @@ TEST(KinematicKernels, AllocateNothingPerStep) {
     for (int k = 1; k <= 360; ++k) ASSERT_EQ(s.step(k * kfx::PI / 180.0, 6.0, 1.0), NR_CONVERGE);
     EXPECT_EQ(g_news.load() - before, 0) << "mechanism " << mech;
   }
+}
+
+// A whole analysis with its result files and law file: what it allocates does not grow
+// with the number of steps.
+TEST(KinematicAnalysis, AllocatesNothingPerStepWithItsFiles) {
+  namespace fs = std::filesystem;
+  const fs::path old = fs::current_path();
+  const fs::path dir = fs::temp_directory_path() /
+                       ("varlo_noalloc_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  fs::current_path(dir);
+  INIT_SCRATCH_NAMES();
+  auto analysis = [](float tmax) {
+    kfx::clear_all();
+    fio::close_all();
+    kfx::four_bar();
+    LEGINP.TMAX(1) = tmax;
+    LEGINP.PASSO(1) = 0.001f;
+    LEGINP.ISOTTP(1, 1) = 3;  // one turn per second, repeated
+    LEGINP.TCICLO(1, 1) = 1.0f;
+    LEGINP.NCICLI(1, 1) = -1;
+    LEGINP.TFINE(1, 1) = tmax + 0.001f;
+    LEGINP.DAL(1, 4, 1, 1) = 360.0f;
+    LEGINP.DAL(3, 4, 1, 1) = float(2 * kfx::PI);
+    int result = -1, maxit = 30;
+    float toll = 1e-4f;
+    bool interrupted = false, esc = false;
+    const long before = g_news.load();
+    SPEED(result, toll, maxit, interrupted, esc);
+    EXPECT_EQ(result, SPEED_OK);
+    EXPECT_FALSE(IMPUNTATO);
+    return g_news.load() - before;
+  };
+  analysis(0.1f);  // the run's lasting buffers
+  const long short_run = analysis(0.2f);
+  const long long_run = analysis(2.0f);
+  EXPECT_EQ(long_run, short_run);
+  fio::close_all();
+  fs::current_path(old);
+  fs::remove_all(dir);
 }
 
 }  // namespace

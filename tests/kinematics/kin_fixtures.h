@@ -9,11 +9,13 @@
 #include "kinematics/correction.h"
 #include "kinematics/driverstep.h"
 #include "kinematics/kinstate.h"
-#include "kinematics/modelref.h"
+#include "kinematics/newton.h"
 #include "kinematics/nodemotion.h"
 #include "kinematics/predict.h"
-#include "kinematics/newton.h"
 #include "kinematics/velacc.h"
+#include "laws/leginp.h"
+#include "model/datab.h"
+#include "model/datac.h"
 #include "platform/script/script_ui.h"
 
 namespace kfx {

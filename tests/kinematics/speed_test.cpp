@@ -11,37 +11,21 @@
 #include <string>
 #include <vector>
 
+#include "../model/mech_fixtures.h"
 #include "app/keys.h"
 #include "app/scratch.h"
 #include "kin_fixtures.h"
 #include "kinematics/jamreport.h"
 #include "kinematics/speed.h"
+#include "laws/allpos.h"
+#include "model/equaut.h"
 #include "platform/units.h"
 
 using namespace kfx;
 namespace fs = std::filesystem;
 
-// Driver tabulation for the tests: every driver turns at the constant speed OMEGA(d)
-// from position 0, one record of four reals per step, as the law files hold them.
+// Speed of every driver in the tests, rad/s (mm/s for a linear driver).
 static double OMEGA[41];
-void ALLPOS(bool, int) {
-  const int L = DATAB.LIVELLO;
-  const float passo = LEGINP.PASSO(L), tmax = LEGINP.TMAX(L);
-  for (int d = 1; d <= LEGINP.NINP(L); ++d) {
-    char name[32];
-    std::snprintf(name, sizeof name, "il%02d.%s", d, PID.str().c_str());
-    fio::open(10 + d, name, "SEQUENTIAL", "UNFORMATTED", "UNKNOWN");
-    fio::rewind(10 + d);
-    for (int k = 0;; ++k) {
-      const float t = float(k) * passo;
-      if (t > tmax + 0.5f * passo) break;
-      const float rec[4] = {t, float(OMEGA[d] * t), float(OMEGA[d]), 0.0f};
-      fio::write_record(10 + d, rec, sizeof rec);
-    }
-    fio::endfile(10 + d);
-    fio::rewind(10 + d);
-  }
-}
 
 namespace {
 
@@ -90,12 +74,28 @@ class Speed : public ::testing::Test {
   void times(float tmax, float passo) {
     LEGINP.TMAX(1) = tmax;
     LEGINP.PASSO(1) = passo;
-    LEGINP.TINIZ(1, 1) = 0;
-    LEGINP.TFINE(1, 1) = tmax;
-    LEGINP.TCICLO(1, 1) = tmax;
-    LEGINP.NCICLI(1, 1) = 1;
+  }
+  // Every driver of the level turns at its constant speed OMEGA(d) from its starting
+  // position: a constant-velocity law with one cycle over the analysis time, repeated
+  // up to one step past it, so that no analysed step holds the law's end position.
+  static void constant_velocity_laws() {
+    const int L = DATAB.LIVELLO;
+    const float tc = LEGINP.TMAX(L);
+    for (int d = 1; d <= LEGINP.NINP(L); ++d) {
+      LEGINP.ISOTTP(d, L) = 3;
+      LEGINP.TINIZ(d, L) = 0.0f;
+      LEGINP.TSIN(d, L) = 0.0f;
+      LEGINP.TCICLO(d, L) = tc;
+      LEGINP.TFINE(d, L) = tc + LEGINP.PASSO(L);
+      LEGINP.NCICLI(d, L) = -1;
+      const double stroke = OMEGA[d] * tc;  // rad, or mm for a linear driver
+      LEGINP.DAL(1, 4, d, L) = float(LEGINP.ITIPO(d, L) == 2 ? stroke : stroke * 180.0 / PI);
+      LEGINP.DAL(3, 4, d, L) = float(OMEGA[d]);
+      LEGINP.DAL(5, 4, d, L) = 0.0f;
+    }
   }
   int run(bool& interrupted, float toll = 1e-6f, int maxit = 30) {
+    constant_velocity_laws();
     int result = -7;
     bool esc = true;
     SPEED(result, toll, maxit, interrupted, esc);
@@ -290,6 +290,7 @@ namespace {
 
 // A law file of driver 1 at 0.5 rad/s, steps of 0.1 s up to 3 s.
 void law_file_at(double w) {
+  UNITINP.NUNIT(1) = 11;
   fio::open(11, "il01." + PID.str(), "SEQUENTIAL", "UNFORMATTED", "UNKNOWN");
   fio::rewind(11);
   for (int k = 0; k <= 30; ++k) {
@@ -338,6 +339,52 @@ TEST_F(Speed, JamReportAnsweredNoWritesNothing) {
   VISINP();
   EXPECT_NE(platform::script_ui().shown.at(0).text.find("   0     0.0000     0.5000\n"), std::string::npos);
   EXPECT_FALSE(fs::exists(NOMESTAM.str()));
+}
+
+}  // namespace
+
+// A four-bar through the model's own vector build, then the analysis.
+
+namespace {
+
+TEST_F(Speed, FourBarBuiltByTheModelFollowsTheClosedForm) {
+  fx::clear_all();
+  RESET_KIN();
+  fx::four_bar();  // A(0,0), B(20,40), C(80,60), D(100,0); crank A-B driven
+  bool ok = false;
+  EQUAUT(ok);
+  ASSERT_TRUE(ok);
+  ASSERT_TRUE(MODELLO_OK);
+  OMEGA[1] = 1.0;
+  times(0.3f, 0.05f);
+  bool interrupted = true;
+  ASSERT_EQ(run(interrupted), SPEED_OK);
+  EXPECT_FALSE(IMPUNTATO);
+  const auto xy = read_records(NOMEXY.str());
+  ASSERT_EQ(xy.size(), 7u);
+  const double r = std::hypot(20.0, 40.0), c = std::hypot(60.0, 20.0), k = std::hypot(20.0, 60.0);
+  double px = 80, py = 60;  // branch of the digitized position
+  for (std::size_t s = 0; s < xy.size(); ++s) {
+    const double th = std::atan2(40.0, 20.0) + 1.0 * xy[s][1];
+    const double bx = r * std::cos(th), by = r * std::sin(th);
+    const double dx = 100 - bx, dy = -by, d = std::hypot(dx, dy);
+    const double a = (c * c - k * k + d * d) / (2 * d), h = std::sqrt(c * c - a * a);
+    double best = 1e9, cx = 0, cy = 0;
+    for (double sg : {-1.0, 1.0}) {
+      const double x = bx + a * dx / d - sg * h * dy / d, y = by + a * dy / d + sg * h * dx / d;
+      if (std::hypot(x - px, y - py) < best) {
+        best = std::hypot(x - px, y - py);
+        cx = x;
+        cy = y;
+      }
+    }
+    px = cx;
+    py = cy;
+    EXPECT_NEAR(xy[s][2 + 2], bx, 1e-4) << s;
+    EXPECT_NEAR(xy[s][3 + 2], by, 1e-4) << s;
+    EXPECT_NEAR(xy[s][2 + 4], cx, 1e-4) << s;
+    EXPECT_NEAR(xy[s][3 + 4], cy, 1e-4) << s;
+  }
 }
 
 }  // namespace

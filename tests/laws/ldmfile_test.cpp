@@ -3,6 +3,8 @@
 
 #include "app/fileio.h"
 #include "app/scratch.h"
+#include "app/valuedlg.h"
+#include "files/directories.h"
 #include "laws/allpos.h"
 #include "laws/ldmfile.h"
 #include "laws/lawunits.h"
@@ -181,6 +183,32 @@ TEST_F(Ldm, ScalingThroughTheOutsideProgram) {
   EXPECT_FLOAT_EQ(s, -1.0f);
   EXPECT_FLOAT_EQ(v, -0.75f);
   EXPECT_FLOAT_EQ(a, -1.0f);
+}
+
+// The scaling command asks the output file and the factors; a time factor of 0 is
+// asked again, a negative amplitude is accepted.
+TEST_F(Ldm, ScalingCommandAsksTheFileAndTheFactors) {
+  fio::open(60, "valori.bin", "SEQUENTIAL", "UNFORMATTED", "UNKNOWN");
+  write_law_record(60, 1.0f, 2.0f, 3.0f, 8.0f);
+  fio::close(60);
+  LEGINP.ISOTTP(1, 1) = 2;
+  LEGINP.FILEIN(1, 1) = "valori.bin";
+  DIR_BIN = std::filesystem::path(VARLO_RIMVOT).parent_path().string();
+  auto& user = platform::script_ui();
+  user.file_answers = {(dir_ / "scalata.txt").string()};
+  for (const char* answer : {"0", "2", "-0.5"}) {
+    user.dialog_set_text(ID_VALORE, answer);
+    user.dialog_press(platform::IDOK);
+  }
+  SCALA_LEGGE(1);
+  DIR_BIN = "";
+  ASSERT_EQ(user.dialogs.size(), 3u);
+  EXPECT_TRUE(shown("La legge scalata e' stata salvata nel file "));
+  std::ifstream in("scalata.txt");
+  float t, s, v, a;
+  ASSERT_TRUE(in >> t >> s >> v >> a);
+  EXPECT_FLOAT_EQ(t, 2.0f);
+  EXPECT_FLOAT_EQ(s, -1.0f);
 }
 
 // No success message when the program did not run or did not write its output.

@@ -96,6 +96,40 @@ TEST_F(Units, TwoBackspacesAfterAReadGiveTheRecordBeforeTheLast) {
   EXPECT_EQ(read_reals(9)[0], 4.0f);
 }
 
+// Long runs of backspaces: records of different lengths are stepped back over one by
+// one right after being written, and a formatted file steps back over more lines than
+// the unit keeps starts for, CR LF lines included.
+TEST_F(Units, BackspacesBackToTheFirstRecordOrLine) {
+  ASSERT_EQ(fio::open(9, "v.bin", "SEQUENTIAL", "UNFORMATTED", "UNKNOWN"), 0);
+  const int n = 300;
+  for (int i = 1; i <= n; ++i) {
+    std::vector<int32_t> r(std::size_t(1 + i % 7), i);
+    ASSERT_EQ(fio::write_record(9, r.data(), r.size() * 4), 0);
+  }
+  for (int i = 1; i < n; ++i) ASSERT_EQ(fio::backspace(9), 0);
+  std::vector<std::byte> data;
+  ASSERT_EQ(fio::read_record(9, data), 0);
+  int32_t first = 0;
+  ASSERT_EQ(data.size(), std::size_t(4 * (1 + 2 % 7)));
+  std::memcpy(&first, data.data(), 4);
+  EXPECT_EQ(first, 2);
+
+  std::string text;
+  const int lines = 10000;
+  for (int i = 1; i <= lines; ++i) text += "line " + std::to_string(i) + (i % 3 ? "\n" : "\r\n");
+  put_file("long.txt", text);
+  ASSERT_EQ(fio::open(7, "long.txt", "SEQUENTIAL", "FORMATTED", "OLD"), 0);
+  std::string l;
+  for (int i = 1; i <= lines; ++i) ASSERT_EQ(fio::read_line(7, l), 0);
+  for (int i = 1; i <= lines - 5; ++i) ASSERT_EQ(fio::backspace(7), 0);
+  ASSERT_EQ(fio::read_line(7, l), 0);
+  EXPECT_EQ(l, "line 6");
+  for (int i = 1; i <= 7; ++i) ASSERT_EQ(fio::backspace(7), 0);
+  EXPECT_TRUE(fio::at_start(7));
+  ASSERT_EQ(fio::read_line(7, l), 0);
+  EXPECT_EQ(l, "line 1");
+}
+
 TEST_F(Units, BackspaceAtTheStartDoesNothing) {
   ASSERT_EQ(fio::open(9, "r.bin", "SEQUENTIAL", "UNFORMATTED", "UNKNOWN"), 0);
   write_reals(9, 1, 0, 0);

@@ -75,8 +75,8 @@ int main(int argc, char** argv) {
   std::thread program([&] {
     try {
       VARLO_MAIN();
-    } catch (const platform::ScriptEnd&) {
-      ending = "script used up";
+    } catch (const platform::ScriptEnd& e) {
+      ending = e.what();
     } catch (const std::exception& e) {
       ending = std::string("program failed: ") + e.what();
     }

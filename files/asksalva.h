@@ -1,0 +1,14 @@
+#pragma once
+// The question asked before a command leaves the current mechanism behind (a new
+// digitizing, the end of the work).
+#include <string_view>
+
+inline constexpr std::string_view NOME_BACKUP = "-Backup-.vrl";
+// The previous run's file, reloaded at the next start (one spelling for both uses).
+inline constexpr std::string_view NOME_ULTIMO = "-Ultimo-.vrl";
+
+// TESTO names the phase about to begin. GO comes back true when the command may go
+// on: No (after "-Ultimo-.vrl"), or Yes when the archive save wrote its file (after
+// the purge of isolated nodes, "-Backup-.vrl", the archive save and "-Ultimo-.vrl");
+// false on Cancel and when the archive save was cancelled or failed.
+void ASK_SALVA(std::string_view TESTO, bool& GO);

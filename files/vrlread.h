@@ -1,0 +1,22 @@
+#pragma once
+// Reader of the mechanism text file "*.vrl" and the archive read.
+#include <string_view>
+
+// Reads FILE into the tables of the four levels; with SECTIONS also the appended law,
+// bitmap, gear and guide sections. True when the main body was read whole. After any
+// failure (message " errore LETTURA FILE .VRL  --> " and its code, or the step's own
+// message, then "Impossibile caricare " and the name) every table holds what it held
+// before: the main body is read into the tables and taken back on failure, and the
+// gears and guides of the levels are replaced only once the main body has been read.
+bool READC21(std::string_view FILE, bool SECTIONS);
+// Reads the law block from the open mechanism file on unit U (comment character C)
+// and re-creates the law file of every file-defined driver of the levels read. Only
+// plain file names are written, in the working directory: a name with folders is
+// reduced to its last part (and FILEIN with it); a name that has no plain last part
+// is refused with a message and its block is passed over.
+void READ_LDM_SELTRO(int U, char C);
+// Asks for a mechanism file in the archive directory and reads it with its sections;
+// LOAD tells whether a file was read. With CHECK the vector model is rebuilt.
+void ARCH_READ_SELTRO(bool& LOAD, bool CHECK);
+// Main body of the work-copy name NOMETRAS, without sections.
+void READCO1();

@@ -1,0 +1,149 @@
+// The window set-up through the Qt frame window (offscreen): client area, sizes, font,
+// title and menu bar as Qt shows them, the close box question and a pop-up pick.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "platform/qt/qt_ui.h"
+#include "platform/qt/qt_window.h"
+#include "tests/app/ui_fixture.h"
+
+using namespace platform;
+
+namespace {
+
+struct QtFrame : UiTest {
+  void SetUp() override {
+    UiTest::SetUp();
+    set_input_hook(nullptr);
+    ui_.reset(create_qt_ui(nullptr));
+    set_ui(ui_.get());
+    frame_ = std::make_unique<qt::FrameWindow>();
+    static_cast<QtUi*>(ui_.get())->set_owner(frame_.get());
+  }
+  void TearDown() override {
+    frame_.reset();
+    set_ui(nullptr);
+    UiTest::TearDown();
+  }
+  // The window system maximises the frame to a client area of w x h pixels.
+  void maximized_to(int w, int h) {
+    set_frame_maximizer([this, w, h] {
+      QMetaObject::invokeMethod(frame_.get(), [this, w, h] { frame_->set_client_size(w, h); },
+                                Qt::BlockingQueuedConnection);
+    });
+  }
+  // Runs f in a program thread while this (the window) thread handles events. (The
+  // application's quit would close the frame, which asks its question.)
+  static void program(const std::function<void()>& f) {
+    std::atomic<bool> done{false};
+    std::thread t([&] {
+      f();
+      done = true;
+    });
+    while (!done) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    t.join();
+    for (int i = 0; i < 10; ++i) {
+      QApplication::processEvents(QEventLoop::AllEvents, 5);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+  QAction* action(int menu, int item) {
+    QList<QAction*> tops = frame_->menuBar()->actions();
+    if (menu >= tops.size() || !tops[menu]->menu()) return nullptr;
+    QList<QAction*> items = tops[menu]->menu()->actions();
+    return item < items.size() ? items[item] : nullptr;
+  }
+  std::unique_ptr<Ui> ui_;
+  std::unique_ptr<qt::FrameWindow> frame_;
+};
+
+TEST_F(QtFrame, ClientAreaGivesTheGraphicsWindowExtentAndFont) {
+  struct Caso {
+    int cw, ch, w, h, ew, eh, fh;
+  } casi[] = {{1024, 740, 994, 710, 993, 709, 14}, {831, 600, 801, 570, 800, 569, 11}};
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.cw);
+    frame_->setFixedSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    set_frame_fixed(false);
+    maximized_to(k.cw, k.ch);
+    program([] { INITT(0); });
+    EXPECT_EQ(frame_->drawing_area()->width(), k.cw);
+    EXPECT_EQ(frame_->drawing_area()->height(), k.ch);
+    EXPECT_EQ(surface(UNIT_MAIN).width(), k.w);
+    EXPECT_EQ(surface(UNIT_MAIN).height(), k.h);
+    int16_t w, h, hg;
+    READWINDOWSIZE(w, h, hg);
+    EXPECT_EQ(w, k.ew);
+    EXPECT_EQ(h, k.eh);
+    EXPECT_EQ(surface(UNIT_MAIN).font().height, k.fh);
+  }
+  // What Qt shows: the title, a frame that keeps its size, the program's menus.
+  program([] { std::this_thread::sleep_for(std::chrono::milliseconds(60)); });
+  EXPECT_EQ(frame_->windowTitle().toStdString(), "VaRLO 10  v1.1");
+  EXPECT_EQ(frame_->minimumSize(), frame_->maximumSize());
+  QList<QAction*> tops = frame_->menuBar()->actions();
+  ASSERT_EQ(tops.size(), 3);
+  EXPECT_EQ(tops[0]->text().toStdString(), "Opzioni");
+  EXPECT_EQ(tops[2]->text().toStdString(), "&Imposta Dir. Archivio");
+  ASSERT_NE(action(0, 1), nullptr);
+  EXPECT_EQ(action(0, 1)->text().toStdString(), "&Modifica Colori");
+}
+
+TEST_F(QtFrame, CloseBoxAnsweredNoKeepsTheFrame) {
+  maximized_to(1024, 740);
+  program([] { INITT(0); });
+  std::string domanda;
+  bool answered = false;
+  QTimer user;
+  user.setInterval(5);
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || answered || !box->isVisible()) return;
+    answered = true;
+    domanda = box->text().toStdString();
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+    box->button(QMessageBox::No)->click();
+  });
+  user.start();
+  bool chiusa = frame_->close();  // as the close box does
+  user.stop();
+  EXPECT_TRUE(answered);
+  EXPECT_FALSE(chiusa);
+  EXPECT_TRUE(frame_->isVisible());
+  EXPECT_FALSE(exit_requested());
+  EXPECT_NE(domanda.find("VUOI CHIUDERE UGUALMENTE L'APPLICAZIONE ?"), std::string::npos);
+}
+
+TEST_F(QtFrame, PopUpPickPostsTheItemsLetter) {
+  maximized_to(1024, 740);
+  program([] {
+    INITT(0);
+    MENUCOM("Comandi Gestore", "A: Archivio\n \n&e: fine");
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));  // the frame shows the new bar
+  });
+  QList<QAction*> tops = frame_->menuBar()->actions();
+  ASSERT_EQ(tops.size(), 4);
+  EXPECT_EQ(tops[3]->text().toStdString(), "Comandi Gestore");
+  ASSERT_NE(action(3, 2), nullptr);
+  EXPECT_TRUE(action(3, 1)->isSeparator());
+  RESET_KEYS();
+  action(3, 2)->trigger();
+  EXPECT_TRUE(PEEK.TASTO_PENDENTE.load());
+  EXPECT_EQ(char(PEEK.TASTO_CODICE.load()), 'e');
+  // A menu-bar entry posts nothing.
+  RESET_KEYS();
+  DISABLEMENUCOLORS();
+  action(0, 4)->trigger();  // save the scheme as DXF
+  EXPECT_FALSE(PEEK.TASTO_PENDENTE.load());
+}
+
+}  // namespace
