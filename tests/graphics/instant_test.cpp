@@ -8,10 +8,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "../kinematics/kin_fixtures.h"
+#include "app/fileio.h"
 #include "app/keys.h"
 #include "app/scratch.h"
 #include "graphics/primitives.h"
@@ -93,6 +95,7 @@ struct Istante : ::testing::Test, ConRegistratore {
     LEGINP.PASSO(1) = PASSO;
   }
   void TearDown() override {
+    LOG_ATTIVO = false;
     platform::script_keys().reset();
     RESET_KEYS();
     fio::close_all();
@@ -145,6 +148,7 @@ TEST_F(Istante, RecordWithinHalfAStepOfTheTimeIsDrawnWhileItsTextIsShown) {
     float t;
     int k;  // record drawn
   } casi[] = {{0.2f, 2}, {0.0f, 0}, {0.14f, 1}, {0.16f, 2}, {0.3f, 3}};  // the last carries a jam marker
+  JINIT();
   for (const Caso& c : casi) {
     reg.pulisci();
     platform::script_ui().reset();
@@ -175,6 +179,13 @@ TEST_F(Istante, RecordWithinHalfAStepOfTheTimeIsDrawnWhileItsTextIsShown) {
     EXPECT_FLOAT_EQ(DIM_SIMBOLO, 100.0f / 60);
     chiuso();
   }
+  // The open and the close carry the view's caller tags in the trace log.
+  JDONE();
+  fio::close_all();
+  std::ifstream f("log.dbg");
+  const std::string log((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  EXPECT_NE(log.find("File: Output / [S] Qn_Dis_schema()"), std::string::npos);
+  EXPECT_NE(log.find("File: Qnutil/[S] Qn_Dis_schema()"), std::string::npos);
 }
 
 TEST_F(Istante, NoRecordAMissingOrDamagedFileDrawsNothing) {
