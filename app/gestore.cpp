@@ -14,7 +14,8 @@
 #include "app/shell.h"
 #include "app/state.h"
 #include "app/ui_standins.h"
-#include "diagrams/rifrel_reset.h"
+#include "diagrams/output1.h"
+#include "diagrams/rifrel.h"
 #include "files/archivio.h"
 #include "files/asksalva.h"
 #include "files/vrlwrite.h"
@@ -372,9 +373,12 @@ void GESTORE() {
         SIMULA();
         testa = true;
         break;
+      case 'V':
+        OUTPUT1("V > Visualizza i Diagrammi di Spostamento/Velocita'/Accelerazione"s + '\0');
+        testa = true;
+        break;
       case 'R':
       case 'T':
-      case 'V':
         if (c == 'T') SETTITOLO(con_nul("T > Visualizza le Traiettorie"));
         non_disponibile(c);
         testa = true;

@@ -4,7 +4,7 @@
 
 #include "app/menu.h"
 #include "app/fileprompt.h"
-#include "app/ui_standins.h"
+#include "app/menu.h"
 #include "files/directories.h"
 #include "graphics/bitmaps.h"
 #include "graphics/scheme.h"

@@ -7,7 +7,6 @@
 
 #include "app/keys.h"
 #include "app/cursor.h"
-#include "app/ui_standins.h"
 #include "graphics/device.h"
 #include "graphics/primitives.h"
 #include "model/datab.h"
@@ -203,9 +202,10 @@ void DISPLAYBITMAP() {
   if (mostra.HBMP != 0) XBMP_DELETE(mostra);
 }
 
+// The request is recorded before the key wakes the program thread, which reads it.
 void SETSCALEBMPFLAG() {
-  CHPRES(char(TASTO_SCALA_BMP));
   SCALA_BMP = true;
+  CHPRES(char(TASTO_SCALA_BMP));
 }
 
 void RESETSCALEBMPFLAG() { SCALA_BMP = false; }

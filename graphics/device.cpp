@@ -22,6 +22,7 @@ class SurfaceDevice : public Device {
  public:
   void set_viewport(int l, int t, int r, int b) override { s().set_viewport(l, t, r, b); }
   void set_window(double x1, double y1, double x2, double y2) override { s().set_window(x1, y1, x2, y2); }
+  void view_to_world(int vx, int vy, double& x, double& y) override { s().view_to_world(vx, vy, x, y); }
   void move_to_w(double x, double y) override { s().move_to_w(x, y); }
   void line_to_w(double x, double y) override { s().line_to_w(x, y); }
   void pixel_w(double x, double y) override {
@@ -65,7 +66,6 @@ class SurfaceDevice : public Device {
   void default_mode() override { s().set_text_direction(1, 0); }
   void set_caption(std::string_view t) override { platform::set_window_title(platform::UNIT_MAIN, t); }
   void world_to_view(double x, double y, int& vx, int& vy) override { s().world_to_view(x, y, vx, vy); }
-  void view_to_world(int vx, int vy, double& x, double& y) override { s().view_to_world(vx, vy, x, y); }
   bool show_bitmap_file(std::string_view path, int vx, int vy) override {
     platform::Pixmap p;
     if (!platform::read_bmp_file(fio::host_path(path), p)) return false;
@@ -98,14 +98,6 @@ void Device::world_to_view(double x, double y, int& vx, int& vy) {
   double rx = g.XRANGE == 0 ? 1 : g.XRANGE, ry = g.YRANGE == 0 ? 1 : g.YRANGE;
   vx = arrotonda((x - g.XMIN) * (g.VRIGHT - g.VLEFT) / rx);
   vy = arrotonda((g.YMIN + g.YRANGE - y) * (g.VBOTTOM - g.VTOP) / ry);
-}
-
-void Device::view_to_world(int vx, int vy, double& x, double& y) {
-  const GfxStato& g = GFXSTATO;
-  double pw = g.VRIGHT - g.VLEFT == 0 ? 1 : g.VRIGHT - g.VLEFT;
-  double ph = g.VBOTTOM - g.VTOP == 0 ? 1 : g.VBOTTOM - g.VTOP;
-  x = g.XMIN + vx * g.XRANGE / pw;
-  y = g.YMIN + g.YRANGE - vy * g.YRANGE / ph;
 }
 
 bool Device::show_bitmap_file(std::string_view, int, int) { return false; }

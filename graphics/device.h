@@ -20,6 +20,9 @@ class Device {
   // World window by its lower-left and upper-right corners, y upward.
   virtual void set_window(double x1, double y1, double x2, double y2) = 0;
 
+  // A viewport pixel as a point of the world window (the inverse of the drawing map).
+  virtual void view_to_world(int vx, int vy, double& x, double& y) = 0;
+
   virtual void move_to_w(double x, double y) = 0;
   virtual void line_to_w(double x, double y) = 0;
   virtual void pixel_w(double x, double y) = 0;
@@ -62,10 +65,9 @@ class Device {
   // Caption of the main child window.
   virtual void set_caption(std::string_view s) = 0;
 
-  // World point to viewport pixel and back, as the pen maps them. The defaults map
-  // the layer's own copy of the windows (GFXSTATO) the same way.
+  // World point to viewport pixel, as the pen maps it (the inverse of view_to_world).
+  // The default maps the layer's own copy of the windows (GFXSTATO) the same way.
   virtual void world_to_view(double x, double y, int& vx, int& vy);
-  virtual void view_to_world(int vx, int vy, double& x, double& y);
   // Shows a ".bmp" file with its top-left corner at viewport pixel (vx, vy), clipped
   // to the client area; false when the file cannot be read (the default shows nothing).
   virtual bool show_bitmap_file(std::string_view path, int vx, int vy);

@@ -469,14 +469,16 @@ bool leggi_istante(float t) {
   std::vector<std::byte> rec;
   bool trovato = false;
   fio::rewind(u);
-  // Record: jam marker, time, then x and y of every node, node after node.
+  // Record: jam marker, time, then x and y of every node, node after node. A record
+  // too short for the level's nodes cannot be read whole: a read error, which ends the
+  // search with nothing drawn rather than a picture with stale nodes.
+  const std::size_t lunghezza = 8 + 8 * std::size_t(nn);
   while (!trovato && fio::read_record(u, rec) == 0) {
-    if (rec.size() < 8) continue;
+    if (rec.size() < lunghezza) break;
     float tempo;
     std::memcpy(&tempo, rec.data() + 4, 4);
     if (std::fabs(t - tempo) > passo / 2) continue;
-    std::size_t nodi = (rec.size() - 8) / 8;
-    for (int i = 1; i <= nn && std::size_t(i) <= nodi; ++i) {
+    for (int i = 1; i <= nn; ++i) {
       std::memcpy(&DATAB.XSOL(i), rec.data() + 8 + 8 * (i - 1), 4);
       std::memcpy(&DATAB.YSOL(i), rec.data() + 12 + 8 * (i - 1), 4);
     }

@@ -11,7 +11,6 @@
 #include "app/scratch.h"
 #include "app/state.h"
 #include "app/textutil.h"
-#include "app/ui_standins.h"
 #include "app/valuedlg.h"
 #include "files/image.h"
 #include "diagrams/rifrel.h"

@@ -255,12 +255,25 @@ TEST_F(Gestore, ResultsAreAnalysedOnceUntilTheMechanismChanges) {
       ASSERT_TRUE(ok);
     }
   };
-  EXPECT_FALSE(run({"V", "V", "V"}));
+  EXPECT_FALSE(run({"T", "T", "T"}));
   EXPECT_TRUE(marker_kept);
   EXPECT_NE(slurp(scratch("xy.")), "marker");
   EXPECT_TRUE(CINEMATICA_OK);
-  EXPECT_EQ(boxes("Comando V: non ancora disponibile.").size(), 3u);
+  EXPECT_EQ(boxes("Comando T: non ancora disponibile.").size(), 3u);
   EXPECT_EQ(slurp("xy.99999"), "another run");  // another run's scratch file stays
+}
+
+// V analyses, then opens the diagram viewer, which asks for a node, link or law.
+TEST_F(Gestore, DiagramsOpenAfterTheAnalysis) {
+  previous_run();
+  EXPECT_FALSE(run({"V"}));
+  EXPECT_TRUE(fs::exists(scratch("xy.")));
+  EXPECT_TRUE(CINEMATICA_OK);
+  EXPECT_TRUE(boxes("non ancora disponibile").empty());
+  bool pick = false;
+  for (const auto& s : script_ui().shown)
+    if (s.text.find("V > INDICA NODO/ASTA/LEGGE") != std::string::npos) pick = true;
+  EXPECT_TRUE(pick);
 }
 
 // A mechanism read from the archive is there for the next command.
@@ -323,7 +336,7 @@ TEST_F(Gestore, BackupsAfterLawsAndModification) {
     std::initializer_list<const char*> keys;
     bool backup;
   };
-  const Caso casi[] = {{{"L"}, true}, {{"M"}, true}, {{"V", "L", "M"}, false}, {{"V", "B", "L"}, true}};
+  const Caso casi[] = {{{"L"}, true}, {{"M"}, true}, {{"U", "L", "M"}, false}, {{"U", "B", "L"}, true}};
   int n = 0;
   for (const Caso& c : casi) {
     SCOPED_TRACE(++n);
@@ -339,14 +352,14 @@ TEST_F(Gestore, BackupsAfterLawsAndModification) {
 TEST_F(Gestore, AnalysisDefaultsOkInvalidatesCancelDoesNot) {
   previous_run();
   script_ui().dialog_press(2);
-  EXPECT_FALSE(run({"V", "X"}));
+  EXPECT_FALSE(run({"R", "X"}));
   EXPECT_TRUE(CINEMATICA_OK);
 
   fresh();
   script_ui().box_answers.push_back(platform::IDYES);  // 3333 steps: go on
   script_ui().dialog_set_text(1000, "0.0003");
   script_ui().dialog_press(1);
-  EXPECT_FALSE(run({"V", "B"}));
+  EXPECT_FALSE(run({"R", "B"}));
   EXPECT_FALSE(CINEMATICA_OK);
   EXPECT_FLOAT_EQ(LEGINP.PASSO(1), 0.0003f);
   EXPECT_EQ(boxes("Numero Passi d'analisi = 3333\n").size(), 1u);
@@ -458,7 +471,7 @@ TEST_F(Gestore, EndSavesTheMechanismForTheNextStart) {
   };
   script_ui().box_answers.push_back(platform::IDOK);  // the viewer's message
   script_ui().box_answers.push_back(platform::IDNO);
-  EXPECT_TRUE(run({"V", "E"}));
+  EXPECT_TRUE(run({"T", "E"}));
   EXPECT_TRUE(fs::exists(NOME_ULTIMO));
   EXPECT_FALSE(fs::exists(scratch("xy.")));
   EXPECT_FALSE(fs::exists(scratch("il01.")));

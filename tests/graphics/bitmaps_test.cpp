@@ -11,7 +11,7 @@
 #include "app/fileio.h"
 #include "app/keys.h"
 #include "app/textutil.h"
-#include "app/ui_standins.h"
+#include "app/cursor.h"
 #include "files/directories.h"
 #include "files/vrlread.h"
 #include "files/vrlwrite.h"
@@ -66,6 +66,7 @@ struct Bitmap : ::testing::Test {
     platform::script_ui().reset();
     platform::script_keys().reset();
     RESET_KEYS();
+    PRIMO_PICK = true;
     RESET_DATAB();
     RESET_BITMAPS();
     DIR_ARCH = "";
@@ -398,8 +399,8 @@ TEST_F(Bitmap, MoveAndScaleAsksAZeroSegmentAgainAndEscapeGivesAPureMove) {
   EXPECT_FALSE(fatto);
   auto& k = platform::script_keys();
   k.install();
-  // P and Q picked where they stand, a segment of length 0 (asked again), Escape.
-  for (int i = 0; i < 4; ++i) k.ext("Enter");
+  // P and Q picked at one pixel, a segment of length 0 (asked again), Escape.
+  for (int i = 0; i < 4; ++i) k.click(200, 150);
   k.ext("Esc");
   SCALA_BMP = true;
   SCALEBITMAP(fatto);

@@ -211,3 +211,194 @@ TEST_F(Schema, InstantViewOfAFullLevelOfAttachedNodesIsDrawnWhole) {
   SEESW(x0, w, y0, h);
   EXPECT_EQ(y0, 0);  // the whole drawing area again
 }
+
+namespace {
+
+// Expected drawing built from the hand geometry: arcs as chords, arrow heads, lines.
+struct Atteso {
+  std::vector<Segmento> s;
+  double px = 0, py = 0;
+  void muovi(double x, double y) { px = x; py = y; }
+  void linea(double x, double y) {
+    s.push_back({px, py, x, y, 0, 0});
+    px = x;
+    py = y;
+  }
+  void arco(double cx, double cy, double r, double a0, double a1, int n) {
+    muovi(cx + r * std::cos(a0), cy + r * std::sin(a0));
+    for (int i = 1; i <= n; ++i) {
+      double a = a0 + i * (a1 - a0) / n;
+      linea(cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+  }
+  // Head at T with sides at a - d1 and a + d2, of length h.
+  void punta(double tx, double ty, double h, double a, double d1, double d2) {
+    muovi(tx, ty);
+    linea(tx + h * std::sin(a - d1), ty - h * std::cos(a - d1));
+    linea(tx + h * std::sin(a + d2), ty - h * std::cos(a + d2));
+    linea(tx, ty);
+  }
+};
+
+void confronta(const std::vector<Segmento>& visti, const Atteso& a, double tol = 1e-4) {
+  ASSERT_EQ(visti.size(), a.s.size());
+  for (std::size_t k = 0; k < visti.size(); ++k) {
+    EXPECT_NEAR(visti[k].x1, a.s[k].x1, tol) << "segment " << k;
+    EXPECT_NEAR(visti[k].y1, a.s[k].y1, tol) << "segment " << k;
+    EXPECT_NEAR(visti[k].x2, a.s[k].x2, tol) << "segment " << k;
+    EXPECT_NEAR(visti[k].y2, a.s[k].y2, tol) << "segment " << k;
+  }
+}
+
+}  // namespace
+
+TEST_F(Schema, RelativeRotaryDriverArcRunsAboutTheCommonHingeFromLinkTwoToLinkOne) {
+  // Links 1 and 2 close at nodes 2 and 4; S = 1. Each case gives the hinge H, the
+  // angles of the far ends of link 2 (a1) and link 1 (a2) as the arc takes them, and
+  // the radius and head size (5S and 1.5S, or half and 0.15 of the shorter arm).
+  const double pi = M_PI;
+  struct Caso {
+    const char* regola;
+    void (*costruisci)();
+    double hx, hy, a1, a2, r, h;
+  } casi[] = {
+      {"closing node 2 coincides with node 3, the start of link 2",
+       [] {
+         nodo(1, 0, 0, 1);
+         nodo(2, 20, 0, 4, 1, 3);
+         nodo(3, 20, 0, 4, 0);
+         nodo(4, 30, 20 * std::sin(float(M_PI / 3)), 4, 1);
+       },
+       20, 0, pi / 3, pi, 5, 1.5},
+      {"both links close at one point; short arms, far end of link 2 above",
+       [] {
+         nodo(1, 6, 0, 1);
+         nodo(2, 0, 0, 4, 1, 4);
+         nodo(3, 0, 8, 4, 0);
+         nodo(4, 0, 0, 4, 1);
+       },
+       0, 0, pi / 2 - 2 * pi, 0, 3, 0.9},
+      {"node 2 slides on link 2",
+       [] {
+         nodo(1, 0, 0, 1);
+         nodo(2, 10, 10, 6, 1);
+         nodo(3, 0, 10, 4, 0);
+         nodo(4, 30, 10, 4, 1);
+         DATAB.PUMEC(2, 1) = 3;
+       },
+       10, 10, 0, 5 * pi / 4, 5, 1.5},
+      {"node 4 fixed on link 1's segment",
+       [] {
+         nodo(1, 0, 0, 1);
+         nodo(2, 40, 0, 4, 1);
+         nodo(3, 20, 20, 4, 0);
+         nodo(4, 20, 0, 4, 1);
+         DATAB.ELEM(4, 1) = 2;
+       },
+       20, 0, pi / 2 - 2 * pi, 0, 5, 1.5},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.regola);
+    RESET_DATAB();
+    reset_leginp();
+    reg.pulisci();
+    c.costruisci();
+    LEGINP.NINP(1) = 1;
+    LEGINP.ITIPO(1, 1) = 3;
+    LEGINP.NODINP1(1, 1) = 2;
+    LEGINP.NODINP2(1, 1) = 4;
+    DIM_SIMBOLO = 1;
+    DISE3(1);
+    Atteso a;
+    a.arco(c.hx, c.hy, c.r, c.a1, c.a2, 10);
+    a.punta(c.hx + c.r * std::cos(c.a2), c.hy + c.r * std::sin(c.a2), c.h, c.a2, 0.45, 0.25);
+    confronta(reg.segmenti, a);
+    for (const Segmento& s : reg.segmenti) EXPECT_EQ(s.colore, 5);
+    EXPECT_EQ(reg.col, 7);
+  }
+}
+
+TEST_F(Schema, RelativeRotaryDriverWithoutCommonHingeJoinsTwoArcs) {
+  // Link 1 from the frame hinge C1 = node 1 (0, 0) to node 2 along x; link 2 about its
+  // closing node C2 = node 4 (50, 0), not a frame node, to node 3 straight up. With
+  // b1 = 0 and b2 = pi/2 - 2 pi: half = 3 pi / 4. Arms of 20 keep radii of 5S; arms of
+  // 4 and 6 bring both radii to 0.7 x 4.
+  struct Caso {
+    float l1, l2;
+    double r;
+  } casi[] = {{20, 20, 5}, {4, 6, 2.8}};
+  const double b1 = 0, b2 = M_PI / 2 - 2 * M_PI, meta = 3 * M_PI / 4;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.l1);
+    RESET_DATAB();
+    reset_leginp();
+    reg.pulisci();
+    nodo(1, 0, 0, 1);
+    nodo(2, c.l1, 0, 4, 1);
+    nodo(3, 50, c.l2, 4, 0);
+    nodo(4, 50, 0, 4, 1);
+    LEGINP.NINP(1) = 1;
+    LEGINP.ITIPO(1, 1) = 3;
+    LEGINP.NODINP1(1, 1) = 2;
+    LEGINP.NODINP2(1, 1) = 4;
+    DIM_SIMBOLO = 1;
+    DISE3(1);
+    Atteso a;
+    a.arco(50, 0, c.r, b2, b2 + meta / 4, 10);
+    a.linea(c.r * std::cos(b1 - meta / 2), c.r * std::sin(b1 - meta / 2));
+    a.arco(0, 0, c.r, b1 - meta / 2, b1, 10);
+    a.punta(c.r, 0, 0.2 * c.r, b1, 0.45, 0.25);  // a head of 0.2 r below 10S
+    confronta(reg.segmenti, a);
+    for (const Segmento& s : reg.segmenti) EXPECT_EQ(s.colore, 5);
+    EXPECT_EQ(reg.col, 7);
+  }
+}
+
+TEST_F(Schema, LinkAlongASliderOnALinkIsDrawnAsACrankBesideIt) {
+  // The slider P = (40, 0) runs on the line of nodes 1 and 2; the link to Q is drawn,
+  // in the member colour, as Q, Q - 3S u, Q - 3S u + 2S n, P + 2S n, P (u from P to Q,
+  // n its left normal) when it lies along that line within 0.01 rad, else straight.
+  struct Caso {
+    const char* cosa;
+    float rx, ry;        // node 2: the reference direction runs from node 1 (0, 0) to it
+    float qx, qy;        // the other end of the link
+    bool slider_dopo;    // slider is node 4 (after Q) instead of node 3
+    int pumec;
+    bool manovella;
+  } casi[] = {
+      {"along the sliding direction", 100, 0, 70, 0, false, 1, true},
+      {"opposite to it", 100, 0, 10, 0, false, 1, true},
+      {"turned by 0.005 rad", 100, 0, 40 + 30 * std::cos(0.005f), 30 * std::sin(0.005f), false, 1, true},
+      {"turned by 0.02 rad", 100, 0, 40 + 30 * std::cos(0.02f), 30 * std::sin(0.02f), false, 1, false},
+      {"angles either side of pi", -100, 0.01f, 10, -0.003f, false, 1, true},
+      {"no sliding direction", 100, 0, 70, 0, false, 0, false},
+      {"slider after the link, direction from node 2 back to node 1", 100, 0, 70, 0, true, -2, true},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.cosa);
+    RESET_DATAB();
+    reg.pulisci();
+    nodo(1, 0, 0, 8);
+    nodo(2, c.rx, c.ry, 8, 1);
+    const int p = c.slider_dopo ? 4 : 3, q = c.slider_dopo ? 3 : 4;
+    nodo(p, 40, 0, 6, c.slider_dopo ? 1 : 0);
+    nodo(q, c.qx, c.qy, 4, c.slider_dopo ? 0 : 1);
+    DATAB.PUMEC(p, 1) = c.pumec;
+    DIM_SIMBOLO = 1;
+    DISE2(4, false, 7);
+    std::vector<Segmento> membro;
+    for (const Segmento& s : reg.segmenti)
+      if (s.colore == 7) membro.push_back(s);
+    Atteso a;
+    a.muovi(c.qx, c.qy);
+    if (c.manovella) {
+      const double t = std::atan2(double(c.qy), double(c.qx) - 40);
+      const double ux = std::cos(t), uy = std::sin(t), nx = -uy, ny = ux;
+      a.linea(c.qx - 3 * ux, c.qy - 3 * uy);
+      a.linea(c.qx - 3 * ux + 2 * nx, c.qy - 3 * uy + 2 * ny);
+      a.linea(40 + 2 * nx, 2 * ny);
+    }
+    a.linea(40, 0);
+    confronta(membro, a);
+  }
+}

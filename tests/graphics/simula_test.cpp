@@ -11,7 +11,6 @@
 #include "app/keys.h"
 #include "app/scratch.h"
 #include "app/state.h"
-#include "app/ui_standins.h"
 #include "app/valuedlg.h"
 #include "graphics/device.h"
 #include "graphics/primitives.h"
@@ -23,19 +22,10 @@
 #include "platform/script/script_keys.h"
 #include "platform/script/script_ui.h"
 #include "platform/ui.h"
-#include "platform/format.h"
 #include "platform/units.h"
 #include "recorder.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-// The user's answer in the next value dialog: the text, then OK.
-void rispondi(const std::string& testo) {
-  platform::script_ui().dialog_set_text(ID_VALORE, testo);
-  platform::script_ui().dialog_press(1);
-}
-}  // namespace
 
 namespace {
 
@@ -105,6 +95,11 @@ struct Simula : ::testing::Test {
     fs::remove_all(dir);
   }
   platform::ScriptKeys& tasti() { return platform::script_keys(); }
+  // A value typed in the next value dialog and confirmed.
+  void rispondi(const std::string& v) {
+    platform::script_ui().dialog_set_text(ID_VALORE, v);
+    platform::script_ui().dialog_press(platform::IDOK);
+  }
   // The user keeps the shown position: W, then Yes.
   void tieni() {
     tasti().key('W');
@@ -159,12 +154,13 @@ TEST_F(Simula, StepModeLeftArrowGoesBackAndAtTheFirstStepShowsItAgain) {
 TEST_F(Simula, AJumpToATimeShowsTheFirstStepAtOrAfterItAndBeyondTheAnalysisTheLast) {
   scrivi_posizioni({PASSI[0], PASSI[1], PASSI[2]});
   struct Caso {
-    float tempo, t, x, y;
-  } casi[] = {{99.0f, 0.2f, -10, 0}, {0.05f, 0.1f, 0, 10}, {0.1f, 0.1f, 0, 10}, {0.0f, 0.0f, 10, 0}};
+    const char* tempo;
+    float t, x, y;
+  } casi[] = {{"99", 0.2f, -10, 0}, {"0.05", 0.1f, 0, 10}, {"0.1", 0.1f, 0, 10}, {"0", 0.0f, 10, 0}};
   for (const Caso& c : casi) {
     PASSO_PASSO = true;
     tasti().key('T');  // in step mode, a key that stops the run
-    rispondi(fio::list_real(c.tempo));
+    rispondi(c.tempo);
     tieni();
     SIMULA();
     EXPECT_FLOAT_EQ(TEMPO, c.t) << c.tempo;
@@ -240,6 +236,7 @@ TEST_F(Simula, SettingsAreAskedAgainOutOfRangeAndTheAnimationRestarts) {
   SIMULA();
   EXPECT_EQ(tasti().pending(), 0u);
   EXPECT_TRUE(platform::script_ui().dialog_actions.empty());  // 20 was asked again
+  EXPECT_EQ(platform::script_ui().dialogs.size(), 5u);
   EXPECT_FLOAT_EQ(TEMPO, 0.1f);          // the restart began again at the first step
 }
 

@@ -1,0 +1,67 @@
+#pragma once
+// The diagram viewers of command V: PLOT1D for a node (both components, moduli,
+// projections or tangential and normal acceleration), PLOT2D for a link, a slider, a
+// law or a relative motion. Both read the diagram and header files (datiscelta.h),
+// keep the diagram file open on unit 1 and leave it rewound after every pass.
+#include <string>
+#include <string_view>
+
+#include "platform/ftable.h"
+
+// BACK false: pick another item (key V); true: back to the command loop (key G).
+void PLOT1D(bool& BACK);
+void PLOT2D(bool ASTA, bool PATT, bool LEGGE, bool RELATIVO, int P, int Q, int R, int S, bool& BACK,
+            std::string_view CAPTION);
+
+inline constexpr int U_DIAGRAMMA = 1;
+
+// Viewer state, shared with the queries, the report and the export.
+struct Grafview {
+  char TIPO = 'M';             // analysis kind of the node viewer: M, D or T
+  float DIREZ_GRADI = 0;       // direction of kind D, degrees (kept between calls)
+  double DIREZ = 0;            // the same in radians
+  int MOVENTE = 0;             // principal driver, 0 for none
+  float T0 = 0;                // time of the first record
+  float TMIN = 0, TMAX = 0;    // drawn time range
+  // Full scales: S, V, A of the moduli (1..3), S', V', A' of the projections (4..6).
+  FArray<float, Dim<1, 6>> FS;
+  FArray<float, Dim<1, 6>> MAXIMA;  // header maxima
+  int NODO = 0;
+  float SX1 = 0, SX2 = 1, SY1 = 0, SY2 = 1;  // saved scheme window
+  float PHIV = 0, PHIA = 0;    // previous velocity and acceleration angles (kind T)
+  float ANGS = 0, ANGV = 0, ANGA = 0;  // previous angles of the report (kind M)
+};
+inline Grafview GRAFVIEW;
+inline void RESET_GRAFVIEW() { GRAFVIEW = Grafview{}; }
+
+// Message shown when a viewer's plotter or outside-viewer output is asked.
+inline constexpr std::string_view NON_DISPONIBILE_PLOTTER = "Uscita su plotter non ancora disponibile";
+inline constexpr std::string_view NON_DISPONIBILE_ESTERNO = "Visualizzatore esterno non ancora disponibile";
+inline constexpr std::string_view NON_DISPONIBILE_CAMMA = "Profilatura della camma non ancora disponibile";
+
+// Pieces shared by the two viewers.
+bool MOVENTE_VALIDO();
+int MOVENTE_INIZIALE();
+void BOX_DIAGRAMMA(float YMIN, float YMAX);
+void ETICHETTE_TEMPO(float YLAB);
+void TACCHE_TEMPO();
+int PASSO_LETTERE();
+bool CHIEDI_INTERVALLO();  // false when a dialog was cancelled
+bool ZOOM_GRAFICI(float YMIN, float YMAX, int NFS);
+void SCEGLI_MOVENTE();
+std::string RIGA_MOVENTE();  // the principal driver's line of the value box
+
+// Node viewer commands reading the diagram file again: value query, printed report,
+// text export (false when the export file could not be opened: the viewer ends).
+void RICHIESTA_VALORI_NODO();
+void STAMPA_NODO();
+bool ESPORTA_NODO();
+// The curve file of the last drawing.
+std::string NOME_CURVE();
+// The node page for the current kind, time range and full scales, and the values of
+// one diagram record as the page draws them.
+void DISEGNA_NODO();
+void VALORI_NODO(const float* R, float* Y, int& N);
+// Column headings of the node report for kind TIPO and principal driver MOV
+// (0 none, 1 linear, 2 rotary), lines ended by line feeds.
+std::string INTESTAZIONE_NODO(char TIPO, int MOV);

@@ -1,3 +1,0 @@
-#pragma once
-// Clears the relative reference frame of the diagrams.
-void RESETVARRIFREL();

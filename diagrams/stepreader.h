@@ -1,0 +1,28 @@
+#pragma once
+// One analysis step read back from the result files of the kinematic analysis, for
+// the series of command V: positions (unit 2), nodes (10), drivers (their law-file
+// units), sliders on guides (113) and unknowns (4), in this order. Each file's time
+// goes into TEMPO; positions into XSOL, YSOL; node rates into TAUX ... GAMMAY; driver
+// values into POSIZ, VELOC, ACC; unknown rates into SOLVEL, SOLACC; guide abscissae and
+// tangents into VSTEP.
+#include <string>
+
+#include "platform/ftable.h"
+
+struct Vstep {
+  FArray<float, Dim<1, 300>> SGUIDA;                // abscissa of each node on its guide
+  FArray<float, Dim<1, 2>, Dim<1, 300>> TGUIDA;     // unit tangent of the guide at the node
+};
+inline Vstep VSTEP;
+
+inline constexpr int U_XY = 2, U_SVA = 4, U_SVN = 10, U_SVG = 113, U_VA = 3, U_TMP = 8;
+
+// Step reader results.
+inline constexpr int PASSO_LETTO = 0, PASSO_FINE = 1, PASSO_ERRORE = -1;
+
+// Reads one step. PASSO_FINE at the end of the positions file; PASSO_ERRORE after
+// the read failure has been reported with ERRORE.
+int LEGGI_PASSO_V();
+
+// "ERRORE NELL"APERTURA DI "<file>"" for the file actually used.
+void ERRORE_APERTURA(const std::string& FILE);

@@ -1,0 +1,186 @@
+// Pieces shared by the node and the link diagram viewers: the diagram box, the time
+// labels and ticks with the principal driver's positions, the time-range dialogs,
+// the zoom and the choice of the principal driver.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/cursor.h"
+#include "app/scratch.h"
+#include "app/state.h"
+#include "app/textutil.h"
+#include "app/valuedlg.h"
+#include "diagrams/plot1d.h"
+#include "graphics/primitives.h"
+#include "kinematics/kinstate.h"
+#include "lawedit/lawservices.h"
+#include "lawedit/posleg.h"
+#include "laws/allpos.h"
+#include "laws/lawunits.h"
+#include "laws/leginp.h"
+#include "model/datab.h"
+#include "platform/format.h"
+#include "platform/units.h"
+
+namespace {
+
+// A number text with its blanks removed, as the labels are drawn.
+std::string compatto(const std::string& s) {
+  std::string t;
+  for (char c : s)
+    if (c != ' ') t += c;
+  return t;
+}
+
+}  // namespace
+
+bool MOVENTE_VALIDO() {
+  const int L = DATAB.LIVELLO;
+  return GRAFVIEW.MOVENTE >= 1 && GRAFVIEW.MOVENTE <= LEGINP.NINP(L);
+}
+
+int MOVENTE_INIZIALE() {
+  const int L = DATAB.LIVELLO;
+  return (LEGINP.NINP(L) == 1 && LEGINP.ITIPO(1, L) == 1 && LEGINP.ISOTTP(1, L) == 3) ? 1 : 0;
+}
+
+void BOX_DIAGRAMMA(float YMIN, float YMAX) {
+  SWINDO(0.01f, 0.98f, 0.005f, 0.5f);
+  DWINDO(GRAFVIEW.TMIN, GRAFVIEW.TMAX, YMIN, YMAX);
+}
+
+void ETICHETTE_TEMPO(float YLAB) {
+  const Grafview& G = GRAFVIEW;
+  const std::string a = compatto(std::string(1, ' ') + fio::fmt_g(G.TMIN, 7, 2));
+  MOVEA(G.TMIN, YLAB);
+  MOVREL(0.002f, 0.0f);
+  SYMBOL(12, 7, a + '\0');
+  const std::string b = compatto(std::string(1, ' ') + fio::fmt_g(G.TMAX, 7, 2));
+  MOVEA(G.TMAX - (float(b.size()) + 0.5f) * (G.TMAX - G.TMIN) / 102.0f, YLAB);
+  SYMBOL(12, 7, b + '\0');
+}
+
+void TACCHE_TEMPO() {
+  const Grafview& G = GRAFVIEW;
+  const int L = DATAB.LIVELLO;
+  const bool mov = MOVENTE_VALIDO();
+  int u = 0;
+  if (mov) {
+    OPENINP();
+    u = UNITINP.NUNIT(G.MOVENTE);
+    fio::rewind(u);
+  }
+  bool fine = !mov;
+  const float c = (G.TMAX - G.TMIN) / 102.0f;
+  for (int k = 0; k <= 8; ++k) {
+    const float t = G.TMIN + float(k) * 0.125f * (G.TMAX - G.TMIN);
+    INK(6);
+    MOVEA(t, 0.025f);
+    DRAWR(0.0f, -0.05f);
+    if (fine) continue;
+    float rec[4] = {};
+    bool trovato = false;
+    while (fio::read_record_into(u, rec, sizeof rec) == 0) {
+      if (std::fabs(rec[0] - t) < LEGINP.PASSO(L) / 2) {
+        trovato = true;
+        break;
+      }
+    }
+    if (!trovato) {
+      fine = true;
+      continue;
+    }
+    float pos = rec[1];
+    if (LEGINP.ITIPO(G.MOVENTE, L) != 2) pos = DEG(pos);
+    const std::string s = compatto(std::string(1, ' ') + fio::fmt_f(pos, 7, 2));
+    const float n = float(s.size());
+    float x = t - n * c / 2;
+    if (k == 0) x = t + c / 2;
+    if (k == 8) x = t - (n + 0.5f) * c;
+    MOVEA(x, 0.03f);
+    SYMBOL(10, 5, s + '\0');
+  }
+  if (mov) CLOSINP();
+  SETPASSO_PATCH();
+}
+
+int PASSO_LETTERE() {
+  const int L = DATAB.LIVELLO;
+  const float p = LEGINP.PASSO(L);
+  if (!(p > 0)) return 1;
+  const int k = static_cast<int>(GRAFVIEW.TMAX / (4.0f * p));
+  return k < 1 ? 1 : k;
+}
+
+bool CHIEDI_INTERVALLO() {
+  Grafview& G = GRAFVIEW;
+  bool ok = true;
+  bool annullato = false;
+  do {
+    ASKREAL(0, 0, " TEMPO  MINIMO", "sec", G.TMIN, 0, 0, annullato);
+    if (annullato) {
+      ok = false;
+      break;
+    }
+  } while (G.TMIN < G.T0);
+  if (ok) {
+    do {
+      ASKREAL(0, 0, " TEMPO MASSIMO ", "sec", G.TMAX, 0, 0, annullato);
+      if (annullato) {
+        ok = false;
+        break;
+      }
+    } while (G.TMAX > TFINE_RIS || G.TMAX <= G.TMIN);
+  }
+  // A dialog cancelled right after a refused answer leaves a range that cannot be
+  // drawn: bring it back within the stored results.
+  if (G.TMIN < G.T0) G.TMIN = G.T0;
+  if (G.TMAX > TFINE_RIS) G.TMAX = TFINE_RIS;
+  if (G.TMAX <= G.TMIN) {
+    G.TMIN = G.T0;
+    G.TMAX = TFINE_RIS;
+  }
+  return ok;
+}
+
+bool ZOOM_GRAFICI(float YMIN, float YMAX, int NFS) {
+  Grafview& G = GRAFVIEW;
+  BOX_DIAGRAMMA(YMIN, YMAX);
+  float t1 = (G.TMIN + G.TMAX) / 2, y1 = (YMIN + YMAX) / 2;
+  char k = 0;
+  VCURSR(1, " PRIMO PUNTO   ", t1, y1, k);
+  if (k == 27) return false;
+  float t2 = t1, y2 = y1;
+  VCURSR(5, " SECONDO PUNTO   ", t2, y2, k);
+  if (k == 27) return false;
+  if (std::fabs(t2 - t1) <= 0.01f || std::fabs(y2 - y1) <= 0.001f) return false;
+  G.TMIN = std::min(t1, t2);
+  G.TMAX = std::max(t1, t2);
+  const float f = std::max(std::fabs(y1), std::fabs(y2));
+  for (int i = 1; i <= NFS; ++i) G.FS(i) *= f;
+  return true;
+}
+
+void SCEGLI_MOVENTE() {
+  Grafview& G = GRAFVIEW;
+  SWINDO(0, 1, 0.6f, 0.4f);
+  DWINDO(G.SX1, G.SX2, G.SY1, G.SY2);
+  int m = 0;
+  char k = 0;
+  POSLEG("INDICA IL MOVENTE PRINCIPALE >", m, k);
+  G.MOVENTE = m;
+  SEEDW(G.SX1, G.SX2, G.SY1, G.SY2);
+  G.TMIN = G.T0;
+  G.TMAX = TFINE_RIS;
+}
+
+std::string RIGA_MOVENTE() {
+  const int L = DATAB.LIVELLO;
+  const int m = GRAFVIEW.MOVENTE;
+  const bool lineare = LEGINP.ITIPO(m, L) == 2;
+  const float pos = lineare ? KINAZ.POSIZ(m) : DEG(KINAZ.POSIZ(m));
+  return fio::fmt_a("SPOST. MOV. = ", 15) + fio::fmt_g(pos, 12, 3) +
+         (lineare ? fio::fmt_a(" [mm]    ", 13) : std::string(" [gradi] ").substr(0, 8)) + "\n";
+}
+
+std::string NOME_CURVE() { return "Tmpfile." + PID.str(); }
