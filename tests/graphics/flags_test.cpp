@@ -48,7 +48,7 @@ TEST_F(Didascalia, CaptionIsThePathADashAndTheTitleWithoutTrailingBlanks) {
   };
   for (const Caso& c : casi) {
     NOMECORRENTE = c.percorso;  // blank-padded to its 256 characters
-    reg.titolo = "?";
+    reg.titolo.assign(1, '?');
     SETTITOLO(c.titolo);
     EXPECT_EQ(reg.titolo, c.attesa) << c.percorso;
   }
