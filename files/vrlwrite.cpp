@@ -55,7 +55,11 @@ void head(Out& w) {
   w("@    Descrizione");
   w("@    Nome File");
   w(SEP);
-  w(B(5) + std::string(NOME_MECCANISMO.view()));
+  // An unnamed mechanism is written with the NUL of an unset name: an all-blank
+  // line would be taken for a blank line by the reader and the file would not read.
+  std::string nome(NOME_MECCANISMO.view());
+  if (nome.find_first_not_of(' ') == std::string::npos) nome[0] = '\0';
+  w(B(5) + nome);
   w(SEP);
   w("@     Commento");
   w(SEP);

@@ -68,6 +68,17 @@ TEST_F(VrlFile, WriteReadWriteGivesTheSameFile) {
   EXPECT_EQ(slurp("out2.vrl"), slurp(golden()));
 }
 
+TEST_F(VrlFile, MechanismWithABlankNameReadsBack) {
+  build_fourbar();
+  NOME_MECCANISMO = "";  // all blanks, as an imported transfer file may leave it
+  ASSERT_TRUE(SALVA_FILE_VRL("senza_nome.vrl"));
+  RESET_DATAB();
+  ASSERT_TRUE(READC21("senza_nome.vrl", true));
+  EXPECT_EQ(DATAB.NNODI(1), 4);
+  EXPECT_EQ(TITOLO_LAVORO.trimmed(), "prova di scrittura");
+  EXPECT_TRUE(boxes().empty());
+}
+
 TEST_F(VrlFile, CarriageReturnLineEndsReadTheSame) {
   std::string crlf;
   for (const auto& l : lines_of(slurp(golden()))) crlf += l + "\r\n";
