@@ -50,12 +50,7 @@ std::string lista_comandi() {
                          "Z: Zoom dei Grafici",   "S: Cambia le Scale dei Grafici",
                          "A: Ridisegna tutto il Grafico", " ",
                          "H: Help ",              "G: Gestore"};
-  std::string t;
-  for (const char* r : righe) {
-    if (!t.empty()) t += '\n';
-    t += r;
-  }
-  return t + '\0';
+  return TESTO_MENU(righe);
 }
 
 bool leggi_header() {
