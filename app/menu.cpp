@@ -276,3 +276,12 @@ void ENABLEMENUBITMAP() { platform::set_menu_item_enabled(0, 2, true); }
 void DISABLEMENUBITMAP() { platform::set_menu_item_enabled(0, 2, false); }
 void ENABLEMENUSCALEBITMAP() { platform::set_menu_item_enabled(0, 3, true); }
 void DISABLEMENUSCALEBITMAP() { platform::set_menu_item_enabled(0, 3, false); }
+
+std::string TESTO_MENU(std::span<const char* const> RIGHE) {
+  std::string t;
+  for (const char* r : RIGHE) {
+    if (!t.empty()) t += '\n';
+    t += r;
+  }
+  return t + '\0';
+}

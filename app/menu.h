@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 // State of the command pop-up, shared with the frame's procedure (window thread).
@@ -34,6 +35,9 @@ void COMANDO(std::string_view TESTO, char& CMD);
 void PROMPT(std::string_view TESTO, char& CMD);
 void PROMPT2(std::string_view TESTO);
 void PROMPT2_DUMMY(std::string_view TESTO);
+
+// A menu text from its lines: joined by line feeds, ended by a NUL.
+std::string TESTO_MENU(std::span<const char* const> RIGHE);
 
 void MENUCOM(std::string_view TITOLO, std::string_view TESTO);
 void MENUCOM_OFF();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/format.h"
 #include "platform/ftext.h"
 #include "platform/ui.h"
+#include "platform/units.h"
 
 using platform::Dialog;
 using platform::Rect;
@@ -72,36 +74,6 @@ bool primo_elemento(std::string_view t, std::string& tok, bool& null) {
   return true;
 }
 
-// Fortran real forms (1.5, -.5, 3, 1.5E3, 1.5D3, 1.5+3) as the text strtod reads.
-bool testo_reale(const std::string& t, std::string& out) {
-  out.clear();
-  std::size_t i = 0;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) out.push_back(t[i++]);
-  bool cifre = false, punto = false;
-  for (; i < t.size() && (std::isdigit(static_cast<unsigned char>(t[i])) || t[i] == '.'); ++i) {
-    if (t[i] == '.') {
-      if (punto) return false;
-      punto = true;
-    } else {
-      cifre = true;
-    }
-    out.push_back(t[i]);
-  }
-  if (!cifre) return false;
-  if (i == t.size()) return true;
-  char c = char(std::toupper(static_cast<unsigned char>(t[i])));
-  if (c == 'E' || c == 'D' || c == 'Q') ++i;
-  else if (c != '+' && c != '-') return false;
-  out.push_back('E');
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) out.push_back(t[i++]);
-  if (i == t.size()) return false;
-  for (; i < t.size(); ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(t[i]))) return false;
-    out.push_back(t[i]);
-  }
-  return true;
-}
-
 // Line count and longest line of the prompt, over its characters up to the last
 // non-blank one; a last line not closed by a line feed or NUL does not count.
 void misura_prompt(std::string_view p) {
@@ -139,7 +111,7 @@ bool LEGGI_REALE(std::string_view TESTO, float& V) {
   bool null = false;
   if (!primo_elemento(TESTO, tok, null)) return false;
   if (null) return true;
-  if (!testo_reale(tok, t)) return false;
+  if (!fio::real_text(tok, t)) return false;
   float v = std::strtof(t.c_str(), nullptr);
   if (!std::isfinite(v)) return false;  // beyond the range of a 4-byte real
   V = v;
@@ -151,15 +123,9 @@ bool LEGGI_INTERO(std::string_view TESTO, int& V) {
   bool null = false;
   if (!primo_elemento(TESTO, tok, null)) return false;
   if (null) return true;
-  std::size_t i = (!tok.empty() && (tok[0] == '+' || tok[0] == '-')) ? 1 : 0;
-  if (i == tok.size()) return false;
-  for (std::size_t k = i; k < tok.size(); ++k)
-    if (!std::isdigit(static_cast<unsigned char>(tok[k]))) return false;
-  const char* b = tok.c_str() + (tok[0] == '+' ? 1 : 0);
-  int v = 0;
-  auto r = std::from_chars(b, tok.c_str() + tok.size(), v);
-  if (r.ec != std::errc() || r.ptr != tok.c_str() + tok.size()) return false;
-  V = v;
+  long long v = 0;
+  if (!fio::parse_int(tok, INT_MIN, INT_MAX, v)) return false;
+  V = int(v);
   return true;
 }
 

@@ -32,16 +32,7 @@ constexpr std::string_view TAG = "File: Plotd / [S]: Plot1D()";
 
 float ymin_tipo() { return GRAFVIEW.TIPO == 'M' ? 0.0f : -1.0f; }
 
-void marcatore(float t) {
-  const float y0 = ymin_tipo(), y1 = 1.0f;
-  BOX_DIAGRAMMA(y0, y1);
-  XORMODE();
-  INK(7);
-  MOVEA(t, y0 + 0.01f * (y1 - y0));
-  DRAWA(t, y1 - 0.01f * (y1 - y0));
-  SETMODE();
-  SWINDO(0, 1, 0, 1);
-}
+void marcatore(float t) { MARCA_ISTANTE(t, ymin_tipo(), 1.0f); }
 
 std::string riga(std::string_view lab, float v, std::string_view unit) {
   return std::string(lab) + fio::fmt_g(v, 16, 5) + std::string(unit);
@@ -62,42 +53,13 @@ void tang_norm(const float* r, float& at, float& an) {
 void RICHIESTA_VALORI_NODO() {
   Grafview& G = GRAFVIEW;
   for (;;) {
-    // 1. The instant on the diagrams.
-    BOX_DIAGRAMMA(ymin_tipo(), 1.0f);
-    float t = (G.TMIN + G.TMAX) / 2, y = 0.5f;
-    SWINDO(0.01f, 0.98f, 0, 1);
-    char k = 0;
-    VCURSR(1, "INDICA LA POSIZIONE ( [ESC] termina | [T] assegna il tempo ) ", t, y, k);
-    SWINDO(0, 1, 0, 1);
-    // 2. Escape ends; T types the time.
-    if (k == 27) return;
-    if (k == 'T') {
-      bool annullato = false;
-      ASKREAL(0, 0, " TEMPO", "sec", t, 0, 0, annullato);
-    }
+    // 1. The instant on the diagrams; 2. escape ends, T types the time.
+    float t = 0;
+    if (!ISTANTE_CURSORE(ymin_tipo(), 0.5f, t)) return;
     // 3. Values at that time.
-    fio::rewind(U_DIAGRAMMA);
-    const bool mov = MOVENTE_VALIDO();
-    if (mov) {
-      OPENINP();
-      fio::rewind(UNITINP.NUNIT(G.MOVENTE));
-    }
-    TEMPO = t;
     float v[6] = {};
-    bool ok = false;
-    INTERPOLAT2(U_DIAGRAMMA, TEMPO, v, 6, ok);
-    if (ok && mov) {
-      float tm = TEMPO, d[3] = {};
-      INTERPOLAT2(UNITINP.NUNIT(G.MOVENTE), tm, d, 3, ok);
-      if (ok) {
-        KINAZ.POSIZ(G.MOVENTE) = d[0];
-        KINAZ.VELOC(G.MOVENTE) = d[1];
-        KINAZ.ACC(G.MOVENTE) = d[2];
-      }
-    }
-    if (mov) CLOSINP();
-    fio::rewind(U_DIAGRAMMA);
-    if (!ok) return;
+    bool mov = false;
+    if (!VALORI_ISTANTE(t, v, 6, mov)) return;
     // 4. Marker at the time.
     marcatore(TEMPO);
     // 5. Value text.

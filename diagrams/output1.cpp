@@ -39,12 +39,7 @@ std::string testo_comandi() {
                          "H: Help",
                          "Z: Zoom ",
                          "G: Gestore"};
-  std::string t;
-  for (const char* r : righe) {
-    if (!t.empty()) t += '\n';
-    t += r;
-  }
-  return t + '\0';
+  return TESTO_MENU(righe);
 }
 
 void salva_finestra() {

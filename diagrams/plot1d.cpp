@@ -42,12 +42,7 @@ std::string lista_comandi() {
                          "Z: Zoom dei Grafici",
                          "H: Help ",
                          "G: Gestore"};
-  std::string t;
-  for (const char* r : righe) {
-    if (!t.empty()) t += '\n';
-    t += r;
-  }
-  return t + '\0';
+  return TESTO_MENU(righe);
 }
 
 std::string nul(std::string s) { return s + '\0'; }

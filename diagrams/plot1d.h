@@ -50,6 +50,13 @@ bool CHIEDI_INTERVALLO();  // false when a dialog was cancelled
 bool ZOOM_GRAFICI(float YMIN, float YMAX, int NFS);
 void SCEGLI_MOVENTE();
 std::string RIGA_MOVENTE();  // the principal driver's line of the value box
+// Value query at an instant: the time picked on the diagrams (YMIN..1, cursor at Y0;
+// T types it), false on escape; the N values of the diagram file at T into V (the
+// principal driver's position, velocity and acceleration into KINAZ), false when T is
+// outside the records; the instant's marker drawn (or removed) across YMIN..YMAX.
+bool ISTANTE_CURSORE(float YMIN, float Y0, float& T);
+bool VALORI_ISTANTE(float T, float* V, int N, bool& MOV);
+void MARCA_ISTANTE(float T, float YMIN, float YMAX);
 
 // Node viewer commands reading the diagram file again: value query, printed report,
 // text export (false when the export file could not be opened: the viewer ends).

@@ -50,12 +50,7 @@ std::string lista_comandi() {
                          "Z: Zoom dei Grafici",   "S: Cambia le Scale dei Grafici",
                          "A: Ridisegna tutto il Grafico", " ",
                          "H: Help ",              "G: Gestore"};
-  std::string t;
-  for (const char* r : righe) {
-    if (!t.empty()) t += '\n';
-    t += r;
-  }
-  return t + '\0';
+  return TESTO_MENU(righe);
 }
 
 bool leggi_header() {
@@ -158,48 +153,12 @@ void disegna(const Item& it) {
 void richiesta_valori(const Item& it) {
   Grafview& G = GRAFVIEW;
   for (;;) {
-    BOX_DIAGRAMMA(-1.0f, 1.0f);
-    float t = (G.TMIN + G.TMAX) / 2, y = 0;
-    SWINDO(0.01f, 0.98f, 0, 1);
-    char k = 0;
-    VCURSR(1, "INDICA LA POSIZIONE ( [ESC] termina | [T] assegna il tempo ) ", t, y, k);
-    SWINDO(0, 1, 0, 1);
-    if (k == 27) return;
-    if (k == 'T') {
-      bool annullato = false;
-      ASKREAL(0, 0, " TEMPO", "sec", t, 0, 0, annullato);
-    }
-    fio::rewind(U_DIAGRAMMA);
-    const bool mov = MOVENTE_VALIDO();
-    if (mov) {
-      OPENINP();
-      fio::rewind(UNITINP.NUNIT(G.MOVENTE));
-    }
-    TEMPO = t;
+    float t = 0;
+    if (!ISTANTE_CURSORE(-1.0f, 0.0f, t)) return;
     float v[3] = {};
-    bool ok = false;
-    INTERPOLAT2(U_DIAGRAMMA, TEMPO, v, 3, ok);
-    if (ok && mov) {
-      float tm = TEMPO, d[3] = {};
-      INTERPOLAT2(UNITINP.NUNIT(G.MOVENTE), tm, d, 3, ok);
-      if (ok) {
-        KINAZ.POSIZ(G.MOVENTE) = d[0];
-        KINAZ.VELOC(G.MOVENTE) = d[1];
-        KINAZ.ACC(G.MOVENTE) = d[2];
-      }
-    }
-    if (mov) CLOSINP();
-    fio::rewind(U_DIAGRAMMA);
-    if (!ok) return;
-    auto marca = [&] {
-      BOX_DIAGRAMMA(-1.0f, 1.0f);
-      XORMODE();
-      INK(7);
-      MOVEA(TEMPO, -1.0f + 0.02f);
-      DRAWA(TEMPO, 1.0f - 0.02f);
-      SETMODE();
-      SWINDO(0, 1, 0, 1);
-    };
+    bool mov = false;
+    if (!VALORI_ISTANTE(t, v, 3, mov)) return;
+    auto marca = [] { MARCA_ISTANTE(TEMPO, -1.0f, 1.0f); };
     marca();
     std::string m = mov ? RIGA_MOVENTE() : std::string();
     if (it.angolare) {

@@ -10,6 +10,7 @@
 #include "app/state.h"
 #include "app/textutil.h"
 #include "app/valuedlg.h"
+#include "diagrams/interp.h"
 #include "diagrams/plot1d.h"
 #include "graphics/primitives.h"
 #include "kinematics/kinstate.h"
@@ -181,6 +182,58 @@ std::string RIGA_MOVENTE() {
   const float pos = lineare ? KINAZ.POSIZ(m) : DEG(KINAZ.POSIZ(m));
   return fio::fmt_a("SPOST. MOV. = ", 15) + fio::fmt_g(pos, 12, 3) +
          (lineare ? fio::fmt_a(" [mm]    ", 13) : std::string(" [gradi] ").substr(0, 8)) + "\n";
+}
+
+bool ISTANTE_CURSORE(float YMIN, float Y0, float& T) {
+  const Grafview& G = GRAFVIEW;
+  BOX_DIAGRAMMA(YMIN, 1.0f);
+  T = (G.TMIN + G.TMAX) / 2;
+  float y = Y0;
+  SWINDO(0.01f, 0.98f, 0, 1);
+  char k = 0;
+  VCURSR(1, "INDICA LA POSIZIONE ( [ESC] termina | [T] assegna il tempo ) ", T, y, k);
+  SWINDO(0, 1, 0, 1);
+  if (k == 27) return false;
+  if (k == 'T') {
+    bool annullato = false;
+    ASKREAL(0, 0, " TEMPO", "sec", T, 0, 0, annullato);
+  }
+  return true;
+}
+
+bool VALORI_ISTANTE(float T, float* V, int N, bool& MOV) {
+  const Grafview& G = GRAFVIEW;
+  fio::rewind(U_DIAGRAMMA);
+  MOV = MOVENTE_VALIDO();
+  if (MOV) {
+    OPENINP();
+    fio::rewind(UNITINP.NUNIT(G.MOVENTE));
+  }
+  TEMPO = T;
+  bool ok = false;
+  INTERPOLAT2(U_DIAGRAMMA, TEMPO, V, N, ok);
+  if (ok && MOV) {
+    float tm = TEMPO, d[3] = {};
+    INTERPOLAT2(UNITINP.NUNIT(G.MOVENTE), tm, d, 3, ok);
+    if (ok) {
+      KINAZ.POSIZ(G.MOVENTE) = d[0];
+      KINAZ.VELOC(G.MOVENTE) = d[1];
+      KINAZ.ACC(G.MOVENTE) = d[2];
+    }
+  }
+  if (MOV) CLOSINP();
+  fio::rewind(U_DIAGRAMMA);
+  return ok;
+}
+
+void MARCA_ISTANTE(float T, float YMIN, float YMAX) {
+  BOX_DIAGRAMMA(YMIN, YMAX);
+  XORMODE();
+  INK(7);
+  MOVEA(T, YMIN + 0.01f * (YMAX - YMIN));
+  DRAWA(T, YMAX - 0.01f * (YMAX - YMIN));
+  SETMODE();
+  SWINDO(0, 1, 0, 1);
 }
 
 std::string NOME_CURVE() { return "Tmpfile." + PID.str(); }

@@ -15,7 +15,10 @@ void AZZERA_DATI_ASSENTI() {
   RESET_MASSE();
   RESET_DATIFORZE();
   INIZIAF();
-  // Gears and guides through their owners, which free their records.
+  CANCELLA_INGR_GUIDE();
+}
+
+void CANCELLA_INGR_GUIDE() {
   FArray<int, Dim<1, 30>> list;
   for (int k = 1; k <= 30; ++k) list(k) = k;
   for (int l = 1; l <= 4; ++l)

@@ -6,3 +6,7 @@
 // Segment velocities, accelerations and definition kinds of every level; masses,
 // inertias, gravity, forces and tables; the gears and guides of every level.
 void AZZERA_DATI_ASSENTI();
+
+// The gears and guides of every level erased through their owners, which free their
+// records; the current level is kept.
+void CANCELLA_INGR_GUIDE();

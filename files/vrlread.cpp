@@ -15,6 +15,7 @@
 #include "erase/elimtab.h"
 #include "files/directories.h"
 #include "files/mechname.h"
+#include "files/missing.h"
 #include "files/vrlwrite.h"
 #include "forces/barycentre.h"
 #include "forces/datiforze.h"
@@ -447,23 +448,6 @@ bool Corpo::table(int t, int o, int mode, int period, int name_code) {
   return true;
 }
 
-// Gears and guides of every level give way to those of the file.
-void erase_gears_and_guides() {
-  FArray<int, Dim<1, 30>> list;
-  for (int k = 1; k <= 30; ++k) list(k) = k;
-  for (int l = 1; l <= 4; ++l)
-    if (NINGR(l) >= 1) ERASE_INGR(list, NINGR(l), l);
-  int kept = DATAB.LIVELLO;
-  for (int l = 1; l <= 4; ++l) {
-    DATAB.LIVELLO = l;
-    for (int guard = 0; guard < 1000 && SET_GUIDA_PRIMA(); ++guard) {
-      int a = 0, b = 0;
-      SUB_ERASE_GUIDA(a, b);
-    }
-  }
-  DATAB.LIVELLO = kept;
-}
-
 std::string up_to_nul(std::string_view s) {
   if (auto p = s.find('\0'); p != std::string_view::npos) s = s.substr(0, p);
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
@@ -599,7 +583,7 @@ bool READC21(std::string_view FILE, bool SECTIONS) {
 
   // 9. Appended sections.
   if (SECTIONS) {
-    erase_gears_and_guides();
+    CANCELLA_INGR_GUIDE();  // gears and guides of every level give way to those of the file
     READ_LDM_SELTRO(U, '@');
     READ_BMP_SELTRO(U, '@');
     LEGGI_INGR(U);

@@ -1,6 +1,5 @@
 #include "model/equaut.h"
 
-#include <cstdio>
 #include <string>
 
 #include "app/fileio.h"
@@ -17,16 +16,10 @@
 #include "model/inddip.h"
 #include "model/loop.h"
 #include "outputs/print1.h"
+#include "platform/format.h"
 #include "platform/units.h"
 
 namespace {
-std::string iw(int v, int w) {
-  char b[24];
-  int n = std::snprintf(b, sizeof b, "%*d", w, v);
-  if (n > w) return std::string(std::size_t(w), '*');
-  return b;
-}
-
 // Incidence table as text on the dump unit (a scratch file of the run).
 void dump_incidence() {
   constexpr int U = 123;
@@ -46,11 +39,11 @@ void dump_incidence() {
       fio::write_line(U, " " + line);
       line = "        ";
     }
-    line += iw(v, 4);
+    line += fio::fmt_i(v, 4);
   }
   fio::write_line(U, " " + line);
   for (int n = 1; n <= nn; ++n) {
-    line = iw(n, 4) + iw(INCID.MOLT(n), 4);
+    line = fio::fmt_i(n, 4) + fio::fmt_i(INCID.MOLT(n), 4);
     int fields = 2;
     for (int v = 1; v <= nv; ++v) {
       if (fields == 62) {
@@ -58,7 +51,7 @@ void dump_incidence() {
         line = "        ";
         fields = 2;
       }
-      line += iw(INCID.INC(n, v), 4);
+      line += fio::fmt_i(INCID.INC(n, v), 4);
       ++fields;
     }
     fio::write_line(U, line);
@@ -119,7 +112,7 @@ void EQUAUT(bool& ok) {
     if (INCID.MOLT(n) != 1) continue;
     if (k == 1 || k == 2 || k == 3 || k == 7 || k == 8 || k == 9 || k == 11) continue;
     if ((k == 5 || k == 6) && DATAB.PUMEC(n, l) != 0) continue;
-    MESSAGGIO("  manca un collegamento al nodo:" + iw(n, 5));
+    MESSAGGIO("  manca un collegamento al nodo:" + fio::fmt_i(n, 5));
   }
 
   // 9. Copies for the model report.
@@ -139,9 +132,9 @@ void EQUAUT(bool& ok) {
   const int ninp = LEGINP.NINP(l);
   const int ningr = NINGR(l);
   if (nvar - ninp != 2 * DATAC.NUMLOOP + ningr) {
-    MESSAGGIO(" errore nel numero di loop\n numero loop           = " + iw(DATAC.NUMLOOP, 5) +
-              "\n numero ingranaggi     = " + iw(ningr, 5) + "\n numero vettori indip. = " + iw(nvar, 5) +
-              "\n numero moventi        = " + iw(ninp, 5));
+    MESSAGGIO(" errore nel numero di loop\n numero loop           = " + fio::fmt_i(DATAC.NUMLOOP, 5) +
+              "\n numero ingranaggi     = " + fio::fmt_i(ningr, 5) + "\n numero vettori indip. = " + fio::fmt_i(nvar, 5) +
+              "\n numero moventi        = " + fio::fmt_i(ninp, 5));
     char cmd = 'N';
     MESSAGGIONY("STAMPO LA STRUTTURA DATI ?", cmd);
     if (cmd == 'Y') {

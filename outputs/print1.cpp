@@ -1,22 +1,14 @@
 #include "outputs/print1.h"
 
-#include <cstdio>
 #include <string>
 
 #include "kinematics/unknowns.h"
 #include "model/datab.h"
 #include "model/datac.h"
+#include "platform/format.h"
 #include "platform/units.h"
 
 namespace {
-// Integer in a field of w columns, asterisks when it does not fit.
-std::string iw(int v, int w) {
-  char b[24];
-  int n = std::snprintf(b, sizeof b, "%*d", w, v);
-  if (n > w) return std::string(std::size_t(w), '*');
-  return b;
-}
-
 // Writes one row of integers, at most `per_line` to a line.
 void row(int unit, const std::string& head, const int* v, int count, int per_line = 20) {
   std::string line = head;
@@ -25,7 +17,7 @@ void row(int unit, const std::string& head, const int* v, int count, int per_lin
       fio::write_line(unit, line);
       line = std::string(head.size(), ' ');
     }
-    line += iw(v[i], 4);
+    line += fio::fmt_i(v[i], 4);
   }
   fio::write_line(unit, line);
 }
@@ -37,52 +29,52 @@ void PRINT1(int UNIT) {
   const int nv = DATAC.NUMVET;
   int buf[310];
 
-  fio::write_line(UNIT, " numero nodi =" + iw(nn, 5));
+  fio::write_line(UNIT, " numero nodi =" + fio::fmt_i(nn, 5));
   fio::write_line(UNIT, "  nodo kod pumec puug elem ipen");
   for (int n = 1; n <= nn; ++n)
-    fio::write_line(UNIT, iw(n, 6) + iw(DATAB.KOD(n, l), 4) + iw(DATAB.PUMEC(n, l), 6) +
-                              iw(DATAB.PUUG(n, l), 5) + iw(DATAB.ELEM(n, l), 5) + iw(DATAB.IPEN(n, l), 5));
+    fio::write_line(UNIT, fio::fmt_i(n, 6) + fio::fmt_i(DATAB.KOD(n, l), 4) + fio::fmt_i(DATAB.PUMEC(n, l), 6) +
+                              fio::fmt_i(DATAB.PUUG(n, l), 5) + fio::fmt_i(DATAB.ELEM(n, l), 5) + fio::fmt_i(DATAB.IPEN(n, l), 5));
 
-  fio::write_line(UNIT, " numero vettori =" + iw(nv, 5));
+  fio::write_line(UNIT, " numero vettori =" + fio::fmt_i(nv, 5));
   fio::write_line(UNIT, "ESTREMI DEI VETTORI ( matest(i,j) )");
   for (int i = 1; i <= 2; ++i) {
     for (int v = 1; v <= nv; ++v) buf[v - 1] = DATAC.MATEST(i, v);
-    row(UNIT, iw(i, 4) + " :", buf, nv);
+    row(UNIT, fio::fmt_i(i, 4) + " :", buf, nv);
   }
   for (int v = 1; v <= nv; ++v) buf[v - 1] = DATAC.KODE(v);
   row(UNIT, "codice vet.", buf, nv);
   for (int v = 1; v <= nv; ++v) buf[v - 1] = DATAC.INDDIP(v);
   row(UNIT, "indice dip.", buf, nv);
 
-  fio::write_line(UNIT, " numero loop =" + iw(DATAC.NUMLOOP, 5));
+  fio::write_line(UNIT, " numero loop =" + fio::fmt_i(DATAC.NUMLOOP, 5));
   fio::write_line(UNIT, "MATRICE DEI LOOP ( matlop(iloop,jvet) )");
   for (int i = 1; i <= DATAC.NUMLOOP; ++i) {
     for (int v = 1; v <= nv; ++v) buf[v - 1] = DATAC.MATLOP(i, v);
-    row(UNIT, iw(i, 4) + " :", buf, nv);
+    row(UNIT, fio::fmt_i(i, 4) + " :", buf, nv);
   }
 
   fio::write_line(UNIT, "MATRICE SUCCESSIONE NODI");
   for (int i = 1; i <= 2; ++i) {
     for (int k = 1; k <= DATAC.NUMSN; ++k) buf[k - 1] = DATAC.SN(i, k);
-    row(UNIT, iw(i, 4) + " :", buf, DATAC.NUMSN);
+    row(UNIT, fio::fmt_i(i, 4) + " :", buf, DATAC.NUMSN);
   }
 
   fio::write_line(UNIT, "MATRICE LEGGE INPUT: NVINP(1-2)");
   fio::write_line(UNIT, "  vet. manovella mod. var.");
   for (int v = 1; v <= nv; ++v)
-    fio::write_line(UNIT, iw(v, 6) + iw(DATAC.NVINP(1, v), 10) + iw(DATAC.NVINP(2, v), 10));
+    fio::write_line(UNIT, fio::fmt_i(v, 6) + fio::fmt_i(DATAC.NVINP(1, v), 10) + fio::fmt_i(DATAC.NVINP(2, v), 10));
 
   // The unknowns are numbered afresh for the table.
   SKVETT();
   fio::write_line(UNIT, "NUMERO DELLE INCOGNITE ( kvett(i,j) )");
   for (int i = 1; i <= 2; ++i) {
     for (int v = 1; v <= nv; ++v) buf[v - 1] = DATAC.KVETT(i, v);
-    row(UNIT, iw(i, 4) + " :", buf, nv);
+    row(UNIT, fio::fmt_i(i, 4) + " :", buf, nv);
   }
 
   fio::write_line(UNIT, "MATRICE DI INCIDENZA ( molt, inc(nodo,jvet) )");
   for (int n = 1; n <= nn; ++n) {
     for (int v = 1; v <= nv; ++v) buf[v - 1] = INCID.INC2(n, v);
-    row(UNIT, iw(n, 4) + iw(INCID.MOLT2(n), 4) + " :", buf, nv);
+    row(UNIT, fio::fmt_i(n, 4) + fio::fmt_i(INCID.MOLT2(n), 4) + " :", buf, nv);
   }
 }

@@ -552,6 +552,8 @@ namespace {
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 bool ends_value(char c) { return is_blank(c) || c == ',' || c == '/'; }
 
+}  // namespace
+
 bool parse_int(const std::string& t, long long lo, long long hi, long long& v) {
   std::size_t i = 0;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
@@ -599,8 +601,6 @@ bool real_text(const std::string& t, std::string& out) {
   }
   return true;
 }
-
-}  // namespace
 
 ListRead::ListRead(int unit) : unit_(unit) {}
 

@@ -117,6 +117,12 @@ class RecordIn {
   std::size_t pos_ = 0;
 };
 
+// The number forms of a free-form read. parse_int: an optional sign and digits, in
+// LO..HI. real_text: Fortran real forms (1.5, -.5, 3, 1.5E3, 1.5D3, 1.5e+03, 1.5+3)
+// as the text strtod reads; false for anything else.
+bool parse_int(const std::string& t, long long lo, long long hi, long long& v);
+bool real_text(const std::string& t, std::string& out);
+
 // List-directed (free-form) reading of one READ statement: values separated by
 // blanks or commas, across as many lines as needed; texts quoted or bare; "r*v"
 // repeats; an empty value between two commas leaves the item unchanged; "/" ends

@@ -14,6 +14,7 @@
 #include "app/shell.h"
 #include "platform/script/script_ui.h"
 #include "platform/units.h"
+#include "tests/common/tempdir.h"
 
 namespace fs = std::filesystem;
 using platform::script_ui;
@@ -30,12 +31,7 @@ class Shell : public ::testing::Test {
  protected:
   void SetUp() override {
     old_ = fs::current_path();
-    dir_ = fs::temp_directory_path() /
-           ("varlo_shell_" + std::to_string(getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
+    dir_ = test_common::enter_temp_dir("varlo_shell_");
     fio::close_all();
     RESET_KEYS();
     script_ui().reset();
@@ -49,8 +45,7 @@ class Shell : public ::testing::Test {
     RESET_KEYS();
     script_ui().reset();
     platform::set_ui(nullptr);
-    fs::current_path(old_);
-    fs::remove_all(dir_);
+    test_common::leave_temp_dir(old_, dir_);
   }
   static void write(const std::string& name, const std::string& text) { std::ofstream(name) << text; }
   static std::string read(const std::string& name) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/os.h"
+#include "tests/common/tempdir.h"
 
 namespace fs = std::filesystem;
 namespace os = platform::os;
@@ -16,16 +17,10 @@ class InTempDir : public ::testing::Test {
  protected:
   void SetUp() override {
     old_ = fs::current_path();
-    dir_ = fs::temp_directory_path() /
-           ("varlo_os_" + std::to_string(getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
+    dir_ = test_common::enter_temp_dir("varlo_os_");
   }
   void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
+    test_common::leave_temp_dir(old_, dir_);
   }
   static void write(const std::string& name, const std::string& text) { std::ofstream(name) << text; }
   static std::string read(const std::string& name) {
