@@ -1,0 +1,204 @@
+// The whole road through the scripted user: the program started, a four-bar read
+// from the archive, command V, the coupler-rocker joint picked with the pointer. The
+// diagram file the viewer writes holds the joint's displacement, velocity and
+// acceleration of the closed form.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "../diagrams/dfx.h"
+#include "../kinematics/kin_fixtures.h"
+#include "../model/mech_fixtures.h"
+#include "app/keys.h"
+#include "app/program.h"
+#include "app/scratch.h"
+#include "app/state.h"
+#include "app/ui_standins.h"
+#include "diagrams/output1.h"
+#include "files/mechname.h"
+#include "files/vrlwrite.h"
+#include "forces/datiforze.h"
+#include "graphics/flags.h"
+#include "graphics/primitives.h"
+#include "kinematics/kinstate.h"
+#include "laws/defleg.h"
+#include "platform/runtime.h"
+#include "platform/script/script_keys.h"
+#include "platform/script/script_ui.h"
+#include "platform/settings.h"
+#include "platform/units.h"
+
+namespace fs = std::filesystem;
+using platform::script_keys;
+using platform::script_ui;
+
+namespace {
+
+void reset_tables() {
+  fx::clear_all();
+  RESET_DATIFORZE();
+  RESET_KIN();
+  reset_gfxstato();
+  RESETFLAGS();
+  NOMECORRENTE = "";
+}
+
+// The four-bar of the closed form: frame hinges 1 (0,0) and 4 (100,0), crank 1-2 of
+// 40, coupler 2-3 of 120, rocker 3-4 of 80, joint 3 on the upper branch. The default
+// law turns the crank at 1 rad/s from 0; analysed over 1 s in steps of 0.05 s.
+constexpr float TMAX = 1.0f, PASSO = 0.05f;
+constexpr int JOINT = 3;
+void four_bar_tables() {
+  double cx, cy;
+  kfx::four_bar_c(0.0, cx, cy);
+  fx::nodes({{0, 0, 1}, {float(kfx::FB_R), 0, 4, 1}, {float(cx), float(cy), 4, 1}, {float(kfx::FB_G), 0, 1, 1}});
+  fx::driver(1, 1, 2);
+  DEFLEG(1);
+  LEGINP.TMAX(1) = TMAX;
+  LEGINP.PASSO(1) = PASSO;
+  NOME_MECCANISMO = "QUADRILATERO";
+  TITOLO_LAVORO = "PROVA";
+}
+
+// Joint position at crank angle th and its first and second derivatives with respect
+// to the angle, by central differences of the closed form.
+void joint(double th, double c[2], double d1[2], double d2[2]) {
+  const double h1 = 1e-5, h2 = 1e-3;
+  double p[2], m[2], pp[2], mm[2];
+  kfx::four_bar_c(th, c[0], c[1]);
+  kfx::four_bar_c(th + h1, p[0], p[1]);
+  kfx::four_bar_c(th - h1, m[0], m[1]);
+  kfx::four_bar_c(th + h2, pp[0], pp[1]);
+  kfx::four_bar_c(th - h2, mm[0], mm[1]);
+  for (int i = 0; i < 2; ++i) {
+    d1[i] = (p[i] - m[i]) / (2 * h1);
+    d2[i] = (pp[i] - 2 * c[i] + mm[i]) / (h2 * h2);
+  }
+}
+
+class Road : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = fs::current_path();
+    dir_ = fs::temp_directory_path() /
+           ("varlo_road_" + std::to_string(getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "arch");
+    fs::create_directories(dir_ / "bin");
+    fs::current_path(dir_);
+    platform::set_settings_folder(dir_ / "cfg");
+    platform::setting_set("VARLO_ARCH", (dir_ / "arch").string());
+    platform::setting_set("VARLO_BIN", (dir_ / "bin").string());
+    fresh();
+    INIT_SCRATCH_NAMES();
+  }
+  void TearDown() override {
+    fresh();
+    platform::set_settings_folder({});
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+  }
+  void fresh() {
+    fio::close_all();
+    LOG_ATTIVO = false;
+    reset_tables();
+    platform::reset_runtime();
+    script_ui().reset();
+    script_keys().reset();
+    RESET_KEYS();
+  }
+  bool shown(std::string_view x) const {
+    for (const auto& s : script_ui().shown)
+      if (s.text.find(x) != std::string::npos) return true;
+    return false;
+  }
+
+  fs::path old_, dir_;
+};
+
+TEST_F(Road, ArchiveFourBarNodePickGivesTheClosedForm) {
+  four_bar_tables();
+  dfx::window_at(50, 40);  // the working area stored with the mechanism
+  const std::string file = (dir_ / "arch" / "quadrilatero.vrl").string();
+  ASSERT_TRUE(SALVA_FILE_VRL(file));
+  reset_tables();
+  script_ui().file_answers.push_back(file);
+  for (char k : {'A', 'R', 'G', 'V'}) script_keys().key(k);
+
+  // Once V asks for the item, the user points exactly at the joint: its pixel in the
+  // scheme band, from the window in force when the command started. Then the kind of
+  // the diagrams (moduli) and G out of the viewer and of the command.
+  double c0[2], d[2], dd[2];
+  joint(0.0, c0, d, dd);
+  bool picked = false;
+  platform::set_input_hook([&](platform::InputWait w) {
+    if (!picked && shown("V > INDICA NODO/ASTA/LEGGE")) {
+      picked = true;
+      // band_pixel starts from the command's window; the band is put back after.
+      SWINDO(0, 1, 0, 1);
+      VWINDO(VSTATO.WX0, VSTATO.WDX, VSTATO.WY0, VSTATO.WDY);
+      int px = 0, py = 0;
+      dfx::band_pixel(float(c0[0]), float(c0[1]), px, py);
+      SWINDO(0, 1, 0.6f, 0.4f);
+      float x0 = VSTATO.WX0, dx = VSTATO.WDX, y0 = VSTATO.WY0, dy = VSTATO.WDY;
+      RWINDO(x0, dx, y0, dy);
+      script_keys().move(px, py);
+      script_keys().key('K');
+      script_keys().key('M');
+      script_keys().key('G');
+    }
+    script_keys().on_wait(int(w));
+  });
+  bool ended = true;
+  std::thread t([&] {
+    try {
+      VARLO_MAIN();
+    } catch (const platform::ScriptEnd&) {
+      ended = false;
+    }
+  });
+  t.join();
+  EXPECT_FALSE(ended);  // back at the command loop, waiting for the next command
+  ASSERT_TRUE(picked);
+  EXPECT_EQ(script_keys().pending(), 0u);
+  EXPECT_TRUE(CINEMATICA_OK);
+  EXPECT_FALSE(shown("ERRORE"));
+  EXPECT_TRUE(shown("TIPO ANALISI ?[ M=MODULO"));
+
+  // One record per analysis step: time, the displacement from the start, velocity
+  // and acceleration, against the closed form at crank angle t.
+  const auto va = dfx::records(NOMEVA.str());
+  ASSERT_EQ(va.size(), std::size_t(std::lround(TMAX / PASSO)) + 1);
+  double mx[6] = {0, 0, 0, 0, 0, 0};
+  for (std::size_t k = 0; k < va.size(); ++k) {
+    const auto& r = va[k];
+    ASSERT_EQ(r.size(), 7u);
+    EXPECT_NEAR(r[0], k * PASSO, 1e-5);
+    double c[2], d1[2], d2[2];
+    joint(r[0], c, d1, d2);
+    const double e[6] = {c[0] - c0[0], c[1] - c0[1], d1[0], d1[1], d2[0], d2[1]};
+    const double tol[6] = {1e-3, 1e-3, 5e-3, 5e-3, 2e-2, 2e-2};
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_NEAR(r[std::size_t(i) + 1], e[i], tol[i]) << "t " << r[0] << " field " << i + 1;
+      mx[i] = std::max(mx[i], std::fabs(e[i]));
+    }
+  }
+  // The scale header: the largest magnitude of each component, and the node picked.
+  const auto h = dfx::records(NOMETMP.str());
+  ASSERT_EQ(h.size(), 1u);
+  ASSERT_EQ(h[0].size(), 10u);
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(h[0][std::size_t(i)], mx[i], 1e-3 * (1 + mx[i])) << i;
+  int32_t n = 0;
+  std::memcpy(&n, &h[0][6], 4);
+  EXPECT_EQ(n, JOINT);
+}
+
+}  // namespace
