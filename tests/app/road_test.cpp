@@ -67,21 +67,6 @@ void four_bar_tables() {
   TITOLO_LAVORO = "PROVA";
 }
 
-// Joint position at crank angle th and its first and second derivatives with respect
-// to the angle, by central differences of the closed form.
-void joint(double th, double c[2], double d1[2], double d2[2]) {
-  const double h1 = 1e-5, h2 = 1e-3;
-  double p[2], m[2], pp[2], mm[2];
-  kfx::four_bar_c(th, c[0], c[1]);
-  kfx::four_bar_c(th + h1, p[0], p[1]);
-  kfx::four_bar_c(th - h1, m[0], m[1]);
-  kfx::four_bar_c(th + h2, pp[0], pp[1]);
-  kfx::four_bar_c(th - h2, mm[0], mm[1]);
-  for (int i = 0; i < 2; ++i) {
-    d1[i] = (p[i] - m[i]) / (2 * h1);
-    d2[i] = (pp[i] - 2 * c[i] + mm[i]) / (h2 * h2);
-  }
-}
 
 class Road : public ::testing::Test {
  protected:
@@ -137,7 +122,7 @@ TEST_F(Road, ArchiveFourBarNodePickGivesTheClosedForm) {
   // scheme band, from the window in force when the command started. Then the kind of
   // the diagrams (moduli) and G out of the viewer and of the command.
   double c0[2], d[2], dd[2];
-  joint(0.0, c0, d, dd);
+  kfx::four_bar_c_rates(0.0, c0, d, dd);
   bool picked = false;
   platform::set_input_hook([&](platform::InputWait w) {
     if (!picked && shown("V > INDICA NODO/ASTA/LEGGE")) {
@@ -183,7 +168,7 @@ TEST_F(Road, ArchiveFourBarNodePickGivesTheClosedForm) {
     ASSERT_EQ(r.size(), 7u);
     EXPECT_NEAR(r[0], k * PASSO, 1e-5);
     double c[2], d1[2], d2[2];
-    joint(r[0], c, d1, d2);
+    kfx::four_bar_c_rates(r[0], c, d1, d2);
     const double e[6] = {c[0] - c0[0], c[1] - c0[1], d1[0], d1[1], d2[0], d2[1]};
     const double tol[6] = {1e-3, 1e-3, 5e-3, 5e-3, 2e-2, 2e-2};
     for (int i = 0; i < 6; ++i) {

@@ -32,21 +32,6 @@ void constant_velocity_law() {
   LEGINP.DAL(5, 4, 1, 1) = 0.0f;
 }
 
-// Joint C of the four-bar at crank angle th, and its first and second derivatives
-// with respect to the angle by central differences of the closed form.
-void joint(double th, double c[2], double d1[2], double d2[2]) {
-  const double h1 = 1e-5, h2 = 1e-3;
-  double p[2], m[2], pp[2], mm[2];
-  kfx::four_bar_c(th, c[0], c[1]);
-  kfx::four_bar_c(th + h1, p[0], p[1]);
-  kfx::four_bar_c(th - h1, m[0], m[1]);
-  kfx::four_bar_c(th + h2, pp[0], pp[1]);
-  kfx::four_bar_c(th - h2, mm[0], mm[1]);
-  for (int i = 0; i < 2; ++i) {
-    d1[i] = (p[i] - m[i]) / (2 * h1);
-    d2[i] = (pp[i] - 2 * c[i] + mm[i]) / (h2 * h2);
-  }
-}
 
 // The four-bar in the tables, its law, the analysis run.
 void analyse() {
@@ -68,7 +53,7 @@ void analyse() {
 // component.
 void check_joint(const std::vector<std::vector<float>>& va, float passo, double mx[6]) {
   double c0[2], d[2], dd[2];
-  joint(0.0, c0, d, dd);
+  kfx::four_bar_c_rates(0.0, c0, d, dd);
   ASSERT_EQ(va.size(), std::size_t(std::lround(TMAX / passo)) + 1);
   for (int i = 0; i < 6; ++i) mx[i] = 0;
   for (std::size_t k = 0; k < va.size(); ++k) {
@@ -77,7 +62,7 @@ void check_joint(const std::vector<std::vector<float>>& va, float passo, double 
     EXPECT_NEAR(r[0], k * passo, 1e-5);
     const double th = W * r[0];
     double c[2], d1[2], d2[2];
-    joint(th, c, d1, d2);
+    kfx::four_bar_c_rates(th, c, d1, d2);
     // Relative mode: the displacement from the start.
     EXPECT_NEAR(r[1], c[0] - c0[0], 1e-3) << r[0];
     EXPECT_NEAR(r[2], c[1] - c0[1], 1e-3) << r[0];
@@ -98,7 +83,7 @@ TEST_F(Dir, FourBarJointThroughTheAnalysisAndCommandV) {
   analyse();
   // The scheme window around the mechanism; the user points at joint C (node 4).
   double c0[2], d[2], dd[2];
-  joint(0.0, c0, d, dd);
+  kfx::four_bar_c_rates(0.0, c0, d, dd);
   window_at(50, 40);
   pick_at(float(c0[0]), float(c0[1]), 'K');
   keys("M");  // kind: moduli
@@ -135,7 +120,7 @@ TEST_F(Dir, NewStepOrNumberOfStepsRunsTheAnalysisAgain) {
   for (const Case& c : cases) {
     analyse();
     double c0[2], d[2], dd[2];
-    joint(0.0, c0, d, dd);
+    kfx::four_bar_c_rates(0.0, c0, d, dd);
     window_at(50, 40);
     keys(std::string(1, c.key));
     cancel();  // nothing changes

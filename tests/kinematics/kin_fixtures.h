@@ -105,6 +105,21 @@ inline void four_bar_c(double th, double& cx, double& cy) {
   cx = bx + a * dx / d - h * dy / d;
   cy = by + a * dy / d + h * dx / d;
 }
+// Joint C at crank angle th and its first and second derivatives with respect to the
+// angle, by central differences of the closed form.
+inline void four_bar_c_rates(double th, double c[2], double d1[2], double d2[2]) {
+  const double h1 = 1e-5, h2 = 1e-3;
+  double p[2], m[2], pp[2], mm[2];
+  four_bar_c(th, c[0], c[1]);
+  four_bar_c(th + h1, p[0], p[1]);
+  four_bar_c(th - h1, m[0], m[1]);
+  four_bar_c(th + h2, pp[0], pp[1]);
+  four_bar_c(th - h2, mm[0], mm[1]);
+  for (int i = 0; i < 2; ++i) {
+    d1[i] = (p[i] - m[i]) / (2 * h1);
+    d2[i] = (pp[i] - 2 * c[i] + mm[i]) / (h2 * h2);
+  }
+}
 inline double rocker_angle(double th) {
   double cx, cy;
   four_bar_c(th, cx, cy);
