@@ -67,7 +67,6 @@ void four_bar_tables() {
   TITOLO_LAVORO = "PROVA";
 }
 
-
 class Road : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -32,7 +32,6 @@ void constant_velocity_law() {
   LEGINP.DAL(5, 4, 1, 1) = 0.0f;
 }
 
-
 // The four-bar in the tables, its law, the analysis run.
 void analyse() {
   kfx::four_bar();
