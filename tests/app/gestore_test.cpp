@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../model/mech_fixtures.h"
+#include "program_fixture.h"
 #include "app/fileio.h"
 #include "app/gestore.h"
 #include "app/keys.h"
@@ -46,6 +47,8 @@ using platform::script_ui;
 
 namespace {
 
+using program_fx::reset_tables;
+
 std::string slurp(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
   std::stringstream s;
@@ -54,15 +57,6 @@ std::string slurp(const fs::path& p) {
 }
 
 void spit(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
-
-void reset_tables() {
-  fx::clear_all();
-  RESET_DATIFORZE();
-  RESET_KIN();
-  reset_gfxstato();
-  RESETFLAGS();
-  NOMECORRENTE = "";
-}
 
 // Crank-rocker four-bar: frame hinges 1 (0,0) and 4 (100,0), crank 1-2 of 40 driven
 // at 1 rad/s from 0, coupler 2-3 of 120, rocker 3-4 of 80; analysed over 1 s.
@@ -83,39 +77,12 @@ void four_bar_tables(bool singular = false) {
   TITOLO_LAVORO = "PROVA";
 }
 
-class Gestore : public ::testing::Test {
+class Gestore : public program_fx::ProgramTest {
  protected:
+  Gestore() : ProgramTest("varlo_gestore_") {}
   void SetUp() override {
-    old_ = fs::current_path();
-    dir_ = fs::temp_directory_path() /
-           ("varlo_gestore_" + std::to_string(getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "arch");
-    fs::create_directories(dir_ / "bin");
-    fs::current_path(dir_);
-    platform::set_settings_folder(dir_ / "cfg");
-    platform::setting_set("VARLO_ARCH", (dir_ / "arch").string());
-    platform::setting_set("VARLO_BIN", (dir_ / "bin").string());
-    fresh();
-    INIT_SCRATCH_NAMES();
+    ProgramTest::SetUp();
     pid_ = PID.str();
-  }
-  void TearDown() override {
-    fresh();
-    platform::set_settings_folder({});
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
-  // Everything back to a program that has not started.
-  void fresh() {
-    fio::close_all();
-    LOG_ATTIVO = false;
-    reset_tables();
-    platform::reset_runtime();
-    script_ui().reset();
-    script_keys().reset();
-    RESET_KEYS();
   }
   // The previous run's mechanism in the working directory.
   void previous_run(bool singular = false) {
@@ -172,7 +139,6 @@ class Gestore : public ::testing::Test {
   }
   std::string scratch(std::string_view prefix) const { return std::string(prefix) + pid_; }
 
-  fs::path old_, dir_;
   std::string pid_;
   std::function<void(int)> before_key;
   bool escape_at_poll = false;

@@ -16,6 +16,7 @@
 #include "../diagrams/dfx.h"
 #include "../kinematics/kin_fixtures.h"
 #include "../model/mech_fixtures.h"
+#include "program_fixture.h"
 #include "app/keys.h"
 #include "app/program.h"
 #include "app/scratch.h"
@@ -41,14 +42,7 @@ using platform::script_ui;
 
 namespace {
 
-void reset_tables() {
-  fx::clear_all();
-  RESET_DATIFORZE();
-  RESET_KIN();
-  reset_gfxstato();
-  RESETFLAGS();
-  NOMECORRENTE = "";
-}
+using program_fx::reset_tables;
 
 // The four-bar of the closed form: frame hinges 1 (0,0) and 4 (100,0), crank 1-2 of
 // 40, coupler 2-3 of 120, rocker 3-4 of 80, joint 3 on the upper branch. The default
@@ -67,45 +61,14 @@ void four_bar_tables() {
   TITOLO_LAVORO = "PROVA";
 }
 
-class Road : public ::testing::Test {
+class Road : public program_fx::ProgramTest {
  protected:
-  void SetUp() override {
-    old_ = fs::current_path();
-    dir_ = fs::temp_directory_path() /
-           ("varlo_road_" + std::to_string(getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "arch");
-    fs::create_directories(dir_ / "bin");
-    fs::current_path(dir_);
-    platform::set_settings_folder(dir_ / "cfg");
-    platform::setting_set("VARLO_ARCH", (dir_ / "arch").string());
-    platform::setting_set("VARLO_BIN", (dir_ / "bin").string());
-    fresh();
-    INIT_SCRATCH_NAMES();
-  }
-  void TearDown() override {
-    fresh();
-    platform::set_settings_folder({});
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
-  void fresh() {
-    fio::close_all();
-    LOG_ATTIVO = false;
-    reset_tables();
-    platform::reset_runtime();
-    script_ui().reset();
-    script_keys().reset();
-    RESET_KEYS();
-  }
+  Road() : ProgramTest("varlo_road_") {}
   bool shown(std::string_view x) const {
     for (const auto& s : script_ui().shown)
       if (s.text.find(x) != std::string::npos) return true;
     return false;
   }
-
-  fs::path old_, dir_;
 };
 
 TEST_F(Road, ArchiveFourBarNodePickGivesTheClosedForm) {
