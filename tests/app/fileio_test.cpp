@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "../common/tempdir.h"
 #include "app/fileio.h"
 #include "app/scratch.h"
 #include "platform/units.h"
@@ -23,11 +24,7 @@ class FileIo : public ::testing::Test {
     LOG_ATTIVO = false;
     PID = std::string_view("\0", 1);
     old_ = fs::current_path();
-    std::random_device rd;
-    dir_ = fs::temp_directory_path() / ("varlo-fileio-" + std::to_string(rd()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
+    dir_ = test_common::enter_temp_dir("varlo-fileio-");
   }
   void TearDown() override {
     fio::close_all();

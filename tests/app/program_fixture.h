@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../common/tempdir.h"
 #include "../model/mech_fixtures.h"
 #include "app/fileio.h"
 #include "app/keys.h"
@@ -43,13 +44,9 @@ class ProgramTest : public ::testing::Test {
 
   void SetUp() override {
     old_ = fs::current_path();
-    dir_ = fs::temp_directory_path() /
-           (prefix_ + std::to_string(getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
+    dir_ = test_common::enter_temp_dir(prefix_);
     fs::create_directories(dir_ / "arch");
     fs::create_directories(dir_ / "bin");
-    fs::current_path(dir_);
     platform::set_settings_folder(dir_ / "cfg");
     platform::setting_set("VARLO_ARCH", (dir_ / "arch").string());
     platform::setting_set("VARLO_BIN", (dir_ / "bin").string());

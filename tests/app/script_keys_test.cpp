@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "../common/tempdir.h"
 #include "app/fileio.h"
 #include "app/keys.h"
 #include "app/program.h"
@@ -164,12 +165,7 @@ class MainLoop : public ScriptKeys {
   void SetUp() override {
     ScriptKeys::SetUp();
     old_ = std::filesystem::current_path();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("varlo_mainloop_" + std::to_string(getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    std::filesystem::current_path(dir_);
+    dir_ = test_common::enter_temp_dir("varlo_mainloop_");
     platform::set_settings_folder(dir_ / "cfg");
     fio::close_all();
     LOG_ATTIVO = false;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/tempdir.h"
 #include "app/fileio.h"
 #include "app/keys.h"
 #include "app/scratch.h"
@@ -232,10 +233,7 @@ class Dir : public ::testing::Test {
     platform::script_keys().reset();
     platform::script_keys().install();
     old = fs::current_path();
-    dir = fs::temp_directory_path() / ("varlo_diag_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::current_path(dir);
+    dir = test_common::enter_temp_dir("varlo_diag_");
     INIT_SCRATCH_NAMES();
     DATAB.LIVELLO = 1;
   }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/tempdir.h"
 #include "../kinematics/kin_fixtures.h"
 #include "app/fileio.h"
 #include "app/keys.h"
@@ -76,12 +77,7 @@ struct Istante : ::testing::Test, ConRegistratore {
     SWINDO(0, 1, 0, 1);
     VWINDO(0, 100, 0, 100);
     old = fs::current_path();
-    dir = fs::temp_directory_path() /
-          ("varlo_istante_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::current_path(dir);
+    dir = test_common::enter_temp_dir("varlo_istante_");
     INIT_SCRATCH_NAMES();
     const float xy[3][2] = {{0, 0}, {40, 0}, {100, 0}};
     const int kod[3] = {1, 4, 1}, ipen[3] = {0, 1, 1};

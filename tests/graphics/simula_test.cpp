@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/tempdir.h"
 #include "app/fileio.h"
 #include "app/keys.h"
 #include "app/scratch.h"
@@ -55,12 +56,7 @@ struct Simula : ::testing::Test {
   fs::path dir, prima;
   void SetUp() override {
     prima = fs::current_path();
-    dir = fs::temp_directory_path() /
-          ("varlo_sim_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::current_path(dir);
+    dir = test_common::enter_temp_dir("varlo_sim_");
     fio::close_all();
     platform::reset_runtime();
     gfx::set_device(nullptr);

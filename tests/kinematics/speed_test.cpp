@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/tempdir.h"
 #include "../model/mech_fixtures.h"
 #include "app/keys.h"
 #include "app/scratch.h"
@@ -58,11 +59,7 @@ class Speed : public ::testing::Test {
     fio::close_all();
     RESET_KEYS();
     old = fs::current_path();
-    dir = fs::temp_directory_path() / ("varlo_speed_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                       "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::current_path(dir);
+    dir = test_common::enter_temp_dir("varlo_speed_");
     INIT_SCRATCH_NAMES();
     for (double& w : OMEGA) w = 0;
   }

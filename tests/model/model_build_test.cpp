@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/tempdir.h"
 #include "app/scratch.h"
 #include "model/equaut.h"
 #include "model/loop.h"
@@ -160,10 +161,7 @@ class ModelBuild : public ::testing::Test {
   fs::path old_, dir_;
   void SetUp() override {
     old_ = fs::current_path();
-    dir_ = fs::temp_directory_path() / ("varlo_model_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
+    dir_ = test_common::enter_temp_dir("varlo_model_");
     fio::close_all();
     fx::clear_all();
     PID = "111";

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/tempdir.h"
 #include "platform/format.h"
 #include "platform/units.h"
 
@@ -23,11 +24,7 @@ class Units : public ::testing::Test {
   void SetUp() override {
     fio::close_all();
     old_ = fs::current_path();
-    std::random_device rd;
-    dir_ = fs::temp_directory_path() / ("varlo-units-" + std::to_string(rd()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
+    dir_ = test_common::enter_temp_dir("varlo-units-");
   }
   void TearDown() override {
     fio::close_all();
