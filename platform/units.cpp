@@ -739,53 +739,49 @@ bool ListRead::next_token(std::string& tok, bool& null_value) {
   return true;
 }
 
-ListRead& ListRead::operator>>(int& v) {
+bool ListRead::int_value(long long lo, long long hi, long long& r) {
   std::string t;
   bool null = false;
-  if (!take(t, null) || null) return *this;
-  long long r = 0;
-  if (quoted_ || !parse_int(t, INT_MIN, INT_MAX, r)) {
+  if (!take(t, null) || null) return false;
+  if (quoted_ || !parse_int(t, lo, hi, r)) {
     ios_ = IOS_BAD_VALUE;
-    return *this;
+    return false;
   }
-  v = int(r);
+  return true;
+}
+
+bool ListRead::real_value(std::string& s) {
+  std::string t;
+  bool null = false;
+  if (!take(t, null) || null) return false;
+  if (quoted_ || !real_text(t, s)) {
+    ios_ = IOS_BAD_VALUE;
+    return false;
+  }
+  return true;
+}
+
+ListRead& ListRead::operator>>(int& v) {
+  long long r = 0;
+  if (int_value(INT_MIN, INT_MAX, r)) v = int(r);
   return *this;
 }
 
 ListRead& ListRead::operator>>(int16_t& v) {
-  std::string t;
-  bool null = false;
-  if (!take(t, null) || null) return *this;
   long long r = 0;
-  if (quoted_ || !parse_int(t, INT16_MIN, INT16_MAX, r)) {
-    ios_ = IOS_BAD_VALUE;
-    return *this;
-  }
-  v = int16_t(r);
+  if (int_value(INT16_MIN, INT16_MAX, r)) v = int16_t(r);
   return *this;
 }
 
 ListRead& ListRead::operator>>(float& v) {
-  std::string t, s;
-  bool null = false;
-  if (!take(t, null) || null) return *this;
-  if (quoted_ || !real_text(t, s)) {
-    ios_ = IOS_BAD_VALUE;
-    return *this;
-  }
-  v = std::strtof(s.c_str(), nullptr);
+  std::string s;
+  if (real_value(s)) v = std::strtof(s.c_str(), nullptr);
   return *this;
 }
 
 ListRead& ListRead::operator>>(double& v) {
-  std::string t, s;
-  bool null = false;
-  if (!take(t, null) || null) return *this;
-  if (quoted_ || !real_text(t, s)) {
-    ios_ = IOS_BAD_VALUE;
-    return *this;
-  }
-  v = std::strtod(s.c_str(), nullptr);
+  std::string s;
+  if (real_value(s)) v = std::strtod(s.c_str(), nullptr);
   return *this;
 }
 

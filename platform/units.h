@@ -148,6 +148,10 @@ class ListRead {
 
  private:
   bool take(std::string& tok, bool& null_value);
+  // The next value as an integer in lo..hi, or as the text of a real; false for a null
+  // value, the end of the statement, or a value of another kind (status then set).
+  bool int_value(long long lo, long long hi, long long& r);
+  bool real_value(std::string& s);
   bool next_token(std::string& tok, bool& null_value);
   bool read_quoted(std::string& tok);
   int unit_;
