@@ -1,10 +1,11 @@
 # `make run` builds and starts the program; `make test` builds and runs every test,
-# then the same tests in the sanitizer build.
+# then the same tests in the sanitizer build. `make fuzz` runs each file-reader fuzz
+# target for FUZZ_SECONDS under libFuzzer; what it finds lands in build-fuzz/findings.
 BUILD     ?= build
 SAN_BUILD ?= build-san
 JOBS      ?= $(shell nproc)
 
-.PHONY: run test deps build build-san clean
+.PHONY: run test deps build build-san clean fuzz
 
 deps:
 	@./scripts/install-deps
@@ -24,5 +25,22 @@ test: build build-san
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
 
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= vrl image oldimage transfer ldm colours
+# The targets work in a folder of their own: every path they get is absolute.
+FUZZ_DIR      = $(abspath $(FUZZ_BUILD))
+
+fuzz:
+	@./scripts/install-deps fuzz
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DVARLO_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_DIR)/corpus/$$t $(FUZZ_DIR)/findings/$$t; \
+	  QT_QPA_PLATFORM=offscreen $(FUZZ_DIR)/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=30 \
+	    -rss_limit_mb=1024 -malloc_limit_mb=64 -artifact_prefix=$(FUZZ_DIR)/findings/$$t/ \
+	    $(FUZZ_DIR)/corpus/$$t $(CURDIR)/tests/fuzz/corpus/$$t || exit 1; \
+	done
+
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

@@ -27,6 +27,10 @@ constexpr std::string_view TAG_OLD = "File: Libwr / [S]: Leggoold()";
 constexpr std::string_view TAG_WLDM = "File: Archivio / [S]: write_ldm()";
 constexpr std::string_view TAG_RLDM = "File: Archivio / [S]: read_ldm()";
 constexpr int MAXSN_READ = 308;  // two terminator rows follow the last row read
+// The longest record an image can hold (the loop matrix of the largest vector model)
+// and the longest of a law block: a longer one is damaged.
+constexpr std::size_t IMAGE_RECORD_MAX = std::size_t(4) * MAXLOOP * MAXVET_DIM;
+constexpr std::size_t LAW_BLOCK_RECORD = 19;
 
 // The file name of a fixed-length field: up to its first NUL, no trailing blanks.
 std::string name_of(std::string_view s) {
@@ -83,7 +87,7 @@ int read_image(std::string_view FILE, bool TIENI, int& U, bool OLD, std::string_
   bool ok = true;
   // The next record, which must hold at least BYTES bytes.
   auto record = [&](std::size_t bytes) {
-    if (ok && (fio::read_record(UNIT, buf) != 0 || buf.size() < bytes)) ok = false;
+    if (ok && (fio::read_record(UNIT, buf, IMAGE_RECORD_MAX) != 0 || buf.size() < bytes)) ok = false;
     return ok;
   };
   auto at = [&](std::size_t off, auto& v) { std::memcpy(&v, buf.data() + off, sizeof v); };
@@ -130,7 +134,7 @@ int read_image(std::string_view FILE, bool TIENI, int& U, bool OLD, std::string_
     at(8, LEGINP.TMAX(L));
     const int n = LEGINP.NINP(L);
     if (n < 0 || n > 40) ok = false;
-    if (!record(std::size_t(98 * n))) break;
+    if (!ok || !record(std::size_t(98 * n))) break;
     for (int i = 1; i <= n; ++i) {
       std::size_t o = std::size_t(98 * (i - 1));
       at(o, LEGINP.NVET(i, L));
@@ -172,7 +176,8 @@ int read_image(std::string_view FILE, bool TIENI, int& U, bool OLD, std::string_
   // 4-7. Window, vector model, jam state, law-file table of the current level.
   float w[4] = {0, 0, 0, 0};
   if (record(16)) std::memcpy(w, buf.data(), sizeof w);
-  const int nv = DATAC.NUMVET, nl = DATAC.NUMLOOP, ns = DATAC.NUMSN;
+  // The counts hold only once the counts record was read whole and in range.
+  const int nv = ok ? DATAC.NUMVET : 0, nl = ok ? DATAC.NUMLOOP : 0, ns = ok ? DATAC.NUMSN : 0;
   if (record(std::size_t(24 * nv))) {
     for (int j = 1; j <= nv; ++j) {
       std::size_t o = std::size_t(24 * (j - 1));
@@ -426,7 +431,7 @@ void READ_LDM(int U) {
       }
       // The driver's records up to the one tagged "+++"; a tag alone ends an empty block.
       for (;;) {
-        if (fio::read_record(U, buf) != 0 || buf.size() < 3 ||
+        if (fio::read_record(U, buf, LAW_BLOCK_RECORD) != 0 || buf.size() < 3 ||
             (buf.size() < 19 && std::memcmp(buf.data(), "+++", 3) != 0)) {
           // End of the archive or a damaged record: the remaining drivers get no file.
           if (ISOPEN_U(UNIT_LAW)) JCLOSE(UNIT_LAW, TAG_RLDM);

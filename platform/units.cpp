@@ -1,6 +1,7 @@
 #include "platform/units.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -409,7 +410,7 @@ int write_record(int unit, const void* data, std::size_t bytes) {
   return 0;
 }
 
-int read_record(int unit, std::vector<std::byte>& data) {
+int read_record(int unit, std::vector<std::byte>& data, std::size_t max_bytes) {
   std::lock_guard lock(g_mutex);
   Unit* u = find_unit(unit);
   if (!u) return IOS_NOT_CONNECTED;
@@ -418,6 +419,17 @@ int read_record(int unit, std::vector<std::byte>& data) {
   int64_t start = u->pos;
   uint32_t len = 0;
   if (int s = record_head(*u, len)) return s;
+  // The byte count of a damaged file is checked before anything is allocated for it.
+  // A record within the stream buffer costs no look at the file's size.
+  bool bad = len > max_bytes;
+  if (!bad && len > STREAM_BUFFER) {
+    struct stat st;
+    bad = fstat(fileno(u->f), &st) != 0 || int64_t(len) + 8 > int64_t(st.st_size) - start;
+  }
+  if (bad) {
+    sync_to(*u);
+    return IOS_BAD_RECORD;
+  }
   data.resize(len);
   if (len && !read_exact(u->f, data.data(), len)) return IOS_BAD_RECORD;
   return record_tail(*u, len, start);

@@ -71,7 +71,9 @@ int write_line(int unit, std::string_view line);
 
 // Unformatted records.
 int write_record(int unit, const void* data, std::size_t bytes);
-int read_record(int unit, std::vector<std::byte>& data);
+// A record longer than MAX_BYTES, or longer than what is left of the file, is a bad
+// record: nothing is allocated for it and the unit is not moved.
+int read_record(int unit, std::vector<std::byte>& data, std::size_t max_bytes = SIZE_MAX);
 // Reads a record into a fixed buffer; a record longer than the buffer fills it and is
 // skipped whole, a shorter one leaves the rest untouched. `got` is the record size.
 int read_record_into(int unit, void* data, std::size_t bytes, std::size_t* got = nullptr);

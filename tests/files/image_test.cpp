@@ -1,7 +1,10 @@
 // Binary mechanism image, older form and law blocks.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "app/scratch.h"
 #include "arch_fixture.h"
@@ -14,7 +17,26 @@ using vrltest::slurp;
 using vrltest::spit;
 namespace fs = std::filesystem;
 
+// The largest single allocation since it was last cleared.
+static std::atomic<std::size_t> g_largest{0};
+
+void* operator new(std::size_t n) {
+  std::size_t m = g_largest.load();
+  while (n > m && !g_largest.compare_exchange_weak(m, n)) {
+  }
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
 namespace {
+
+// The stream with the byte count of the record at OFFSET set to N (its head only).
+std::string with_length(std::string b, std::size_t offset, uint32_t n) {
+  for (int k = 0; k < 4; ++k) b[offset + std::size_t(k)] = char((n >> (8 * k)) & 0xFF);
+  return b;
+}
 
 // A small mechanism written item by item from the record layout: level 1 with three
 // nodes, a segmented driver of two segments and a constant-velocity driver whose
@@ -330,13 +352,19 @@ TEST_F(Image, DamagedOrMissingFileKeepsTheMechanism) {
          b[119 + 4 + 45] = char(309 >> 8);
          return b;
        }(), MSG_IMG_LETTURA},
+      {"counts record of 0xFFFF0000 bytes", with_length(good, 119, 0xFFFF0000u), MSG_IMG_LETTURA},
+      {"counts record ending one byte past the file",
+       with_length(good, 119, uint32_t(good.size() - 119 - 8 + 1)), MSG_IMG_LETTURA},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     spit("rotto.mm", c.bytes);
     platform::script_ui().shown.clear();
     int u = 5;
+    g_largest = 0;
     EXPECT_NE(READC2("rotto.mm", true, u), 0);
+    // Nothing is allocated for a record that cannot be in the file.
+    EXPECT_LT(g_largest.load(), std::size_t(4) << 20);
     EXPECT_EQ(u, 0);
     EXPECT_FALSE(ISOPEN_U(10));
     ASSERT_EQ(boxes().size(), 1u);
