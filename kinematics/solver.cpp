@@ -1,7 +1,6 @@
 #include "kinematics/solver.h"
 
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 void MRG2L(double* A, int LDA, int N, int NRHS, int* ITEMP, float EPS, int& IER) {
@@ -10,15 +9,9 @@ void MRG2L(double* A, int LDA, int N, int NRHS, int* ITEMP, float EPS, int& IER)
     return;
   }
   const int NC = N + NRHS;  // columns in use
-  const bool compact = (N != LDA);
-
-  // 1. Compaction to leading dimension N: every destination lies at or before its
-  //    source, so copying in increasing order never overwrites unread data.
-  if (compact && NC >= 2) {
-    for (int c = 2; c <= NC; ++c)
-      std::memmove(A + std::size_t(c - 1) * N, A + std::size_t(c - 1) * LDA, sizeof(double) * std::size_t(N));
-  }
-  auto a = [A, N](int r, int c) -> double& { return A[(c - 1) * N + (r - 1)]; };
+  // 1. The system is solved where it stands, column c at A + (c - 1) x LDA.
+  const std::size_t ld = std::size_t(LDA);
+  auto a = [A, ld](int r, int c) -> double& { return A[std::size_t(c - 1) * ld + std::size_t(r - 1)]; };
   auto it = [ITEMP](int k) -> int& { return ITEMP[k - 1]; };
 
   // 2. Tolerance relative to the largest absolute row sum of the coefficients; it is
@@ -95,12 +88,5 @@ void MRG2L(double* A, int LDA, int N, int NRHS, int* ITEMP, float EPS, int& IER)
       if (q > j)
         for (int c = N + 1; c <= NC; ++c) std::swap(a(j, c), a(q, c));
     }
-  }
-
-  // 7. Back to leading dimension LDA, last column first and each column bottom up,
-  //    so nothing is overwritten before it has moved (also after an early stop).
-  if (compact && NC >= 2) {
-    for (int c = NC; c >= 2; --c)
-      std::memmove(A + std::size_t(c - 1) * LDA, A + std::size_t(c - 1) * N, sizeof(double) * std::size_t(N));
   }
 }
