@@ -11,6 +11,7 @@
 #include "app/messages.h"
 #include "app/scratch.h"
 #include "app/shell.h"
+#include "app/textutil.h"
 #include "files/directories.h"
 #include "platform/units.h"
 
@@ -80,21 +81,31 @@ std::vector<std::string> ARCH_FILES(std::string_view DIR, const std::vector<std:
   return names;
 }
 
-void ELENCA_FIL(std::string_view TITOLO, std::string_view DIR, std::string_view EST) {
-  std::vector<std::string> names = ARCH_FILES(DIR, {std::string(EST)});
-  std::string page;
+void ELENCA_FIL(std::string_view PROMPT, std::string_view DIR, std::string_view EST) {
+  // 1-2. The files of the folder, sorted by name; the extension with or without its dot.
+  std::string est = up_to_nul(EST);
+  if (est.empty()) return;
+  if (est.front() != '.') est.insert(est.begin(), '.');
+  const std::vector<std::string> names = ARCH_FILES(DIR, {est});
+  // 3-7. Pages of 15 lines under the prompt: each line its first 149 characters and a
+  // line feed, the page ended by the prompt to go on; Cancel ends the listing. A page
+  // without lines is not shown.
+  const std::string testa(PROMPT.substr(0, std::size_t(std::max(0, BLEN(PROMPT)))));
+  const std::string coda = std::string("  \n .... premere un tasto ") + '\0';
+  std::string page = testa;
   int n = 0;
   for (std::size_t k = 0; k < names.size(); ++k) {
-    page += names[k] + "\n";
+    std::string line = names[k];
+    line.resize(149, ' ');
+    page += line + "\n";
     if (++n == RIGHE_PAGINA || k + 1 == names.size()) {
       char c = 'Y';
-      MESSAGGIOOKC(std::string(TITOLO) + page, c);
+      MESSAGGIOOKC(page + coda, c);
       if (c == 'C') return;
-      page.clear();
+      page = testa;
       n = 0;
     }
   }
-  if (names.empty()) MESSAGGIO(std::string(TITOLO));
 }
 
 bool RUBROF(std::string_view DIR, std::string_view FILE) {

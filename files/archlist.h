@@ -10,9 +10,11 @@
 // of EXTS (with the dot, matched in either case), sorted by name.
 std::vector<std::string> ARCH_FILES(std::string_view DIR, const std::vector<std::string>& EXTS);
 
-// Quick list: the files of DIR with extension EST, by name, page by page under TITOLO;
-// OK shows the next page, Cancel ends the listing.
-void ELENCA_FIL(std::string_view TITOLO, std::string_view DIR, std::string_view EST);
+// Quick list: the files of DIR (the working directory when blank) with extension EST
+// (with or without its dot, matched in either case), by name, in pages of 15 under
+// PROMPT, each page ended by " .... premere un tasto "; OK shows the next page, Cancel
+// ends the listing. No file: nothing is shown.
+void ELENCA_FIL(std::string_view PROMPT, std::string_view DIR, std::string_view EST);
 
 // The archive lister: writes to the scratch file FILE one line per mechanism file of
 // DIR ("*.mm", "*.m", "*.vrl"): two blanks, the file name in a column of 22 and the
