@@ -18,6 +18,13 @@ bool legge(int I, int F, int L) { return NUMERO_TABELLE(DATIFORZE.MFORZE(I, 1, L
 void ELIMINA_TAB(int L) {
   if (L < 0 || L > 4) return;
   DATIFORZE.NUM_TAB(L) = tabelle(L);
+  // References outside every table record name no table. (Files of the older form
+  // carry no table count: their tables lie beyond NUM_TAB and are kept.)
+  for (int j = 1; j <= voci(L); ++j)
+    for (int f = 4; f <= 5; ++f) {
+      int& r = DATIFORZE.MFORZE(j, f, L);
+      if (legge(j, f, L) && (r < 0 || r > 21)) r = 0;
+    }
   // 1. Marking: a table that no entry reads gets no points.
   for (int t = 1; t <= tabelle(L); ++t) {
     bool usata = false;
@@ -46,10 +53,4 @@ void ELIMINA_TAB(int L) {
         else if (r == t && legge(j, f, L)) r = 0;  // it read the table that went
       }
   }
-  // References that name no table of the level.
-  for (int j = 1; j <= voci(L); ++j)
-    for (int f = 4; f <= 5; ++f) {
-      int& r = DATIFORZE.MFORZE(j, f, L);
-      if (legge(j, f, L) && (r < 0 || r > tabelle(L))) r = 0;
-    }
 }

@@ -3,6 +3,7 @@
 // list from VETTINI_GUIDA, each record with the node that stands for the guide
 // (kind 11) and the next record, and the guide module's current guide. The guide
 // subsystem replaces it with its full records.
+#include "platform/ftable.h"
 
 struct REC_GUIDA {
   int NUMERO = 0;             // guide number, 1..NUM_GUIDA in list order
@@ -11,8 +12,7 @@ struct REC_GUIDA {
 };
 
 // Head of each level's guide list (levels 1..4), null when the level has none.
-inline REC_GUIDA* VETTINI_GUIDA_[4] = {nullptr, nullptr, nullptr, nullptr};
-inline REC_GUIDA*& VETTINI_GUIDA(int L) { return VETTINI_GUIDA_[L - 1]; }
+inline FArray<REC_GUIDA*, Dim<1, 4>> VETTINI_GUIDA;
 // The guide the guide routines work on.
 inline REC_GUIDA* GUIDA_CORR = nullptr;
 

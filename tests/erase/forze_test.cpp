@@ -101,6 +101,7 @@ TEST_F(Forze, UnusedTablesGoAndTheReferencesAboveMoveDown) {
       {"no entries", 3, {}, {}, {}},
       {"a table read but with no points", 2, {{8, 1, 0}, {8, 2, 0}}, {{0, 0}, {1, 0}}, {200}, true},
       {"a count from a file beyond the records", 30, {{8, 25, 0}, {14, 2, 1}}, {{0, 0}, {2, 1}}, {100, 200}},
+      {"an older file without a table count keeps its references", 0, {{8, 1, 0}}, {{1, 0}}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
