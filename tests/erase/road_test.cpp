@@ -78,7 +78,11 @@ TEST_F(EndPurge, TheSavedFileHasLostTheIsolatedNodeAndItsForce) {
   DATIFORZE.MFORZE(2, 1, 1) = 1;  // on the coupler-rocker joint
   DATIFORZE.MFORZE(2, 2, 1) = 4;
   DATIFORZE.MFORZE1(2, 1, 1) = 22.0f;
-  for (int i = 1; i <= 2; ++i) DATIFORZE.MFORZE(i, 6, 1) = 1;
+  DATIFORZE.TOTFORZE(1) = 3;
+  DATIFORZE.MFORZE(3, 1, 1) = 4;  // a couple on the rocker, link 3
+  DATIFORZE.MFORZE(3, 2, 1) = 3;
+  DATIFORZE.MFORZE1(3, 1, 1) = 33.0f;
+  for (int i = 1; i <= 3; ++i) DATIFORZE.MFORZE(i, 6, 1) = 1;
   ASSERT_TRUE(SALVA_FILE_VRL(NOME_ULTIMO));
   program_fx::reset_tables();
 
@@ -99,9 +103,11 @@ TEST_F(EndPurge, TheSavedFileHasLostTheIsolatedNodeAndItsForce) {
     EXPECT_NEAR(DATAB.XM(i, 1), x[i - 1], 1e-3) << i;  // as the file's fields hold them
     EXPECT_NEAR(DATAB.YM(i, 1), y[i - 1], 1e-3) << i;
   }
-  ASSERT_EQ(DATIFORZE.TOTFORZE(1), 1);
+  ASSERT_EQ(DATIFORZE.TOTFORZE(1), 2);
   EXPECT_EQ(DATIFORZE.MFORZE(1, 2, 1), 3);
   EXPECT_FLOAT_EQ(DATIFORZE.MFORZE1(1, 1, 1), 22.0f);
+  EXPECT_EQ(DATIFORZE.MFORZE(2, 2, 1), 3);  // the rocker is still link 3
+  EXPECT_FLOAT_EQ(DATIFORZE.MFORZE1(2, 1, 1), 33.0f);
   EXPECT_EQ(LEGINP.NINP(1), 1);
   EXPECT_EQ(LEGINP.NODINP1(1, 1), 2);
   EXPECT_EQ(MASSE.NELEM(1), 3);
