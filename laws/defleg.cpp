@@ -110,4 +110,13 @@ void DUPLEG(int IS, int IT) {
   const int L = DATAB.LIVELLO;
   if (IS < 1 || IS > 40 || IT < 1 || IT > 40) return;
   copy_law(IS, L, IT, L);
+  // A law that moves to another driver keeps its segments' end velocities and
+  // accelerations.
+  for (int k = 1; k <= 30; ++k) {
+    for (int e = 1; e <= 2; ++e) {
+      LEGINP.VI_VF(e, k, IT, L) = LEGINP.VI_VF(e, k, IS, L);
+      LEGINP.AI_AF(e, k, IT, L) = LEGINP.AI_AF(e, k, IS, L);
+    }
+    LEGINP.TYPELEG(k, IT, L) = LEGINP.TYPELEG(k, IS, L);
+  }
 }
