@@ -194,4 +194,81 @@ TEST_F(DigRoad, FourBarDrawnDrivenAndAnalysed) {
   EXPECT_NEAR(LEGINP.TCICLO(1, 1), drv.TCICLO(1, 1), 5e-6 * drv.TCICLO(1, 1));
 }
 
+TEST_F(DigRoad, SliderCrankOnAFixedLine) {
+  start_d();
+  bool queued = false;
+  P a{}, b{}, c{}, p1{}, p2{}, m{};
+  double px = 0;
+  ASSERT_TRUE(run([&] {
+    if (queued || !shown(" DIGITALIZZA IL NODO O SELEZIONA IL VINCOLO")) return;
+    queued = true;
+    float wx1, wx2, wy1, wy2;
+    window(wx1, wx2, wy1, wy2);
+    px = digfx::pixel_size();
+    const float W = wx2 - wx1, H = wy2 - wy1;
+    // Crank and rod; the carriage one pixel above the line of the pair drawn next,
+    // whose first point lies beyond the carriage's stroke.
+    click_icon(1);
+    click_world(wx1 + 0.30f * W, wy1 + 0.40f * H, a.x, a.y);
+    click_icon(4);
+    click_world(wx1 + 0.30f * W, wy1 + 0.50f * H, b.x, b.y);
+    click_icon(5);
+    int qx, qy;
+    digfx::pixel_of(wx1 + 0.55f * W, wy1 + 0.35f * H, qx, qy);
+    digfx::world_of(qx, qy - 1, c.x, c.y);
+    script_keys().click(qx, qy - 1);
+    click_icon(8);
+    int rx, ry, sx, sy;
+    digfx::pixel_of(wx1 + 0.75f * W, wy1 + 0.35f * H, rx, ry);
+    digfx::pixel_of(wx1 + 0.10f * W, wy1 + 0.35f * H, sx, sy);
+    ASSERT_EQ(ry, qy);
+    digfx::world_of(rx, ry, p1.x, p1.y);
+    digfx::world_of(sx, ry, p2.x, p2.y);
+    script_keys().click(rx, ry);
+    script_keys().click(sx, ry);
+    click_icon(14);
+    click_world(float(a.x + b.x) / 2, float(a.y + b.y) / 2, m.x, m.y);
+    click_icon(25);
+    script_keys().key('V');
+  }));
+  ASSERT_TRUE(queued);
+  EXPECT_EQ(script_keys().pending(), 0u);
+  EXPECT_TRUE(shown("V > INDICA NODO/ASTA/LEGGE"));
+
+  ASSERT_EQ(DATAB.NNODI(1), 5);
+  const int kod[5] = {1, 4, 5, 8, 8}, ipen[5] = {0, 1, 1, 0, 1};
+  for (int i = 1; i <= 5; ++i) {
+    EXPECT_EQ(DATAB.KOD(i, 1), kod[i - 1]) << i;
+    EXPECT_EQ(DATAB.IPEN(i, 1), ipen[i - 1]) << i;
+  }
+  // The repair pass put the carriage on the line of the pair, which it runs along.
+  const double yl = DATAB.YM(4, 1);
+  EXPECT_NEAR(DATAB.YM(5, 1), yl, 1e-6);
+  EXPECT_NEAR(yl, p1.y, px / 2);
+  EXPECT_NEAR(DATAB.YM(3, 1), yl, 1e-4);
+  EXPECT_NEAR(DATAB.XM(3, 1), c.x, px / 2);
+  EXPECT_GT(c.y - yl, px / 2);  // it was clicked off the line
+  EXPECT_EQ(DATAB.PUMEC(3, 1), 4);
+  ASSERT_EQ(DATAC.NUMVET, 3);
+  EXPECT_EQ(DATAC.KODE(1), 6);
+  EXPECT_EQ(DATAC.KODE(2), 2);
+  EXPECT_EQ(DATAC.KODE(3), 3);
+  EXPECT_EQ(DATAC.NUMLOOP, 1);
+
+  // x of the carriage from the crank pivot along the line: r cos t + sqrt(l^2 - (r sin t - e)^2).
+  const double xa = DATAB.XM(1, 1), ya = DATAB.YM(1, 1);
+  const double r = std::hypot(DATAB.XM(2, 1) - xa, DATAB.YM(2, 1) - ya);
+  const double l = std::hypot(DATAB.XM(3, 1) - DATAB.XM(2, 1), DATAB.YM(3, 1) - DATAB.YM(2, 1));
+  const double e = yl - ya;
+  const auto xy = digfx::records(NOMEXY.str());
+  ASSERT_GT(xy.size(), 10u);
+  for (const auto& rec : xy) {
+    ASSERT_EQ(rec.size(), 2u + 2 * 5);
+    const double t = std::atan2(rec[3 + 2] - ya, rec[2 + 2] - xa);
+    const double x = r * std::cos(t) + std::sqrt(l * l - (r * std::sin(t) - e) * (r * std::sin(t) - e));
+    EXPECT_NEAR(rec[2 + 4] - xa, x, 1e-3) << "t " << rec[1];
+    EXPECT_NEAR(rec[3 + 4], yl, 1e-3) << "t " << rec[1];
+  }
+}
+
 }  // namespace
