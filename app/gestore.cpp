@@ -7,6 +7,7 @@
 #include <vector>
 #include <string_view>
 
+#include "app/comandod.h"
 #include "app/fileio.h"
 #include "app/menu.h"
 #include "app/messages.h"
@@ -309,9 +310,10 @@ void GESTORE() {
         testa = true;
         break;
       case 'D':
-        // Digitizing is not part of the program yet: nothing of the current
-        // mechanism is cleared for it.
-        non_disponibile(c);
+        if (COMANDO_D(esiste)) {
+          esiste = DATAB.NNODI(DATAB.LIVELLO) >= 2;
+          testa = true;
+        }
         break;
       case 'E':
         FINE_LAVORO(esiste);

@@ -46,6 +46,10 @@ struct Pointer {
 };
 std::mutex pointer_lock;
 Pointer pointer;
+// Buttons pressed since the cursor last read the pointer: a press whose release
+// arrives before the next read (a tap, a remote or automated click) still ends the
+// pick.
+int32_t pressed_unread = 0;
 
 // The image store.
 struct ImageStore {
@@ -142,11 +146,13 @@ void RESET_KEYS() {
   reader_state = 255;
   std::lock_guard<std::mutex> p(pointer_lock);
   pointer = Pointer{};
+  pressed_unread = 0;
 }
 
 void CBMOUSE(int32_t, int32_t event, int32_t keystate, int32_t x, int32_t y) {
   std::lock_guard<std::mutex> g(pointer_lock);
   pointer = Pointer{event, keystate, x, y};
+  if (event == PTR_LBUTTONDOWN || event == PTR_RBUTTONDOWN) pressed_unread |= keystate;
 }
 
 void MOUSEINIT(int32_t FLAG) {
@@ -168,7 +174,8 @@ void GETPTRPOS(PtrPos& P) {
   std::lock_guard<std::mutex> g(pointer_lock);
   P.x = int16_t(pointer.x);
   P.y = int16_t(pointer.y);
-  P.keystate = pointer.keystate;
+  P.keystate = pointer.keystate | pressed_unread;
+  pressed_unread = 0;
 }
 
 int32_t LAST_PTR_EVENT() {

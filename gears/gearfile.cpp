@@ -27,3 +27,6 @@ void ERASE_INGR(const FArray<int, Dim<1, 30>>&, int N, int LEVEL) {
   if (LEVEL < 1 || LEVEL > 4) return;
   NINGR(LEVEL) = N >= NINGR(LEVEL) ? 0 : NINGR(LEVEL) - N;
 }
+
+// Levels without gear records have no list to copy; the caller sets the count.
+void COPIA_STRUTTURA(int, int) {}

@@ -10,3 +10,6 @@ void SALVA_INGR(int U);
 void LEGGI_INGR(int U);
 // Deletes the N gears listed (numbers from 1) from the gear list of LEVEL.
 void ERASE_INGR(const FArray<int, Dim<1, 30>>& LISTA, int N, int LEVEL);
+// Copies the gear list (records and parameter chains) of level SORGENTE onto
+// level DESTINAZIONE.
+void COPIA_STRUTTURA(int SORGENTE, int DESTINAZIONE);

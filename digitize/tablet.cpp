@@ -1,0 +1,122 @@
+#include "digitize/tablet.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/cursor.h"
+#include "app/fileio.h"
+#include "app/messages.h"
+#include "graphics/primitives.h"
+#include "platform/format.h"
+#include "platform/units.h"
+
+namespace {
+
+constexpr int UNITA = 2;
+constexpr std::string_view TAG = "File: menu_pos.dat / [S]: Mnset()";
+
+struct Area {
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// The eleven values, free form: the seven of the menu, then the work area.
+void scrivi(const Area& a) {
+  int ierr = 0;
+  JOPEN(UNITA, FILE_MENU_POS, "SEQUENTIAL", "FORMATTED", "UNKNOWN", ierr, TAG);
+  if (ierr != 0) return;
+  fio::rewind(UNITA);
+  fio::ListLine l;
+  l << MENU_POS.CELLA << MENU_POS.OX << MENU_POS.OY << MENU_POS.LUNGO << MENU_POS.TRAVERSO << MENU_POS.SENO
+    << MENU_POS.COSENO;
+  fio::write_line(UNITA, l.str());
+  l.clear();
+  l << a.x1 << a.y1 << a.x2 << a.y2;
+  fio::write_line(UNITA, l.str());
+  JCLOSE(UNITA, TAG);
+}
+
+bool nell_area(float x, float y, const Area& a) { return a.x1 <= x && x <= a.x2 && a.y1 <= y && y <= a.y2; }
+
+void punto(std::string_view prompt, float& x, float& y) {
+  int nodo = 0;
+  char tasto = 0;
+  VCURSR2(1, prompt, x, y, nodo, tasto);
+}
+
+}  // namespace
+
+void MNSET(bool CHIEDI) {
+  // 1. The default record: the origin beyond the window's corner, no cells.
+  float w = 0, h = 0;
+  INQ_TABLET(w, h);
+  MENU_POS.OX = w;
+  MENU_POS.OY = h;
+  MENU_POS.LUNGO = 0;
+  MENU_POS.TRAVERSO = 0;
+  MENU_POS.SENO = 0.0f;
+  scrivi(Area{0.0f, 0.0f, w * 0.0001f, h * 0.0001f});
+
+  // 2. Read back.
+  if (!CHIEDI && LEXIST(FILE_MENU_POS)) {
+    int ierr = 0;
+    JOPENSTD(UNITA, FILE_MENU_POS, ierr, TAG);
+    if (ierr == 0) {
+      fio::rewind(UNITA);
+      Area a;
+      fio::ListRead r(UNITA);
+      r >> MENU_POS.CELLA >> MENU_POS.OX >> MENU_POS.OY >> MENU_POS.LUNGO >> MENU_POS.TRAVERSO >> MENU_POS.SENO >>
+          MENU_POS.COSENO >> a.x1 >> a.y1 >> a.x2 >> a.y2;
+      r.end();
+      JCLOSE(UNITA, TAG);
+    }
+    return;
+  }
+
+  // 3. The calibration: three points of the menu, two of the work area.
+  for (;;) {
+    float x = MENU_POS.OX, y = MENU_POS.OY;
+    punto(" DIGITALIZZA IL PRIMO PUNTO DEL MENU'", x, y);
+    MENU_POS.OX = x;
+    MENU_POS.OY = y;
+    float x2 = x, y2 = y, x3 = x, y3 = y;
+    punto(" DIGITALIZZA IL SECONDO PUNTO DEL MENU'", x2, y2);
+    punto(" DIGITALIZZA IL TERZO PUNTO DEL MENU'", x3, y3);
+    MENU_POS.LUNGO = 13;
+    MENU_POS.TRAVERSO = 2;
+    const float d12 = std::hypot(x2 - x, y2 - y), d23 = std::hypot(x3 - x2, y3 - y2);
+    MENU_POS.CELLA = std::fmin(d23 / 13.0f, d12 / 2.0f);
+    MENU_POS.COSENO = d12 > 0.0f ? (x2 - x) / d12 : 0.0f;
+    MENU_POS.SENO = d12 > 0.0f ? (y2 - y) / d12 : 0.0f;
+    float ax = x3, ay = y3, bx = x3, by = y3;
+    punto(" DIGITALIZZA IL PRIMO PUNTO DELL'AREA DI LAVORO", ax, ay);
+    bx = ax;
+    by = ay;
+    punto(" DIGITALIZZA IL SECONDO PUNTO DELL'AREA DI LAVORO", bx, by);
+    const Area a{std::fmin(ax, bx), std::fmin(ay, by), std::fmax(ax, bx), std::fmax(ay, by)};
+    const float s = MENU_POS.CELLA, c = MENU_POS.COSENO, n = MENU_POS.SENO;
+    const float ux = 2 * s * c, uy = 2 * s * n, vx = -13 * s * n, vy = 13 * s * c;
+    const float ox = MENU_POS.OX, oy = MENU_POS.OY;
+    if (nell_area(ox, oy, a) || nell_area(ox + ux, oy + uy, a) || nell_area(ox + vx, oy + vy, a) ||
+        nell_area(ox + ux + vx, oy + uy + vy, a)) {
+      ERRORE("IL MENU E LA FINESTRA VIRTUALE SONO SOVRAPPOSTE\n " + std::string(47, '-'));
+      continue;
+    }
+    scrivi(a);
+    return;
+  }
+}
+
+void LEGGI_TABLET(float& X, float& Y, char& TASTO) { VCURSR(1, "", X, Y, TASTO); }
+
+void ONEPN(std::string_view PROMPT, float& X, float& Y) { punto(PROMPT, X, Y); }
+
+void INQ_TABLET(float& LARGHEZZA, float& ALTEZZA) {
+  int16_t w = 0, h = 0, hg = 0;
+  READWINDOWSIZE(w, h, hg);
+  LARGHEZZA = float(w) + 1.0f;
+  ALTEZZA = float(hg) + 1.0f;
+}
+
+void TABIN(float, float, float, float) {}
+void TABEND() {}
+void RESET_TABLET() {}
