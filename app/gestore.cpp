@@ -39,6 +39,7 @@
 #include "laws/leginp.h"
 #include "model/datab.h"
 #include "model/datac.h"
+#include "outputs/output.h"
 #include "platform/os.h"
 #include "platform/runtime.h"
 
@@ -359,7 +360,7 @@ void GESTORE() {
       }
       case 'O':
         SETTITOLO(con_nul("O > Output dei Risultati"));
-        non_disponibile(c);
+        OUTPUT();
         break;
       case 'P':
       case 'Q':
