@@ -4,8 +4,8 @@
 
 #include "app/messages.h"
 #include "platform/os.h"
-#include "platform/settings.h"
 #include "platform/ui.h"
+#include "wintoolkit/xreg.h"
 
 namespace {
 
@@ -27,8 +27,10 @@ std::string trimmed(std::string_view s) {
 // stored leaves the variable as inherited; a variable that is unset, names no folder
 // or is too long leaves the directory as it was.
 void load(const Which& w) {
-  std::string v;
-  if (platform::setting_get(w.value, v)) platform::os::set_env(w.var, trimmed(v));
+  int32_t key = XREG_OPENKEY(HKEY_CURRENT_USER, "Environment");
+  FText<MAX_DIR> v;
+  if (key != 0 && XREG_GETSTRING(key, w.value, v.span()) == 0) platform::os::set_env(w.var, trimmed(v.view()));
+  if (key != 0) XREG_CLOSEKEY(key);
   std::string env, shortp;
   if (!platform::os::get_env(w.var, env) || env.empty()) return;
   if (!platform::os::short_path(env, shortp) || int(shortp.size()) > MAX_DIR) return;
@@ -70,7 +72,12 @@ bool SET_DIR(std::string_view DIR, std::string_view WHICH) {
   std::string which = trimmed(WHICH);
   const char* name = which == "ARCH" ? ARCH.value : which == "BIN" ? BIN.value : nullptr;
   if (!name) return true;
-  if (platform::setting_set(name, trimmed(DIR))) return true;
+  // The folder and its NUL as the string value.
+  const std::string value = trimmed(DIR) + '\0';
+  int32_t key = XREG_OPENKEY(HKEY_CURRENT_USER, "Environment");
+  int32_t status = key != 0 ? XREG_SETSTRING(key, name, std::span<const char>(value.data(), value.size())) : 1;
+  if (key != 0) XREG_CLOSEKEY(key);
+  if (status == 0) return true;
   ERRORE(std::string("Impossibile memorizzare il valore ") + name + " nelle impostazioni");
   return false;
 }

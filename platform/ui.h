@@ -45,6 +45,14 @@ class Ui {
     bool confirm_overwrite = true;
   };
   virtual bool file_dialog(const FileRequest& req, std::string& chosen) = 0;
+  // An open dialog that lets the user choose several files of one folder: true with
+  // their full paths in chosen. Without its own form a backend asks for one file.
+  virtual bool file_dialog_multi(const FileRequest& req, std::vector<std::string>& chosen) {
+    std::string one;
+    if (!file_dialog(req, one)) return false;
+    chosen = {one};
+    return true;
+  }
   // Extended error code of the last file dialog (0 when it ended normally).
   virtual int file_dialog_error() { return 0; }
 

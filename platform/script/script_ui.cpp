@@ -59,6 +59,25 @@ bool ScriptUi::file_dialog(const FileRequest& req, std::string& chosen) {
   }
 }
 
+bool ScriptUi::file_dialog_multi(const FileRequest& req, std::vector<std::string>& chosen) {
+  std::string answer;
+  if (!file_answers.empty()) {
+    answer = file_answers.front();
+    file_answers.pop_front();
+  }
+  shown.push_back({"file", req.title, req.initial_dir, 1u | 4u, answer.empty() ? IDCANCEL : IDOK});
+  if (answer.empty()) return false;
+  chosen.clear();
+  std::size_t a = 0;
+  while (a <= answer.size()) {
+    std::size_t b = answer.find('\n', a);
+    if (b == std::string::npos) b = answer.size();
+    if (b > a) chosen.push_back(answer.substr(a, b - a));
+    a = b + 1;
+  }
+  return !chosen.empty();
+}
+
 namespace {
 std::string describe(const DialogAction& a) {
   static const char* names[] = {"set text", "set int", "set checked", "select", "press", "escape"};

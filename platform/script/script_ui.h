@@ -46,6 +46,8 @@ class ScriptUi : public Ui {
   int message_box(std::string_view text, std::string_view caption, unsigned flags) override;
   void console_line(std::string_view text) override;
   bool file_dialog(const FileRequest& req, std::string& chosen) override;
+  // Takes the next file answer; several paths are separated by line feeds.
+  bool file_dialog_multi(const FileRequest& req, std::vector<std::string>& chosen) override;
   // Plays dialog_actions on the dialog until one ends it. When the queue runs out the
   // scripted user presses Enter (the default push button, when enabled), then Escape.
   int run_dialog(Dialog& dialog) override;
