@@ -9,6 +9,7 @@
 
 #include "../common/tempdir.h"
 #include "../graphics/recorder.h"
+#include "app/keys.h"
 #include "app/scratch.h"
 #include "app/state.h"
 #include "graphics/device.h"
@@ -16,6 +17,7 @@
 #include "laws/allpos.h"
 #include "laws/leginp.h"
 #include "model/datab.h"
+#include "platform/runtime.h"
 #include "platform/script/script_keys.h"
 #include "platform/script/script_ui.h"
 #include "platform/ui.h"
@@ -41,12 +43,17 @@ class LawEdit : public ::testing::Test, public ConRegistratore {
     old_ = std::filesystem::current_path();
     dir_ = test_common::enter_temp_dir("varlo_lawedit_");
     reset_tables();
+    platform::reset_runtime();
+    RESET_KEYS();
+    platform::script_keys().install();
     INIT_SCRATCH_NAMES();
     WRITEWINDOWSIZE(1024, 768);
     SWINDO(0, 1, 0, 1);
   }
   void TearDown() override {
+    platform::set_input_hook(nullptr);
     reset_tables();
+    platform::reset_runtime();
     test_common::leave_temp_dir(old_, dir_);
   }
   // Shown texts of one kind ("box", "console", "dialog").
@@ -86,6 +93,13 @@ inline void segmented(int I, int itipo, std::initializer_list<Seg> segs) {
   LEGINP.NTRAT(I, 1) = k;
   LEGINP.TCICLO(I, 1) = k ? LEGINP.TEFG(k, I, 1) : 0;
   LEGINP.TFINE(I, 1) = LEGINP.TCICLO(I, 1);
+}
+
+// A control of a dialog as it was at its start (AT_END false) or at its end.
+inline const platform::Control* control(const platform::DialogShown& d, int id, bool at_end = false) {
+  for (const auto& c : at_end ? d.at_end : d.at_start)
+    if (c.id == id) return &c;
+  return nullptr;
 }
 
 }  // namespace lefx
