@@ -110,4 +110,13 @@ void DUPLEG(int IS, int IT) {
   const int L = DATAB.LIVELLO;
   if (IS < 1 || IS > 40 || IT < 1 || IT > 40) return;
   copy_law(IS, L, IT, L);
+  // The segments' end conditions belong to the law: without them the copy would be
+  // another law.
+  for (int k = 1; k <= 30; ++k) {
+    for (int m = 1; m <= 2; ++m) {
+      LEGINP.VI_VF(m, k, IT, L) = LEGINP.VI_VF(m, k, IS, L);
+      LEGINP.AI_AF(m, k, IT, L) = LEGINP.AI_AF(m, k, IS, L);
+    }
+    LEGINP.TYPELEG(k, IT, L) = LEGINP.TYPELEG(k, IS, L);
+  }
 }

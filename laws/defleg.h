@@ -6,5 +6,6 @@
 void DEFLEG(int I);
 // Copies the level-wide fields and all 40 driver records of level LS onto level LT.
 void DUPINP(int LS, int LT);
-// Copies the law of driver IS onto driver IT of the current level.
+// Copies the law of driver IS onto driver IT of the current level, the segments' end
+// velocities, accelerations and kinds included.
 void DUPLEG(int IS, int IT);

@@ -302,7 +302,8 @@ TEST_F(Gestore, BackupsAfterLawsAndModification) {
     std::initializer_list<const char*> keys;
     bool backup;
   };
-  const Caso casi[] = {{{"L"}, true}, {{"M"}, true}, {{"U", "L", "M"}, false}, {{"U", "B", "L"}, true}};
+  // G leaves the law command.
+  const Caso casi[] = {{{"L", "G"}, true}, {{"M"}, true}, {{"U", "L", "G", "M"}, false}, {{"U", "B", "L", "G"}, true}};
   int n = 0;
   for (const Caso& c : casi) {
     SCOPED_TRACE(++n);
