@@ -36,6 +36,7 @@
 #include "kinematics/paramnr.h"
 #include "kinematics/speed.h"
 #include "kinetostatics/ricerca.h"
+#include "lawedit/modinp.h"
 #include "laws/leginp.h"
 #include "model/datab.h"
 #include "model/datac.h"
@@ -338,7 +339,7 @@ void GESTORE() {
       case 'L': {
         // A step changed inside the law editor does not outlast the command.
         const float passo = LEGINP.PASSO(L);
-        non_disponibile(c);
+        MODINP("L > Leggi di Moto"s + '\0');
         LEGINP.PASSO(L) = passo;
         if (!CINEMATICA_OK) backup();
         break;

@@ -4,6 +4,7 @@
 
 #include "app/messages.h"
 #include "app/valuedlg.h"
+#include "lawedit/extrastep.h"
 #include "laws/leginp.h"
 #include "model/datab.h"
 #include "platform/format.h"
@@ -17,6 +18,9 @@ void DISPLAYDATAPASSO(float T, float P, float N, char& ANSWER) {
                         " [sec]\nNumero di Passi d'analisi = " + fio::list_int(static_cast<long long>(N)) +
                         "\n  CONFERMI ?" + std::string(1, '\0');
   MESSAGGIOYN(m, ANSWER);
+  // The step-count warning follows a confirmation only: a declined summary stays
+  // declined whatever the warning would have been answered.
+  if (ANSWER == 'Y') DISPLAYEXTRASTEP(T, P, ANSWER);
 }
 
 void INPUTPASSOANALISI(int& RESULT) {

@@ -1,7 +1,10 @@
 #include "lawedit/lawservices.h"
 
+#include <string>
+
 #include "app/messages.h"
 #include "app/state.h"
+#include "lawedit/analysisstep.h"
 #include "laws/leginp.h"
 #include "model/datab.h"
 
@@ -27,12 +30,15 @@ void SETVA_E_VIENI(int I, bool ON) {
 
 void SETPASSO_PATCH() {
   const int L = DATAB.LIVELLO;
-  // The step dialog is the editor's; without an answer the fallback applies.
+  // With an end time below 2.0e-7 no step meets both limits and TMAX/200 is below
+  // the smallest step too: the fallback is never below 1.0e-7, so the repair ends.
   float d = LEGINP.TMAX(L) / 200.0f;
   if (d < 1.0e-7f) d = 1.0e-7f;
   while (LEGINP.PASSO(L) < 1.0e-7f) {
     CINEMATICA_OK = false;
-    ERRORE("Passo di analisi troppo piccolo");
-    LEGINP.PASSO(L) = d;
+    ERRORE(std::string("Passo di analisi troppo piccolo") + '\0');
+    int r = 0;
+    INPUTPASSOANALISI(r);
+    if (r == 1) LEGINP.PASSO(L) = d;
   }
 }

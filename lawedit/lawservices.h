@@ -9,6 +9,7 @@ float AABS(float A);
 bool GETVA_E_VIENI(int I);
 // Sets (true) or clears the back-and-forth marker of a law of type 3 or 4.
 void SETVA_E_VIENI(int I, bool ON);
-// Makes the current level's PASSO at least 1.0e-7: reports the fault, marks the
-// kinematic results invalid and falls back to TMAX/200 (never below 1.0e-7).
+// Makes the current level's PASSO at least 1.0e-7: while it is smaller, reports the
+// fault, marks the kinematic results invalid and asks the step; a refused question
+// puts in TMAX/200 (never below 1.0e-7).
 void SETPASSO_PATCH();

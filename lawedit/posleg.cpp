@@ -4,27 +4,28 @@
 
 #include "app/cursor.h"
 #include "graphics/primitives.h"
+#include "graphics/symbols.h"
 #include "laws/cooinp.h"
 #include "laws/leginp.h"
 #include "model/datab.h"
 
 void POSLEG(std::string_view PROMPT, int& LEGGE, char& KEY) {
   const int L = DATAB.LIVELLO;
+  LEGGE = 0;
+  for (int i = 1; i <= LEGINP.NINP(L) && i <= 40; ++i) {
+    COOINP(i, POSLEG_STATO.XC(i), POSLEG_STATO.YC(i), DIM_SIMBOLO);
+    const int k = LEGINP.ISOTTP(i, L);
+    INK(static_cast<int16_t>(k >= 1 && k <= 4 ? COL_LEG[k - 1] : COL_LEG[0]));
+    CERCHI(POSLEG_STATO.XC(i), POSLEG_STATO.YC(i), DIM_SIMBOLO, 0.0f, 6.2831855f, 6);
+  }
   float x1, x2, y1, y2;
   SEEDW(x1, x2, y1, y2);
-  const float r = (y2 - y1) / 60.0f;
-  FArray<float, Dim<1, 40>> xc, yc;
-  for (int i = 1; i <= LEGINP.NINP(L); ++i) {
-    COOINP(i, xc(i), yc(i), r);
-    INK(static_cast<int16_t>(LEGINP.ISOTTP(i, L)));
-    CERCHI(xc(i), yc(i), r, 0.0f, 6.2831855f, 20);
-  }
   float x = (x1 + x2) / 2, y = (y1 + y2) / 2;
-  VCURSR(1, PROMPT, x, y, KEY);
-  LEGGE = 0;
+  VCURSR_B(1, PROMPT, x, y, KEY);
   if (KEY == 27) return;
-  for (int i = 1; i <= LEGINP.NINP(L); ++i)
-    if (std::fabs(xc(i) - x) <= r && std::fabs(yc(i) - y) <= r) {
+  const float R = DIM_SIMBOLO;
+  for (int i = 1; i <= LEGINP.NINP(L) && i <= 40; ++i)
+    if (std::fabs(POSLEG_STATO.XC(i) - x) <= R && std::fabs(POSLEG_STATO.YC(i) - y) <= R) {
       LEGGE = i;
       return;
     }

@@ -302,7 +302,8 @@ TEST_F(Gestore, BackupsAfterLawsAndModification) {
     std::initializer_list<const char*> keys;
     bool backup;
   };
-  const Caso casi[] = {{{"L"}, true}, {{"M"}, true}, {{"U", "L", "M"}, false}, {{"U", "B", "L"}, true}};
+  // G leaves the law command.
+  const Caso casi[] = {{{"L", "G"}, true}, {{"M"}, true}, {{"U", "L", "G", "M"}, false}, {{"U", "B", "L", "G"}, true}};
   int n = 0;
   for (const Caso& c : casi) {
     SCOPED_TRACE(++n);
@@ -322,7 +323,8 @@ TEST_F(Gestore, AnalysisDefaultsOkInvalidatesCancelDoesNot) {
   EXPECT_TRUE(CINEMATICA_OK);
 
   fresh();
-  script_ui().box_answers.push_back(platform::IDYES);  // 3333 steps: go on
+  // R's notice, then the warning of 3333 steps (No by default): go on.
+  script_ui().box_answers = {platform::IDOK, platform::IDYES};
   script_ui().dialog_set_text(1000, "0.0003");
   script_ui().dialog_press(1);
   EXPECT_FALSE(run({"R", "B"}));

@@ -65,6 +65,9 @@ TEST(Defleg, CopiesOfLawsAndLevels) {
   LEGINP.NTRAT(1, 1) = 2;
   LEGINP.DAL(10, 30, 1, 1) = 4.5f;
   LEGINP.VI_VF(1, 1, 2, 1) = 9.0f;
+  LEGINP.VI_VF(1, 1, 1, 1) = 3.0f;
+  LEGINP.AI_AF(2, 2, 1, 1) = -4.0f;
+  LEGINP.TYPELEG(2, 1, 1) = 1;
   LEGINP.FILEIN(1, 1) = "a.bin";
   LEGINP.AI_AF(2, 30, 1, 1) = -3.0f;
   LEGINP.TYPELEG(30, 1, 1) = 1;
@@ -74,7 +77,10 @@ TEST(Defleg, CopiesOfLawsAndLevels) {
   EXPECT_EQ(LEGINP.ISOTTP(2, 1), 1);
   EXPECT_EQ(LEGINP.DAL(10, 30, 2, 1), 4.5f);
   EXPECT_EQ(LEGINP.FILEIN(2, 1).trimmed(), "a.bin");
-  EXPECT_EQ(LEGINP.VI_VF(1, 1, 2, 1), 0.0f);  // the segment end values move with the law
+  // The segments' end conditions go with the law: the copy is the same law.
+  EXPECT_EQ(LEGINP.VI_VF(1, 1, 2, 1), 3.0f);
+  EXPECT_EQ(LEGINP.AI_AF(2, 2, 2, 1), -4.0f);
+  EXPECT_EQ(LEGINP.TYPELEG(2, 2, 1), 1);
   EXPECT_EQ(LEGINP.AI_AF(2, 30, 2, 1), -3.0f);
   EXPECT_EQ(LEGINP.TYPELEG(30, 2, 1), 1);
   // A level copy takes every slot, beyond NINP and NTRAT too, but not the boundary values.

@@ -1,0 +1,10 @@
+#pragma once
+// Diagram of one driver's tabulated law over the whole drawing area: displacement,
+// velocity and acceleration, each over its own full scale, under a band that shows the
+// law's segments coloured by shape and numbered.
+
+// T0, TC: the time axis (s); TC, SMAX, VMAX, AMAX are raised in place to at least
+// 1.0e-4. I: the driver (current level); UNIT: its open tabulation, rewound here and
+// left open. Nothing is drawn beyond the law's end time TFINE. A read fault is
+// reported and the drawing abandoned.
+void DISPLE0(float T0, float& TC, float& SMAX, float& VMAX, float& AMAX, int I, int UNIT);
