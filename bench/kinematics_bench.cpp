@@ -10,6 +10,7 @@
 
 #include "app/scratch.h"
 #include "kinematics/speed.h"
+#include "platform/script/script_ui.h"
 #include "tests/kinematics/kin_fixtures.h"
 
 #if defined(VARLO_HAVE_SLVS)
@@ -56,6 +57,8 @@ void analysis(benchmark::State& state, void (*build)(double)) {
     LEGINP.TFINE(1, 1) = 3.601f;
     LEGINP.DAL(1, 4, 1, 1) = 360.0f;
     LEGINP.DAL(3, 4, 1, 1) = float(2 * PI);
+    // 3,600 steps: the analysis asks whether to go on first.
+    platform::script_ui().box_answers.push_back(platform::IDYES);
     state.ResumeTiming();
     int result = -1;
     float toll = 1e-4f;

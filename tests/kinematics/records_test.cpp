@@ -22,6 +22,7 @@
 #include "app/scratch.h"
 #include "kin_fixtures.h"
 #include "kinematics/speed.h"
+#include "platform/script/script_ui.h"
 #include "platform/units.h"
 
 using namespace kfx;
@@ -93,6 +94,8 @@ void analyse(int mech) {
   float toll = 1e-4f;
   int maxit = 30;
   bool interrupted = false, esc = false;
+  // 3,600 steps: the analysis asks whether to go on first.
+  platform::script_ui().box_answers.push_back(platform::IDYES);
   SPEED(result, toll, maxit, interrupted, esc);
   ASSERT_EQ(result, SPEED_OK);
   ASSERT_FALSE(interrupted);
