@@ -6,6 +6,7 @@
 #include "app/fileio.h"
 #include "app/messages.h"
 #include "app/scratch.h"
+#include "app/textutil.h"
 #include "forces/datiforze.h"
 #include "forces/tables.h"
 #include "graphics/primitives.h"
@@ -52,7 +53,7 @@ bool DEB_PUNTI_TAB(int ITAB) {
   if (ITAB < 1 || ITAB > MAX_TAB + 1 || DATAB.LIVELLO < 0 || DATAB.LIVELLO > 4) return false;
   const RecTabella& t = DATIFORZE.TABELLA(ITAB, DATAB.LIVELLO);
   if (t.NULTIMO > 0 && t.NULTIMO <= MAX_PUNTI_TAB - 1) return true;
-  ERRORE("Errore nel numero punti della tabella " + std::string(t.NOME.view()));
+  ERRORE("Errore nel numero punti della tabella " + std::string(t.NOME.view().substr(0, std::size_t(std::max(0, BLEN(t.NOME))))));
   return false;
 }
 

@@ -154,6 +154,11 @@ TEST_F(TabPlot, ATableWithoutPointsIsNotPlotted) {
   EXPECT_EQ(shown("box"), std::vector<std::string>{"Errore nel numero punti della tabella vuota.tab"});
   EXPECT_TRUE(rec.reg.segmenti.empty());
   EXPECT_FALSE(fs::exists(NOMETAB()));
+  // A name without its NUL is shown without its padding.
+  ui().reset();
+  DATIFORZE.TABELLA(4, 1).NOME = "vuota.tab";
+  EXPECT_FALSE(WRITE_AND_PLOT(4, NOMETAB()));
+  EXPECT_EQ(shown("box"), std::vector<std::string>{"Errore nel numero punti della tabella vuota.tab"});
 }
 
 TEST_F(TabPlot, ATableOfZerosKeepsAWindowOfHeight) {
