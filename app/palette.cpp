@@ -12,15 +12,13 @@
 #include "graphics/flags.h"
 #include "graphics/primitives.h"
 #include "graphics/scheme.h"
-#include "platform/dialog.h"
 #include "platform/format.h"
 #include "platform/ftext.h"
 #include "platform/runtime.h"
 #include "platform/surface.h"
 #include "platform/ui.h"
 #include "platform/units.h"
-
-using platform::Dialog;
+#include "wintoolkit/xdlg.h"
 
 namespace {
 
@@ -99,26 +97,30 @@ bool leggi_riga(std::string line, int& indice, int32_t& valore) {
 
 // ---- the dialog's callbacks (window thread) ----
 
-void swatch(Dialog& d, int32_t colour) {
-  d.set_text(IDC_CAMPIONE, "");
-  d.set_enabled(IDC_CAMPIONE, false);
-  d.set_background(IDC_CAMPIONE, colour);
+// The colour dialog's record, kept for every opening.
+XDLG g_dialogo;
+
+void swatch(XDLG& d, int32_t colour) {
+  XDLG_SETTEXT(d, IDC_CAMPIONE, "", -5);
+  XDLG_SETLOG(d, IDC_CAMPIONE, false, -3);
+  XDLG_SETINT(d, IDC_CAMPIONE, colour, -22);
 }
 
-void UPDATECOMBO(Dialog& d, int) {
+void UPDATECOMBO(XDLG& d, int32_t, int32_t) {
   VarloColor& v = VARLOCOLOR;
-  int k = d.get_int(IDC_LISTA_COLORI);
-  if (k < 1 || k > 16) return;
+  int32_t k = 0;
+  if (!XDLG_GETINT(d, IDC_LISTA_COLORI, k) || k < 1 || k > 16) return;
   v.TMPINDEX = k;
   swatch(d, v.TMPPALETTE(k));
 }
 
-void OPENCHOOSECOLOR(Dialog& d, int) {
+void OPENCHOOSECOLOR(XDLG& d, int32_t, int32_t) {
   VarloColor& v = VARLOCOLOR;
   // 1. The chosen entry and its text.
-  int k = d.get_int(IDC_LISTA_COLORI);
-  if (k < 1 || k > 16) return;
-  std::string testo = d.item(IDC_LISTA_COLORI, k);
+  int32_t k = 0;
+  if (!XDLG_GETINT(d, IDC_LISTA_COLORI, k) || k < 1 || k > 16) return;
+  FText<80> testo;
+  XDLG_GETTEXT(d, IDC_LISTA_COLORI, testo.span());
   // 2. The colour chooser from the entry's colour, with the custom colours.
   int32_t colore = v.TMPPALETTE(k);
   std::array<int32_t, 16> custom;
@@ -126,22 +128,22 @@ void OPENCHOOSECOLOR(Dialog& d, int) {
   if (!platform::ui().choose_color(colore, custom)) return;
   for (int i = 1; i <= 16; ++i) v.TMPCUSTOM(i) = custom[std::size_t(i - 1)];
   // 3. A changed entry carries one "*".
-  while (!testo.empty() && testo.back() == ' ') testo.pop_back();
-  if (testo.empty() || testo.back() != '*') testo += "*";
-  d.set_item(IDC_LISTA_COLORI, k, testo);
-  d.set_int(IDC_LISTA_COLORI, k);
+  std::string t = testo.trimmed();
+  if (t.empty() || t.back() != '*') t += "*";
+  XDLG_SETTEXT(d, IDC_LISTA_COLORI, t, k);
+  XDLG_SETINT(d, IDC_LISTA_COLORI, k, -5);
   // 4. The swatch and the working palette.
   swatch(d, colore);
   v.TMPPALETTE(k) = colore;
 }
 
-void DEFAULTCOLOR(Dialog& d, int) {
+void DEFAULTCOLOR(XDLG& d, int32_t, int32_t) {
   VarloColor& v = VARLOCOLOR;
   DEFAULTPALETTE();
   if (v.TMPINDEX == 0) v.TMPINDEX = 1;
-  for (int i = 1; i <= 16; ++i) d.set_item(IDC_LISTA_COLORI, i, kColori[std::size_t(i - 1)].breve);
-  d.set_text(IDC_TESTO_COLORI, "");
-  d.set_int(IDC_LISTA_COLORI, v.TMPINDEX);
+  for (int i = 1; i <= 16; ++i) XDLG_SETTEXT(d, IDC_LISTA_COLORI, kColori[std::size_t(i - 1)].breve, i);
+  XDLG_SETTEXT(d, IDC_TESTO_COLORI, "");
+  XDLG_SETINT(d, IDC_LISTA_COLORI, v.TMPINDEX, -5);
   v.TMPPALETTE = v.DEFAULT_PALETTE;
   v.TMPCUSTOM = v.DEFAULT_CUSTOM;
   swatch(d, v.TMPPALETTE(v.TMPINDEX));
@@ -259,29 +261,32 @@ void DEFAULTPALETTE() {
 
 void DODIALOGCOLOR() {
   VarloColor& v = VARLOCOLOR;
+  XDLG& d = g_dialogo;
   // 1. The dialog from its template.
-  Dialog d;
-  if (!d.init(DLG_COLORI)) {
+  if (!XDLG_INIT(DLG_COLORI, d)) {
     platform::console_write("Error: dialog not found");
     return;
   }
   // 2. Working copies.
   v.TMPPALETTE = v.VARLOPALETTE;
   v.TMPCUSTOM = v.CUSTOM_COLORS;
-  // 3.-5. Entries, swatch and callbacks; entry 1 chosen.
-  d.set_item_count(IDC_LISTA_COLORI, 16);
-  for (int i = 1; i <= 16; ++i) d.set_item(IDC_LISTA_COLORI, i, kColori[std::size_t(i - 1)].nome);
+  // 3.-5. Entries, swatch and callbacks; entry 1 chosen. A drop-down list has no
+  // event -7: that attachment is refused and changes nothing.
+  XDLG_SETINT(d, IDC_LISTA_COLORI, 16, -13);
+  for (int i = 1; i <= 16; ++i) XDLG_SETTEXT(d, IDC_LISTA_COLORI, kColori[std::size_t(i - 1)].nome, i);
   swatch(d, v.TMPPALETTE(1));
-  d.on_click(IDC_MODIFICA, OPENCHOOSECOLOR);
-  d.on_click(IDC_DEFAULT_COLORI, DEFAULTCOLOR);
-  d.on_change(IDC_LISTA_COLORI, UPDATECOMBO);
-  d.set_int(IDC_LISTA_COLORI, 1);
+  XDLG_SETSUB(d, IDC_MODIFICA, OPENCHOOSECOLOR);
+  XDLG_SETSUB(d, IDC_DEFAULT_COLORI, DEFAULTCOLOR);
+  XDLG_SETSUB(d, IDC_LISTA_COLORI, UPDATECOMBO, -10);
+  XDLG_SETSUB(d, IDC_LISTA_COLORI, UPDATECOMBO, -7);
+  XDLG_SETINT(d, IDC_LISTA_COLORI, 1, -5);
   // 6. OK applies the colours to the screen; Annulla and the close box change nothing.
-  if (d.run() == platform::IDOK) {
+  if (XDLG_MODAL(d) == 1) {
     v.VARLOPALETTE = v.TMPPALETTE;
     v.CUSTOM_COLORS = v.TMPCUSTOM;
     REMAP_MYPALETTE();
     ridisegna();
   }
-  // 7. Destroyed with d.
+  // 7. Destroyed.
+  XDLG_UNINIT(d);
 }

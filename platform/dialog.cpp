@@ -30,7 +30,8 @@ const KindName KINDS[] = {
     {"COMBOBOX", ControlKind::ComboBox},     {"PICTURE", ControlKind::Picture},
     {"SCROLLBAR", ControlKind::ScrollBar},   {"TRACKBAR", ControlKind::TrackBar},
     {"SPIN", ControlKind::Spin},             {"PROGRESS", ControlKind::Progress},
-    {"TAB", ControlKind::Tab},
+    {"TAB", ControlKind::Tab},               {"STATUSBAR", ControlKind::StatusBar},
+    {"LISTVIEW", ControlKind::ListView},
 };
 
 // Splits one template line into words; a quoted text is one word, unquoted, and
@@ -107,7 +108,8 @@ int mul_div(int a, int b, int c) {
 }
 
 bool is_list(ControlKind k) {
-  return k == ControlKind::ListBox || k == ControlKind::ComboBox || k == ControlKind::Tab;
+  return k == ControlKind::ListBox || k == ControlKind::ComboBox || k == ControlKind::Tab ||
+         k == ControlKind::StatusBar;
 }
 bool is_button(ControlKind k) { return k == ControlKind::PushButton || k == ControlKind::DefPushButton; }
 bool is_check(ControlKind k) { return k == ControlKind::CheckBox || k == ControlKind::RadioButton; }
@@ -181,6 +183,10 @@ bool parse_dialog_template(std::string_view text, DialogTemplate& out, std::stri
         return fail("bad control place or size");
       for (std::size_t i = 8; i < w.size(); ++i) c.styles.push_back(upper(w[i]));
       t.controls.push_back(c);
+    } else if (key == "ITEM") {
+      int id;
+      if (w.size() != 3 || !to_int(w[1], id) || !q[2]) return fail("ITEM needs a control id and a quoted text");
+      t.items.emplace_back(id, w[2]);
     } else {
       return fail("unknown statement " + w[0]);
     }
@@ -284,6 +290,8 @@ void Dialog::release() {
   click_.clear();
   change_.clear();
   create_ = nullptr;
+  cancel_ = nullptr;
+  action_ = None;
   win_ = Rect();
   view_ = nullptr;
   running_ = false;
@@ -527,6 +535,7 @@ bool Dialog::user_set_text(int index, std::string_view text) {
   if (has_style(c.styles, "READONLY")) return false;
   c.text = std::string(text);
   int id = c.id;
+  action_ = Text;
   if (DialogCallback f = change_[std::size_t(index)]) f(*this, id);
   return true;
 }
@@ -537,7 +546,15 @@ bool Dialog::user_select(int index, int k) {
   if (!c.enabled || !c.visible || !is_list(c.kind) || k < 1 || k > int(c.items.size())) return false;
   c.selected = k;
   if (c.kind == ControlKind::ComboBox) c.text = c.items[std::size_t(k - 1)];
+  // A multiple-selection list: a click takes the entry into the selection or out.
+  if (c.kind == ControlKind::ListBox && has_style(c.styles, "MULTIPLESEL")) {
+    auto it = std::lower_bound(c.marked.begin(), c.marked.end(), k);
+    if (it != c.marked.end() && *it == k) c.marked.erase(it);
+    else c.marked.insert(it, k);
+  }
   int id = c.id;
+  action_ = Select;
+  detail_ = k;
   if (DialogCallback f = change_[std::size_t(index)]) f(*this, id);
   return true;
 }
@@ -551,6 +568,7 @@ bool Dialog::user_set_int(int index, int value) {
   if (!is_bar(c.kind) || c.kind == ControlKind::Progress) return false;
   c.value = std::clamp(value, std::min(c.min, c.max), std::max(c.min, c.max));
   int id = c.id;
+  action_ = Value;
   if (DialogCallback f = change_[std::size_t(index)]) f(*this, id);
   return true;
 }
@@ -563,6 +581,7 @@ bool Dialog::user_set_checked(int index, bool on) {
   c.checked = on;
   int id = c.id;
   if (on) uncheck_group(index);
+  action_ = Check;
   if (DialogCallback f = click_[std::size_t(index)]) f(*this, id);
   return true;
 }
@@ -572,6 +591,7 @@ bool Dialog::user_press(int index) {
   Control& c = c_[std::size_t(index)];
   if (!c.enabled || !c.visible || !is_button(c.kind)) return false;
   int id = c.id;
+  action_ = Press;
   if (DialogCallback f = click_[std::size_t(index)])
     f(*this, id);
   else
@@ -579,6 +599,91 @@ bool Dialog::user_press(int index) {
   return true;
 }
 
-void Dialog::user_cancel() { end(IDCANCEL); }
+void Dialog::user_cancel() {
+  if (cancel_) {
+    action_ = Press;
+    cancel_(*this, IDCANCEL);
+    return;
+  }
+  end(IDCANCEL);
+}
+
+bool Dialog::user_pick_row(int index, int r) {
+  if (index < 0 || index >= count()) return false;
+  Control& c = c_[std::size_t(index)];
+  if (!c.enabled || !c.visible || c.kind != ControlKind::ListView || r < 1 || r > int(c.rows.size())) return false;
+  for (std::size_t i = 0; i < c.rows.size(); ++i) c.rows[i].selected = int(i) + 1 == r;
+  action_ = Row;
+  detail_ = r;
+  int id = c.id;
+  if (DialogCallback f = change_[std::size_t(index)]) f(*this, id);
+  return true;
+}
+
+bool Dialog::user_click_header(int index, int k) {
+  if (index < 0 || index >= count()) return false;
+  Control& c = c_[std::size_t(index)];
+  if (!c.enabled || !c.visible || c.kind != ControlKind::ListView || k < 1 || k > int(c.columns.size()))
+    return false;
+  action_ = Header;
+  detail_ = k;
+  int id = c.id;
+  if (DialogCallback f = change_[std::size_t(index)]) f(*this, id);
+  return true;
+}
+
+bool Dialog::set_text_color(int id, int colour) {
+  Control* c = find(id);
+  if (!c) return false;
+  c->text_color = (colour >= 0 && colour <= 0xFFFFFF) ? colour : -1;
+  changed(c);
+  return true;
+}
+
+bool Dialog::set_font(int id, const Control::Font& f) {
+  Control* c = find(id);
+  if (!c) return false;
+  c->font = f;
+  changed(c);
+  return true;
+}
+
+bool Dialog::set_marked(int id, int k, bool on) {
+  Control* c = find(id);
+  if (!c || c->kind != ControlKind::ListBox || k < 1 || k > int(c->items.size())) return false;
+  auto it = std::lower_bound(c->marked.begin(), c->marked.end(), k);
+  bool there = it != c->marked.end() && *it == k;
+  if (on && !there) c->marked.insert(it, k);
+  if (!on && there) c->marked.erase(it);
+  changed(c);
+  return true;
+}
+
+void Dialog::set_caption(std::string_view text) {
+  t_.caption = std::string(text);
+  if (view_) view_->caption_changed();
+}
+
+int Dialog::add_control(const Control& c) {
+  if (!loaded_) return -1;
+  c_.push_back(c);
+  click_.push_back(nullptr);
+  change_.push_back(nullptr);
+  if (view_) view_->controls_changed();
+  return count() - 1;
+}
+
+bool Dialog::remove_control(int index) {
+  if (index < 0 || index >= count()) return false;
+  c_.erase(c_.begin() + index);
+  click_.erase(click_.begin() + index);
+  change_.erase(change_.begin() + index);
+  if (view_) view_->controls_changed();
+  return true;
+}
+
+void Dialog::touch(int index) {
+  if (index >= 0 && index < count()) changed(&c_[std::size_t(index)]);
+}
 
 }  // namespace platform

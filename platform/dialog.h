@@ -16,8 +16,11 @@
 //   STYLE MODALFRAME CAPTION     optional: SYSMENU adds the close box
 //   CONTROL kind id "text" x y width height [style ...]
 // Control kinds: STATIC EDIT PUSHBUTTON DEFPUSHBUTTON CHECKBOX RADIOBUTTON GROUPBOX
-// LISTBOX COMBOBOX PICTURE SCROLLBAR TRACKBAR SPIN PROGRESS TAB. Controls are created
-// in the order of the file. Control styles in use: BORDER, AUTOHSCROLL, VSCROLL,
+// LISTBOX COMBOBOX PICTURE SCROLLBAR TRACKBAR SPIN PROGRESS TAB STATUSBAR LISTVIEW.
+// Controls are created in the order of the file. A list's initial entries follow as
+//   ITEM id "text"               appended to list or combo box id when the dialog is
+//                                made by the toolkit (wintoolkit/xdlg.h)
+// Control styles in use: BORDER, AUTOHSCROLL, VSCROLL, MULTIPLESEL (list box),
 // MULTILINE, READONLY, DISABLED, HIDDEN, GROUP (starts a new group of radio buttons),
 // DROPDOWN (combo box with an edit field; without it a combo box is a drop-down list),
 // VERTICAL (scroll and track bars), CENTER, RIGHT (static texts). A PICTURE's text is
@@ -41,7 +44,7 @@ namespace platform {
 
 enum class ControlKind {
   Static, Edit, PushButton, DefPushButton, CheckBox, RadioButton, GroupBox,
-  ListBox, ComboBox, Picture, ScrollBar, TrackBar, Spin, Progress, Tab,
+  ListBox, ComboBox, Picture, ScrollBar, TrackBar, Spin, Progress, Tab, StatusBar, ListView,
 };
 
 struct Rect {
@@ -67,6 +70,7 @@ struct DialogTemplate {
   int cx = 0, cy = 0;  // client area, dialog units
   std::vector<std::string> styles;
   std::vector<ControlTemplate> controls;
+  std::vector<std::pair<int, std::string>> items;  // ITEM lines: control id, text
 };
 
 bool has_style(const std::vector<std::string>& styles, std::string_view word);
@@ -106,6 +110,35 @@ struct Control {
   bool visible = true;
   int background = -1;  // 0x00BBGGRR, or -1 for the usual colour
   Rect rect;            // pixels, in the dialog's client area
+  int text_color = -1;  // 0x00BBGGRR, or -1 for the usual colour
+  // A font of the control's own (face empty: the platform's choice); height in
+  // pixels, 0 for the dialog's font.
+  struct Font {
+    std::string face;
+    int height = 0, width = 0, weight = 400;
+    bool italic = false, underline = false;
+    friend bool operator==(const Font&, const Font&) = default;
+  };
+  Font font;
+  std::vector<int> marked;  // list box with MULTIPLESEL: the selected entries, ascending
+  // List view: column titles, alignment (true right), rows of cell texts, each row's
+  // record number (from 1), image (from 1, 0 none) and selection; the sorted column
+  // (from 1, 0 none) and its header arrow (0 up, 1 down).
+  struct Column {
+    std::string title;
+    bool right = false;
+    int width = 80;
+    int data = 0;  // the program's value kept with the header
+    int image = 0;
+  };
+  std::vector<Column> columns;
+  struct Row {
+    std::vector<std::string> cells;
+    int number = 0, image = 0;
+    bool selected = false;
+  };
+  std::vector<Row> rows;
+  int sort_column = 0;
 };
 
 class Dialog;
@@ -118,6 +151,8 @@ class DialogView {
   virtual void control_changed(int index) = 0;  // values, state or place of a control
   virtual void window_moved() = 0;              // the dialog's rectangle
   virtual void ended(int result) = 0;           // end() was called
+  virtual void controls_changed() {}            // controls were added or removed
+  virtual void caption_changed() {}
 };
 
 class Dialog {
@@ -166,6 +201,18 @@ class Dialog {
   bool set_visible(int id, bool on);
   bool visible(int id) const;
   bool set_background(int id, int colour);  // 0x00BBGGRR, -1 back to the usual
+  bool set_text_color(int id, int colour);  // 0x00BBGGRR, -1 back to the usual
+  bool set_font(int id, const Control::Font& f);
+  // List box with MULTIPLESEL: entry k added to or taken from the selection.
+  bool set_marked(int id, int k, bool on);
+  void set_caption(std::string_view text);
+  std::string caption() const { return t_.caption; }
+  // Controls made and removed while the dialog lives: the new control's index (at the
+  // end), or -1; removing shifts the later controls and their callbacks down by one.
+  int add_control(const Control& c);
+  bool remove_control(int index);
+  // After a change made straight on control(index): tells the view.
+  void touch(int index);
 
   // Geometry in pixels. The window rectangle is in screen coordinates and holds the
   // caption bar; a control's screen rectangle is its client rectangle moved by the
@@ -184,6 +231,10 @@ class Dialog {
   // click callback ends the dialog with its id. Callbacks run in the thread that shows
   // the dialog.
   void on_create(DialogCallback f) { create_ = std::move(f); }
+  // Escape or the close box: calls f instead of ending with IDCANCEL.
+  void on_cancel(DialogCallback f) { cancel_ = std::move(f); }
+  // Header clicks of a list view (id, column from 1) and row choices arrive through
+  // on_change with user_action() telling which.
   bool on_click(int id, DialogCallback f);
   bool on_change(int id, DialogCallback f);
 
@@ -206,6 +257,14 @@ class Dialog {
   bool user_set_checked(int index, bool on);
   bool user_press(int index);
   void user_cancel();  // Escape or the close box: ends with IDCANCEL
+  // List view: the user picks row r (from 1; the others are cleared), or clicks the
+  // header of column k (from 1); both then call the change callback.
+  bool user_pick_row(int index, int r);
+  bool user_click_header(int index, int k);
+  // What the running change or click callback answers: the last user action.
+  enum Action { None, Text, Select, Value, Check, Press, Row, Header };
+  Action user_action() const { return action_; }
+  int user_detail() const { return detail_; }  // the row or column of Row and Header
 
  private:
   Control* find(int id);
@@ -217,7 +276,9 @@ class Dialog {
   DialogTemplate t_;
   std::vector<Control> c_;
   std::vector<DialogCallback> click_, change_;  // by control index
-  DialogCallback create_;
+  DialogCallback create_, cancel_;
+  Action action_ = None;
+  int detail_ = 0;
   BaseUnits base_;
   Rect win_;
   DialogView* view_ = nullptr;

@@ -4,6 +4,7 @@
 // (the scripted user of the tests). The program calls platform::ui() only.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +13,7 @@
 namespace platform {
 
 class Dialog;
+struct Pixmap;
 
 // Message-box flags and answers keep the window system's numbers, since the
 // callers pass and test them as such.
@@ -60,6 +62,22 @@ class Ui {
   // the user works the dialog until a button or the Escape key ends it. Returns the id
   // of the button that ended it (IDOK, IDCANCEL, ...), -1 when the dialog has no template.
   virtual int run_dialog(Dialog& dialog) = 0;
+  // Shows a loaded dialog model without waiting (on_create runs first); false when
+  // the backend cannot. close_modeless takes it down again (nothing when not shown).
+  virtual bool show_modeless(Dialog& dialog);
+  virtual void close_modeless(Dialog& dialog);
+
+  // A window of the helper toolkit (registered as window): shown at (x, y) (-1: the
+  // platform's place) with a client area of w x h pixels whose picture comes from
+  // picture (false: nothing to show yet). The backend turns the user's actions on it
+  // into window messages (window_deliver). window_changed: its picture has changed.
+  virtual void open_window(int32_t window, const std::string& caption, int x, int y, int w, int h,
+                           std::function<bool(Pixmap&)> picture);
+  virtual void window_changed(int32_t window);
+  virtual void close_window(int32_t window);
+  // The pointer over the window's client area: a standard cursor id (32512 the arrow,
+  // 32513 the text beam, 32514 the hourglass, 32515 the cross, ...).
+  virtual void set_window_cursor(int32_t window, int32_t cursor);
 
   // The colour chooser: starts from colour, shows and may change the 16 custom
   // colours; colours are 0x00BBGGRR. True with the chosen colour; false, with colour
@@ -73,5 +91,49 @@ class Ui {
 
 Ui& ui();
 void set_ui(Ui* u);  // nullptr puts back the scripted default
+
+// ---- Window handles ---------------------------------------------------------------
+// Numbers that name the platform's windows: the frame, its main child, the cam
+// window, dialogs and their controls, and the helper toolkit's own windows. A backend
+// registers the windows it makes; the toolkit keeps properties on them and may route
+// their messages through a procedure of its own. Messages carry the window system's
+// codes (WM_CLOSE 0x10, WM_SIZE 5, WM_MOUSEWHEEL 0x20A, ...). Both threads may use the
+// table.
+enum class WindowKind { Frame, MainChild, CamWindow, Dialog, Control, Toolkit };
+struct WindowMessage {
+  uint32_t message = 0;
+  uint64_t wparam = 0;
+  int64_t lparam = 0;
+};
+// A window's procedure: true, with result, when it took the message; false lets the
+// window's own handling go on.
+using WindowProc = std::function<bool(int32_t window, WindowMessage& m, int64_t& result)>;
+
+int32_t window_register(WindowKind kind, int32_t parent = 0, int32_t id = 0);
+void window_unregister(int32_t window);  // properties and procedure go with it
+bool is_window(int32_t window);
+bool window_kind(int32_t window, WindowKind& kind);
+int32_t window_parent(int32_t window);  // 0 none
+int32_t window_id(int32_t window);
+// The frame window registered by the backend, 0 before there is one.
+int32_t frame_window();
+// Named properties: a typed pointer each (nullptr: none).
+void window_set_prop(int32_t window, std::string_view name, void* value);
+void* window_prop(int32_t window, std::string_view name);
+void* window_remove_prop(int32_t window, std::string_view name);
+// The procedure installed on a window (empty: none) and the one it replaced.
+WindowProc window_set_proc(int32_t window, WindowProc proc);
+bool window_has_proc(int32_t window);
+// A backend's delivery of a message: the installed procedure sees it first.
+bool window_deliver(int32_t window, WindowMessage& m, int64_t& result);
+// Client size and scroll bars of a window, as the backend shows them (0 horizontal,
+// 1 vertical): range, page and position.
+struct ScrollBarState {
+  int min = 0, max = 0, page = 0, pos = 0, track = 0;
+};
+bool window_client_size(int32_t window, int& w, int& h);
+void window_set_client_size(int32_t window, int w, int h);
+bool window_scroll(int32_t window, int bar, ScrollBarState& s);
+void window_set_scroll(int32_t window, int bar, const ScrollBarState& s);
 
 }  // namespace platform

@@ -218,3 +218,11 @@ int XBMP_LIVE_OBJECTS() {
   Guard g(oggetti_lock);
   return int(bitmaps.size() + contesti.size());
 }
+
+bool XDC_READ(const XDC& D, platform::Pixmap& OUT) {
+  Guard g(oggetti_lock);
+  platform::Pixmap* c = contesto_di(D.HDC);
+  if (!c) return false;
+  OUT = *c;
+  return true;
+}

@@ -10,6 +10,10 @@
 
 #include "wintoolkit/xdc.h"
 
+namespace platform {
+struct Pixmap;
+}
+
 struct XBMP {
   int32_t HBMP = 0;  // bitmap handle; 0 none
   int32_t WIDTH = 0, HEIGHT = 0;
@@ -57,6 +61,9 @@ int32_t XDC_RELEASE(XDC& D);
 // stretched into (DX1, DY1)-(DX2, DY2) when both are given.
 int32_t XDC_COPY(const XDC& SRC, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, XDC& DST, int32_t DX1,
                  int32_t DY1, OptInt DX2 = {}, OptInt DY2 = {}, OptInt ROP = {});
+
+// A copy of the context's whole picture; false when the record holds no live context.
+bool XDC_READ(const XDC& D, platform::Pixmap& OUT);
 
 // Number of live bitmaps and contexts (tests look for leaks and dangling copies).
 int XBMP_LIVE_OBJECTS();

@@ -25,6 +25,9 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QThread>
+#include <QHeaderView>
+#include <QPainter>
+#include <QTreeWidget>
 
 #include <cstdio>
 #include <vector>
@@ -193,6 +196,13 @@ class ModelDialog : public QDialog, public DialogView {
     }
   }
   void ended(int result) override { done(result); }
+  void controls_changed() override {
+    for (QWidget* w : w_) w->deleteLater();
+    w_.clear();
+    for (int i = 0; i < m_.count(); ++i) w_.push_back(make(i));
+    for (int i = 0; i < m_.count(); ++i) refresh(i);
+  }
+  void caption_changed() override { setWindowTitle(qs(m_.caption())); }
   void reject() override { m_.user_cancel(); }
 
  private:
@@ -252,9 +262,16 @@ class ModelDialog : public QDialog, public DialogView {
       }
       case ControlKind::ListBox: {
         auto* l = new QListWidget(this);
-        connect(l, &QListWidget::currentRowChanged, this, [this, i](int row) {
-          if (!updating_ && row >= 0) user(i, [&] { m_.user_select(i, row + 1); });
-        });
+        if (has_style(c.styles, "MULTIPLESEL")) {
+          l->setSelectionMode(QAbstractItemView::MultiSelection);
+          connect(l, &QListWidget::itemClicked, this, [this, i, l](QListWidgetItem* it) {
+            if (!updating_) user(i, [&] { m_.user_select(i, l->row(it) + 1); });
+          });
+        } else {
+          connect(l, &QListWidget::currentRowChanged, this, [this, i](int row) {
+            if (!updating_ && row >= 0) user(i, [&] { m_.user_select(i, row + 1); });
+          });
+        }
         return l;
       }
       case ControlKind::ComboBox: {
@@ -296,6 +313,27 @@ class ModelDialog : public QDialog, public DialogView {
         return s;
       }
       case ControlKind::Progress: return new QProgressBar(this);
+      case ControlKind::StatusBar: {
+        auto* l = new QLabel(this);
+        l->setTextFormat(Qt::PlainText);
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        return l;
+      }
+      case ControlKind::ListView: {
+        auto* t = new QTreeWidget(this);
+        t->setRootIsDecorated(false);
+        t->setSelectionBehavior(QAbstractItemView::SelectRows);
+        t->header()->setSectionsClickable(true);
+        t->header()->setSortIndicatorShown(false);  // the arrows are the toolkit's own pictures
+        connect(t->header(), &QHeaderView::sectionClicked, this,
+                [this, i](int k) { user(i, [&] { m_.user_click_header(i, k + 1); }); });
+        connect(t, &QTreeWidget::itemClicked, this, [this, i, t](QTreeWidgetItem* it, int) {
+          int r = t->indexOfTopLevelItem(it);
+          if (!updating_ && r >= 0) user(i, [&] { m_.user_pick_row(i, r + 1); });
+        });
+        return t;
+      }
       case ControlKind::Tab: {
         auto* t = new QTabBar(this);
         connect(t, &QTabBar::currentChanged, this, [this, i](int k) {
@@ -348,7 +386,12 @@ class ModelDialog : public QDialog, public DialogView {
         auto* l = static_cast<QListWidget*>(w);
         l->clear();
         for (const std::string& s : c.items) l->addItem(qs(s));
-        l->setCurrentRow(c.selected - 1);
+        if (has_style(c.styles, "MULTIPLESEL")) {
+          for (int k : c.marked)
+            if (k >= 1 && k <= l->count()) l->item(k - 1)->setSelected(true);
+        } else {
+          l->setCurrentRow(c.selected - 1);
+        }
         break;
       }
       case ControlKind::ComboBox: {
@@ -386,6 +429,35 @@ class ModelDialog : public QDialog, public DialogView {
         t->setCurrentIndex(c.selected - 1);
         break;
       }
+      case ControlKind::StatusBar: {
+        QStringList parts;
+        for (const std::string& s : c.items) parts << qs(s);
+        static_cast<QLabel*>(w)->setText(parts.isEmpty() ? text : parts.join("   "));
+        break;
+      }
+      case ControlKind::ListView: {
+        auto* t = static_cast<QTreeWidget*>(w);
+        t->clear();
+        t->setColumnCount(std::max<int>(1, int(c.columns.size())));
+        auto* head = new QTreeWidgetItem;
+        for (std::size_t k = 0; k < c.columns.size(); ++k) {
+          head->setText(int(k), qs(c.columns[k].title));
+          head->setTextAlignment(int(k), c.columns[k].right ? Qt::AlignRight : Qt::AlignLeft);
+          if (c.sort_column == int(k) + 1) head->setIcon(int(k), arrow(c.columns[k].image));
+        }
+        t->setHeaderItem(head);
+        for (std::size_t k = 0; k < c.columns.size(); ++k) t->setColumnWidth(int(k), c.columns[k].width);
+        for (const Control::Row& r : c.rows) {
+          auto* it = new QTreeWidgetItem(t);
+          for (std::size_t k = 0; k < r.cells.size(); ++k) {
+            it->setText(int(k), qs(r.cells[k]));
+            if (k < c.columns.size())
+              it->setTextAlignment(int(k), c.columns[k].right ? Qt::AlignRight : Qt::AlignLeft);
+          }
+          it->setSelected(r.selected);
+        }
+        break;
+      }
     }
     Rect r = c.rect;
     // A combo box's height in the template includes its drop-down list; the closed box
@@ -400,7 +472,36 @@ class ModelDialog : public QDialog, public DialogView {
     } else if (!w->styleSheet().isEmpty()) {
       w->setStyleSheet(QString());
     }
+    if (c.text_color >= 0) {
+      QColor col = to_qcolor(c.text_color);
+      w->setStyleSheet(w->styleSheet() + QString("color: rgb(%1,%2,%3);").arg(col.red()).arg(col.green()).arg(col.blue()));
+    }
+    if (c.font.height > 0 || !c.font.face.empty()) {
+      QFont f = font();
+      if (!c.font.face.empty()) f.setFamily(qs(c.font.face));
+      if (c.font.height > 0) f.setPixelSize(c.font.height);
+      f.setItalic(c.font.italic);
+      f.setUnderline(c.font.underline);
+      f.setWeight(c.font.weight >= 700 ? QFont::Bold : QFont::Normal);
+      w->setFont(f);
+    }
     updating_ = was;
+  }
+
+  // The header arrows of a sorted list view: 14 x 14 pictures of our own, 0 up and 1
+  // down.
+  static QIcon arrow(int image) {
+    QPixmap p(14, 14);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setBrush(QColor(96, 96, 96));
+    g.setPen(Qt::NoPen);
+    QPolygon tri;
+    if (image & 1) tri << QPoint(3, 4) << QPoint(11, 4) << QPoint(7, 10);
+    else tri << QPoint(3, 10) << QPoint(11, 10) << QPoint(7, 4);
+    g.drawPolygon(tri);
+    return QIcon(p);
   }
 
   Dialog& m_;

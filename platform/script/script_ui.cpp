@@ -80,11 +80,12 @@ bool ScriptUi::file_dialog_multi(const FileRequest& req, std::vector<std::string
 
 namespace {
 std::string describe(const DialogAction& a) {
-  static const char* names[] = {"set text", "set int", "set checked", "select", "press", "escape"};
+  static const char* names[] = {"set text", "set int", "set checked", "select", "press", "escape", "pick row", "click header"};
   std::string s = names[a.kind];
   if (a.kind != DialogAction::Escape) s.append(1, ' ').append(std::to_string(a.id));
   if (a.kind == DialogAction::SetText) s.append(" \"").append(a.text).append(1, '"');
-  if (a.kind == DialogAction::SetInt || a.kind == DialogAction::SetChecked || a.kind == DialogAction::Select)
+  if (a.kind == DialogAction::SetInt || a.kind == DialogAction::SetChecked || a.kind == DialogAction::Select ||
+      a.kind == DialogAction::PickRow || a.kind == DialogAction::ClickHeader)
     s.append(1, ' ').append(std::to_string(a.value));
   return s;
 }
@@ -132,6 +133,8 @@ int ScriptUi::run_dialog(Dialog& d) {
       case DialogAction::Select: ok = d.user_select(i, a.value); break;
       case DialogAction::Press: ok = d.user_press(i); break;
       case DialogAction::Escape: d.user_cancel(); break;
+      case DialogAction::PickRow: ok = d.user_pick_row(i, a.value); break;
+      case DialogAction::ClickHeader: ok = d.user_click_header(i, a.value); break;
     }
     if (!ok) rec.refused.push_back(describe(a));
   }
@@ -143,6 +146,23 @@ int ScriptUi::run_dialog(Dialog& d) {
   dialogs.push_back(rec);
   shown.push_back({"dialog", std::to_string(rec.id), rec.caption, 0, result});
   return result;
+}
+
+bool ScriptUi::show_modeless(Dialog& d) {
+  if (!d.loaded()) return false;
+  if (!d.running()) d.begin_run(nullptr);
+  DialogShown rec;
+  rec.id = d.templ().id;
+  rec.caption = d.templ().caption;
+  rec.at_start = controls_of(d);
+  rec.window_at_start = d.window_rect();
+  dialogs.push_back(rec);
+  shown.push_back({"modeless", std::to_string(rec.id), rec.caption, 0, 0});
+  return true;
+}
+
+void ScriptUi::close_modeless(Dialog& d) {
+  if (d.running()) d.finish_run();
 }
 
 bool ScriptUi::choose_color(int32_t& colour, std::array<int32_t, 16>& custom) {

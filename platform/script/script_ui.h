@@ -23,11 +23,12 @@ struct Shown {
 
 // One action of the scripted user on the running dialog.
 struct DialogAction {
-  enum Kind { SetText, SetInt, SetChecked, Select, Press, Escape };
+  enum Kind { SetText, SetInt, SetChecked, Select, Press, Escape, PickRow, ClickHeader };
   Kind kind = Press;
   int id = 0;         // the control
   std::string text;   // SetText
-  int value = 0;      // SetInt, SetChecked (0 or 1), Select (entry from 1)
+  int value = 0;      // SetInt, SetChecked (0 or 1), Select (entry from 1), PickRow (row
+                      // from 1), ClickHeader (column from 1)
 };
 
 // What a dialog showed: its template, and its controls and window as they were once
@@ -51,6 +52,10 @@ class ScriptUi : public Ui {
   // Plays dialog_actions on the dialog until one ends it. When the queue runs out the
   // scripted user presses Enter (the default push button, when enabled), then Escape.
   int run_dialog(Dialog& dialog) override;
+  // A modeless dialog is shown (recorded, on_create run) and stays open, taking no
+  // actions, until it is closed.
+  bool show_modeless(Dialog& dialog) override;
+  void close_modeless(Dialog& dialog) override;
   bool choose_color(int32_t& colour, std::array<int32_t, 16>& custom) override;
   bool browse_folder(std::string_view title, std::string& folder) override;
 
@@ -75,6 +80,8 @@ class ScriptUi : public Ui {
   void dialog_select(int id, int k) { dialog_actions.push_back({DialogAction::Select, id, "", k}); }
   void dialog_press(int id) { dialog_actions.push_back({DialogAction::Press, id, "", 0}); }
   void dialog_escape() { dialog_actions.push_back({DialogAction::Escape, 0, "", 0}); }
+  void dialog_pick_row(int id, int r) { dialog_actions.push_back({DialogAction::PickRow, id, "", r}); }
+  void dialog_click_header(int id, int k) { dialog_actions.push_back({DialogAction::ClickHeader, id, "", k}); }
   std::vector<DialogShown> dialogs;
 
   // Answers for the next colour choosers: a colour 0x00BBGGRR, or nullopt for Cancel;
