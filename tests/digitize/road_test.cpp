@@ -4,6 +4,7 @@
 // mechanism.
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "dig_fixture.h"
@@ -269,6 +270,69 @@ TEST_F(DigRoad, SliderCrankOnAFixedLine) {
     EXPECT_NEAR(rec[2 + 4] - xa, x, 1e-3) << "t " << rec[1];
     EXPECT_NEAR(rec[3 + 4], yl, 1e-3) << "t " << rec[1];
   }
+}
+
+TEST_F(DigRoad, StopLeavesEveryLevelEmpty) {
+  start_d();
+  bool queued = false;
+  ASSERT_TRUE(run([&] {
+    if (queued || !shown(" DIGITALIZZA IL NODO O SELEZIONA IL VINCOLO")) return;
+    queued = true;
+    // A work copy of the mechanism replaced, to be removed by the stop.
+    std::ofstream(NOMETRAS.str()) << "x";
+    float wx1, wx2, wy1, wy2;
+    window(wx1, wx2, wy1, wy2);
+    double x, y;
+    click_world(wx1 + 0.3f * (wx2 - wx1), wy1 + 0.4f * (wy2 - wy1), x, y);
+    click_icon(26);
+    platform::script_ui().box_answers.push_back(platform::IDYES);
+  }));
+  ASSERT_TRUE(queued);
+  EXPECT_EQ(script_keys().pending(), 0u);
+  EXPECT_TRUE(shown(" TERMINO LA DIGITALIZZAZIONE ? "));
+  for (int l = 1; l <= 4; ++l) {
+    EXPECT_EQ(DATAB.NNODI(l), 0) << l;
+    EXPECT_EQ(LEGINP.NINP(l), 0) << l;
+  }
+  EXPECT_EQ(DATAB.KOD(1, 1), 1);  // the node drawn is gone with the count
+  EXPECT_FALSE(fs::exists(NOMETRAS.str()));
+  EXPECT_EQ(NOME_MECCANISMO.view()[0], '\0');
+  EXPECT_EQ(TITOLO_LAVORO.view()[0], '\0');
+  EXPECT_FALSE(fs::exists(dir_ / "arch" / "VrlDefault.vrl"));
+  EXPECT_EQ(count_shown(" G > "), 2);  // back at the command loop, with nothing to show
+}
+
+TEST_F(DigRoad, AFailedSaveIsReportedAndNamesNoFile) {
+  // A folder where the file should go: it cannot be written.
+  fs::create_directories(dir_ / "arch" / "VrlDefault.vrl");
+  start_d();
+  bool queued = false;
+  ASSERT_TRUE(run([&] {
+    if (queued || !shown(" DIGITALIZZA IL NODO O SELEZIONA IL VINCOLO")) return;
+    queued = true;
+    float wx1, wx2, wy1, wy2;
+    window(wx1, wx2, wy1, wy2);
+    const float W = wx2 - wx1, H = wy2 - wy1;
+    P a, b, c, d, m;
+    click_world(wx1 + 0.30f * W, wy1 + 0.35f * H, a.x, a.y);
+    click_icon(4);
+    click_world(wx1 + 0.31f * W, wy1 + 0.45f * H, b.x, b.y);
+    click_world(wx1 + 0.55f * W, wy1 + 0.58f * H, c.x, c.y);
+    click_icon(1);
+    click_world(wx1 + 0.60f * W, wy1 + 0.35f * H, d.x, d.y);
+    click_icon(14);
+    click_world(float(a.x + b.x) / 2, float(a.y + b.y) / 2, m.x, m.y);
+    click_icon(25);
+  }));
+  ASSERT_TRUE(queued);
+  EXPECT_EQ(DATAB.NNODI(2), 4);
+  int errori = 0;
+  for (const auto& s : platform::script_ui().shown)
+    if (s.kind == "box" && s.caption.find("Errore") != std::string::npos &&
+        s.text.find("ERRORE NELLA SCRITTURA") != std::string::npos)
+      ++errori;
+  EXPECT_EQ(errori, 1);
+  EXPECT_EQ(NOMECORRENTE.view().find_first_not_of(' '), std::string_view::npos);
 }
 
 }  // namespace
