@@ -11,9 +11,11 @@
 #include "app/scratch.h"
 #include "app/state.h"
 #include "app/ui_standins.h"
+#include "files/asksalva.h"
 #include "files/directories.h"
 #include "files/mechname.h"
 #include "files/vrlread.h"
+#include "files/vrlwrite.h"
 #include "gears/gears.h"
 #include "laws/defleg.h"
 #include "laws/leginp.h"
@@ -333,6 +335,24 @@ TEST_F(DigRoad, AFailedSaveIsReportedAndNamesNoFile) {
       ++errori;
   EXPECT_EQ(errori, 1);
   EXPECT_EQ(NOMECORRENTE.view().find_first_not_of(' '), std::string_view::npos);
+}
+
+TEST_F(DigRoad, ACancelledSaveQuestionLeavesTheMechanism) {
+  // The previous run's four-bar is reloaded at start; D asks whether to save it.
+  fx::four_bar();
+  DEFLEG(1);
+  NOME_MECCANISMO = "QUADRILATERO";
+  ASSERT_TRUE(SALVA_FILE_VRL(std::string(NOME_ULTIMO)));
+  program_fx::reset_tables();
+  script_keys().key('D');
+  platform::script_ui().box_answers.push_back(platform::IDCANCEL);
+  ASSERT_TRUE(run([] {}));
+  EXPECT_TRUE(shown(" FASE DI DIGITALIZZAZIONE"));
+  EXPECT_FALSE(shown("Carico una bitmap?"));
+  EXPECT_EQ(DATAB.LIVELLO, 1);
+  EXPECT_EQ(DATAB.NNODI(1), 4);
+  EXPECT_EQ(LEGINP.NINP(1), 1);
+  EXPECT_EQ(std::string(NOME_MECCANISMO.view().substr(0, 12)), "QUADRILATERO");
 }
 
 }  // namespace
