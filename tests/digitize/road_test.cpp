@@ -355,4 +355,48 @@ TEST_F(DigRoad, ACancelledSaveQuestionLeavesTheMechanism) {
   EXPECT_EQ(std::string(NOME_MECCANISMO.view().substr(0, 12)), "QUADRILATERO");
 }
 
+TEST_F(DigRoad, TheScaleFromASegmentOfKnownLength) {
+  script_keys().key('D');
+  platform::script_ui().box_answers.push_back(platform::IDNO);
+  script_keys().key('7');  // not a choice: the menu again
+  script_keys().key('3');
+  auto ui = [] { return &platform::script_ui(); };
+  ui()->dialog_set_text(1353, "0.0001");  // refused
+  ui()->dialog_press(1);
+  ui()->dialog_set_text(1353, "0.00011");
+  ui()->dialog_press(1);
+  bool queued = false, drawing = false;
+  double ax = 0, ay = 0, bx = 0, by = 0;
+  float w1 = 0, w2 = 0;
+  ASSERT_TRUE(run([&] {
+    if (!queued && shown("DIGITALIZZA IL PRIMO ESTREMO DEL SEGMENTO")) {
+      queued = true;
+      float x1, x2, y1, y2;
+      window(x1, x2, y1, y2);
+      w1 = x2 - x1;
+      // Both ends on one pixel: asked again; then 40 % of the width apart.
+      double cx, cy;
+      click_world(x1 + 0.3f * w1, y1 + 0.5f * (y2 - y1), cx, cy);
+      click_world(x1 + 0.3f * w1, y1 + 0.5f * (y2 - y1), cx, cy);
+      click_world(x1 + 0.3f * w1, y1 + 0.5f * (y2 - y1), ax, ay);
+      click_world(x1 + 0.7f * w1, y1 + 0.5f * (y2 - y1), bx, by);
+    }
+    if (!drawing && shown(" DIGITALIZZA IL NODO O SELEZIONA IL VINCOLO")) {
+      drawing = true;
+      float x1, x2, y1, y2;
+      window(x1, x2, y1, y2);
+      w2 = x2 - x1;
+    }
+  }));
+  ASSERT_TRUE(drawing);
+  EXPECT_EQ(count_shown(" SCALA DEL DISEGNO :"), 2);
+  EXPECT_EQ(count_shown("DIGITALIZZA IL PRIMO ESTREMO DEL SEGMENTO"), 2);
+  int asked = 0;
+  for (const auto& d : platform::script_ui().dialogs) asked += d.id == 174;
+  EXPECT_EQ(asked, 2);
+  const double s = 0.00011 / std::hypot(bx - ax, by - ay);
+  EXPECT_NEAR(SPOSTX, s, 1e-5 * s);
+  EXPECT_NEAR(w2, w1 * s, 1e-4 * w1 * s);
+}
+
 }  // namespace
