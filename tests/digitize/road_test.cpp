@@ -399,4 +399,45 @@ TEST_F(DigRoad, TheScaleFromASegmentOfKnownLength) {
   EXPECT_NEAR(w2, w1 * s, 1e-4 * w1 * s);
 }
 
+TEST_F(DigRoad, ASliderCrankOnAFramePivotBlockIsRefusedAndDrawingGoesOn) {
+  // Icon 2 is the pivot of a block fixed to the frame: no rod ends there, and a
+  // block that no link runs through is refused at FINE; the user goes on drawing.
+  start_d();
+  bool queued = false;
+  int nnodi_after = -1;
+  std::size_t prompts_at_fine = 0;
+  ASSERT_TRUE(run([&] {
+    if (!queued && shown(" DIGITALIZZA IL NODO O SELEZIONA IL VINCOLO")) {
+      queued = true;
+      float wx1, wx2, wy1, wy2;
+      window(wx1, wx2, wy1, wy2);
+      const float W = wx2 - wx1, H = wy2 - wy1;
+      P a, b, c, m;
+      click_world(wx1 + 0.30f * W, wy1 + 0.40f * H, a.x, a.y);
+      click_icon(4);
+      click_world(wx1 + 0.30f * W, wy1 + 0.50f * H, b.x, b.y);
+      click_icon(2);
+      click_world(wx1 + 0.55f * W, wy1 + 0.40f * H, c.x, c.y);
+      click_icon(14);
+      click_world(float(a.x + b.x) / 2, float(a.y + b.y) / 2, m.x, m.y);
+      click_icon(25);
+      return;
+    }
+    // The first wait after the refusal is the pick of the prompt shown again.
+    if (queued && nnodi_after < 0 && shown("ERRORE DOVUTO AD UNA ERRATA DIGITALIZZAZIONE AI NODI")) {
+      prompts_at_fine = std::size_t(count_shown(" DIGITALIZZA IL NODO O SELEZIONA IL VINCOLO"));
+      nnodi_after = DATAB.NNODI(1);
+      click_icon(26);
+      platform::script_ui().box_answers.push_back(platform::IDYES);
+    }
+  }));
+  EXPECT_TRUE(shown("   ERRORE DOVUTO AD UNA ERRATA DIGITALIZZAZIONE AI NODI         3"));
+  EXPECT_EQ(DATAB.IPEN(3, 1), 0);
+  EXPECT_EQ(DATAB.KOD(3, 1), 2);
+  EXPECT_GT(prompts_at_fine, 0u);
+  EXPECT_EQ(nnodi_after, 4);
+  EXPECT_EQ(DATAB.NNODI(1), 0);
+  EXPECT_FALSE(fs::exists(dir_ / "arch" / "VrlDefault.vrl"));
+}
+
 }  // namespace
