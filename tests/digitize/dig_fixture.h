@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../app/program_fixture.h"
+#include "app/cursor.h"
 #include "app/program.h"
 #include "digitize/digstate.h"
 #include "digitize/tablet.h"
@@ -76,6 +77,7 @@ class DigRun : public program_fx::ProgramTest {
     ProgramTest::SetUp();
     RESET_DIGSTATE();
     RESET_MENU_POS();
+    PRIMO_PICK = true;  // the run-time was reset: the pointer events are registered anew
   }
   bool shown(std::string_view x) const {
     for (const auto& s : platform::script_ui().shown)

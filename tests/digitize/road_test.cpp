@@ -4,15 +4,18 @@
 // mechanism.
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "dig_fixture.h"
 #include "app/scratch.h"
 #include "app/state.h"
 #include "app/ui_standins.h"
+#include "files/asksalva.h"
 #include "files/directories.h"
 #include "files/mechname.h"
 #include "files/vrlread.h"
+#include "files/vrlwrite.h"
 #include "gears/gears.h"
 #include "laws/defleg.h"
 #include "laws/leginp.h"
@@ -269,6 +272,172 @@ TEST_F(DigRoad, SliderCrankOnAFixedLine) {
     EXPECT_NEAR(rec[2 + 4] - xa, x, 1e-3) << "t " << rec[1];
     EXPECT_NEAR(rec[3 + 4], yl, 1e-3) << "t " << rec[1];
   }
+}
+
+TEST_F(DigRoad, StopLeavesEveryLevelEmpty) {
+  start_d();
+  bool queued = false;
+  ASSERT_TRUE(run([&] {
+    if (queued || !shown(" DIGITALIZZA IL NODO O SELEZIONA IL VINCOLO")) return;
+    queued = true;
+    // A work copy of the mechanism replaced, to be removed by the stop.
+    std::ofstream(NOMETRAS.str()) << "x";
+    float wx1, wx2, wy1, wy2;
+    window(wx1, wx2, wy1, wy2);
+    double x, y;
+    click_world(wx1 + 0.3f * (wx2 - wx1), wy1 + 0.4f * (wy2 - wy1), x, y);
+    click_icon(26);
+    platform::script_ui().box_answers.push_back(platform::IDYES);
+  }));
+  ASSERT_TRUE(queued);
+  EXPECT_EQ(script_keys().pending(), 0u);
+  EXPECT_TRUE(shown(" TERMINO LA DIGITALIZZAZIONE ? "));
+  for (int l = 1; l <= 4; ++l) {
+    EXPECT_EQ(DATAB.NNODI(l), 0) << l;
+    EXPECT_EQ(LEGINP.NINP(l), 0) << l;
+  }
+  EXPECT_EQ(DATAB.KOD(1, 1), 1);  // the node drawn is gone with the count
+  EXPECT_FALSE(fs::exists(NOMETRAS.str()));
+  EXPECT_EQ(NOME_MECCANISMO.view()[0], '\0');
+  EXPECT_EQ(TITOLO_LAVORO.view()[0], '\0');
+  EXPECT_FALSE(fs::exists(dir_ / "arch" / "VrlDefault.vrl"));
+  EXPECT_EQ(count_shown(" G > "), 2);  // back at the command loop, with nothing to show
+}
+
+TEST_F(DigRoad, AFailedSaveIsReportedAndNamesNoFile) {
+  // A folder where the file should go: it cannot be written.
+  fs::create_directories(dir_ / "arch" / "VrlDefault.vrl");
+  start_d();
+  bool queued = false;
+  ASSERT_TRUE(run([&] {
+    if (queued || !shown(" DIGITALIZZA IL NODO O SELEZIONA IL VINCOLO")) return;
+    queued = true;
+    float wx1, wx2, wy1, wy2;
+    window(wx1, wx2, wy1, wy2);
+    const float W = wx2 - wx1, H = wy2 - wy1;
+    P a, b, c, d, m;
+    click_world(wx1 + 0.30f * W, wy1 + 0.35f * H, a.x, a.y);
+    click_icon(4);
+    click_world(wx1 + 0.31f * W, wy1 + 0.45f * H, b.x, b.y);
+    click_world(wx1 + 0.55f * W, wy1 + 0.58f * H, c.x, c.y);
+    click_icon(1);
+    click_world(wx1 + 0.60f * W, wy1 + 0.35f * H, d.x, d.y);
+    click_icon(14);
+    click_world(float(a.x + b.x) / 2, float(a.y + b.y) / 2, m.x, m.y);
+    click_icon(25);
+  }));
+  ASSERT_TRUE(queued);
+  EXPECT_EQ(DATAB.NNODI(2), 4);
+  int errori = 0;
+  for (const auto& s : platform::script_ui().shown)
+    if (s.kind == "box" && s.caption.find("Errore") != std::string::npos &&
+        s.text.find("ERRORE NELLA SCRITTURA") != std::string::npos)
+      ++errori;
+  EXPECT_EQ(errori, 1);
+  EXPECT_EQ(NOMECORRENTE.view().find_first_not_of(' '), std::string_view::npos);
+}
+
+TEST_F(DigRoad, ACancelledSaveQuestionLeavesTheMechanism) {
+  // The previous run's four-bar is reloaded at start; D asks whether to save it.
+  fx::four_bar();
+  DEFLEG(1);
+  NOME_MECCANISMO = "QUADRILATERO";
+  ASSERT_TRUE(SALVA_FILE_VRL(std::string(NOME_ULTIMO)));
+  program_fx::reset_tables();
+  script_keys().key('D');
+  platform::script_ui().box_answers.push_back(platform::IDCANCEL);
+  ASSERT_TRUE(run([] {}));
+  EXPECT_TRUE(shown(" FASE DI DIGITALIZZAZIONE"));
+  EXPECT_FALSE(shown("Carico una bitmap?"));
+  EXPECT_EQ(DATAB.LIVELLO, 1);
+  EXPECT_EQ(DATAB.NNODI(1), 4);
+  EXPECT_EQ(LEGINP.NINP(1), 1);
+  EXPECT_EQ(std::string(NOME_MECCANISMO.view().substr(0, 12)), "QUADRILATERO");
+}
+
+TEST_F(DigRoad, TheScaleFromASegmentOfKnownLength) {
+  script_keys().key('D');
+  platform::script_ui().box_answers.push_back(platform::IDNO);
+  script_keys().key('7');  // not a choice: the menu again
+  script_keys().key('3');
+  auto ui = [] { return &platform::script_ui(); };
+  ui()->dialog_set_text(1353, "0.0001");  // refused
+  ui()->dialog_press(1);
+  ui()->dialog_set_text(1353, "0.00011");
+  ui()->dialog_press(1);
+  bool queued = false, drawing = false;
+  double ax = 0, ay = 0, bx = 0, by = 0;
+  float w1 = 0, w2 = 0;
+  ASSERT_TRUE(run([&] {
+    if (!queued && shown("DIGITALIZZA IL PRIMO ESTREMO DEL SEGMENTO")) {
+      queued = true;
+      float x1, x2, y1, y2;
+      window(x1, x2, y1, y2);
+      w1 = x2 - x1;
+      // Both ends on one pixel: asked again; then 40 % of the width apart.
+      double cx, cy;
+      click_world(x1 + 0.3f * w1, y1 + 0.5f * (y2 - y1), cx, cy);
+      click_world(x1 + 0.3f * w1, y1 + 0.5f * (y2 - y1), cx, cy);
+      click_world(x1 + 0.3f * w1, y1 + 0.5f * (y2 - y1), ax, ay);
+      click_world(x1 + 0.7f * w1, y1 + 0.5f * (y2 - y1), bx, by);
+    }
+    if (!drawing && shown(" DIGITALIZZA IL NODO O SELEZIONA IL VINCOLO")) {
+      drawing = true;
+      float x1, x2, y1, y2;
+      window(x1, x2, y1, y2);
+      w2 = x2 - x1;
+    }
+  }));
+  ASSERT_TRUE(drawing);
+  EXPECT_EQ(count_shown(" SCALA DEL DISEGNO :"), 2);
+  EXPECT_EQ(count_shown("DIGITALIZZA IL PRIMO ESTREMO DEL SEGMENTO"), 2);
+  int asked = 0;
+  for (const auto& d : platform::script_ui().dialogs) asked += d.id == 174;
+  EXPECT_EQ(asked, 2);
+  const double s = 0.00011 / std::hypot(bx - ax, by - ay);
+  EXPECT_NEAR(SPOSTX, s, 1e-5 * s);
+  EXPECT_NEAR(w2, w1 * s, 1e-4 * w1 * s);
+}
+
+TEST_F(DigRoad, ASliderCrankOnAFramePivotBlockIsRefusedAndDrawingGoesOn) {
+  // Icon 2 is the pivot of a block fixed to the frame: no rod ends there, and a
+  // block that no link runs through is refused at FINE; the user goes on drawing.
+  start_d();
+  bool queued = false;
+  int nnodi_after = -1;
+  std::size_t prompts_at_fine = 0;
+  ASSERT_TRUE(run([&] {
+    if (!queued && shown(" DIGITALIZZA IL NODO O SELEZIONA IL VINCOLO")) {
+      queued = true;
+      float wx1, wx2, wy1, wy2;
+      window(wx1, wx2, wy1, wy2);
+      const float W = wx2 - wx1, H = wy2 - wy1;
+      P a, b, c, m;
+      click_world(wx1 + 0.30f * W, wy1 + 0.40f * H, a.x, a.y);
+      click_icon(4);
+      click_world(wx1 + 0.30f * W, wy1 + 0.50f * H, b.x, b.y);
+      click_icon(2);
+      click_world(wx1 + 0.55f * W, wy1 + 0.40f * H, c.x, c.y);
+      click_icon(14);
+      click_world(float(a.x + b.x) / 2, float(a.y + b.y) / 2, m.x, m.y);
+      click_icon(25);
+      return;
+    }
+    // The first wait after the refusal is the pick of the prompt shown again.
+    if (queued && nnodi_after < 0 && shown("ERRORE DOVUTO AD UNA ERRATA DIGITALIZZAZIONE AI NODI")) {
+      prompts_at_fine = std::size_t(count_shown(" DIGITALIZZA IL NODO O SELEZIONA IL VINCOLO"));
+      nnodi_after = DATAB.NNODI(1);
+      click_icon(26);
+      platform::script_ui().box_answers.push_back(platform::IDYES);
+    }
+  }));
+  EXPECT_TRUE(shown("   ERRORE DOVUTO AD UNA ERRATA DIGITALIZZAZIONE AI NODI         3"));
+  EXPECT_EQ(DATAB.IPEN(3, 1), 0);
+  EXPECT_EQ(DATAB.KOD(3, 1), 2);
+  EXPECT_GT(prompts_at_fine, 0u);
+  EXPECT_EQ(nnodi_after, 4);
+  EXPECT_EQ(DATAB.NNODI(1), 0);
+  EXPECT_FALSE(fs::exists(dir_ / "arch" / "VrlDefault.vrl"));
 }
 
 }  // namespace
