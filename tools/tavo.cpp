@@ -61,7 +61,7 @@ class Vista : public QWidget {
       }
       p.setPen(QPen(colori[c - 1], 1.5));
       p.drawPath(path);
-      p.drawText(QPointF(box.left() + 40.0 * c, 20), QString("%1 (max %2)").arg(nomi[c - 1]).arg(m, 0, 'g', 4));
+      p.drawText(QPointF(box.left() + 160.0 * (c - 1), 20), QString("%1 (max %2)").arg(nomi[c - 1]).arg(m, 0, 'g', 4));
     }
   }
 
