@@ -16,9 +16,11 @@
 #include "diagrams/plot1d.h"
 #include "graphics/curves.h"
 #include "graphics/primitives.h"
+#include "lawedit/swapfile.h"
 #include "laws/leginp.h"
 #include "model/datab.h"
 #include "model/geometry.h"
+#include "outputs/viewer.h"
 #include "platform/format.h"
 #include "platform/units.h"
 
@@ -306,7 +308,11 @@ void PLOT1D(bool& BACK) {
         STAMPA_NODO();
         break;
       case 'N':
-        if (G.TIPO != 'T') MESSAGGIO(nul(std::string(NON_DISPONIBILE_ESTERNO)));
+        if (G.TIPO != 'T') {
+          FText<20> swap;
+          SETSWAPFILE(0, swap.span());
+          COPYANDCALL_PROGRAM(NOME_CURVE(), swap.view(), 1);
+        }
         break;
       case 'R':
         if (!ESPORTA_NODO()) {

@@ -24,8 +24,10 @@
 #include "laws/allpos.h"
 #include "laws/lawunits.h"
 #include "laws/leginp.h"
+#include "lawedit/swapfile.h"
 #include "model/datab.h"
 #include "model/geometry.h"
+#include "outputs/viewer.h"
 #include "platform/format.h"
 #include "platform/units.h"
 
@@ -357,9 +359,14 @@ void PLOT2D(bool ASTA, bool PATT, bool LEGGE, bool RELATIVO, int P, int Q, int R
         JCLOSE(U_DIAGRAMMA, TAG);
         BACK = k == 'G';
         return;
-      case 'N':
-        MESSAGGIO(nul(std::string(NON_DISPONIBILE_ESTERNO)));
+      case 'N': {
+        // A relative item's p is a node, not a law: the default name.
+        FText<20> swap;
+        SETSWAPFILE(it.rel ? 0 : it.p, swap.span());
+        WRITEANDCALL_PROGRAM(U_DIAGRAMMA, swap.view(), 1);
+        fio::rewind(U_DIAGRAMMA);
         break;
+      }
       case 'R':
         if (!esporta()) {
           JCLOSE(U_DIAGRAMMA, TAG);

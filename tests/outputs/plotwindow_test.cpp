@@ -170,3 +170,16 @@ TEST_F(Dir, ClipAgreesWithLiangBarsky) {
   }
   EXPECT_GT(accepted, 1000);
 }
+
+TEST_F(Dir, NumbersOfMoreThanFiveDigitsAreWrittenWhole) {
+  // A window set beyond the paper: its numbers and the moves inside it come out whole.
+  HPGL.IPX0 = 100000;
+  HPGL.IPY0 = 0;
+  HPGL.UW = 100;
+  HPGL.UH = 100;
+  const auto l = page([] {
+    PWIND(0, 100, 0, 100);
+    XYPLT(100200, 300, "PU");
+  });
+  EXPECT_EQ(l, (std::vector<std::string>{"IW100000,0,100402,402", "PU100200,300"}));
+}
