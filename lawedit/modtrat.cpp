@@ -53,7 +53,8 @@ bool chiedi_tratto(std::string_view testo, int max, int& k) {
     MENU_STRING = fio::fmt_a(testo, 33) + fio::fmt_i(max, 3) + fio::fmt_a("]", 3) + std::string(1, '\0');
     int n = 1;
     bool annullato = false;
-    ASKINT(0, 0, MENU_STRING.view(), "", n, 0, annullato);
+    const std::string domanda = MENU_STRING.str() + '\0';
+    ASKINT(0, 0, domanda, "", n, 0, annullato);
     if (annullato) return false;
     if (n >= 1 && n <= max) {
       k = n;

@@ -162,6 +162,18 @@ TEST_F(ModTrat, RefusalsLeaveTheLawAlone) {
   EXPECT_EQ(count_shown("box", "Legge NON modificabile con questa opzione"), 1);
 }
 
+// A segment of no duration, as a file may hold, never makes the step unusable; a
+// work file that cannot be opened is reported and the editor goes on.
+TEST_F(ModTrat, ZeroDurationAndUnopenableWorkFile) {
+  law({{7, {1, 1}}, {7, {0, 0}}, {7, {0.5f, 1}}});
+  std::filesystem::create_directory(NOME_LEGGE_DAT());
+  keys("SF");
+  MOD_TRAT(1, 1);
+  EXPECT_FLOAT_EQ(LEGINP.PASSO(1), 0.5f / 200);
+  EXPECT_EQ(count_shown("box", "errore non posso aprire il file " + NOME_LEGGE_DAT()), 2);
+  EXPECT_FLOAT_EQ(LEGINP.TCICLO(1, 1), 1.5f);
+}
+
 TEST_F(ModTrat, ConstantVelocityBecomesSegments) {
   for (bool back : {false, true}) {
     script_ui().reset();
