@@ -90,3 +90,35 @@ void MRG2L(double* A, int LDA, int N, int NRHS, int* ITEMP, float EPS, int& IER)
     }
   }
 }
+
+void MRG2L_SOLVE(const double* A, int LDA, int N, const int* ITEMP, int IER, double* B) {
+  if (N < 1 || N > LDA) return;
+  const std::size_t ld = std::size_t(LDA);
+  auto a = [A, ld](int r, int c) { return A[std::size_t(c - 1) * ld + std::size_t(r - 1)]; };
+  auto it = [ITEMP](int k) { return ITEMP[k - 1]; };
+  auto b = [B](int r) -> double& { return B[r - 1]; };
+  // The elimination steps MRG2L took: all of them, or those before the zero pivot.
+  const int steps = IER < 0 ? -IER - 1 : N - 1;
+  // 1. The row interchanges first: the multipliers kept in A stand in their final rows.
+  for (int j = 1; j <= steps; ++j)
+    if (it(j) > j) std::swap(b(j), b(it(j)));
+  // 2. The elimination on B, in the order and with the operands of MRG2L.
+  for (int j = 1; j <= steps; ++j) {
+    b(j) = b(j) / a(j, j);
+    const double f = b(j);
+    for (int r = j + 1; r <= N; ++r) b(r) -= f * a(r, j);
+  }
+  if (IER < 0) return;
+  // 3. Back substitution, and the column interchanges undone.
+  b(N) = b(N) / a(N, N);
+  for (int r = N - 1; r >= 1; --r) {
+    double s = 0.0;
+    for (int m = r + 1; m <= N; ++m) s += a(r, m) * b(m);
+    b(r) -= s;
+  }
+  for (int k = 2; k <= N; ++k) {
+    const int j = N + 1 - k;
+    const int q = it(N + j);
+    if (q > j) std::swap(b(j), b(q));
+  }
+}
