@@ -3,11 +3,15 @@
 #include <cmath>
 #include <utility>
 
-void MRG2L(double* A, int LDA, int N, int NRHS, int* ITEMP, float EPS, int& IER) {
-  if (N < 1 || N > LDA) {
-    IER = -1;
-    return;
-  }
+namespace {
+
+// The elimination for NF equations and RF right-hand sides known when compiled (a
+// small system, its loops unrolled), or for the N and NRHS given (NF = 0): the same
+// operations in the same order either way.
+template <int NF, int RF>
+void elimination(double* A, int LDA, int N_, int NRHS_, int* ITEMP, float EPS, int& IER) {
+  const int N = NF > 0 ? NF : N_;
+  const int NRHS = NF > 0 ? RF : NRHS_;
   const int NC = N + NRHS;  // columns in use
   // 1. The system is solved where it stands, column c at A + (c - 1) x LDA.
   const std::size_t ld = std::size_t(LDA);
@@ -88,5 +92,76 @@ void MRG2L(double* A, int LDA, int N, int NRHS, int* ITEMP, float EPS, int& IER)
       if (q > j)
         for (int c = N + 1; c <= NC; ++c) std::swap(a(j, c), a(q, c));
     }
+  }
+}
+
+}  // namespace
+
+void MRG2L(double* A, int LDA, int N, int NRHS, int* ITEMP, float EPS, int& IER) {
+  if (N < 1 || N > LDA) {
+    IER = -1;
+    return;
+  }
+  if (NRHS == 1) {
+    switch (N) {
+      case 1: return elimination<1, 1>(A, LDA, N, NRHS, ITEMP, EPS, IER);
+      case 2: return elimination<2, 1>(A, LDA, N, NRHS, ITEMP, EPS, IER);
+      case 3: return elimination<3, 1>(A, LDA, N, NRHS, ITEMP, EPS, IER);
+      case 4: return elimination<4, 1>(A, LDA, N, NRHS, ITEMP, EPS, IER);
+      case 5: return elimination<5, 1>(A, LDA, N, NRHS, ITEMP, EPS, IER);
+      case 6: return elimination<6, 1>(A, LDA, N, NRHS, ITEMP, EPS, IER);
+      default: break;
+    }
+  }
+  elimination<0, 0>(A, LDA, N, NRHS, ITEMP, EPS, IER);
+}
+
+namespace {
+
+template <int NF>
+void substitution(const double* A, int LDA, int N_, const int* ITEMP, int IER, double* B) {
+  const int N = NF > 0 ? NF : N_;
+  const std::size_t ld = std::size_t(LDA);
+  auto a = [A, ld](int r, int c) { return A[std::size_t(c - 1) * ld + std::size_t(r - 1)]; };
+  auto it = [ITEMP](int k) { return ITEMP[k - 1]; };
+  auto b = [B](int r) -> double& { return B[r - 1]; };
+  // The elimination steps MRG2L took: all of them, or those before the zero pivot.
+  const int steps = IER < 0 ? -IER - 1 : N - 1;
+  // 1. The row interchanges first: the multipliers kept in A stand in their final rows.
+  for (int j = 1; j <= steps; ++j)
+    if (it(j) > j) std::swap(b(j), b(it(j)));
+  // 2. The elimination on B, in the order and with the operands of MRG2L.
+  for (int j = 1; j <= steps; ++j) {
+    b(j) = b(j) / a(j, j);
+    const double f = b(j);
+    for (int r = j + 1; r <= N; ++r) b(r) -= f * a(r, j);
+  }
+  if (IER < 0) return;
+  // 3. Back substitution, and the column interchanges undone.
+  b(N) = b(N) / a(N, N);
+  for (int r = N - 1; r >= 1; --r) {
+    double s = 0.0;
+    for (int m = r + 1; m <= N; ++m) s += a(r, m) * b(m);
+    b(r) -= s;
+  }
+  for (int k = 2; k <= N; ++k) {
+    const int j = N + 1 - k;
+    const int q = it(N + j);
+    if (q > j) std::swap(b(j), b(q));
+  }
+}
+
+}  // namespace
+
+void MRG2L_SOLVE(const double* A, int LDA, int N, const int* ITEMP, int IER, double* B) {
+  if (N < 1 || N > LDA) return;
+  switch (N) {
+    case 1: return substitution<1>(A, LDA, N, ITEMP, IER, B);
+    case 2: return substitution<2>(A, LDA, N, ITEMP, IER, B);
+    case 3: return substitution<3>(A, LDA, N, ITEMP, IER, B);
+    case 4: return substitution<4>(A, LDA, N, ITEMP, IER, B);
+    case 5: return substitution<5>(A, LDA, N, ITEMP, IER, B);
+    case 6: return substitution<6>(A, LDA, N, ITEMP, IER, B);
+    default: return substitution<0>(A, LDA, N, ITEMP, IER, B);
   }
 }

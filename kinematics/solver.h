@@ -12,3 +12,8 @@
 //         above the tolerance; -k the pivot of step k was exactly 0 (stopped);
 //         -1 also when N < 1 (or N > LDA).
 void MRG2L(double* A, int LDA, int N, int NRHS, int* ITEMP, float EPS, int& IER);
+
+// One more right-hand side B (N entries, solved in place) for the coefficients that the
+// last MRG2L call on A, ITEMP factored (its status IER): the same figures MRG2L gives
+// for those coefficients and B, without a second elimination.
+void MRG2L_SOLVE(const double* A, int LDA, int N, const int* ITEMP, int IER, double* B);

@@ -49,11 +49,14 @@ void progress_title() {
 }
 
 // The bar is drawn one piece per step, from where the last step left it: the same
-// picture as a whole line every step, at a fraction of the cost.
+// picture as a whole line every step, at a fraction of the cost. A piece that would
+// end on the pixel where the bar already ends is left for a later step.
 float progress_drawn = 0.0f;
+bool progress_started = false;
 
 void progress_scale() {
   progress_drawn = 0.0f;
+  progress_started = false;
   const float x[] = {0.3f, 0.4f, 0.5f, 0.6f, 0.7f};
   const char* labels[] = {"0 %", "25 %", "50 % ", "75 %", "100 %"};
   for (int k = 0; k < 5; ++k) {
@@ -70,6 +73,9 @@ void progress_scale() {
 }
 
 void progress_bar(float fraction) {
+  const float w = float(GFXSTATO.W);
+  if (progress_started && int((0.3f + 0.4f * fraction) * w) == int((0.3f + 0.4f * progress_drawn) * w)) return;
+  progress_started = true;
   INK(1);
   MOVABS(0.3f + 0.4f * progress_drawn, 0.05f);
   DRWABS(0.3f + 0.4f * fraction, 0.05f);

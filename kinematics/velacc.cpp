@@ -42,30 +42,19 @@ void build_matrix() {
   }
 }
 
-// The coefficients of the velocity system, kept for the acceleration system: both
-// have the same matrix, and the solver destroys it.
-FArray<double, Dim<1, KIN_MAXEQ>, Dim<1, KIN_MAXEQ>> COEFF;
-
-void keep_matrix(int N) {
-  for (int c = 1; c <= N; ++c) std::memcpy(&COEFF(1, c), &KINSYS.JAC(1, c), sizeof(double) * std::size_t(N));
-}
-void restore_matrix(int N) {
-  for (int c = 1; c <= N; ++c) std::memcpy(&KINSYS.JAC(1, c), &COEFF(1, c), sizeof(double) * std::size_t(N));
-}
-
 }  // namespace
 
 void VELOX(int& IER) {
   const int N = KIN_NEQ();
   auto& S = KINSYS;
   build_matrix();
-  keep_matrix(N);
   VETQ(KINAZ.VELOC, &S.JAC(1, N + 1));
   MRG2L(S.JAC.data(), KIN_MAXEQ, N, 1, S.ITEMP.data(), 1.0e-20f, IER);
   for (int i = 1; i <= N; ++i) KINRIS.SOLVEL(i) = float(S.JAC(i, N + 1));
-  restore_matrix(N);
+  // The acceleration system has the same matrix: its right-hand side takes the
+  // elimination the velocity system made.
   VET2B(&S.JAC(1, N + 1));
-  MRG2L(S.JAC.data(), KIN_MAXEQ, N, 1, S.ITEMP.data(), 1.0e-20f, IER);
+  MRG2L_SOLVE(S.JAC.data(), KIN_MAXEQ, N, S.ITEMP.data(), IER, &S.JAC(1, N + 1));
   for (int i = 1; i <= N; ++i) KINRIS.SOLACC(i) = float(S.JAC(i, N + 1));
 }
 

@@ -156,4 +156,36 @@ TEST(Mrg2l, FullSizeNeedsNoCompactionAndSmallIsSpreadBack) {
   EXPECT_NEAR(x[2], 3.0, 1e-13);
 }
 
+// A second right-hand side solved with the elimination of the first gives bit for bit
+// what a fresh elimination of the same coefficients gives it, also after a zero pivot.
+TEST(Mrg2l, SecondRightHandSideTakesTheElimination) {
+  std::mt19937 gen(77);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  std::vector<int> it(2 * LDA), it2(2 * LDA);
+  for (int n = 1; n <= 40; ++n) {
+    for (int kind = 0; kind < 3; ++kind) {
+      std::vector<double> A(std::size_t(LDA) * 231, 0.0);
+      for (int c = 0; c < n; ++c)
+        for (int r = 0; r < n; ++r) A[std::size_t(c) * LDA + r] = u(gen);
+      // kind 1: a zero row (a stop at the zero pivot); kind 2: two equal rows.
+      if (kind == 1)
+        for (int c = 0; c < n; ++c) A[std::size_t(c) * LDA + std::size_t(n / 2)] = 0.0;
+      if (kind == 2 && n > 1)
+        for (int c = 0; c < n; ++c) A[std::size_t(c) * LDA + 1] = A[std::size_t(c) * LDA];
+      std::vector<double> fresh = A, b(n);
+      for (int r = 0; r < n; ++r) {
+        A[std::size_t(n) * LDA + r] = u(gen);
+        b[r] = fresh[std::size_t(n) * LDA + r] = 5.0 * u(gen);
+      }
+      int ier = 99, ier2 = 99;
+      MRG2L(A.data(), LDA, n, 1, it.data(), 1.0e-20f, ier);
+      MRG2L_SOLVE(A.data(), LDA, n, it.data(), ier, b.data());
+      MRG2L(fresh.data(), LDA, n, 1, it2.data(), 1.0e-20f, ier2);
+      ASSERT_EQ(ier, ier2);
+      for (int r = 0; r < n; ++r)
+        ASSERT_EQ(b[r], fresh[std::size_t(n) * LDA + r]) << "n=" << n << " kind " << kind << " row " << r + 1;
+    }
+  }
+}
+
 }  // namespace
