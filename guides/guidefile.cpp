@@ -184,7 +184,7 @@ bool LEGGI_GUIDE(int UNIT) {
   for (int i = 1; i <= 204; ++i) KINVET.SVETT(i) = 0.0f;
   int riga_n = 0;
   bool att_livello = false, att_nodo = false, att_chiusa = false;
-  bool nodo_letto = false;
+  bool nodo_letto = false, chiusa_letta = false;
   int guide = 0, elementi = 0, dati = 0, chiusa = 0, tipo = 0;
   bool da_chiudere = false;
   bool livello_letto = false;
@@ -284,10 +284,13 @@ bool LEGGI_GUIDE(int UNIT) {
       chiusa = 0;
       da_chiudere = false;
       nodo_letto = false;
+      chiusa_letta = false;
       continue;
     }
-    // 11. The closed flag.
-    if (att_chiusa && elementi == 0 && key != "ARCO" && key != "RETTA") {
+    // 11. The closed flag, once per guide (a later line before the first element is a
+    // data line without its element).
+    if (att_chiusa && !chiusa_letta && elementi == 0 && key != "ARCO" && key != "RETTA") {
+      chiusa_letta = true;
       const std::vector<std::string> v = valori(testo);
       if (v.empty() || !intero_di(v[0], chiusa)) return errore_riga();
       da_chiudere = chiusa == 1;
