@@ -5,7 +5,7 @@
 #include "digitize/getpn.h"
 #include "erase/remove.h"
 #include "graphics/primitives.h"
-#include "guides/erase_hooks.h"
+#include "guides/erase.h"
 #include "model/datab.h"
 #include "model/picking.h"
 

@@ -7,7 +7,7 @@
 #include "gears/estremi_ingr.h"
 #include "gears/gearfile.h"
 #include "gears/gears.h"
-#include "guides/erase_hooks.h"
+#include "guides/erase.h"
 #include "laws/defleg.h"
 #include "laws/leginp.h"
 #include "model/accessors.h"

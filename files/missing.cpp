@@ -4,7 +4,7 @@
 #include "forces/masse.h"
 #include "gears/gearfile.h"
 #include "gears/gears.h"
-#include "guides/guidefile.h"
+#include "guides/copy.h"
 #include "laws/leginp.h"
 #include "model/datab.h"
 
@@ -26,10 +26,7 @@ void CANCELLA_INGR_GUIDE() {
   const int kept = DATAB.LIVELLO;
   for (int l = 1; l <= 4; ++l) {
     DATAB.LIVELLO = l;
-    for (int guard = 0; guard < 1000 && SET_GUIDA_PRIMA(); ++guard) {
-      int a = 0, b = 0;
-      SUB_ERASE_GUIDA(a, b);
-    }
+    SVUOTA_GUIDE_LIVELLO();
   }
   DATAB.LIVELLO = kept;
 }

@@ -13,7 +13,7 @@ void SALVA_COPIA(CopiaMeccanismo& C) {
   C.forze = DATIFORZE;
   C.ningr = NINGR;
   C.datiingr = DATIINGR;
-  C.num_guida = NUM_GUIDA;
+  C.guide.prendi();
   C.geoguida = GEOGUIDA;
   C.nome = NOME_MECCANISMO;
   C.titolo = TITOLO_LAVORO;
@@ -37,7 +37,7 @@ void RIPRISTINA_COPIA(const CopiaMeccanismo& C) {
   DATIFORZE = C.forze;
   NINGR = C.ningr;
   DATIINGR = C.datiingr;
-  NUM_GUIDA = C.num_guida;
+  C.guide.rimetti();
   GEOGUIDA = C.geoguida;
   NOME_MECCANISMO = C.nome;
   TITOLO_LAVORO = C.titolo;

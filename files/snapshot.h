@@ -9,6 +9,7 @@
 #include "forces/datiforze.h"
 #include "forces/masse.h"
 #include "gears/gears.h"
+#include "guides/copy.h"
 #include "guides/guide.h"
 #include "laws/allpos.h"
 #include "laws/leginp.h"
@@ -26,7 +27,7 @@ struct CopiaMeccanismo {
   Datiforze forze;
   FArray<int, Dim<1, 4>> ningr;
   Datiingr datiingr;
-  FArray<int, Dim<1, 4>> num_guida;
+  CopiaGuide guide;  // a deep copy: restoring shares no record with it
   Geoguida geoguida;
   FText<50> nome;
   FText<61> titolo;

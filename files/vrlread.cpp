@@ -26,6 +26,7 @@
 #include "graphics/bitmapfile.h"
 #include "graphics/primitives.h"
 #include "guides/guide.h"
+#include "guides/copy.h"
 #include "guides/guidefile.h"
 #include "kinematics/kinstate.h"
 #include "kinetostatics/scannodi.h"
@@ -583,11 +584,26 @@ bool READC21(std::string_view FILE, bool SECTIONS) {
 
   // 9. Appended sections.
   if (SECTIONS) {
-    CANCELLA_INGR_GUIDE();  // gears and guides of every level give way to those of the file
+    // Gears and guides of every level give way to those of the file; a malformed
+    // guide section brings the mechanism that was there back whole.
+    CopiaGuide guide_prima;
+    guide_prima.prendi();
+    const FArray<int, Dim<1, 4>> ningr_prima = NINGR;
+    auto ingr_prima = std::make_unique<Datiingr>(DATIINGR);
+    CANCELLA_INGR_GUIDE();
     READ_LDM_SELTRO(U, '@');
     READ_BMP_SELTRO(U, '@');
     LEGGI_INGR(U);
-    LEGGI_GUIDE(U);
+    if (!LEGGI_GUIDE(U)) {
+      CANCELLA_INGR_GUIDE();
+      guide_prima.rimetti();
+      NINGR = ningr_prima;
+      DATIINGR = *ingr_prima;
+      restore_tables();
+      JCLOSE(U, TAG_READC21);
+      return false;
+    }
+    for (int g = 1; g <= std::min(NUM_GUIDA(DATAB.LIVELLO), MAX_GUIDE); ++g) EVIDENZIA_GUIDA(g) = 7;
   }
   // 10-11. Close, and show the working area widened to the viewport.
   JCLOSE(U, TAG_READC21);

@@ -4,7 +4,9 @@
 
 #include "graphics/primitives.h"
 #include "guides/draw.h"
+#include "guides/geometry.h"
 #include "guides/guide.h"
+#include "guides/pick.h"
 #include "kinematics/solid.h"
 #include "model/accessors.h"
 #include "model/geometry.h"
@@ -22,9 +24,13 @@ void lineto(float x, float y) { DRAWA(x, y); }
 // tangent at (x, y) in TANGUI(n); false when the level has no such guide.
 bool tangente_guida(int a, float x, float y, int n, float& tx, float& ty) {
   if (!SET_GUIDA_ORIGINE(a)) return false;
-  bool fallito = false, trovato = false;
-  TROVA(x, y, fallito, 2, trovato, -1);
-  GEO_GUIDA(ASCISSA_GUIDA, n, fallito);
+  int trovato = 0, mode = 2, ext = 0;
+  TROVA(x, y, trovato, mode, ext, true);
+  if (trovato != 0) {
+    int flag = 0;
+    TROVA_ASCISSA(S_GUIDA, 1.0e-8f, flag);
+    GEO_GUIDA(S_GUIDA, n, flag);
+  }
   tx = float(DATAB.TANGUI(n, DATAB.LIVELLO, 1));
   ty = float(DATAB.TANGUI(n, DATAB.LIVELLO, 2));
   return true;

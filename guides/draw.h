@@ -1,17 +1,21 @@
 #pragma once
-// Guide drawing and guide geometry, as far as the scheme drawing and the automatic
-// window use them. The guide subsystem fills them in; until then no level has a
-// guide and nothing is drawn.
+// Drawing the guides of the current level on the mechanism scheme.
+#include "guides/guide.h"
 
-// Smallest and largest x and y of the guides of the current level, as left by the
+// Smallest and largest x and y of the upper end points of the segments drawn by the
 // last DISEGNA_GUIDE (each started at 0, so the extent always holds the origin).
 struct EstensioneGuide {
   float XMIN = 0, XMAX = 0, YMIN = 0, YMAX = 0;
 };
 inline EstensioneGuide ESTENSIONE_GUIDE;
 
-// Draws the guides of the current level (SEL 0: every guide) and records their extent.
-void DISEGNA_GUIDE(int NON_USATO, int SEL);
-// When SALTA is false: geometry of the current guide at abscissa S for node NODO,
-// its unit tangent into TANGUI(NODO, current level, 1..2).
-void GEO_GUIDA(float S, int NODO, bool SALTA);
+// Draws every guide of LIVELLO: its reference symbol and, SEL 0, every segment, else
+// only the segments whose INDICE is SEL, in the guide's colour; records the extent.
+void DISEGNA_GUIDE(int FIRST, int SEL);
+// Arc of centre (XC, YC), radius R, from polar angle A0 through K x SPAN, as chords
+// of a tenth of the symbol size.
+void DISEGNA_CIRC(float XC, float YC, float SPAN, float A0, float R, int K);
+// Line from (X0, Y0) of length |LEN| along ANG.
+void DISEGNA_RETTA(float X0, float Y0, float ANG, float LEN);
+// Marks the reference point and every segment end of GUIDA_CORR with small circles.
+void EVIDENZIA();

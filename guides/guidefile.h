@@ -1,13 +1,18 @@
 #pragma once
-// The guide section of the mechanism text file and the erasure of guides.
+#include <string>
+// The guide section at the end of the mechanism text file.
 
-// Appends the guide section (beginning with " GUIDE") at the current end of the open
-// mechanism file on unit U, when some level has guides; nothing otherwise.
-void SALVA_GUIDE(int U);
-// Reads the guide section from the current position of unit U to the end of the file.
-void LEGGI_GUIDE(int U);
-// Makes the first guide of the current level's list the current guide; false when
-// the level has none.
-bool SET_GUIDA_PRIMA();
-// Erases the current guide of the current level and lowers NUM_GUIDA.
-void SUB_ERASE_GUIDA(int& A, int& B);
+// Writes the section for every level with guides: "GUIDE", then per level " LIVEL"
+// and its number, per guide " GUIDA", CHIUSA, " NODO RIFERIMENTO", the reference
+// node, its segments (" ARCO" or " RETTA" and a data line each) and " END". Nothing
+// at all when no level has a guide.
+void SALVA_GUIDE(int UNIT);
+// Reads the section from the line after "GUIDE" to the end of the file on UNIT and
+// builds the guide lists of the levels it names (they must be empty beforehand; the
+// reference nodes already read). On a malformed section: its message and false,
+// with LIVELLO given back and the guides built so far left for the caller to erase.
+bool LEGGI_GUIDE(int UNIT);
+// Parses the data line of an arc (KIND 4: 8 values) or a line (5: 5 values) into
+// PAR_TRATTO and the side sign; false when the line is malformed or a length, radius
+// or span is not positive and finite.
+bool LEGGI_PAR_CIR_RETTA(int KIND, const std::string& LINE, int& SIDE);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/messages.h"
+#include "guides/geometry.h"
 #include "guides/guide.h"
 #include "kinematics/kinstate.h"
 #include "model/datab.h"
@@ -52,7 +53,7 @@ void D1D2D3(VetArray& ANGLE) {
       const double d = V.MATINC(2, v);
       const int e = std::abs(C.MATEST(2, v));
       const int g = valid_node(e) ? DATAB.PUMEC(e, L) : 0;
-      if (valid_node(g) && DATAB.KOD(g, L) == KOD_GUIDA && SET_GUIDA_ORIGINE(g)) {
+      if (valid_node(g) && DATAB.KOD(g, L) == KOD_GUIDA && SET_GUIDA_PATTINO(g, e)) {
         int out = 0;
         TROVA_ASCISSA(V.SVETT(v), 1.0f, out);
         const float s = float(double(V.SVETT(v)) + d);

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "guides/geometry.h"
 #include "guides/guide.h"
+#include "guides/pick.h"
 #include "kinematics/kinstate.h"
 #include "laws/leginp.h"
 #include "model/accessors.h"
@@ -112,12 +114,13 @@ void STEEP1_VETTORI(bool FIRST) {
     const int d = C.NVINP(2, i);
     if (!valid_node(e) || d < 1) continue;
     if (FIRST) {
-      bool on = false, a5 = false;
-      TROVA(DATAB.XM(e, L), DATAB.YM(e, L), on, 0, a5, -1);
-      if (!on) return;  // not on its guide: nothing else is moved
-      V.SVETT(i) = ASCISSA_GUIDA;
+      int on = 0, mode = 0, ext = 0;
+      SET_GUIDA_ORIGINE(DATAB.PUMEC(e, L));  // the pick starts at the slider's own guide
+      TROVA(DATAB.XM(e, L), DATAB.YM(e, L), on, mode, ext, true);
+      if (on == 0) return;  // not on its guide: nothing else is moved
+      V.SVETT(i) = S_GUIDA;
     }
-    if (!SET_GUIDA_ORIGINE(DATAB.PUMEC(e, L))) continue;
+    if (!SET_GUIDA_PATTINO(DATAB.PUMEC(e, L), e)) continue;
     const float dir = float(LEGINP.NODINP2(d, L));
     const float s = dir * A.POSIZ(d) + V.SVETT(i);
     int out = 0;

@@ -100,8 +100,9 @@ bool TAUGAM() {
         R.GAMMAX(An) = float(a * T1);
         R.GAMMAY(An) = float(a * T2);
       } else {
-        R.GAMMAX(An) = float(std::abs(kap) * lam * lam * G.NORM(1, e) + a * T1);
-        R.GAMMAY(An) = float(std::abs(kap) * lam * lam * G.NORM(2, e) + a * T2);
+        // The signed curvature: kap NORM points to the centre whichever way the arc turns.
+        R.GAMMAX(An) = float(kap * lam * lam * G.NORM(1, e) + a * T1);
+        R.GAMMAY(An) = float(kap * lam * lam * G.NORM(2, e) + a * T2);
       }
       continue;
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "guides/geometry.h"
 #include "guides/guide.h"
 #include "kinematics/kinstate.h"
 #include "laws/leginp.h"
@@ -35,7 +36,7 @@ void NEWPOS() {
     const int e = std::abs(C.MATEST(2, v));
     if (code == 10) {
       const int g = (e >= 1 && e <= MAXNODI) ? DATAB.PUMEC(e, L) : 0;
-      if (!SET_GUIDA_ORIGINE(g)) continue;
+      if (!SET_GUIDA_PATTINO(g, e)) continue;
       int out = 0;
       TROVA_ASCISSA(V.SVETT(v), 1.0f, out);
       const float s = float(double(V.SVETT(v)) + V.MATINC(2, v));

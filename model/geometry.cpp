@@ -4,7 +4,9 @@
 #include <cstdlib>
 
 #include "app/messages.h"
+#include "guides/geometry.h"
 #include "guides/guide.h"
+#include "guides/pick.h"
 #include "kinematics/kinstate.h"
 #include "model/accessors.h"
 #include "model/datab.h"
@@ -150,13 +152,23 @@ void DELTA() {
     const int g = DATAB.PUMEC(tip, L);
     if (g >= 1 && g <= MAXNODI && DATAB.KOD(g, L) == KOD_GUIDA && (C.KODE(i) == 10 || C.KODE(i) == 11) &&
         SET_GUIDA_ORIGINE(g)) {
-      bool a3 = false, a5 = false;
-      TROVA(DATAB.XM(tip, L), DATAB.YM(tip, L), a3, 2, a5, -1);
-      if (!a5) {
-        float w = 0.0f;
-        TROVA2(DATAB.XM(tip, L), DATAB.YM(tip, L), 0.0f, w, 0);
+      // The tip's abscissa from its position: the pick, then the projection on the
+      // segment it found (not on an end's continuation).
+      int found = 0, mode = 2, ext = 0;
+      TROVA(DATAB.XM(tip, L), DATAB.YM(tip, L), found, mode, ext, true);
+      if (ext == 0) {
+        float x = DATAB.XM(tip, L), y = DATAB.YM(tip, L);
+        int found2 = 0;
+        NODO_GUIDA = tip;
+        TROVA2(x, y, 0.0f, found2, 0);
       }
-      V.SVETT(i) = ASCISSA_GUIDA;
+      V.SVETT(i) = S_GUIDA;
+      // The guide's tangent at the tip, which the first Jacobian needs.
+      if (GUIDA_CORR != nullptr) {
+        int flag = 0;
+        TROVA_ASCISSA(S_GUIDA, 1.0e-8f, flag);
+        GEO_GUIDA(S_GUIDA, tip, flag);
+      }
     }
   }
 }

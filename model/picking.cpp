@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "guides/guide.h"
+#include "guides/pick.h"
 #include "model/accessors.h"
 #include "model/datab.h"
 
@@ -78,7 +79,7 @@ void CEAP(float& X, float& Y, int& NODE, int& FLAG, const Mondo& W) {
     }
     // 3. Guides.
     if (NUM_GUIDA(lev()) > 0) {
-      int origin = 0, flag = 1;
+      int origin = placed >= 1 && placed <= MAXNODI ? placed : last, flag = 1;
       TEST_POSIZIONE(X, Y, origin, flag);
       if (flag == 0) {
         if (placed >= 1 && placed <= MAXNODI) DATAB.PUMEC(placed, lev()) = origin;

@@ -13,9 +13,31 @@
 #include "forces/datiforze.h"
 #include "forces/masse.h"
 #include "gears/estremi_ingr.h"
-#include "guides/erase_hooks.h"
+#include "guides/erase.h"
+#include "guides/guide.h"
+#include "model/datab.h"
 
 namespace efx {
+
+// A guide list of the current level by hand: records numbered 1.. with the given
+// nodes, chained both ways, head and tail set; no segments.
+inline std::vector<REC_GUIDA*> guide_list(const std::vector<int>& nodes) {
+  std::vector<REC_GUIDA*> g;
+  for (int n : nodes) {
+    auto* r = new REC_GUIDA;
+    r->NUMERO = int(g.size()) + 1;
+    r->NODO_RIF = n;
+    if (!g.empty()) {
+      g.back()->SUCC = r;
+      r->PREC = g.back();
+    }
+    g.push_back(r);
+  }
+  const int L = DATAB.LIVELLO;
+  VETTINI_GUIDA(L) = g.empty() ? nullptr : g.front();
+  VETTFIN_GUIDA(L) = g.empty() ? nullptr : g.back();
+  return g;
+}
 
 inline void reset_all() {
   fx::clear_all();
@@ -23,7 +45,7 @@ inline void reset_all() {
   RESETESTREMI();
   NODONEW.fill(0);
   PUUG2.fill(0);
-  RILASCIA_GUIDE();
+  RESET_GUIDE();
 }
 
 class EraseTest : public ::testing::Test {

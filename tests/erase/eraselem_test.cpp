@@ -87,9 +87,7 @@ TEST_F(Eraselem, AGuidesNodeErasesTheGuideFirst) {
   // Guides 1 and 2 stand at nodes 1 and 3; node 3 picked.
   digitizing({{0, 0, 11}, {40, 0, 5, 1, 1}, {100, 100, 11}, {140, 100, 5, 1, 3}});
   NUM_GUIDA(1) = 2;
-  REC_GUIDA* g2 = new REC_GUIDA{2, 3, nullptr};
-  REC_GUIDA* g1 = new REC_GUIDA{1, 1, g2};
-  VETTINI_GUIDA(1) = g1;
+  REC_GUIDA* g1 = efx::guide_list({1, 3})[0];
   click_at(100, 100);
   bool erased = false;
   ERASELEM(erased);
@@ -105,8 +103,7 @@ TEST_F(Eraselem, AGuidesNodeErasesTheGuideFirst) {
 TEST_F(Eraselem, AGuidesNodeWithoutItsGuideInTheListStillGoes) {
   digitizing({{0, 0, 11}, {40, 0, 5, 1, 1}, {100, 100, 11}});
   NUM_GUIDA(1) = 1;
-  REC_GUIDA* g1 = new REC_GUIDA{1, 1, nullptr};
-  VETTINI_GUIDA(1) = g1;
+  REC_GUIDA* g1 = efx::guide_list({1})[0];
   click_at(100, 100);
   bool erased = false;
   ERASELEM(erased);

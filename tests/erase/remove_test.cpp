@@ -172,9 +172,9 @@ TEST_F(Remove, ForcesOfARemovedNodeInMidChainPassToTheNextThatStays) {
 TEST_F(Remove, GuidesTakeTheNewNumbersOfTheirNodes) {
   fx::nodes({{0, 0, 11}, {20, 0, 5, 1, 1}, {40, 0, 1}, {60, 0, 4, 1}, {90, 0, 11}});
   NUM_GUIDA(1) = 2;
-  REC_GUIDA* g2 = new REC_GUIDA{2, 5, nullptr};
-  REC_GUIDA* g1 = new REC_GUIDA{1, 1, g2};
-  VETTINI_GUIDA(1) = g1;
+  const auto g = efx::guide_list({1, 5});
+  REC_GUIDA* g1 = g[0];
+  REC_GUIDA* g2 = g[1];
   REMOVE_NODO(4, false);  // link 3-4: both ends left on nothing
   EXPECT_EQ(DATAB.NNODI(1), 3);
   EXPECT_EQ(g1->NODO_RIF, 1);  // below every removed node

@@ -127,6 +127,7 @@ TEST_F(Modinp, SwapFileNameIsThisRunsOwn) {
 TEST_F(Modinp, WithoutDriversOnlyTheCommandKeysAct) {
   LEGINP.TMAX(1) = 3;
   LEGINP.PASSO(1) = 0.5f;
+  std::ofstream("prova.ldm") << "x\n";  // E lists the law files of the working folder
   for (char c : {'M', 'C', 'V', 'L', 'H', 'E', 'G'}) script_keys().key(c);
   MODINP(std::string("L > Leggi di Moto") + '\0');
   EXPECT_EQ(script_keys().pending(), 0u);
@@ -145,6 +146,7 @@ TEST_F(Modinp, WithoutDriversOnlyTheCommandKeysAct) {
                                "H: Help e Altri Comandi ammessi\nG: Gestore"),
             1);
   EXPECT_EQ(count_shown("box", "File *.ldm presenti su disco"), 1);
+  EXPECT_EQ(count_shown("box", "prova.ldm"), 1);
   // Nothing changed: no recomputation.
   EXPECT_FLOAT_EQ(LEGINP.TMAX(1), 3);
   EXPECT_FLOAT_EQ(LEGINP.PASSO(1), 0.5f);

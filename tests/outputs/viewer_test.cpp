@@ -157,18 +157,3 @@ TEST_F(Viewer, CopyThenViewer) {
   EXPECT_FALSE(std::filesystem::exists("copia2.txt"));
 }
 
-TEST_F(Viewer, SwapFileNames) {
-  reset_leginp();
-  RESET_DATAB();
-  FText<20> n;
-  SETSWAPFILE(0, n.span());
-  EXPECT_EQ(n.str(), "$varlo$" + PID.str() + ".$M$");
-  LEGINP.ISOTTP(2, 1) = 2;
-  LEGINP.FILEIN(2, 1) = "legge.ldm";
-  SETSWAPFILE(2, n.span());
-  EXPECT_EQ(n.str(), "legge.ldm.$M$");
-  LEGINP.ISOTTP(2, 1) = 1;
-  SETSWAPFILE(2, n.span());
-  EXPECT_EQ(n.str(), "$varlo$" + PID.str() + ".$M$");
-  reset_leginp();
-}

@@ -1,0 +1,121 @@
+// Guides through the mechanism readers and the in-memory copy of the mechanism: a
+// malformed section leaves the mechanism there before whole, a restored copy gives
+// back every guide and shares no record with the copy.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "../common/tempdir.h"
+#include "files/snapshot.h"
+#include "files/vrlread.h"
+#include "guide_fixtures.h"
+#include "guides/guidefile.h"
+#include "platform/units.h"
+
+using namespace gfx;
+namespace fs = std::filesystem;
+
+namespace {
+
+class GuideSalvate : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = fs::current_path();
+    dir_ = test_common::enter_temp_dir("varlo_guidesave_");
+    fio::close_all();
+    clear_all();
+  }
+  void TearDown() override {
+    fio::close_all();
+    clear_all();
+    test_common::leave_temp_dir(old_, dir_);
+  }
+  static std::string slurp(const fs::path& name) {
+    std::ifstream f(name, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+  static void spit(const std::string& name, const std::string& text) {
+    std::ofstream f(name, std::ios::binary);
+    f << text;
+  }
+  static std::string sezione() {
+    fio::open(31, "out.txt", "SEQUENTIAL", "FORMATTED", "REPLACE");
+    SALVA_GUIDE(31);
+    fio::close(31);
+    return slurp("out.txt");
+  }
+  fs::path old_, dir_;
+};
+
+const char* const BUONA =
+    " GUIDE\n LIVEL\n 1\n GUIDA\n 0\n NODO RIFERIMENTO\n 4\n"
+    " RETTA\n 100 0 1.5 30 1\n ARCO\n 0 0 0 0 1.5 20 -1 1\n END\n";
+const char* const CATTIVA =
+    " GUIDE\n LIVEL\n 1\n GUIDA\n 0\n NODO RIFERIMENTO\n 3\n"
+    " RETTA\n 100 0 1.5 30 1\n RETTA\n 1 2 3\n END\n";
+
+}  // namespace
+
+TEST_F(GuideSalvate, AMalformedSectionLeavesTheMechanismThereBeforeWhole) {
+  const std::string corpo = slurp(fs::path(VARLO_FIXTURES) / "quadrilatero.vrl");
+  spit("buona.vrl", corpo + BUONA);
+  spit("cattiva.vrl", corpo + CATTIVA);
+  ASSERT_TRUE(READC21("buona.vrl", true));
+  ASSERT_EQ(NUM_GUIDA(1), 1);
+  EXPECT_EQ(DATAB.KOD(4, 1), KOD_GUIDA);
+  EXPECT_EQ(NUM_CURVE(1, 1), 2);
+  const std::string prima = sezione();
+  const float x3 = DATAB.XM(3, 1);
+  DATAB.LIVELLO = 1;
+  EXPECT_FALSE(READC21("cattiva.vrl", true));
+  const auto& s = platform::script_ui().shown;
+  ASSERT_FALSE(s.empty());
+  EXPECT_EQ(s.back().text, " ERRORE NEL FILE DI INPUT ALLA RIGA           10");
+  EXPECT_EQ(DATAB.LIVELLO, 1);
+  EXPECT_EQ(NUM_GUIDA(1), 1);
+  EXPECT_EQ(DATAB.KOD(3, 1), 4);
+  EXPECT_EQ(DATAB.XM(3, 1), x3);
+  EXPECT_EQ(sezione(), prima);
+  EXPECT_EQ(controlla(VETTINI_GUIDA(1)), "");
+}
+
+TEST_F(GuideSalvate, ARestoredCopySharesNoRecord) {
+  DATAB.NNODI(1) = 5;
+  guida_lal();
+  DATAB.LIVELLO = 2;
+  DATAB.NNODI(2) = 3;
+  prima_retta(1, 2, 0.5f, 10, -1);
+  aggiungi_arco(5, 1.0f, -1, -1);
+  DATAB.LIVELLO = 1;
+  const std::string prima = sezione();
+  auto copia = std::make_unique<CopiaMeccanismo>();
+  SALVA_COPIA(*copia);
+  REC_GUIDA* vecchia = VETTINI_GUIDA(1);
+  // The lists change after the copy was taken.
+  RESET_GUIDE();
+  DATAB.LIVELLO = 1;
+  prima_retta(7, 7, 0, 3);
+  RIPRISTINA_COPIA(*copia);
+  EXPECT_EQ(sezione(), prima);
+  EXPECT_EQ(NUM_GUIDA(1), 1);
+  EXPECT_EQ(NUM_GUIDA(2), 1);
+  EXPECT_EQ(NUM_CURVE(1, 1), 3);
+  EXPECT_EQ(NUM_CURVE(1, 2), 2);
+  EXPECT_NE(VETTINI_GUIDA(1), vecchia);
+  // The copy can go, and serve twice; the lists stay whole.
+  auto seconda = std::make_unique<CopiaMeccanismo>(*copia);
+  copia.reset();
+  EXPECT_EQ(sezione(), prima);
+  RESET_GUIDE();
+  RIPRISTINA_COPIA(*seconda);
+  seconda.reset();
+  EXPECT_EQ(sezione(), prima);
+  EXPECT_EQ(controlla(VETTINI_GUIDA(1)), "");
+  EXPECT_EQ(controlla(VETTINI_GUIDA(2)), "");
+  EXPECT_EQ(VETTFIN_GUIDA(2), VETTINI_GUIDA(2));
+}
