@@ -440,4 +440,28 @@ TEST_F(DigRoad, ASliderCrankOnAFramePivotBlockIsRefusedAndDrawingGoesOn) {
   EXPECT_FALSE(fs::exists(dir_ / "arch" / "VrlDefault.vrl"));
 }
 
+TEST_F(DigRoad, ABackgroundPictureFromTheArchiveFolder) {
+  const fs::path bmp = dir_ / "arch" / "sfondo.bmp";
+  fs::copy_file(fs::path(VARLO_FIXTURES) / ".." / ".." / "resources" / "bmp111.bmp", bmp);
+  script_keys().key('D');
+  platform::script_ui().box_answers.push_back(platform::IDYES);
+  platform::script_ui().file_answers.push_back(bmp.string());
+  script_keys().key('1');
+  bool drawing = false;
+  ASSERT_TRUE(run([&] {
+    if (drawing || !shown(" DIGITALIZZA IL NODO O SELEZIONA IL VINCOLO")) return;
+    drawing = true;
+    EXPECT_TRUE(MY_BMP(1).CARICATA);
+  }));
+  ASSERT_TRUE(drawing);
+  const platform::Shown* dialog = nullptr;
+  for (const auto& x : platform::script_ui().shown)
+    if (x.kind == "file") dialog = &x;
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->text, "Bitmap da caricare:");
+  EXPECT_EQ(fs::path(dialog->caption), dir_ / "arch");
+  EXPECT_EQ(dialog->flags & 1u, 1u);  // an open dialog
+  EXPECT_FLOAT_EQ(SPOSTX, 1.0f);
+}
+
 }  // namespace
