@@ -5,7 +5,9 @@
 #include "app/messages.h"
 #include "platform/os.h"
 #include "platform/ui.h"
+#include "wintoolkit/xfile.h"
 #include "wintoolkit/xreg.h"
+#include "wintoolkit/xwnd.h"
 
 namespace {
 
@@ -98,9 +100,14 @@ void NUOVA_DIR(platform::Dialog& D, int ID) {
 void SUB_APRIFINESTRA(platform::Dialog& D, int ID) {
   if (ID != 1024 && ID != 1029) return;
   bool arch = ID == 1024;
-  std::string folder = env_or_empty(arch ? ARCH.var : BIN.var);
+  FText<MAX_DIR> text(env_or_empty(arch ? ARCH.var : BIN.var));
+  // The frame's toolkit record, made at the first press and kept for the later ones:
+  // it owns the browser.
+  static XWND* frame = nullptr;
+  XWND_ATTACH(platform::frame_window(), frame);
   // A cancelled browse leaves the field as it was.
-  if (!platform::ui().browse_folder("TROVA DIRECTORY", folder)) return;
+  if (!XBROWSE_FOLDER(frame ? frame->HWND : 0, text.span(), 0, 0, "TROVA DIRECTORY")) return;
+  const std::string folder = text.str();
   (arch ? g_pending.arch : g_pending.bin) = folder;
   D.set_text(arch ? 1025 : 1030, folder);
 }

@@ -1,9 +1,15 @@
 #include "platform/bitmap.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
+#include <QPolygon>
 #include <QString>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -27,6 +33,21 @@ bool read_bmp_file(std::string_view path, Pixmap& out) {
   return true;
 }
 
+bool read_bmp_bytes(std::string_view bytes, Pixmap& out) {
+  out = Pixmap{};
+  QImage im;
+  if (bytes.empty() ||
+      !im.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), qsizetype(bytes.size()), "BMP") || im.isNull())
+    return false;
+  QImage rgb = im.convertToFormat(QImage::Format_RGB32);
+  out.resize(rgb.width(), rgb.height());
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(rgb.constScanLine(y));
+    for (int x = 0; x < rgb.width(); ++x) out.at(x, y) = row[x] & 0x00FFFFFFu;
+  }
+  return true;
+}
+
 bool write_bmp_file(std::string_view path, const Pixmap& p) {
   if (p.empty() || p.pixels.size() < std::size_t(p.width) * std::size_t(p.height)) return false;
   QImage im(p.width, p.height, QImage::Format_RGB32);
@@ -39,6 +60,194 @@ bool write_bmp_file(std::string_view path, const Pixmap& p) {
   im.setDotsPerMeterY(3780);
   const std::string name(path);
   return !name.empty() && im.save(QString::fromStdString(name), "BMP");
+}
+
+
+
+// ---- Drawing ----------------------------------------------------------------------
+
+namespace {
+
+// The picture as a Qt image on the same pixels, drawn on with the state's clip and
+// raster operation; the image's alpha byte is cleared again afterwards.
+template <class F>
+void paint(Pixmap& p, const DrawState& s, F&& f) {
+  if (p.empty()) return;
+  QImage im(reinterpret_cast<uchar*>(p.pixels.data()), p.width, p.height, p.width * 4, QImage::Format_RGB32);
+  {
+    QPainter g(&im);
+    g.setRenderHint(QPainter::Antialiasing, false);
+    if (s.clip) g.setClipRect(QRect(s.clip_l, s.clip_t, s.clip_r - s.clip_l, s.clip_b - s.clip_t));
+    switch (s.rop) {
+      case 7: g.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
+      case 6: g.setCompositionMode(QPainter::RasterOp_NotDestination); break;
+      case 9: g.setCompositionMode(QPainter::RasterOp_SourceAndDestination); break;
+      case 15: g.setCompositionMode(QPainter::RasterOp_SourceOrDestination); break;
+      default: break;
+    }
+    f(g);
+  }
+  for (uint32_t& v : p.pixels) v &= 0x00FFFFFFu;
+}
+
+QColor colour(uint32_t rgb) { return QColor(int((rgb >> 16) & 255), int((rgb >> 8) & 255), int(rgb & 255)); }
+
+QPen qpen(const DrawPen& pen) {
+  if (pen.style == 5) return QPen(Qt::NoPen);
+  static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
+  QPen q(colour(pen.rgb));
+  q.setStyle(pen.style >= 0 && pen.style <= 4 ? styles[pen.style] : Qt::SolidLine);
+  q.setWidth(pen.cosmetic ? 0 : std::max(pen.width, 1));
+  q.setCapStyle(pen.cosmetic ? Qt::FlatCap : Qt::RoundCap);
+  q.setJoinStyle(Qt::RoundJoin);
+  return q;
+}
+
+QBrush qbrush(const DrawBrush& b) {
+  if (b.style == 1) return QBrush(Qt::NoBrush);
+  if (b.style == 2) {
+    static const Qt::BrushStyle h[] = {Qt::HorPattern, Qt::VerPattern, Qt::FDiagPattern, Qt::BDiagPattern,
+                                       Qt::CrossPattern, Qt::DiagCrossPattern};
+    return QBrush(colour(b.rgb), b.hatch >= 0 && b.hatch <= 5 ? h[b.hatch] : Qt::HorPattern);
+  }
+  return QBrush(colour(b.rgb));
+}
+
+QFont qfont(const DrawFont& f) {
+  QFont q;
+  if (!f.face.empty()) q.setFamily(QString::fromStdString(f.face));
+  q.setPixelSize(f.height > 0 ? f.height : 13);
+  q.setItalic(f.italic);
+  q.setUnderline(f.underline);
+  q.setStrikeOut(f.strike);
+  q.setWeight(f.weight >= 700 ? QFont::Bold : QFont::Normal);
+  if (f.width > 0) q.setStretch(std::clamp(f.width * 200 / std::max(f.height > 0 ? f.height : 13, 1), 1, 4000));
+  return q;
+}
+
+}  // namespace
+
+void draw_line(Pixmap& p, const DrawState& s, int x1, int y1, int x2, int y2, const DrawPen& pen) {
+  paint(p, s, [&](QPainter& g) {
+    g.setPen(qpen(pen));
+    g.drawLine(x1, y1, x2, y2);
+  });
+}
+
+void draw_rect(Pixmap& p, const DrawState& s, int l, int t, int r, int b, const DrawPen* pen, const DrawBrush* brush) {
+  paint(p, s, [&](QPainter& g) {
+    const QRect box(l, t, r - l + 1, b - t + 1);
+    if (brush && brush->style != 1) g.fillRect(box, qbrush(*brush));
+    if (pen && pen->style != 5) {
+      g.setPen(qpen(*pen));
+      g.setBrush(Qt::NoBrush);
+      g.drawRect(QRect(l, t, r - l, b - t));
+    }
+  });
+}
+
+void draw_ellipse(Pixmap& p, const DrawState& s, int l, int t, int r, int b, const DrawPen& pen, const DrawBrush& brush) {
+  paint(p, s, [&](QPainter& g) {
+    g.setPen(qpen(pen));
+    g.setBrush(qbrush(brush));
+    g.drawEllipse(QRect(l, t, r - l, b - t));
+  });
+}
+
+void draw_polygon(Pixmap& p, const DrawState& s, const std::vector<int>& xy, const DrawPen& pen, const DrawBrush* brush) {
+  QPolygon poly;
+  for (std::size_t i = 0; i + 1 < xy.size(); i += 2) poly << QPoint(xy[i], xy[i + 1]);
+  paint(p, s, [&](QPainter& g) {
+    g.setPen(qpen(pen));
+    if (brush) {
+      g.setBrush(qbrush(*brush));
+      g.drawPolygon(poly);
+    } else {
+      g.drawPolyline(poly);
+    }
+  });
+}
+
+bool flood_fill(Pixmap& p, const DrawState& s, int x, int y, uint32_t rgb, bool surface, const DrawBrush& brush) {
+  if (x < 0 || y < 0 || x >= p.width || y >= p.height) return false;
+  rgb &= 0xFFFFFF;
+  auto inside = [&](int i, int j) {
+    if (s.clip && (i < s.clip_l || i >= s.clip_r || j < s.clip_t || j >= s.clip_b)) return false;
+    uint32_t v = p.at(i, j) & 0xFFFFFF;
+    return surface ? v == rgb : v != rgb;
+  };
+  if (!inside(x, y)) return false;
+  // The area first, then painted with the brush through a mask.
+  std::vector<uint8_t> area(p.pixels.size(), 0);
+  std::vector<std::pair<int, int>> todo{{x, y}};
+  while (!todo.empty()) {
+    auto [i, j] = todo.back();
+    todo.pop_back();
+    if (i < 0 || j < 0 || i >= p.width || j >= p.height) continue;
+    std::size_t k = std::size_t(j) * std::size_t(p.width) + std::size_t(i);
+    if (area[k] || !inside(i, j)) continue;
+    area[k] = 1;
+    todo.push_back({i + 1, j});
+    todo.push_back({i - 1, j});
+    todo.push_back({i, j + 1});
+    todo.push_back({i, j - 1});
+  }
+  Pixmap fill;
+  fill.resize(p.width, p.height);
+  DrawState plain;
+  draw_rect(fill, plain, 0, 0, p.width - 1, p.height - 1, nullptr, &brush);
+  for (std::size_t k = 0; k < area.size(); ++k)
+    if (area[k] && brush.style != 1) p.pixels[k] = fill.pixels[k];
+  return true;
+}
+
+void draw_text(Pixmap& p, const DrawState& s, int x, int y, std::string_view text, const DrawFont& f, uint32_t rgb,
+               bool opaque, uint32_t bk, int align) {
+  const QString t = QString::fromUtf8(text.data(), qsizetype(text.size()));
+  paint(p, s, [&](QPainter& g) {
+    QFont q = qfont(f);
+    g.setFont(q);
+    QFontMetrics m(q);
+    int w = m.horizontalAdvance(t), h = m.height();
+    int left = (align & 6) == 6 ? x - w / 2 : (align & 2) ? x - w : x;
+    int top = (align & 24) == 24 ? y - m.ascent() : (align & 8) ? y - h : y;
+    g.translate(left, top);
+    if (f.escapement != 0) g.rotate(-f.escapement / 10.0);
+    if (opaque) g.fillRect(QRect(0, 0, w, h), colour(bk));
+    g.setPen(colour(rgb));
+    g.drawText(0, m.ascent(), t);
+  });
+}
+
+void text_size(std::string_view text, const DrawFont& f, int& w, int& h) {
+  QFontMetrics m(qfont(f));
+  w = m.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
+  h = m.height();
+}
+
+int draw_text_box(Pixmap& p, const DrawState& s, int x, int y, int w, std::string_view text, const DrawFont& f,
+                  uint32_t rgb, bool opaque, uint32_t bk, bool draw) {
+  const QString t = QString::fromUtf8(text.data(), qsizetype(text.size()));
+  QFont q = qfont(f);
+  QFontMetrics m(q);
+  QRect box = m.boundingRect(QRect(0, 0, std::max(w, 1), 100000), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, t);
+  if (draw)
+    paint(p, s, [&](QPainter& g) {
+      g.setFont(q);
+      QRect r(x, y, std::max(w, 1), box.height());
+      if (opaque) g.fillRect(r, colour(bk));
+      g.setPen(colour(rgb));
+      g.drawText(r, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, t);
+    });
+  return box.height();
+}
+
+bool font_exists(std::string_view face) {
+  if (face.empty()) return true;
+  const QString f = QString::fromUtf8(face.data(), qsizetype(face.size()));
+  for (const QString& fam : QFontDatabase::families())
+    if (fam.compare(f, Qt::CaseInsensitive) == 0) return true;
+  return false;
 }
 
 }  // namespace platform

@@ -4,9 +4,13 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/bitmap.h"
+#include "platform/dialog.h"
+#include "platform/resources.h"
 #include "platform/units.h"
 
 namespace {
@@ -155,13 +159,162 @@ int32_t XBMP_DELETE(XBMP& B) {
   return 1;
 }
 
-bool XBMP_SAVE(const XBMP& B, std::string_view FILE, OptInt) {
+namespace {
+
+// The colour tables of the pictures written below 24 bits, our own: black and white;
+// the sixteen colours of the screen palette; those sixteen, a 6 x 6 x 6 cube and 24
+// greys. Entries as the file holds them: 0x00RRGGBB.
+std::vector<uint32_t> colour_table(int bits) {
+  static const uint32_t SIXTEEN[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                       0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                       0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+  std::vector<uint32_t> t;
+  if (bits == 1) {
+    t = {0x000000, 0xFFFFFF};
+  } else if (bits == 4) {
+    t.assign(SIXTEEN, SIXTEEN + 16);
+  } else if (bits == 8) {
+    t.assign(SIXTEEN, SIXTEEN + 16);
+    for (int r = 0; r < 6; ++r)
+      for (int g = 0; g < 6; ++g)
+        for (int b = 0; b < 6; ++b) t.push_back(uint32_t(r * 51) << 16 | uint32_t(g * 51) << 8 | uint32_t(b * 51));
+    for (int k = 0; k < 24; ++k) {
+      uint32_t v = uint32_t(8 + k * 10);
+      t.push_back(v << 16 | v << 8 | v);
+    }
+  } else if (bits == 16) {
+    t.assign(65536, 0);  // a 16-bit picture's table is left unfilled
+  }
+  return t;
+}
+
+int nearest(const std::vector<uint32_t>& t, uint32_t c) {
+  int best = 0;
+  long best_d = -1;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    long dr = long((c >> 16) & 255) - long((t[i] >> 16) & 255), dg = long((c >> 8) & 255) - long((t[i] >> 8) & 255),
+         db = long(c & 255) - long(t[i] & 255);
+    long d = dr * dr + dg * dg + db * db;
+    if (best_d < 0 || d < best_d) best = int(i), best_d = d;
+  }
+  return best;
+}
+
+void le16(std::string& o, uint32_t v) {
+  o += char(v & 255);
+  o += char((v >> 8) & 255);
+}
+void le32(std::string& o, uint32_t v) {
+  le16(o, v & 0xFFFF);
+  le16(o, v >> 16);
+}
+
+}  // namespace
+
+bool XBMP_SAVE(const XBMP& B, std::string_view FILE, OptInt BITS) {
   std::string n = nome(FILE);
   if (n.empty()) return false;
+  platform::Pixmap pic;
+  {
+    Guard g(oggetti_lock);
+    platform::Pixmap* b = bitmap_di(B.HBMP);
+    if (!b || b->empty()) return false;
+    pic = *b;
+  }
+  // 1.-3. The stored depth, colours and sizes.
+  const int depth = BITS ? *BITS : platform::PIXMAP_BITS;
+  const int bits = depth <= 1 ? 1 : depth <= 4 ? 4 : depth <= 8 ? 8 : depth <= 16 ? 16 : depth <= 24 ? 24 : 32;
+  const std::vector<uint32_t> table = colour_table(bits);
+  const uint32_t c = bits < 24 ? uint32_t(1) << bits : 0;
+  const uint32_t W = uint32_t(pic.width), H = uint32_t(pic.height);
+  const uint32_t row = ((W * uint32_t(bits) + 31) / 32) * 4, image = row * H;
+  // 4. The headers, the colour table and the pixel rows, bottom row first.
+  std::string head, info, px;
+  head += "BM";
+  le32(head, 14 + 40 + 4 * c + image);
+  le16(head, 0);
+  le16(head, 0);
+  le32(head, 14 + 40 + 4 * c);
+  le32(info, 40);
+  le32(info, W);
+  le32(info, H);
+  le16(info, 1);
+  le16(info, uint32_t(bits));
+  le32(info, 0);
+  le32(info, image);
+  le32(info, 3780);
+  le32(info, 3780);
+  le32(info, c);
+  le32(info, 0);
+  for (uint32_t k = 0; k < c; ++k) le32(info, k < table.size() ? table[k] : 0);
+  px.reserve(image);
+  for (int y = int(H) - 1; y >= 0; --y) {
+    std::string r(row, '\0');
+    for (uint32_t x = 0; x < W; ++x) {
+      const uint32_t v = pic.at(int(x), y) & 0xFFFFFF;
+      switch (bits) {
+        case 24: case 32: {
+          const std::size_t at = std::size_t(x) * std::size_t(bits / 8);
+          r[at] = char(v & 255), r[at + 1] = char((v >> 8) & 255), r[at + 2] = char((v >> 16) & 255);
+          break;
+        }
+        case 16: {
+          const uint32_t w = ((v >> 19) & 31) << 10 | ((v >> 11) & 31) << 5 | ((v >> 3) & 31);
+          r[2 * x] = char(w & 255), r[2 * x + 1] = char(w >> 8);
+          break;
+        }
+        case 8: r[x] = char(nearest(table, v)); break;
+        case 4: r[x / 2] = char(r[x / 2] | (nearest(table, v) << (x % 2 ? 0 : 4))); break;
+        default:
+          if (nearest(table, v)) r[x / 8] = char(r[x / 8] | (0x80 >> (x % 8)));
+          break;
+      }
+    }
+    px += r;
+  }
+  // 5.-6. The file, replaced when it exists.
+  std::ofstream out(fio::host_path(n), std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  out.write(head.data(), std::streamsize(head.size()));
+  out.write(info.data(), std::streamsize(info.size()));
+  out.write(px.data(), std::streamsize(px.size()));
+  out.close();
+  return bool(out);
+}
+
+int32_t XBMP_LOADRES(XBMP& B, std::string_view NAME, OptInt, OptInt W, OptInt H, OptInt) {
+  B = XBMP{};
+  std::string n = nome(NAME);
+  bool found = false;
+  std::string_view bytes = platform::find_resource(n, found);
+  if (!found) bytes = platform::find_resource(platform::bitmap_resource_name(n), found);
+  platform::Pixmap p;
+  if (!found || !platform::read_bmp_bytes(bytes, p) || p.empty()) return 0;
+  if (W && H && *W > 0 && *H > 0 && (*W != p.width || *H != p.height)) {
+    if (*W > LATO_MAX || *H > LATO_MAX) return 0;
+    platform::Pixmap q;
+    q.resize(*W, *H);
+    copia(p, 0, 0, p.width, p.height, q, 0, 0, q.width, q.height, SRCCOPY);
+    p = std::move(q);
+  }
   Guard g(oggetti_lock);
-  platform::Pixmap* b = bitmap_di(B.HBMP);
-  if (!b || b->empty()) return false;
-  return platform::write_bmp_file(fio::host_path(n), *b);
+  B.HBMP = nuovo_handle();
+  B.WIDTH = p.width;
+  B.HEIGHT = p.height;
+  bitmaps[B.HBMP] = std::move(p);
+  return 1;
+}
+
+int32_t XBMP_DRAW_W(XDC& D, const XBMP& B, float X, float Y, std::optional<float> X2, std::optional<float> Y2,
+                    OptInt ROP) {
+  int32_t a, b;
+  XDC_TOPIXEL(D, X, Y, a, b);
+  if (X2 && Y2) {
+    int32_t c, d;
+    XDC_TOPIXEL(D, *X2, *Y2, c, d);
+    return XBMP_DRAW(D, B, a, b, c, d, ROP);
+  }
+  return XBMP_DRAW(D, B, a, b, {}, {}, ROP);
 }
 
 XDC& XDC_CREATE(XDC& D, int32_t W, int32_t H, const XDC*) {
@@ -214,6 +367,20 @@ int32_t XDC_COPY(const XDC& SRC, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2,
   return copia(*s, sx, sy, sw, sh, *d, dx, dy, dw, dh, ROP.value_or(SRCCOPY)) ? 1 : 0;
 }
 
+int32_t XDC_COPY_W(const XDC& SRC, float X1, float Y1, float X2, float Y2, XDC& DST, float DX1, float DY1,
+                   std::optional<float> DX2, std::optional<float> DY2, OptInt ROP) {
+  int32_t a, b, c, d, e, f;
+  XDC_TOPIXEL(SRC, X1, Y1, a, b);
+  XDC_TOPIXEL(SRC, X2, Y2, c, d);
+  XDC_TOPIXEL(DST, DX1, DY1, e, f);
+  if (DX2 && DY2) {
+    int32_t g, h;
+    XDC_TOPIXEL(DST, *DX2, *DY2, g, h);
+    return XDC_COPY(SRC, a, b, c, d, DST, e, f, g, h, ROP);
+  }
+  return XDC_COPY(SRC, a, b, c, d, DST, e, f, {}, {}, ROP);
+}
+
 int XBMP_LIVE_OBJECTS() {
   Guard g(oggetti_lock);
   return int(bitmaps.size() + contesti.size());
@@ -224,5 +391,13 @@ bool XDC_READ(const XDC& D, platform::Pixmap& OUT) {
   platform::Pixmap* c = contesto_di(D.HDC);
   if (!c) return false;
   OUT = *c;
+  return true;
+}
+
+bool XDC_WITH_PICTURE(const XDC& D, const std::function<void(platform::Pixmap&)>& F) {
+  Guard g(oggetti_lock);
+  platform::Pixmap* c = contesto_di(D.HDC);
+  if (!c) return false;
+  F(*c);
   return true;
 }

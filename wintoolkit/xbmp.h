@@ -5,6 +5,7 @@
 // memory. Handles are numbers of objects kept here; a handle that was deleted is
 // simply not found, so a stale record draws nothing. Usable from both threads.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -45,10 +46,20 @@ int32_t XBMP_CAPTURE_W(const XDC& D, XBMP& B, float X1, float Y1, float X2, floa
                        OptInt H = {}, OptInt ROP = {});
 // Deletes the bitmap; on success empties the record. Non-zero on success.
 int32_t XBMP_DELETE(XBMP& B);
-// Writes the bitmap as a Windows ".bmp" file. The pictures of this toolkit are
-// 24-bit and are written as such (BITS is taken for the general interface); true
-// when the file was written whole.
+// Writes the bitmap as a Windows ".bmp" file of BITS bits per pixel (absent: 24, the
+// pictures' own depth), stored as 1, 4, 8, 16, 24 or 32 bits (the next of these at or
+// above BITS), with a 40-byte information header and 2^bits table entries below 24
+// bits: black and white, the sixteen screen colours, or those, a 6 x 6 x 6 cube and
+// 24 greys, each pixel the nearest entry (a 16-bit table is left 0, its pixels are
+// 5-5-5). True when the file was written whole.
 bool XBMP_SAVE(const XBMP& B, std::string_view FILE, OptInt BITS = {});
+// Loads a bitmap of the program's resources: NAME as it stands, else as a bitmap
+// number ("111" is "bmp111.bmp").
+int32_t XBMP_LOADRES(XBMP& B, std::string_view NAME, OptInt FLAGS = {}, OptInt W = {}, OptInt H = {},
+                     OptInt MODULE = {});
+// XBMP_DRAW with the corners in world coordinates.
+int32_t XBMP_DRAW_W(XDC& D, const XBMP& B, float X, float Y, std::optional<float> X2 = {},
+                    std::optional<float> Y2 = {}, OptInt ROP = {});
 
 // A new off-screen context of W x H pixels (black), view (0, 0, W, H), world window
 // (0, 0) - (W, H) so that world units are pixels with y down. The record is cleared
@@ -62,8 +73,15 @@ int32_t XDC_RELEASE(XDC& D);
 int32_t XDC_COPY(const XDC& SRC, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, XDC& DST, int32_t DX1,
                  int32_t DY1, OptInt DX2 = {}, OptInt DY2 = {}, OptInt ROP = {});
 
+// Runs F on the context's picture while no other thread draws into it; false when
+// the record holds no live context.
+bool XDC_WITH_PICTURE(const XDC& D, const std::function<void(platform::Pixmap&)>& F);
 // A copy of the context's whole picture; false when the record holds no live context.
 bool XDC_READ(const XDC& D, platform::Pixmap& OUT);
+
+// XDC_COPY with each context's corners in its own world coordinates.
+int32_t XDC_COPY_W(const XDC& SRC, float X1, float Y1, float X2, float Y2, XDC& DST, float DX1, float DY1,
+                   std::optional<float> DX2 = {}, std::optional<float> DY2 = {}, OptInt ROP = {});
 
 // Number of live bitmaps and contexts (tests look for leaks and dangling copies).
 int XBMP_LIVE_OBJECTS();

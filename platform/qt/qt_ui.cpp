@@ -28,10 +28,15 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QTreeWidget>
+#include <QImage>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QWheelEvent>
 
 #include <cstdio>
 #include <vector>
 
+#include "platform/bitmap.h"
 #include "platform/dialog.h"
 #include "platform/resources.h"
 
@@ -603,6 +608,177 @@ bool QtUi::browse_folder(std::string_view title, std::string& folder) {
     }
   });
   return ok;
+}
+
+bool QtUi::show_modeless(Dialog& dialog) {
+  if (!dialog.loaded()) return false;
+  in_window_thread([&] {
+    close_modeless(dialog);
+    auto* view = new ModelDialog(dialog, owner_);
+    view->setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog.begin_run(view);
+    view->setModal(false);
+    view->show();
+    modeless_[&dialog] = view;
+  });
+  return true;
+}
+
+void QtUi::close_modeless(Dialog& dialog) {
+  in_window_thread([&] {
+    auto it = modeless_.find(&dialog);
+    if (it == modeless_.end()) return;
+    dialog.finish_run();
+    delete it->second;
+    modeless_.erase(it);
+  });
+}
+
+namespace {
+
+// The window system's message for a Qt event, false for events that have none here.
+bool message_of(QWidget* w, QEvent* e, WindowMessage& m) {
+  auto pos = [](const QPointF& p) {
+    return int64_t((uint32_t(uint16_t(int16_t(p.y()))) << 16) | uint16_t(int16_t(p.x())));
+  };
+  switch (e->type()) {
+    case QEvent::Close: m = {0x10, 0, 0}; return true;
+    case QEvent::Resize: {
+      QSize s = static_cast<QResizeEvent*>(e)->size();
+      m = {0x5, 0, int64_t((uint32_t(uint16_t(s.height())) << 16) | uint16_t(s.width()))};
+      return true;
+    }
+    case QEvent::Wheel: {
+      auto* we = static_cast<QWheelEvent*>(e);
+      int16_t d = int16_t(std::clamp(we->angleDelta().y(), -32768, 32767));
+      m = {0x20A, uint64_t(uint32_t(uint16_t(d)) << 16), pos(w->mapToGlobal(we->position().toPoint()))};
+      return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+      auto* me = static_cast<QMouseEvent*>(e);
+      const bool right = me->button() == Qt::RightButton;
+      uint32_t msg = e->type() == QEvent::MouseMove ? 0x200
+                     : e->type() == QEvent::MouseButtonPress ? (right ? 0x204u : 0x201u)
+                     : e->type() == QEvent::MouseButtonRelease ? (right ? 0x205u : 0x202u) : 0x203u;
+      uint64_t keys = (me->buttons() & Qt::LeftButton ? 1 : 0) | (me->buttons() & Qt::RightButton ? 2 : 0) |
+                      (me->modifiers() & Qt::ShiftModifier ? 4 : 0) | (me->modifiers() & Qt::ControlModifier ? 8 : 0);
+      m = {msg, keys, pos(me->position())};
+      return true;
+    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      auto* ke = static_cast<QKeyEvent*>(e);
+      m = {e->type() == QEvent::KeyPress ? 0x100u : 0x101u, uint64_t(ke->nativeVirtualKey()),
+           int64_t(1 | (uint32_t(ke->nativeScanCode() & 0x1FF) << 16))};
+      return true;
+    }
+    case QEvent::Enter: m = {0x20, 0, 1 | (0x200 << 16)}; return true;  // pointer over the client area
+    default: return false;
+  }
+}
+
+class WindowEvents : public QObject {
+ public:
+  WindowEvents(QWidget* w, int32_t h) : QObject(w), w_(w), h_(h) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    WindowMessage m;
+    if (o == w_ && message_of(w_, e, m)) {
+      int64_t result = 0;
+      if (window_deliver(h_, m, result)) {
+        if (e->type() == QEvent::Close) e->ignore();
+        return e->type() != QEvent::Resize;  // a size is the widget's own matter too
+      }
+    }
+    return QObject::eventFilter(o, e);
+  }
+
+ private:
+  QWidget* w_;
+  int32_t h_;
+};
+
+// A window of the helper toolkit: shows the picture its record draws.
+class ToolkitWindow : public QWidget {
+ public:
+  ToolkitWindow(int32_t h, std::function<bool(Pixmap&)> picture) : h_(h), picture_(std::move(picture)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    Pixmap p;
+    QPainter g(this);
+    if (!picture_ || !picture_(p) || p.empty()) {
+      g.fillRect(rect(), Qt::black);
+      return;
+    }
+    QImage im(reinterpret_cast<const uchar*>(p.pixels.data()), p.width, p.height, p.width * 4, QImage::Format_RGB32);
+    g.drawImage(0, 0, im);
+  }
+  void showEvent(QShowEvent*) override { repaint_request(); }
+  void resizeEvent(QResizeEvent*) override { repaint_request(); }
+
+ private:
+  void repaint_request() {
+    WindowMessage m{0xF, 0, 0};
+    int64_t r = 0;
+    window_deliver(h_, m, r);
+    update();
+  }
+  int32_t h_;
+  std::function<bool(Pixmap&)> picture_;
+};
+
+}  // namespace
+
+void route_window_events(QWidget* widget, int32_t window) {
+  widget->installEventFilter(new WindowEvents(widget, window));
+}
+
+void QtUi::open_window(int32_t window, const std::string& caption, int x, int y, int w, int h,
+                       std::function<bool(Pixmap&)> picture) {
+  in_window_thread([&] {
+    auto* tw = new ToolkitWindow(window, picture);
+    tw->setWindowTitle(qs(caption));
+    tw->resize(w, h);
+    if (x >= 0 && y >= 0) tw->move(x, y);
+    route_window_events(tw, window);
+    windows_[window] = tw;
+    tw->show();
+  });
+}
+
+void QtUi::window_changed(int32_t window) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return;
+  QMetaObject::invokeMethod(app, [this, window] {
+    auto it = windows_.find(window);
+    if (it != windows_.end()) it->second->update();
+  }, Qt::QueuedConnection);
+}
+
+void QtUi::close_window(int32_t window) {
+  in_window_thread([&] {
+    auto it = windows_.find(window);
+    if (it == windows_.end()) return;
+    it->second->deleteLater();
+    windows_.erase(it);
+  });
+}
+
+void QtUi::set_window_cursor(int32_t window, int32_t cursor) {
+  in_window_thread([&] {
+    auto it = windows_.find(window);
+    if (it == windows_.end()) return;
+    Qt::CursorShape c = cursor == 32513 ? Qt::IBeamCursor : cursor == 32514 ? Qt::WaitCursor
+                        : cursor == 32515 ? Qt::CrossCursor : cursor == 32516 ? Qt::UpArrowCursor
+                        : cursor == 32649 ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    it->second->setCursor(c);
+  });
 }
 
 Ui* create_qt_ui(QWidget* owner) { return new QtUi(owner); }

@@ -5,6 +5,8 @@
 // made in the window thread runs at once. The window thread must be running its
 // event loop for calls from the program thread to be answered.
 #include <functional>
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "platform/ui.h"
@@ -26,15 +28,30 @@ class QtUi : public Ui {
   bool choose_color(int32_t& colour, std::array<int32_t, 16>& custom) override;
   bool browse_folder(std::string_view title, std::string& folder) override;
 
+  bool show_modeless(Dialog& dialog) override;
+  void close_modeless(Dialog& dialog) override;
+  void open_window(int32_t window, const std::string& caption, int x, int y, int w, int h,
+                   std::function<bool(Pixmap&)> picture) override;
+  void window_changed(int32_t window) override;
+  void close_window(int32_t window) override;
+  void set_window_cursor(int32_t window, int32_t cursor) override;
+
   void set_owner(QWidget* owner) { owner_ = owner; }
   void set_console_writer(std::function<void(std::string_view)> w) { console_ = std::move(w); }
 
  private:
   QWidget* owner_ = nullptr;
+  std::map<const Dialog*, QWidget*> modeless_;
+  std::map<int32_t, QWidget*> windows_;
   std::function<void(std::string_view)> console_;
 };
 
 // A new QtUi whose dialogs are owned by owner (the frame window; may be null).
 Ui* create_qt_ui(QWidget* owner);
+
+// Turns the widget's events into window messages of window handle (platform/ui.h):
+// close, size, wheel, mouse buttons and moves, keys, the pointer entering; an event
+// whose message the window's procedure takes goes no further.
+void route_window_events(QWidget* widget, int32_t window);
 
 }  // namespace platform

@@ -13,7 +13,9 @@
 
 #include "app/keys.h"
 #include "platform/keycodes.h"
+#include "platform/qt/qt_ui.h"
 #include "platform/runtime.h"
+#include "platform/ui.h"
 
 namespace platform::qt {
 
@@ -190,10 +192,23 @@ FrameWindow::FrameWindow() : area_(new DrawingArea(UNIT_MAIN)), timer_(new QTime
   });
   connect(timer_, &QTimer::timeout, this, &FrameWindow::sync);
   timer_->start(15);
+  // The frame and its main child as window handles; the frame's events become window
+  // messages that a procedure installed on it sees first.
+  handle_ = window_register(WindowKind::Frame);
+  child_ = window_register(WindowKind::MainChild, handle_);
+  route_window_events(this, handle_);
   sync();
 }
 
-FrameWindow::~FrameWindow() { set_frame_maximizer(nullptr); }
+FrameWindow::~FrameWindow() {
+  set_frame_maximizer(nullptr);
+  WindowMessage destroy{0x2, 0, 0}, last{0x82, 0, 0};
+  int64_t r = 0;
+  window_deliver(handle_, destroy, r);
+  window_deliver(handle_, last, r);
+  window_unregister(child_);
+  window_unregister(handle_);
+}
 
 void FrameWindow::report_client_area() {
   QApplication::processEvents();

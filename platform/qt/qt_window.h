@@ -67,6 +67,7 @@ class FrameWindow : public QMainWindow {
   uint64_t menus_rev_ = ~uint64_t(0);
   uint64_t windows_rev_ = ~uint64_t(0);
   QTimer* timer_;
+  int32_t handle_ = 0, child_ = 0;  // window handles of the frame and its main child
 };
 
 }  // namespace platform::qt
