@@ -149,6 +149,56 @@ TEST_F(Pages, ParameterTableOfTheFourBar) {
   EXPECT_NE(std::find(p.windows.begin(), p.windows.end(), "IW3216,280,16080,10551"), p.windows.end());
 }
 
+TEST_F(Pages, CarriageAndSliderRowsOfTheTable) {
+  // Carriage 3 and slider 6 on the link 4-5 of two frame direction points; slider 6
+  // starts the link 6-7.
+  fx::nodes({{0, 0, 1},
+             {0, 40, 4, 1},
+             {100, 0, 5, 1, 4},
+             {-50, 0, 8},
+             {200, 0, 8, 1},
+             {50, 20, 6, 0, 4},
+             {80, 50, 4, 1}});
+  DATAC.NUMVET = 3;
+  const int m[3][2] = {{1, 2}, {2, 3}, {6, 7}};
+  for (int v = 1; v <= 3; ++v) {
+    DATAC.MATEST(1, v) = m[v - 1][0];
+    DATAC.MATEST(2, v) = m[v - 1][1];
+  }
+  SWINDO(0, 1, 0, 1);
+  DWINDO(-60, 210, -20, 100);
+  answers(3, true, true, "2");
+  PLOTER();
+  std::vector<std::string> tab;
+  bool in = false;
+  for (const auto& l : hpgl::read(lines("page.plt")).labels) {
+    if (l.text == " Scala  1: ") break;
+    if (in) tab.push_back(l.text);
+    if (l.text == "1" && !in) in = true;
+  }
+  const std::vector<std::string> golden = {
+      "COORDINATE DEI NODI  A TERRA",
+      "NODO        X           Y",
+      "   1       0.00        0.00",
+      "   4     -50.00        0.00",
+      "   5     200.00        0.00",
+      "LUNGHEZZE ED INCLINAZIONE ASTE",
+      "SISTEMA  COMPOSTO DA   3 ASTE",
+      "ASTA   N1  N2    LUNGH.    ANGOLO",
+      "   1    1   2     40.00     90.00",
+      "   2    2   3    107.70    -21.80",
+      "   3    6   7     42.43     45.00",
+      " CARRELLI",
+      "NODO    N1     N2       RO",
+      "   3     4      5     150.00",
+      " PATTINI",
+      "        ASTA1    ASTA2",
+      "NODO  NOD1 NOD2  N1 N2      RO      TETA",
+      "   6    6    7    4  5   101.98  -135.00",
+  };
+  EXPECT_EQ(tab, golden);
+}
+
 TEST_F(Pages, InconsistentModelAbandonsThePage) {
   four_bar();
   DATAC.NUMVET = 2;  // the rocker has no vector

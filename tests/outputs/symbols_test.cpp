@@ -184,3 +184,55 @@ TEST_F(Scheme, ArcsAndMarkedPolylines) {
   EXPECT_EQ(raw, (std::vector<std::string>{"PU2000,2000", "PD2400,2000", "PD2400,2400", std::string("LBS") + ETX,
                                            "PU2400,2400"}));
 }
+
+TEST_F(Scheme, CoincidentNodesGetOneNumberAndOneSymbolButEachItsPiece) {
+  // Nodes 2, 3 and 5 at one point (chain 2 -> 3 -> 5); links 1-2, 3-4 and 5-6.
+  fx::nodes({{0, 0, 1},
+             {0, 40, 4, 1, 0, 3},
+             {0, 40, 4, 0, 0, 5},
+             {80, 60, 4, 1},
+             {0, 40, 4, 0},
+             {100, 0, 1, 1}});
+  const auto p = plot([] { RIDIPL(3, false, 1); });
+  std::vector<std::string> t;
+  for (const auto& l : p.labels) t.push_back(l.text);
+  EXPECT_EQ(t, (std::vector<std::string>{"1", "4", "2", "6"}));
+  EXPECT_TRUE(has_seg(p, px(0), py(0), px(0), py(40), 1));
+  EXPECT_TRUE(has_seg(p, px(0), py(40), px(80), py(60), 1));
+  EXPECT_TRUE(has_seg(p, px(0), py(40), px(100), py(0), 1));
+  // One hexagon at the shared point: 6 chords of radius D/1.5 about it.
+  int chords = 0;
+  for (const auto& s : p.segs)
+    if (s.pen == 5 && std::fabs(std::hypot(s.x0 - px(0), s.y0 - py(40)) - U / 1.5) < 1.5 &&
+        std::fabs(std::hypot(s.x1 - px(0), s.y1 - py(40)) - U / 1.5) < 1.5)
+      ++chords;
+  EXPECT_EQ(chords, 6);
+}
+
+TEST_F(Scheme, RelativeDriverAtAJointOrBetweenSeparateLinks) {
+  struct Case {
+    const char* what;
+    std::vector<fx::N> nodes;
+    int n1, n2;
+    std::size_t segs;  // arcs of 10 chords, the connecting line, the arrowhead
+  } cases[] = {
+      {"joint", {{0, 0, 1}, {0, 40, 4, 1}, {80, 60, 4, 1}}, 2, 3, 13},
+      {"separate", {{0, 0, 1}, {0, 40, 4, 1}, {100, 0, 1}, {100, 40, 4, 1}}, 2, 4, 24},
+  };
+  for (const Case& c : cases) {
+    fx::clear_all();
+    int i = 0;
+    for (const auto& n : c.nodes) {
+      ++i;
+      DATAB.XM(i, 1) = n.x;
+      DATAB.YM(i, 1) = n.y;
+      DATAB.KOD(i, 1) = n.kod;
+      DATAB.IPEN(i, 1) = n.ipen;
+    }
+    DATAB.NNODI(1) = i;
+    fx::driver(1, 3, c.n1, c.n2);
+    DIMSIMB = 1;
+    const auto p = plot([] { PLOINP(1); });
+    EXPECT_EQ(p.segs.size(), c.segs) << c.what;
+  }
+}
