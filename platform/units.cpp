@@ -114,7 +114,12 @@ bool apply_cut(Unit& u) {
   if (u.cut_at < 0) return true;
   const int64_t at = u.cut_at;
   u.cut_at = -1;
-  return std::fflush(u.f) == 0 && ftruncate(fileno(u.f), off_t(at)) == 0;
+  if (std::fflush(u.f) != 0) return false;
+  // A file that already ends there is left alone: cutting it costs the file system
+  // as much as a real cut.
+  struct stat st;
+  if (fstat(fileno(u.f), &st) == 0 && int64_t(st.st_size) == at) return true;
+  return ftruncate(fileno(u.f), off_t(at)) == 0;
 }
 
 int prepare_read(Unit& u) {
@@ -564,9 +569,14 @@ int endfile(int unit) {
   Unit* u = find_unit(unit);
   if (!u) return IOS_NOT_CONNECTED;
   if (u->readonly) return IOS_IO_ERROR;
-  u->cut_at = -1;
   if (!sync_to(*u)) return IOS_IO_ERROR;
-  if (ftruncate(fileno(u->f), off_t(u->pos)) != 0) return IOS_IO_ERROR;
+  if (u->regular) {
+    // Cut with the writes that follow, before anything reads past them.
+    u->cut_at = u->pos;
+  } else {
+    u->cut_at = -1;
+    if (ftruncate(fileno(u->f), off_t(u->pos)) != 0) return IOS_IO_ERROR;
+  }
   u->tail = false;
   u->last = LastOp::None;
   return 0;
