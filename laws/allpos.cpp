@@ -253,12 +253,14 @@ int ALLPOS(bool ALL, int I0) {
     UNITINP.NUNIT(i) = 10 + i;
     const int NU = UNITINP.NUNIT(i);
     if (ISOPEN_U(NU)) JCLOSE(NU, TAG_ALLPOS);
-    remove_file(name);
+    // A law file of an earlier run is written over in place: the file system keeps
+    // its blocks, and the file ends after this run's last record.
     if (!open_law(NU, name, TAG_ALLPOS)) {
       JCLOSE(U, TAG_ALLPOS);
       ++held;
       continue;
     }
+    fio::endfile(NU);
     // 4.3 Maxima.
     UNITINP.SPOMAX(i) = UNITINP.VELMAX(i) = UNITINP.ACCMAX(i) = 0.0f;
     // 4.4 Base cycle.

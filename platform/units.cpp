@@ -43,6 +43,12 @@ struct Unit {
   std::unique_ptr<char[]> buffer;
   int64_t pos = 0;     // current position in bytes
   bool tail = false;   // data may lie beyond pos: the next write truncates first
+  // Where the file ends after the writes since the truncation point, or -1. Writes
+  // go over what the file held before, and the file is cut here before anything can
+  // see past it (a read, a step back, a flush, the close): a file written anew in
+  // place keeps its blocks instead of being emptied and grown again.
+  int64_t cut_at = -1;
+  bool regular = true;  // a regular file (others are cut at once, or refuse it)
   bool eof = false;    // the last read met the end of the file
   LastOp last = LastOp::None;
 };
@@ -103,7 +109,21 @@ bool sync_to(Unit& u) {
   return fseeko(u.f, off_t(u.pos), SEEK_SET) == 0;
 }
 
+// The end of the file put where the writes left it.
+bool apply_cut(Unit& u) {
+  if (u.cut_at < 0) return true;
+  const int64_t at = u.cut_at;
+  u.cut_at = -1;
+  if (std::fflush(u.f) != 0) return false;
+  // A file that already ends there is left alone: cutting it costs the file system
+  // as much as a real cut.
+  struct stat st;
+  if (fstat(fileno(u.f), &st) == 0 && int64_t(st.st_size) == at) return true;
+  return ftruncate(fileno(u.f), off_t(at)) == 0;
+}
+
 int prepare_read(Unit& u) {
+  if (!apply_cut(u)) return IOS_IO_ERROR;
   if (u.last == LastOp::Write) {
     if (!sync_to(u)) return IOS_IO_ERROR;
   }
@@ -117,8 +137,12 @@ int prepare_write(Unit& u) {
     if (!sync_to(u)) return IOS_IO_ERROR;
   }
   if (u.tail) {
-    // A sequential write makes this record the last one of the file.
-    if (ftruncate(fileno(u.f), off_t(u.pos)) != 0) return IOS_IO_ERROR;
+    // A sequential write makes this record the last one of the file: the file is cut
+    // after the last of the writes that follow.
+    if (u.regular)
+      u.cut_at = u.pos;
+    else if (ftruncate(fileno(u.f), off_t(u.pos)) != 0)
+      return IOS_IO_ERROR;
     u.tail = false;
   }
   u.last = LastOp::Write;
@@ -129,6 +153,7 @@ int prepare_write(Unit& u) {
 int close_unit(std::map<int, Unit>::iterator it, bool del) {
   Unit& u = it->second;
   int ios = 0;
+  if (u.f && !apply_cut(u)) ios = IOS_IO_ERROR;
   if (u.f && std::fclose(u.f) != 0) ios = IOS_IO_ERROR;
   if (del || u.scratch) {
     std::error_code ec;
@@ -276,6 +301,8 @@ int open(int unit, std::string_view file, std::string_view access, std::string_v
     }
     if (!u.f) return IOS_OPEN_FAILED;
   }
+  struct stat fs_st;
+  u.regular = fstat(fileno(u.f), &fs_st) == 0 && S_ISREG(fs_st.st_mode);
   u.buffer.reset(new char[STREAM_BUFFER]);
   setvbuf(u.f, u.buffer.get(), _IOFBF, STREAM_BUFFER);
   u.canon = canonical_of(u.path);
@@ -383,6 +410,7 @@ int write_line(int unit, std::string_view line) {
     return IOS_IO_ERROR;
   push_start(*u, u->pos);
   u->pos += int64_t(line.size()) + 1;
+  if (u->cut_at >= 0) u->cut_at = u->pos;
   return 0;
 }
 
@@ -407,6 +435,7 @@ int write_record(int unit, const void* data, std::size_t bytes) {
       return IOS_IO_ERROR;
   }
   u->pos += int64_t(bytes) + 8;
+  if (u->cut_at >= 0) u->cut_at = u->pos;
   return 0;
 }
 
@@ -474,6 +503,7 @@ int backspace(int unit) {
   std::lock_guard lock(g_mutex);
   Unit* u = find_unit(unit);
   if (!u) return IOS_NOT_CONNECTED;
+  if (!apply_cut(*u)) return IOS_IO_ERROR;
   if (u->eof) {
     // Step back over the end of the file: the unit stays after the last line.
     u->eof = false;
@@ -529,6 +559,7 @@ int flush(int unit) {
   std::lock_guard lock(g_mutex);
   Unit* u = find_unit(unit);
   if (!u) return IOS_NOT_CONNECTED;
+  if (!apply_cut(*u)) return IOS_IO_ERROR;
   if (u->last == LastOp::Write && std::fflush(u->f) != 0) return IOS_IO_ERROR;
   return 0;
 }
@@ -539,7 +570,13 @@ int endfile(int unit) {
   if (!u) return IOS_NOT_CONNECTED;
   if (u->readonly) return IOS_IO_ERROR;
   if (!sync_to(*u)) return IOS_IO_ERROR;
-  if (ftruncate(fileno(u->f), off_t(u->pos)) != 0) return IOS_IO_ERROR;
+  if (u->regular) {
+    // Cut with the writes that follow, before anything reads past them.
+    u->cut_at = u->pos;
+  } else {
+    u->cut_at = -1;
+    if (ftruncate(fileno(u->f), off_t(u->pos)) != 0) return IOS_IO_ERROR;
+  }
   u->tail = false;
   u->last = LastOp::None;
   return 0;

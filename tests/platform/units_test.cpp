@@ -156,6 +156,30 @@ TEST_F(Units, WriteAfterBackspaceOrRewindTruncates) {
   ASSERT_EQ(fio::close(9), 0);
   EXPECT_EQ(fs::file_size("t.bin"), 40u);
 
+  // Written anew over a longer file, the file ends after the last write: for a read
+  // after the writes, after steps back, for a flush while open, and once closed.
+  ASSERT_EQ(fio::open(9, "t.bin", "SEQUENTIAL", "UNFORMATTED", "UNKNOWN"), 0);
+  for (int i = 1; i <= 5; ++i) write_reals(9, float(i), 0, 0);
+  ASSERT_EQ(fio::rewind(9), 0);
+  write_reals(9, 8, 0, 0);
+  write_reals(9, 9, 0, 0);
+  read_reals(9, &ios);
+  EXPECT_EQ(ios, fio::IOS_EOF);
+  ASSERT_EQ(fio::backspace(9), 0);
+  ASSERT_EQ(fio::backspace(9), 0);
+  ASSERT_EQ(fio::backspace(9), 0);
+  EXPECT_EQ(read_reals(9)[0], 8.0f);
+  EXPECT_EQ(read_reals(9)[0], 9.0f);
+  read_reals(9, &ios);
+  EXPECT_EQ(ios, fio::IOS_EOF);
+  ASSERT_EQ(fio::rewind(9), 0);
+  write_reals(9, 4, 0, 0);
+  ASSERT_EQ(fio::flush(9), 0);
+  EXPECT_EQ(fs::file_size("t.bin"), 20u);
+  write_reals(9, 5, 0, 0);
+  ASSERT_EQ(fio::close(9), 0);
+  EXPECT_EQ(fs::file_size("t.bin"), 40u);
+
   // Formatted: reopening an existing file and writing replaces its content.
   put_file("a.txt", "one\ntwo\nthree\n");
   ASSERT_EQ(fio::open(2, "a.txt", "SEQUENTIAL", "FORMATTED", "UNKNOWN"), 0);
