@@ -223,3 +223,67 @@ TEST_F(Pattini, ASliderFixedToItsLinkTurnsWithTheRocker) {
     EXPECT_NEAR(al, r.ax, 2e-3 * (std::fabs(r.ax) + 0.1)) << k;
   }
 }
+
+namespace {
+
+// The line-arc-line guide in closed form, continued straight beyond its upper end.
+void percorso(double s, double& x, double& y, double& tx, double& ty) {
+  if (s <= 100) {
+    x = s, y = 0, tx = 1, ty = 0;
+  } else if (s <= 100 + 25 * PI) {
+    const double a = (s - 100) / 50;
+    x = 100 + 50 * std::sin(a), y = 50 - 50 * std::cos(a), tx = std::cos(a), ty = std::sin(a);
+  } else {
+    x = 150, y = 50 + (s - 100 - 25 * PI), tx = 0, ty = 1;
+  }
+}
+
+}  // namespace
+
+// A carriage pushed along the line-arc-line guide at 10 mm/s by a linear driver, past
+// both joints and 20 mm beyond the upper end, a rod of 200 to a slider on y = -40.
+TEST_F(Pattini, ACarriagePushedAcrossTheJointsAndPastTheEnd) {
+  const double s0 = 10, xq = s0 + std::sqrt(200.0 * 200.0 - 40.0 * 40.0);
+  fx::nodes({{0, 0, 11}, {float(s0), 0, 5, 0, 1}, {float(xq), -40, 5, 1, 4}, {500, -40, 8}});
+  fx::driver(1, 2, 2, 1);
+  DATAB.NNODI(1) = 4;
+  NODO_LETTO = 1;
+  PAR_TRATTO.XI_RETTA = 0;
+  PAR_TRATTO.YI_RETTA = 0;
+  PAR_TRATTO.ANG_RETTA = 0;
+  PAR_TRATTO.LUN_RETTA = 100;
+  RETTA();
+  ++NUM_GUIDA(1);
+  ASSERT_TRUE(GUIDA_INPUT_DLG(0, TIPO_RETTA, 1, 1, true));
+  gfx::aggiungi_arco(50, float(PI / 2), 1);
+  gfx::aggiungi_retta(50);
+  const double smax = VETTINI_GUIDA(1)->S_MAX;
+  const float tmax = float((smax + 20 - s0) / 10);
+  ASSERT_EQ(analisi(10.0, tmax, 0.25f), SPEED_OK);
+  const auto xy = records(NOMEXY.str());
+  const auto svn = records(NOMESVN.str());
+  ASSERT_GE(xy.size(), std::size_t(tmax / 0.25f));
+  int sull_arco = 0, oltre = 0;
+  for (std::size_t k = 0; k < xy.size(); ++k) {
+    const double t = xy[k][1], s = s0 + 10 * t;
+    double x, y, tx, ty;
+    percorso(s, x, y, tx, ty);
+    EXPECT_NEAR(xy[k][2 + 2 * 1], x, 2e-3) << t;
+    EXPECT_NEAR(xy[k][3 + 2 * 1], y, 2e-3) << t;
+    EXPECT_NEAR(svn[k][1 + 4 * 1], 10 * tx, 1e-3) << t;
+    EXPECT_NEAR(svn[k][2 + 4 * 1], 10 * ty, 1e-3) << t;
+    const bool arco = s > 100 && s < 100 + 25 * PI;
+    sull_arco += arco;
+    oltre += s > smax;
+    // On the arc the acceleration is v^2 / R = 2 towards the centre (100, 50).
+    const double ax = arco ? 2 * (100 - x) / 50 : 0, ay = arco ? 2 * (50 - y) / 50 : 0;
+    if (std::fabs(s - 100) > 1e-3 && std::fabs(s - 100 - 25 * PI) > 1e-3) {
+      EXPECT_NEAR(svn[k][3 + 4 * 1], ax, 1e-3) << t;
+      EXPECT_NEAR(svn[k][4 + 4 * 1], ay, 1e-3) << t;
+    }
+    EXPECT_NEAR(xy[k][2 + 2 * 2], x + std::sqrt(200 * 200 - (y + 40) * (y + 40)), 2e-3) << t;
+    EXPECT_NEAR(xy[k][3 + 2 * 2], -40, 1e-4) << t;
+  }
+  EXPECT_GT(sull_arco, 10);
+  EXPECT_GE(oltre, 7);
+}
