@@ -21,7 +21,10 @@ void NEWPOS() {
   const float h = LEGINP.PASSO(L);
   for (int v = 1; v <= C.NUMVET; ++v) {
     const int code = C.KODE(v);
-    if (C.INDDIP(v) < 0 || code == 1 || code == 6 || code == 9 || code == 11) continue;
+    // A link carried by a slider on a guide (negative INDDIP) turns with its own angle
+    // unknown like any other: left behind, its angle would part from the guide tangent
+    // for good, the tangency row holding rates only.
+    if (code == 1 || code == 6 || code == 9 || code == 11) continue;
     const int a = C.KVETT(1, v), b = C.KVETT(2, v);
     if (a == 0 && b == 0) continue;
     float dA = 0.0f, dL = 0.0f;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "gears/gears.h"
+#include "guides/guide.h"
 #include "kinematics/kinstate.h"
 #include "laws/leginp.h"
 #include "model/accessors.h"
@@ -98,7 +99,20 @@ void TELAIO(double* F) {
   for (int o = 1; o <= C.NUMVET; ++o) {
     const int r = KINSYS.NEQUAZPG(o);
     const int w = KINSYS.NVETT2PG(o);
-    if (r > 0 && w >= 1 && w <= 204) F[2 * NL + r - 1] = double(V.DELTAM(o)) - V.MATINC(1, w);
+    if (r <= 0 || w < 1 || w > 204) continue;
+    const int e = std::abs(C.MATEST(2, o));
+    if (C.KODE(o) == 10 && e >= 1 && e <= 300) {
+      // A free slider on a guide: the angle between the guide tangent and its link, which
+      // the residual holds at its starting value (so that no error of a step is carried
+      // on), taken within a half turn of that value.
+      const double sg = V.MODULO(w) < 0.0 ? -1.0 : 1.0;
+      const double a = std::atan2(double(GEOGUIDA.TANG(2, e)), double(GEOGUIDA.TANG(1, e))) -
+                       std::atan2(sg * V.DELTAY(w), sg * V.DELTAX(w));
+      const double ref = KINSYS.TEL0(2 * NL + r);
+      F[2 * NL + r - 1] = ref + std::remainder(a - ref, 2.0 * 3.14159265358979323846);
+    } else {
+      F[2 * NL + r - 1] = double(V.DELTAM(o)) - V.MATINC(1, w);
+    }
   }
 }
 
