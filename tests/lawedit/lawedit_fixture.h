@@ -12,6 +12,7 @@
 #include "app/keys.h"
 #include "app/scratch.h"
 #include "app/state.h"
+#include "diagrams/datiscelta.h"
 #include "graphics/device.h"
 #include "graphics/primitives.h"
 #include "laws/allpos.h"
@@ -35,6 +36,7 @@ inline void reset_tables() {
   platform::script_ui().reset();
   platform::script_keys().reset();
   MENU_STRING = "";
+  RESET_DATISCELTA();
 }
 
 class LawEdit : public ::testing::Test, public ConRegistratore {
