@@ -9,6 +9,7 @@
 
 #include "../common/tempdir.h"
 #include "../graphics/recorder.h"
+#include "app/cursor.h"
 #include "app/keys.h"
 #include "app/scratch.h"
 #include "app/state.h"
@@ -37,6 +38,7 @@ inline void reset_tables() {
   platform::script_keys().reset();
   MENU_STRING = "";
   RESET_DATISCELTA();
+  PRIMO_PICK = true;
 }
 
 class LawEdit : public ::testing::Test, public ConRegistratore {
