@@ -10,6 +10,7 @@
 #include "app/shell.h"
 #include "app/state.h"
 #include "cams/prof.h"
+#include "diagrams/datiscelta.h"
 #include "files/archlist.h"
 #include "graphics/flags.h"
 #include "graphics/primitives.h"
@@ -112,6 +113,10 @@ bool camma(int i, int L, std::string_view title, bool& servita) {
   servita = true;
   CINEMATICA_OK = false;
   ALLPOS(false, i);
+  // The law is the subject of the cam, as of a result diagram.
+  DATISCELTA.FLAGREL = DATISCELTA.FLAGPATT = DATISCELTA.FLAGASTA = LOGICO(false);
+  DATISCELTA.FLAGLEGGE = LOGICO(true);
+  DATISCELTA.NMOV = i;
   int n1 = 0, n2 = 0;
   GETNODI_LEGGE(i, n1, n2);
   int esito = 1;

@@ -9,9 +9,11 @@
 
 #include "../common/tempdir.h"
 #include "../graphics/recorder.h"
+#include "app/cursor.h"
 #include "app/keys.h"
 #include "app/scratch.h"
 #include "app/state.h"
+#include "diagrams/datiscelta.h"
 #include "graphics/device.h"
 #include "graphics/primitives.h"
 #include "laws/allpos.h"
@@ -35,6 +37,8 @@ inline void reset_tables() {
   platform::script_ui().reset();
   platform::script_keys().reset();
   MENU_STRING = "";
+  RESET_DATISCELTA();
+  PRIMO_PICK = true;
 }
 
 class LawEdit : public ::testing::Test, public ConRegistratore {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "../model/mech_fixtures.h"
+#include "diagrams/datiscelta.h"
 #include "graphics/symbols.h"
 #include "lawedit/modinp.h"
 #include "lawedit/posleg.h"
@@ -206,6 +207,37 @@ TEST_F(Modinp, ViewPutsTheAnalysisTimeBack) {
   EXPECT_TRUE(uno);
   EXPECT_FLOAT_EQ(LEGINP.TMAX(1), 6);
   EXPECT_FLOAT_EQ(LEGINP.TFINE(1, 1), 6);
+}
+
+TEST_F(Modinp, CamStepsAndSubject) {
+  cranks();
+  LEGINP.NINP(1) = 1;
+  LEGINP.ISOTTP(1, 1) = 3;
+  LEGINP.TCICLO(1, 1) = 2;
+  LEGINP.NCICLI(1, 1) = 2;
+  LEGINP.TMAX(1) = 9;
+  LEGINP.PASSO(1) = 0.1f;
+  CINEMATICA_OK = true;
+  // A refused step: the analysis time comes back, nothing else happens.
+  pick_driver('P', 1);
+  script_ui().dialog_escape();
+  // Accepted: step 0.05, then 80 steps over the law's 4 s.
+  pick_driver('P', 1);
+  script_ui().dialog_set_text(VALORE, "0.05");
+  script_ui().dialog_press(1);
+  script_ui().dialog_set_text(VALORE, "80");
+  script_ui().dialog_press(1);
+  script_ui().box_answers = {platform::IDYES, platform::IDYES};
+  script_keys().key('G');
+  MODINP("L > Leggi di Moto");
+  EXPECT_EQ(script_keys().pending(), 0u);
+  EXPECT_FLOAT_EQ(LEGINP.TMAX(1), 4);
+  EXPECT_FLOAT_EQ(LEGINP.PASSO(1), 0.05f);
+  EXPECT_FALSE(CINEMATICA_OK);
+  EXPECT_EQ(DATISCELTA.FLAGLEGGE, -1);
+  EXPECT_EQ(DATISCELTA.FLAGASTA, 0);
+  EXPECT_EQ(DATISCELTA.NMOV, 1);
+  EXPECT_EQ(count_shown("box", "Tempo totale d'analisi = 4.000000 [sec]"), 2);
 }
 
 TEST_F(Modinp, CopyIsTheSameLaw) {

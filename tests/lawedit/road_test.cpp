@@ -12,6 +12,7 @@
 
 #include "../app/program_fixture.h"
 #include "../kinematics/kin_fixtures.h"
+#include "app/cursor.h"
 #include "app/program.h"
 #include "app/state.h"
 #include "files/mechname.h"
@@ -66,6 +67,7 @@ class LawRoad : public program_fx::ProgramTest {
 };
 
 TEST_F(LawRoad, SegmentedLawEditedThroughTheCommand) {
+  PRIMO_PICK = true;  // the run's first pick registers the pointer events
   four_bar_with_two_segments();
   // The working area stored with the mechanism.
   SWINDO(0, 1, 0, 1);
