@@ -71,12 +71,92 @@ void analysis(benchmark::State& state, void (*build)(double)) {
   state.counters["steps/s"] = benchmark::Counter(double(steps), benchmark::Counter::kIsRate);
 }
 
+// A chain of K four-bar loops: the four-bar, then K - 1 parallelograms in a row, each
+// driven by the rocker of the loop before it. Nodes: 1 A, 2 B, then C_k = 2k + 1 and
+// the frame pivot D_k = 2k + 2 at (100 k, 0). Vectors: 1 crank, 2 ground A-D_1, then
+// per loop the coupler to C_k, the rocker C_k-D_k and (after the first) the ground
+// D_(k-1)-D_k: 3 K + 1 vectors, 2 K equations.
+void four_bar_chain(int K) {
+  double cx, cy;
+  four_bar_c(0.0, cx, cy);
+  const int l = DATAB.LIVELLO;
+  auto node = [l](int i, double x, double y, int kod) {
+    DATAB.XM(i, l) = float(x);
+    DATAB.YM(i, l) = float(y);
+    DATAB.KOD(i, l) = kod;
+  };
+  node(1, 0, 0, 1);
+  node(2, FB_R, 0, 4);
+  for (int k = 1; k <= K; ++k) {
+    node(2 * k + 1, cx + 100.0 * (k - 1), cy, 4);
+    node(2 * k + 2, 100.0 * k, 0, 1);
+  }
+  DATAB.NNODI(l) = 2 * K + 2;
+  DATAB.VERCO(l) = 1;
+  int v = 0;
+  auto vec = [&v](int from, int to, int code, int rot = 0) {
+    ++v;
+    DATAC.MATEST(1, v) = from;
+    DATAC.MATEST(2, v) = to;
+    DATAC.KODE(v) = code;
+    DATAC.NVINP(1, v) = rot;
+    DATAC.NVINP(2, v) = 0;
+    DATAC.INDDIP(v) = 0;
+    return v;
+  };
+  int k = 0;
+  auto sn = [&k](int n, int loop) {
+    ++k;
+    DATAC.SN(1, k) = n;
+    DATAC.SN(2, k) = loop;
+  };
+  const int crank = vec(1, 2, 6, 1), ground = vec(1, 4, 1);
+  int rocker = 0;
+  for (int j = 1; j <= K; ++j) {
+    const int C = 2 * j + 1, D = 2 * j + 2;
+    const int coupler = vec(j == 1 ? 2 : C - 2, C, 2);
+    const int r = vec(C, D, 2);
+    if (j == 1) {
+      DATAC.MATLOP(1, crank) = 1;
+      DATAC.MATLOP(1, ground) = -1;
+      sn(1, 1);
+      sn(2, 1);
+    } else {
+      DATAC.MATLOP(j, rocker) = -1;
+      DATAC.MATLOP(j, vec(D - 2, D, 1)) = -1;
+      sn(D - 2, j);
+      sn(C - 2, j);
+    }
+    DATAC.MATLOP(j, coupler) = 1;
+    DATAC.MATLOP(j, r) = 1;
+    sn(C, j);
+    sn(D, j);
+    rocker = r;
+  }
+  DATAC.NUMVET = v;
+  DATAC.NUMLOOP = K;
+  DATAC.NUMSN = k;
+  rotary_driver(1, 2, 1, crank);
+  MODELLO_OK = true;
+}
+
 void BM_FourBarAnalysis(benchmark::State& s) { analysis(s, four_bar); }
 void BM_SliderCrankAnalysis(benchmark::State& s) { analysis(s, slider_crank); }
 void BM_SixBarAnalysis(benchmark::State& s) { analysis(s, [](double) { six_bar(); }); }
 BENCHMARK(BM_FourBarAnalysis)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SliderCrankAnalysis)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SixBarAnalysis)->Unit(benchmark::kMillisecond);
+
+// The largest chain the vector tables hold (3 K + 1 vectors of 202: 67 loops, 134
+// equations) and two smaller ones, for the growth of the cost per step.
+int chain_loops = 0;
+void chain(double) { four_bar_chain(chain_loops); }
+void BM_FourBarChainAnalysis(benchmark::State& s) {
+  chain_loops = int(s.range(0));
+  analysis(s, chain);
+  s.counters["equations"] = double(2 * chain_loops);
+}
+BENCHMARK(BM_FourBarChainAnalysis)->Arg(10)->Arg(30)->Arg(67)->Unit(benchmark::kMillisecond);
 
 // Position solution only: the crank moved by 0.1 degree, the closure solved from the
 // previous position (no prediction), as the reference solver does it.
