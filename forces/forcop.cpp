@@ -1,5 +1,28 @@
 #include "forces/forcop.h"
 
+#include <cstdint>
+
+#include "forces/datiforze.h"
+#include "model/datab.h"
+
+namespace {
+
+// Membership of a kind in a set given as a bit mask over 0..31.
+bool in(int t, uint32_t mask) { return t >= 0 && t <= 31 && ((mask >> t) & 1u) != 0; }
+
+constexpr uint32_t bits(std::initializer_list<int> k) {
+  uint32_t m = 0;
+  for (int t : k) m |= 1u << t;
+  return m;
+}
+
+constexpr uint32_t ELASTICHE = bits({5, 10, 23, 24, 27, 28});
+constexpr uint32_t FORZE = bits({1, 2, 3, 8, 9, 12, 14, 16, 17, 18, 19, 20, 21, 22});
+constexpr uint32_t COPPIE = bits({4, 5, 6, 7, 10, 11, 13, 15, 23, 24, 25, 26, 27, 28});
+constexpr uint32_t PRECARICO = bits({2, 5, 8, 10, 17, 18, 21, 23, 24, 27});
+
+}  // namespace
+
 int GETFORCOP(int TYPE) {
   switch (TYPE) {
     case 1: case 12: case 14: case 16: case 20:
@@ -25,4 +48,22 @@ int NUMERO_TABELLE(int TYPE) {
     default:
       return 0;
   }
+}
+
+bool ISCOPPIAELASTICA(int TYPE) { return in(TYPE, ELASTICHE); }
+bool TIPO_FORZA(int TYPE) { return in(TYPE, FORZE); }
+bool TIPO_COPPIA(int TYPE) { return in(TYPE, COPPIE); }
+bool ESISTE_PREALL(int TYPE) { return in(TYPE, PRECARICO); }
+
+void DECNUMFORZE() {
+  const int L = DATAB.LIVELLO;
+  if (L < 1 || L > 4) return;
+  const int t = DATIFORZE.TOTFORZE(L);
+  if (t < 1 || t > MAX_FORZE) return;
+  for (int k = 1; k <= 6; ++k) {
+    DATIFORZE.MFORZE(t, k, L) = 0;
+    DATIFORZE.MFORZE1(t, k, L) = 0.0f;
+  }
+  DATIFORZE.ANG(t, L) = 0.0f;
+  DATIFORZE.TOTFORZE(L) = t - 1;
 }

@@ -1,0 +1,189 @@
+#include "forces/calfor.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "forces/datiforze.h"
+#include "forces/evaluators.h"
+#include "forces/forcop.h"
+#include "forces/masse.h"
+#include "kinematics/kinstate.h"
+#include "model/datab.h"
+#include "platform/units.h"
+
+namespace {
+
+int nodi(int L) { return DATAB.NNODI(L) > 300 ? 300 : DATAB.NNODI(L); }
+int aste(int L) { return MASSE.NELEM(L) > 75 ? 75 : MASSE.NELEM(L); }
+
+bool nodo(int n, int L) { return n >= 1 && n <= nodi(L); }
+bool asta(int k, int L) { return k >= 1 && k <= aste(L); }
+bool asta_o_telaio(int k, int L) { return k == 0 || asta(k, L); }
+bool tabella(int t) { return t >= 1 && t <= MAX_TAB; }
+
+// Whether the node, link and table numbers of entry I name what the level has: a
+// mechanism file can break what the editors keep.
+bool riferimenti_validi(int I, int L) {
+  const int k = DATIFORZE.MFORZE(I, 1, L), a = DATIFORZE.MFORZE(I, 2, L), b = DATIFORZE.MFORZE(I, 3, L);
+  switch (GETFORCOP(k)) {
+    case 1:
+      if (!nodo(a, L)) return false;
+      break;
+    case 2:
+      if (!nodo(a, L) || !nodo(b, L)) return false;
+      break;
+    case 3:
+      if (!asta(a, L)) return false;
+      break;
+    case 4:
+      if (!asta(a, L) || !asta_o_telaio(b, L)) return false;
+      break;
+    default:
+      return false;
+  }
+  const int n = NUMERO_TABELLE(k);
+  if (n >= 1 && !tabella(DATIFORZE.MFORZE(I, 4, L))) return false;
+  if (n >= 2 && !tabella(DATIFORZE.MFORZE(I, 5, L))) return false;
+  return true;
+}
+
+void valuta(int I, int L) {
+  float& f3 = DATIFORZE.MFORZE1(I, 3, L);
+  float& f4 = DATIFORZE.MFORZE1(I, 4, L);
+  switch (DATIFORZE.MFORZE(I, 1, L)) {
+    case 2: FELAST(I, f3, f4); break;
+    case 3: FVISC(I, f3, f4); break;
+    case 5: CELAST(I, f3); break;
+    case 6: CVISC(I, f3); break;
+    case 7: ASIN(I); break;
+    case 8: FELAST_NL(I, f3, f4); break;
+    case 9: FVISC_NL(I, f3, f4); break;
+    case 10: CELAST_NL(I, f3); break;
+    case 11: CVISC_NL(I, f3); break;
+    case 12: FINERZ_NL(I, f3, f4); break;
+    case 13: CINERZ_NL(I, f3); break;
+    case 14: FORZA_DIP_TEMPO(I, TEMPO, f3, f4); break;
+    case 15: COPPIA_DIP_TEMPO(I, TEMPO, f3); break;
+    case 16: MASSA_CONCENTR(I, f3, f4); break;
+    case 17: case 18: case 19: FORZA_TABELLE_DOPPIE(I, TEMPO, f3, f4); break;
+    case 20: case 21: case 22: MASSA_VARIABILE(I, TEMPO, f3, f4); break;
+    case 23: case 24: case 25: COPPIA_TAB_DOPPIE(I, TEMPO, f3); break;
+    case 26: case 27: case 28: MOM_INERZ_DIP(I, TEMPO, f3); break;
+    default: break;  // 1 and 4 hold the values entered
+  }
+}
+
+// (FX, FY) on node N and every node after it in its chain of coincident nodes; a
+// chain is never longer than the level, which also stops a corrupt cycle.
+void sulla_catena(int n, float fx, float fy, int L) {
+  for (int passo = 0; passo < nodi(L) && nodo(n, L); ++passo) {
+    DATIFORZE.VETF(n, 1) += fx;
+    DATIFORZE.VETF(n, 2) += fy;
+    n = DATAB.PUUG(n, L);
+  }
+}
+
+// One trace line built in a fixed buffer.
+struct Riga {
+  char b[256];
+  int n = 0;
+  void reale(float x) { aggiungi("%15.7G", double(x)); }
+  void intero(int v) { aggiungi("%12d", v); }
+  template <class T>
+  void aggiungi(const char* f, T v) {
+    if (n >= int(sizeof b) - 32) return;
+    const int k = std::snprintf(b + n, sizeof b - std::size_t(n), f, v);
+    if (k > 0) n += k;
+  }
+  void scrivi(int u) const { fio::write_line(u, std::string_view(b, std::size_t(n))); }
+};
+
+void testo(int u, std::string_view s) { fio::write_line(u, s); }
+void vuote(int u, int k) {
+  for (int i = 0; i < k; ++i) fio::write_line(u, "");
+}
+
+}  // namespace
+
+bool FORZA_ATTIVA(int I) { return DATIFORZE.MFORZE(I, 6, DATAB.LIVELLO) == 1; }
+
+void CALFOR(int UNIT) {
+  const int L = DATAB.LIVELLO;
+  if (L < 1 || L > 4) return;
+  const int tot = DATIFORZE.TOTFORZE(L) < 0 ? 0 : (DATIFORZE.TOTFORZE(L) > MAX_FORZE ? MAX_FORZE : DATIFORZE.TOTFORZE(L));
+  // 1. Clear the loads.
+  for (int k = 1; k <= aste(L); ++k) DATIFORZE.VETC(k) = 0.0f;
+  for (int n = 1; n <= nodi(L); ++n) DATIFORZE.VETF(n, 1) = DATIFORZE.VETF(n, 2) = 0.0f;
+  // 2. Trace head.
+  {
+    vuote(UNIT, 1);
+    Riga r;
+    r.aggiungi("%s", "TEMPO");
+    r.reale(TEMPO);
+    r.scrivi(UNIT);
+    vuote(UNIT, 1);
+  }
+  // 3. Evaluation of the active entries.
+  for (int i = 1; i <= tot; ++i)
+    if (FORZA_ATTIVA(i) && riferimenti_validi(i, L)) valuta(i, L);
+  // 4. Accumulation by the group of the kind.
+  for (int i = 1; i <= tot; ++i) {
+    if (!FORZA_ATTIVA(i) || !riferimenti_validi(i, L)) continue;
+    const int k = DATIFORZE.MFORZE(i, 1, L), a = DATIFORZE.MFORZE(i, 2, L), b = DATIFORZE.MFORZE(i, 3, L);
+    const float fx = DATIFORZE.MFORZE1(i, 3, L), fy = DATIFORZE.MFORZE1(i, 4, L);
+    const float c = k == 7 ? DATIFORZE.MFORZE1(i, 4, L) : DATIFORZE.MFORZE1(i, 3, L);
+    switch (k) {
+      case 1: case 12: case 14: case 16: case 20: case 21: case 22:
+        sulla_catena(a, fx, fy, L);
+        break;
+      case 2: case 3: case 8: case 9: case 17: case 18: case 19:
+        sulla_catena(a, fx, fy, L);
+        sulla_catena(b, -fx, -fy, L);
+        break;
+      case 4: case 7: case 13: case 15: case 26: case 27: case 28:
+        DATIFORZE.VETC(a) += c;
+        break;
+      case 5: case 6: case 10: case 11: case 23: case 24: case 25:
+        DATIFORZE.VETC(a) += c;
+        if (b != 0) DATIFORZE.VETC(b) -= c;
+        break;
+      default:
+        break;
+    }
+  }
+  // 5. Trace body.
+  vuote(UNIT, 1);
+  testo(UNIT, " MFORZE");
+  vuote(UNIT, 1);
+  for (int i = 1; i <= tot; ++i) {
+    Riga r;
+    for (int k = 1; k <= 3; ++k) r.intero(DATIFORZE.MFORZE(i, k, L));
+    r.scrivi(UNIT);
+  }
+  vuote(UNIT, 2);
+  testo(UNIT, " MFORZE1");
+  vuote(UNIT, 1);
+  for (int i = 1; i <= tot; ++i) {
+    Riga r;
+    for (int k = 1; k <= 6; ++k) r.reale(DATIFORZE.MFORZE1(i, k, L));
+    r.scrivi(UNIT);
+  }
+  vuote(UNIT, 2);
+  testo(UNIT, " VETF");
+  vuote(UNIT, 1);
+  for (int n = 1; n <= nodi(L); ++n) {
+    Riga r;
+    r.reale(DATIFORZE.VETF(n, 1));
+    r.reale(DATIFORZE.VETF(n, 2));
+    r.scrivi(UNIT);
+  }
+  vuote(UNIT, 2);
+  testo(UNIT, " VETc");
+  vuote(UNIT, 1);
+  for (int k = 1; k <= aste(L); ++k) {
+    Riga r;
+    r.reale(DATIFORZE.VETC(k));
+    r.scrivi(UNIT);
+  }
+  vuote(UNIT, 3);
+}

@@ -1,0 +1,70 @@
+#include "kinetostatics/vabar.h"
+
+#include "forces/masse.h"
+#include "kinematics/kinstate.h"
+#include "model/accessors.h"
+#include "model/datab.h"
+#include "model/datac.h"
+#include "model/estrem.h"
+
+namespace {
+
+bool vettore(int v) { return v >= 1 && v <= KIN_MAXVET; }
+
+// The rate of vector C's own quantity: its unknown (code 2) or its driver (codes 6, 7).
+void aggiungi(int c, float& om, float& al) {
+  const int k = DATAC.KODE(c);
+  if (k == 2) {
+    const int u = DATAC.KVETT(1, c);
+    if (u >= 1 && u <= KIN_MAXEQ) {
+      om += KINRIS.SOLVEL(u);
+      al += KINRIS.SOLACC(u);
+    }
+  } else if (k == 6 || k == 7) {
+    const int d = DATAC.NVINP(1, c);
+    if (d >= 1 && d <= KIN_MAXDRV) {
+      om += KINAZ.VELOC(d);
+      al += KINAZ.ACC(d);
+    }
+  }
+}
+
+}  // namespace
+
+void CIN_VABAR(int LINK, float& OMEGA, float& ALPHA) {
+  // 1-2. The vector of the link's two end nodes.
+  OMEGA = 0.0f;
+  ALPHA = 0.0f;
+  if (LINK < 1 || LINK > 75 || LINK > MASSE.NELEM(DATAB.LIVELLO)) return;
+  const int v = NVETT(MINORE(MASSE.NP(LINK)), MINORE(MASSE.NP2(LINK)));
+  if (!vettore(v)) return;
+  // 3-6. Its own rate.
+  const int k = DATAC.KODE(v);
+  if (k == 2 || k == 6 || k == 7) aggiungi(v, OMEGA, ALPHA);
+  if (k != 7 && k != 4) return;
+  // 7. The chain of the vectors it depends on; a chain never holds more vectors than
+  // the model, which also stops a corrupt cycle.
+  int c = v;
+  for (int passo = 0; passo < KIN_MAXVET; ++passo) {
+    const int d = DATAC.INDDIP(c);
+    if (d == 0) return;
+    if (d > 0) {
+      c = d;
+    } else {
+      if (-d > KIN_MAXVET) return;
+      c = KINSYS.NVETT2PG(-d);
+    }
+    if (!vettore(c)) return;
+    const int kc = DATAC.KODE(c);
+    if (kc == 2 || kc == 6) {
+      aggiungi(c, OMEGA, ALPHA);
+      return;
+    }
+    if (kc == 7) {
+      aggiungi(c, OMEGA, ALPHA);
+      continue;
+    }
+    if (kc == 4 && DATAC.INDDIP(c) >= 1) continue;
+    return;
+  }
+}
