@@ -105,6 +105,7 @@ struct Control {
   int selected = 0;                // list box, combo box, tab: entry from 1, 0 none
   int value = 0;                   // scroll bar, track bar, spin, progress: position
   int min = 0, max = 100;          // their range
+  int page = 0;                    // scroll bar: the page size
   bool checked = false;            // check box, radio button
   bool enabled = true;
   bool visible = true;

@@ -104,8 +104,13 @@ void on_change(XDLG& d, Dialog& m, int32_t id) {
       call_slot(d, id, 2, -7);
       call_slot(d, id, 1, -6);
       break;
-    case 7: case 8: case 10:
+    case 7: case 8:
       if (a == Dialog::Select) call_slot(d, id, 1, -10);
+      break;
+    case 10:
+      if (a != Dialog::Select) return;
+      xdlg_switch_pages(d, id);  // the pages first, then the routine
+      call_slot(d, id, 1, -10);
       break;
     case 11: case 13: case 14:
       if (a == Dialog::Value) call_slot(d, id, 1, -6);
@@ -164,6 +169,7 @@ void release_records(XDLG& d) {
   d.NCTL = 0;
   d.CTLROOM = 0;
   d.LV.clear();
+  d.TABDATA.clear();
 }
 
 // The batch of control moves, for all dialogs.
@@ -218,6 +224,25 @@ XCTL* xdlg_record(XDLG& D, int32_t ID) {
     if (D.CTLS[i].ID == ID) return &D.CTLS[i];
   if (ID == D.ID && D.CTLS[0].HWND != 0) return &D.CTLS[0];
   return nullptr;
+}
+
+void xdlg_switch_pages(XDLG& D, int32_t ID) {
+  auto it = D.TABDATA.find(ID);
+  int ti = xdlg_index(D, ID);
+  if (it == D.TABDATA.end() || ti < 0) return;
+  Dialog& m = *D.MODEL;
+  const int chosen = m.control(ti).selected;
+  // The tab control's display area: below its row of tabs.
+  platform::Rect area = m.control(ti).rect;
+  const int tabs = platform::dlu_to_px_y(14, m.base_units());
+  area = {area.x + 2, area.y + tabs, std::max(area.w - 4, 0), std::max(area.h - tabs - 2, 0)};
+  for (std::size_t k = 0; k < it->second.size(); ++k) {
+    const int32_t page = it->second[k];
+    const int pi = page > 0 ? m.index_of(page) : -1;
+    if (pi < 0) continue;
+    if (int(k) + 1 == chosen) m.move_control(pi, area);
+    m.set_visible(page, int(k) + 1 == chosen);
+  }
 }
 
 int xdlg_index(const XDLG& D, int32_t ID) { return D.MODEL ? D.MODEL->index_of(ID) : -1; }

@@ -43,6 +43,8 @@ struct XDLG : XWND {
   std::unique_ptr<platform::Dialog> MODEL;
   int32_t CTLROOM = 0;  // room of the control list: 32 at first, then 32 more each time
   std::map<int32_t, XLVData> LV;  // by list-view control id
+  // Tab controls: each tab's data (from 1), the control id of the page it shows.
+  std::map<int32_t, std::vector<int32_t>> TABDATA;
 };
 
 int32_t XDLG_INIT(int32_t RESOURCEID, XDLG& D, OptInt PARENT = {});
@@ -98,5 +100,8 @@ int32_t XDLG_MSGBOX(std::string_view TEXT, std::optional<std::string_view> CAPTI
 // For the toolkit's own modules: the control record of id (nullptr none), the model
 // index of id, and the kind of a model control.
 XCTL* xdlg_record(XDLG& D, int32_t ID);
+// Shows the page of tab control ID's chosen tab over its display area and hides the
+// pages of the other tabs.
+void xdlg_switch_pages(XDLG& D, int32_t ID);
 int xdlg_index(const XDLG& D, int32_t ID);
 int32_t xdlg_kind(const platform::Control& C);

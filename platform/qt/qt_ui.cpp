@@ -412,6 +412,7 @@ class ModelDialog : public QDialog, public DialogView {
       case ControlKind::TrackBar: {
         auto* s = static_cast<QAbstractSlider*>(w);
         s->setRange(std::min(c.min, c.max), std::max(c.min, c.max));
+        if (c.page > 0) s->setPageStep(c.page);
         s->setValue(c.value);
         break;
       }
@@ -556,6 +557,26 @@ bool QtUi::file_dialog(const FileRequest& req, std::string& chosen) {
     if (!qpath(req.initial_name).isEmpty()) d.selectFile(qpath(req.initial_name));
     if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
       chosen = std_text(d.selectedFiles().first());
+      ok = true;
+    }
+  });
+  return ok;
+}
+
+bool QtUi::file_dialog_multi(const FileRequest& req, std::vector<std::string>& chosen) {
+  bool ok = false;
+  in_window_thread([&] {
+    QFileDialog d(owner_, qpath(req.title), qpath(req.initial_dir));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setFileMode(QFileDialog::ExistingFiles);
+    QStringList filters;
+    for (const auto& [desc, pat] : req.filters) filters << name_filter(desc, pat);
+    if (!filters.isEmpty()) d.setNameFilters(filters);
+    if (!qpath(req.initial_name).isEmpty()) d.selectFile(qpath(req.initial_name));
+    if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
+      chosen.clear();
+      for (const QString& f : d.selectedFiles()) chosen.push_back(std_text(f));
       ok = true;
     }
   });
@@ -767,6 +788,23 @@ void QtUi::close_window(int32_t window) {
     if (it == windows_.end()) return;
     it->second->deleteLater();
     windows_.erase(it);
+  });
+}
+
+void QtUi::window_state_changed(int32_t window) {
+  WindowState st;
+  if (!window_state(window, st)) return;
+  in_window_thread([&] {
+    auto it = windows_.find(window);
+    if (it == windows_.end()) return;
+    QWidget* w = it->second;
+    w->setWindowTitle(qs(st.text));
+    w->setEnabled(st.enabled);
+    if (st.w > 0 && st.h > 0 && w->size() != QSize(st.w, st.h)) w->resize(st.w, st.h);
+    if (w->pos() != QPoint(st.x, st.y)) w->move(st.x, st.y);
+    if (st.maximized) w->showMaximized();
+    else if (st.minimized) w->showMinimized();
+    else w->setVisible(st.visible);
   });
 }
 

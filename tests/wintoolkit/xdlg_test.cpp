@@ -310,3 +310,51 @@ TEST_F(Xdlg, ColourDialogThroughQt) {
   XDLG_UNINIT(d);
   platform::set_ui(nullptr);
 }
+
+TEST_F(Xdlg, TabPagesAndScrollBarPage) {
+  XDLG d;
+  ASSERT_EQ(XDLG_INITFROM(templ(R"T(DIALOG 903
+SIZE 200 150
+CONTROL TAB 30 "" 5 5 190 100
+CONTROL GROUPBOX 31 "Primo" 0 0 10 10
+CONTROL GROUPBOX 32 "Secondo" 0 0 10 10
+CONTROL SCROLLBAR 33 "" 5 120 190 10
+CONTROL DEFPUSHBUTTON 1 "OK" 5 133 40 14
+)T"), d), 1);
+  XDLG_SETINT(d, 30, 2, -13);
+  XDLG_SETTEXT(d, 30, "Uno", 1);
+  XDLG_SETTEXT(d, 30, "Due", 2);
+  EXPECT_EQ(XDLG_SETINT(d, 30, 31, 1), 1);
+  EXPECT_EQ(XDLG_SETINT(d, 30, 32, 2), 1);
+  EXPECT_EQ(XDLG_SETINT(d, 30, 32, 3), 0);  // no third tab
+  int32_t v = 0;
+  EXPECT_EQ(XDLG_GETINT(d, 30, v, 2), 1);
+  EXPECT_EQ(v, 32);
+  // The program's choice switches the pages; so does the user's, before the routine.
+  EXPECT_EQ(XDLG_SETINT(d, 30, 1, -5), 1);
+  bool on = false;
+  XDLG_GETLOG(d, 31, on, -16);
+  EXPECT_TRUE(on);
+  XDLG_GETLOG(d, 32, on, -16);
+  EXPECT_FALSE(on);
+  const platform::Rect tab = d.MODEL->control(d.MODEL->index_of(30)).rect;
+  const platform::Rect page = d.MODEL->control(d.MODEL->index_of(31)).rect;
+  EXPECT_GT(page.y, tab.y);
+  EXPECT_LT(page.y + page.h, tab.y + tab.h);
+  bool second_shown = false;
+  XDLG_SETSUB(d, 30, [&](XDLG& x, int32_t, int32_t) { XDLG_GETLOG(x, 32, second_shown, -16); });
+  user.dialog_select(30, 2);
+  user.dialog_press(1);
+  EXPECT_EQ(XDLG_MODAL(d), 1);
+  EXPECT_TRUE(second_shown);
+  // A scroll bar's position stays within the range less the page.
+  XDLG_SETINT(d, 33, 0, -18);
+  XDLG_SETINT(d, 33, 100, -19);
+  XDLG_SETINT(d, 33, 30, -20);
+  EXPECT_EQ(XDLG_GETINT(d, 33, v, -20), 1);
+  EXPECT_EQ(v, 30);
+  XDLG_SETINT(d, 33, 95);
+  XDLG_GETINT(d, 33, v);
+  EXPECT_EQ(v, 71);
+  XDLG_UNINIT(d);
+}
