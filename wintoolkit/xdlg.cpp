@@ -465,3 +465,11 @@ int32_t XDLG_SETSUB(XDLG& D, int32_t ID, XDLG_SUB ROUTINE, OptInt EVENT) {
   r->SUB[s - 1] = std::move(ROUTINE);
   return 1;
 }
+
+int64_t XDLG_SENDMSG(XDLG& D, int32_t ID, uint32_t MESSAGE, uint64_t WPARAM, int64_t LPARAM) {
+  XCTL* r = xdlg_record(D, ID);
+  return r ? XWND_SEND(r->HWND, MESSAGE, WPARAM, LPARAM) : 0;
+}
+
+int32_t XDLG_DLGMSG(uint32_t) { return 0; }
+int32_t XDLG_DLGMSGFOR(uint32_t, int32_t) { return 0; }

@@ -105,3 +105,11 @@ XCTL* xdlg_record(XDLG& D, int32_t ID);
 void xdlg_switch_pages(XDLG& D, int32_t ID);
 int xdlg_index(const XDLG& D, int32_t ID);
 int32_t xdlg_kind(const platform::Control& C);
+
+// A message to control ID through its window's procedure; the result (0 when none
+// takes it).
+int64_t XDLG_SENDMSG(XDLG& D, int32_t ID, uint32_t MESSAGE, uint64_t WPARAM = 0, int64_t LPARAM = 0);
+// Keyboard navigation of modeless dialogs is the window platform's own here: no
+// message is left for a loop of the program's to hand over, and these give 0.
+int32_t XDLG_DLGMSG(uint32_t MESSAGE);
+int32_t XDLG_DLGMSGFOR(uint32_t MESSAGE, int32_t DIALOGWINDOW);

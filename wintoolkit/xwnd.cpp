@@ -713,3 +713,5 @@ XWND& XWND_MAINWINDOW() { return main_window; }
 int32_t XWND_CREATEMAIN() {
   return XWND_CREATE(main_window, 0, int32_t(0x10CF0000), {}, 0x40000);
 }
+
+XWND* XWND_MDICLIENT() { return nullptr; }

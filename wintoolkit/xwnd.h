@@ -176,3 +176,5 @@ void XWND_TOSCREEN(int32_t WINDOW, int32_t& X, int32_t& Y);
 // The main window of the toolkit: an overlapped, visible toolkit window.
 XWND& XWND_MAINWINDOW();
 int32_t XWND_CREATEMAIN();
+// The MDI client's record: none, this program has no MDI client.
+XWND* XWND_MDICLIENT();
