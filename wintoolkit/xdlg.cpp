@@ -98,6 +98,17 @@ void on_change(XDLG& d, Dialog& m, int32_t id) {
   XCTL* r = xdlg_record(d, id);
   if (!r) return;
   const Dialog::Action a = m.user_action();
+  // Focus and double clicks, for the kinds that have them.
+  if (a == Dialog::FocusIn || a == Dialog::FocusOut) {
+    const bool in = a == Dialog::FocusIn;
+    if (r->KIND == 6 || r->KIND == 7 || r->KIND == 8) call_slot(d, id, in ? 3 : 4, in ? -27 : -28);
+    if (r->KIND == 12) call_slot(d, id, in ? 5 : 6, in ? -27 : -28);
+    return;
+  }
+  if (a == Dialog::DoubleClick) {
+    if (r->KIND == 7 || r->KIND == 8 || r->KIND == 12 || r->KIND == 17) call_slot(d, id, 2, -14);
+    return;
+  }
   switch (r->KIND) {
     case 6:
       if (a != Dialog::Text) return;

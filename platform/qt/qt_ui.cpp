@@ -178,7 +178,7 @@ class ModelDialog : public QDialog, public DialogView {
     setWindowFlags(wf);
     setWindowTitle(qs(t.caption));
     setFont(dialog_font(t));
-    for (int i = 0; i < m.count(); ++i) w_.push_back(make(i));
+    for (int i = 0; i < m.count(); ++i) w_.push_back(watched(make(i), i));
     start_ = m.window_rect();
     if (t.positioned) {
       QPoint origin = owner ? owner->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
@@ -204,13 +204,30 @@ class ModelDialog : public QDialog, public DialogView {
   void controls_changed() override {
     for (QWidget* w : w_) w->deleteLater();
     w_.clear();
-    for (int i = 0; i < m_.count(); ++i) w_.push_back(make(i));
-    for (int i = 0; i < m_.count(); ++i) refresh(i);
+    for (int i = 0; i < m_.count(); ++i) w_.push_back(watched(make(i), i));
+    for (int i = 0; i < m_.count(); ++i) {
+      refresh(i);
+      w_[std::size_t(i)]->show();
+    }
+  }
+
+  // The keyboard focus coming to a control and leaving it.
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+      for (std::size_t i = 0; i < w_.size(); ++i)
+        if (w_[i] == o && !updating_) m_.user_focus(int(i), e->type() == QEvent::FocusIn);
+    }
+    return QDialog::eventFilter(o, e);
   }
   void caption_changed() override { setWindowTitle(qs(m_.caption())); }
   void reject() override { m_.user_cancel(); }
 
  private:
+  QWidget* watched(QWidget* w, int) {
+    w->installEventFilter(this);
+    return w;
+  }
+
   QWidget* make(int i) {
     const Control& c = m_.control(i);
     switch (c.kind) {
@@ -267,6 +284,9 @@ class ModelDialog : public QDialog, public DialogView {
       }
       case ControlKind::ListBox: {
         auto* l = new QListWidget(this);
+        connect(l, &QListWidget::itemDoubleClicked, this, [this, i, l](QListWidgetItem* it) {
+          if (!updating_) user(i, [&] { m_.user_double_click(i, l->row(it) + 1); });
+        });
         if (has_style(c.styles, "MULTIPLESEL")) {
           l->setSelectionMode(QAbstractItemView::MultiSelection);
           connect(l, &QListWidget::itemClicked, this, [this, i, l](QListWidgetItem* it) {
@@ -336,6 +356,10 @@ class ModelDialog : public QDialog, public DialogView {
         connect(t, &QTreeWidget::itemClicked, this, [this, i, t](QTreeWidgetItem* it, int) {
           int r = t->indexOfTopLevelItem(it);
           if (!updating_ && r >= 0) user(i, [&] { m_.user_pick_row(i, r + 1); });
+        });
+        connect(t, &QTreeWidget::itemActivated, this, [this, i, t](QTreeWidgetItem* it, int) {
+          int r = t->indexOfTopLevelItem(it);
+          if (!updating_ && r >= 0) user(i, [&] { m_.user_double_click(i, r + 1); });
         });
         return t;
       }

@@ -358,3 +358,26 @@ CONTROL DEFPUSHBUTTON 1 "OK" 5 133 40 14
   EXPECT_EQ(v, 71);
   XDLG_UNINIT(d);
 }
+
+TEST_F(Xdlg, FocusAndDoubleClicks) {
+  XDLG d;
+  ASSERT_EQ(XDLG_INITFROM(templ(CONTROLS), d), 1);
+  std::vector<int> seen;
+  auto note = [&](XDLG&, int32_t id, int32_t c) { seen.push_back(id * 100 - c); };
+  EXPECT_EQ(XDLG_SETSUB(d, 14, note, -27), 1);
+  EXPECT_EQ(XDLG_SETSUB(d, 14, note, -28), 1);
+  EXPECT_EQ(XDLG_SETSUB(d, 11, note, -14), 1);
+  EXPECT_EQ(XDLG_SETSUB(d, 13, note, -27), 1);
+  EXPECT_EQ(XDLG_SETSUB(d, 15, note, -14), 0);  // a check box has no double click
+  user.dialog_focus(14, true);
+  user.dialog_focus(14, false);
+  user.dialog_double_click(11, 2);
+  user.dialog_focus(13, true);
+  user.dialog_press(2);
+  EXPECT_EQ(XDLG_MODAL(d), 2);
+  EXPECT_EQ(seen, (std::vector<int>{1427, 1428, 1114, 1327}));
+  int32_t k = 0;
+  XDLG_GETINT(d, 11, k);
+  EXPECT_EQ(k, 2);  // the double click chose the entry
+  XDLG_UNINIT(d);
+}
