@@ -357,6 +357,11 @@ int32_t XDLG_SETTITLE(XDLG& D, std::string_view TEXT) { return XDLG_SETTEXT(D, D
 
 int32_t XDLG_UNINIT(XDLG& D) {
   const bool had = D.HWND != 0;
+  // The dialog's destroy event, with the records still in place.
+  if (had && !D.CTLS.empty() && D.CTLS[0].SUB[2]) {
+    XDLG_SUB f = D.CTLS[0].SUB[2];
+    f(D, 0, -31);
+  }
   release_records(D);
   D.CTLS.clear();
   if (D.MODEL) platform::ui().close_modeless(*D.MODEL);

@@ -379,5 +379,9 @@ TEST_F(Xdlg, FocusAndDoubleClicks) {
   int32_t k = 0;
   XDLG_GETINT(d, 11, k);
   EXPECT_EQ(k, 2);  // the double click chose the entry
+  // The destroy event comes once, at the end.
+  EXPECT_EQ(XDLG_SETSUB(d, 901, note, -31), 1);
   XDLG_UNINIT(d);
+  XDLG_UNINIT(d);
+  EXPECT_EQ(seen.back(), 31);
 }
