@@ -632,6 +632,37 @@ bool Dialog::user_click_header(int index, int k) {
   return true;
 }
 
+bool Dialog::user_focus(int index, bool gained) {
+  if (index < 0 || index >= count()) return false;
+  Control& c = c_[std::size_t(index)];
+  if (!c.enabled || !c.visible) return false;
+  action_ = gained ? FocusIn : FocusOut;
+  int id = c.id;
+  if (DialogCallback f = change_[std::size_t(index)]) f(*this, id);
+  return true;
+}
+
+bool Dialog::user_double_click(int index, int k) {
+  if (index < 0 || index >= count()) return false;
+  Control& c = c_[std::size_t(index)];
+  if (!c.enabled || !c.visible) return false;
+  if (c.kind == ControlKind::ListView) {
+    if (k < 1 || k > int(c.rows.size())) return false;
+    for (std::size_t i = 0; i < c.rows.size(); ++i) c.rows[i].selected = int(i) + 1 == k;
+  } else if (c.kind == ControlKind::ListBox || c.kind == ControlKind::ComboBox) {
+    if (k < 1 || k > int(c.items.size())) return false;
+    c.selected = k;
+    if (c.kind == ControlKind::ComboBox) c.text = c.items[std::size_t(k - 1)];
+  } else {
+    return false;
+  }
+  action_ = DoubleClick;
+  detail_ = k;
+  int id = c.id;
+  if (DialogCallback f = change_[std::size_t(index)]) f(*this, id);
+  return true;
+}
+
 bool Dialog::set_text_color(int id, int colour) {
   Control* c = find(id);
   if (!c) return false;

@@ -105,6 +105,7 @@ struct Control {
   int selected = 0;                // list box, combo box, tab: entry from 1, 0 none
   int value = 0;                   // scroll bar, track bar, spin, progress: position
   int min = 0, max = 100;          // their range
+  int page = 0;                    // scroll bar: the page size
   bool checked = false;            // check box, radio button
   bool enabled = true;
   bool visible = true;
@@ -261,8 +262,13 @@ class Dialog {
   // header of column k (from 1); both then call the change callback.
   bool user_pick_row(int index, int r);
   bool user_click_header(int index, int k);
+  // The keyboard focus comes to control index (gained) or leaves it; a double click on
+  // entry or row k (from 1) of a list, combo box or list view, which also chooses it.
+  // Both call the change callback.
+  bool user_focus(int index, bool gained);
+  bool user_double_click(int index, int k);
   // What the running change or click callback answers: the last user action.
-  enum Action { None, Text, Select, Value, Check, Press, Row, Header };
+  enum Action { None, Text, Select, Value, Check, Press, Row, Header, FocusIn, FocusOut, DoubleClick };
   Action user_action() const { return action_; }
   int user_detail() const { return detail_; }  // the row or column of Row and Header
 

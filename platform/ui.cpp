@@ -19,6 +19,7 @@ void Ui::close_modeless(Dialog&) {}
 void Ui::open_window(int32_t, const std::string&, int, int, int, int, std::function<bool(Pixmap&)>) {}
 void Ui::window_changed(int32_t) {}
 void Ui::close_window(int32_t) {}
+void Ui::window_state_changed(int32_t) {}
 void Ui::set_window_cursor(int32_t, int32_t) {}
 
 Ui& ui() { return current ? *current : script_ui(); }
@@ -33,6 +34,7 @@ struct WindowEntry {
   WindowProc proc;
   int w = 0, h = 0;
   ScrollBarState bars[2];
+  WindowState state;
 };
 
 std::recursive_mutex windows_lock;
@@ -152,6 +154,19 @@ bool window_deliver(int32_t window, WindowMessage& m, int64_t& result) {
     p = e->proc;
   }
   return p(window, m, result);
+}
+
+bool window_state(int32_t window, WindowState& s) {
+  WGuard g(windows_lock);
+  WindowEntry* e = entry(window);
+  if (!e) return false;
+  s = e->state;
+  return true;
+}
+
+void window_set_state(int32_t window, const WindowState& s) {
+  WGuard g(windows_lock);
+  if (WindowEntry* e = entry(window)) e->state = s;
 }
 
 bool window_client_size(int32_t window, int& w, int& h) {

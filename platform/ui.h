@@ -75,6 +75,7 @@ class Ui {
                            std::function<bool(Pixmap&)> picture);
   virtual void window_changed(int32_t window);
   virtual void close_window(int32_t window);
+  virtual void window_state_changed(int32_t window);
   // The pointer over the window's client area: a standard cursor id (32512 the arrow,
   // 32513 the text beam, 32514 the hourglass, 32515 the cross, ...).
   virtual void set_window_cursor(int32_t window, int32_t cursor);
@@ -131,6 +132,18 @@ bool window_deliver(int32_t window, WindowMessage& m, int64_t& result);
 struct ScrollBarState {
   int min = 0, max = 0, page = 0, pos = 0, track = 0;
 };
+// The window's place and state as the toolkit set them: its rectangle (screen pixels
+// for a top-level window, the parent's client pixels for a child), shown, enabled,
+// text and styles (0 the window style, 1 the extended style). A backend that shows
+// the window follows them (Ui::window_state_changed).
+struct WindowState {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool visible = true, enabled = true, maximized = false, minimized = false;
+  std::string text;
+  int32_t style = 0, exstyle = 0;
+};
+bool window_state(int32_t window, WindowState& s);
+void window_set_state(int32_t window, const WindowState& s);
 bool window_client_size(int32_t window, int& w, int& h);
 void window_set_client_size(int32_t window, int w, int h);
 bool window_scroll(int32_t window, int bar, ScrollBarState& s);

@@ -98,14 +98,30 @@ void on_change(XDLG& d, Dialog& m, int32_t id) {
   XCTL* r = xdlg_record(d, id);
   if (!r) return;
   const Dialog::Action a = m.user_action();
+  // Focus and double clicks, for the kinds that have them.
+  if (a == Dialog::FocusIn || a == Dialog::FocusOut) {
+    const bool in = a == Dialog::FocusIn;
+    if (r->KIND == 6 || r->KIND == 7 || r->KIND == 8) call_slot(d, id, in ? 3 : 4, in ? -27 : -28);
+    if (r->KIND == 12) call_slot(d, id, in ? 5 : 6, in ? -27 : -28);
+    return;
+  }
+  if (a == Dialog::DoubleClick) {
+    if (r->KIND == 7 || r->KIND == 8 || r->KIND == 12 || r->KIND == 17) call_slot(d, id, 2, -14);
+    return;
+  }
   switch (r->KIND) {
     case 6:
       if (a != Dialog::Text) return;
       call_slot(d, id, 2, -7);
       call_slot(d, id, 1, -6);
       break;
-    case 7: case 8: case 10:
+    case 7: case 8:
       if (a == Dialog::Select) call_slot(d, id, 1, -10);
+      break;
+    case 10:
+      if (a != Dialog::Select) return;
+      xdlg_switch_pages(d, id);  // the pages first, then the routine
+      call_slot(d, id, 1, -10);
       break;
     case 11: case 13: case 14:
       if (a == Dialog::Value) call_slot(d, id, 1, -6);
@@ -164,6 +180,7 @@ void release_records(XDLG& d) {
   d.NCTL = 0;
   d.CTLROOM = 0;
   d.LV.clear();
+  d.TABDATA.clear();
 }
 
 // The batch of control moves, for all dialogs.
@@ -218,6 +235,25 @@ XCTL* xdlg_record(XDLG& D, int32_t ID) {
     if (D.CTLS[i].ID == ID) return &D.CTLS[i];
   if (ID == D.ID && D.CTLS[0].HWND != 0) return &D.CTLS[0];
   return nullptr;
+}
+
+void xdlg_switch_pages(XDLG& D, int32_t ID) {
+  auto it = D.TABDATA.find(ID);
+  int ti = xdlg_index(D, ID);
+  if (it == D.TABDATA.end() || ti < 0) return;
+  Dialog& m = *D.MODEL;
+  const int chosen = m.control(ti).selected;
+  // The tab control's display area: below its row of tabs.
+  platform::Rect area = m.control(ti).rect;
+  const int tabs = platform::dlu_to_px_y(14, m.base_units());
+  area = {area.x + 2, area.y + tabs, std::max(area.w - 4, 0), std::max(area.h - tabs - 2, 0)};
+  for (std::size_t k = 0; k < it->second.size(); ++k) {
+    const int32_t page = it->second[k];
+    const int pi = page > 0 ? m.index_of(page) : -1;
+    if (pi < 0) continue;
+    if (int(k) + 1 == chosen) m.move_control(pi, area);
+    m.set_visible(page, int(k) + 1 == chosen);
+  }
 }
 
 int xdlg_index(const XDLG& D, int32_t ID) { return D.MODEL ? D.MODEL->index_of(ID) : -1; }
@@ -321,6 +357,11 @@ int32_t XDLG_SETTITLE(XDLG& D, std::string_view TEXT) { return XDLG_SETTEXT(D, D
 
 int32_t XDLG_UNINIT(XDLG& D) {
   const bool had = D.HWND != 0;
+  // The dialog's destroy event, with the records still in place.
+  if (had && !D.CTLS.empty() && D.CTLS[0].SUB[2]) {
+    XDLG_SUB f = D.CTLS[0].SUB[2];
+    f(D, 0, -31);
+  }
   release_records(D);
   D.CTLS.clear();
   if (D.MODEL) platform::ui().close_modeless(*D.MODEL);
@@ -440,3 +481,11 @@ int32_t XDLG_SETSUB(XDLG& D, int32_t ID, XDLG_SUB ROUTINE, OptInt EVENT) {
   r->SUB[s - 1] = std::move(ROUTINE);
   return 1;
 }
+
+int64_t XDLG_SENDMSG(XDLG& D, int32_t ID, uint32_t MESSAGE, uint64_t WPARAM, int64_t LPARAM) {
+  XCTL* r = xdlg_record(D, ID);
+  return r ? XWND_SEND(r->HWND, MESSAGE, WPARAM, LPARAM) : 0;
+}
+
+int32_t XDLG_DLGMSG(uint32_t) { return 0; }
+int32_t XDLG_DLGMSGFOR(uint32_t, int32_t) { return 0; }

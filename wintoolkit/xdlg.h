@@ -43,6 +43,8 @@ struct XDLG : XWND {
   std::unique_ptr<platform::Dialog> MODEL;
   int32_t CTLROOM = 0;  // room of the control list: 32 at first, then 32 more each time
   std::map<int32_t, XLVData> LV;  // by list-view control id
+  // Tab controls: each tab's data (from 1), the control id of the page it shows.
+  std::map<int32_t, std::vector<int32_t>> TABDATA;
 };
 
 int32_t XDLG_INIT(int32_t RESOURCEID, XDLG& D, OptInt PARENT = {});
@@ -98,5 +100,16 @@ int32_t XDLG_MSGBOX(std::string_view TEXT, std::optional<std::string_view> CAPTI
 // For the toolkit's own modules: the control record of id (nullptr none), the model
 // index of id, and the kind of a model control.
 XCTL* xdlg_record(XDLG& D, int32_t ID);
+// Shows the page of tab control ID's chosen tab over its display area and hides the
+// pages of the other tabs.
+void xdlg_switch_pages(XDLG& D, int32_t ID);
 int xdlg_index(const XDLG& D, int32_t ID);
 int32_t xdlg_kind(const platform::Control& C);
+
+// A message to control ID through its window's procedure; the result (0 when none
+// takes it).
+int64_t XDLG_SENDMSG(XDLG& D, int32_t ID, uint32_t MESSAGE, uint64_t WPARAM = 0, int64_t LPARAM = 0);
+// Keyboard navigation of modeless dialogs is the window platform's own here: no
+// message is left for a loop of the program's to hand over, and these give 0.
+int32_t XDLG_DLGMSG(uint32_t MESSAGE);
+int32_t XDLG_DLGMSGFOR(uint32_t MESSAGE, int32_t DIALOGWINDOW);

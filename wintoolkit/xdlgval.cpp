@@ -219,8 +219,14 @@ int32_t XDLG_SETINT(XDLG& D, int32_t ID, int32_t VALUE, OptInt CODE) {
           [[fallthrough]];
         case 8: case 12: case 10:
           if (VALUE < 1 || VALUE > int(t.c->items.size())) return 0;
-          return m.set_int(ID, VALUE) ? 1 : 0;
-        case 11: case 13: case 14: case 15: return m.set_int(ID, VALUE) ? 1 : 0;
+          if (!m.set_int(ID, VALUE)) return 0;
+          if (t.kind == 10) xdlg_switch_pages(D, ID);
+          return 1;
+        case 11:
+          // Kept within the range less the page.
+          return m.set_int(ID, std::clamp(VALUE, t.c->min, std::max(t.c->min, t.c->max - std::max(t.c->page - 1, 0))))
+                     ? 1 : 0;
+        case 13: case 14: case 15: return m.set_int(ID, VALUE) ? 1 : 0;
         case 17: return XDLG_SETLOG(D, ID, true, VALUE);
         default: return 0;
       }
@@ -246,7 +252,12 @@ int32_t XDLG_SETINT(XDLG& D, int32_t ID, int32_t VALUE, OptInt CODE) {
         return m.set_range(ID, t.c->min, t.kind == 13 ? std::min(VALUE, 0xFFFF) : VALUE) ? 1 : 0;
       if (t.kind == 15) return m.set_range(ID, 0, VALUE) ? 1 : 0;
       return 0;
-    case -20: return t.kind == 11 || t.kind == 14 || t.kind == 15 ? 1 : 0;
+    case -20:
+      if (t.kind == 11) {
+        t.c->page = std::max(VALUE, 0);
+        m.touch(t.index);
+      }
+      return t.kind == 11 || t.kind == 14 || t.kind == 15 ? 1 : 0;
     case -21:
       if (!t.rec || VALUE < -1 || VALUE > 0xFFFFFF) return 0;
       t.rec->TEXTCOLOR = VALUE;
@@ -288,6 +299,13 @@ int32_t XDLG_SETINT(XDLG& D, int32_t ID, int32_t VALUE, OptInt CODE) {
     case 8: case 12:
       if (VALUE < 1 || VALUE > int(t.c->items.size())) return 0;
       return m.set_int(ID, VALUE) ? 1 : 0;
+    case 10: {
+      if (code > int(t.c->items.size())) return 0;
+      std::vector<int32_t>& data = D.TABDATA[ID];
+      if (int(data.size()) < code) data.resize(std::size_t(code), 0);
+      data[std::size_t(code - 1)] = VALUE;
+      return 1;
+    }
     default: return 0;
   }
 }
@@ -341,6 +359,7 @@ int32_t XDLG_GETINT(XDLG& D, int32_t ID, int32_t& VALUE, OptInt CODE, int32_t* P
       if (t.kind == 17) return give(int32_t(t.c->rows.size()));
       return 0;
     case -18: return t.kind == 11 || t.kind == 13 || t.kind == 14 ? give(t.c->min) : 0;
+    case -20: return t.kind == 11 ? give(t.c->page) : 0;
     case -19: return t.kind == 11 || t.kind == 13 || t.kind == 14 ? give(t.c->max) : 0;
     case -21: return t.rec ? give(t.rec->TEXTCOLOR) : 0;
     case -22: return t.rec ? give(t.rec->BRUSH >= 0 ? t.rec->BRUSH : 0) : 0;
@@ -363,6 +382,11 @@ int32_t XDLG_GETINT(XDLG& D, int32_t ID, int32_t& VALUE, OptInt CODE, int32_t* P
       }
       [[fallthrough]];
     case 8: case 12: return selected();
+    case 10: {
+      auto it = D.TABDATA.find(ID);
+      if (it == D.TABDATA.end() || std::size_t(code) > it->second.size()) return 0;
+      return give(it->second[std::size_t(code - 1)]);
+    }
     default: return 0;
   }
 }

@@ -15,11 +15,11 @@ namespace {
 
 struct Item {
   char letter = 0;
-  std::string spec;
+  std::string arg;
   int size = 0, type = 0, offset = 0;
 };
 
-int spec_int(const std::string& s, bool& ok) {
+int arg_int(const std::string& s, bool& ok) {
   if (s.empty()) {
     ok = false;
     return 0;
@@ -47,7 +47,7 @@ bool parse(const std::string& f, std::vector<Item>& items) {
     it.offset = offset;
     ++i;
     if (c != '+') {
-      while (i < f.size() && f[i] != ',' && f[i] != ')') it.spec += f[i++];
+      while (i < f.size() && f[i] != ',' && f[i] != ')') it.arg += f[i++];
     }
     bool ok = true;
     switch (c) {
@@ -58,12 +58,12 @@ bool parse(const std::string& f, std::vector<Item>& items) {
       case 'n': it.size = 8, it.type = -4; break;
       case 'f': case 'e': it.size = 4, it.type = -5; break;
       case 'g': case 'd': it.size = 8, it.type = -6; break;
-      case 'a': it.size = spec_int(it.spec, ok), it.type = it.size; break;
+      case 'a': it.size = arg_int(it.arg, ok), it.type = it.size; break;
       case 't': it.size = 16, it.type = -7; break;
-      case 'x': it.size = spec_int(it.spec, ok); break;
+      case 'x': it.size = arg_int(it.arg, ok); break;
       default: return false;
     }
-    if (!ok || it.size < 0 || it.spec.find(' ') != std::string::npos) return false;
+    if (!ok || it.size < 0 || it.arg.find(' ') != std::string::npos) return false;
     offset += it.size;
     items.push_back(it);
   }
@@ -110,11 +110,11 @@ std::string trim_both(const std::string& s) {
   return s.substr(a, b - a + 1);
 }
 
-// Width and decimals of a "W.D" specification.
-void wd(const std::string& spec, int& w, int& d) {
-  w = std::atoi(spec.c_str());
-  auto dot = spec.find('.');
-  d = dot == std::string::npos ? 0 : std::atoi(spec.c_str() + dot + 1);
+// Width and decimals of a "W.D" item argument.
+void wd(const std::string& arg, int& w, int& d) {
+  w = std::atoi(arg.c_str());
+  auto dot = arg.find('.');
+  d = dot == std::string::npos ? 0 : std::atoi(arg.c_str() + dot + 1);
 }
 
 // The text of one field, left-justified and trimmed; false when it cannot be made.
@@ -123,13 +123,13 @@ bool cell_text(const Item& it, std::span<const char> rec, std::string& out) {
   int w = 0, d = 0;
   switch (it.letter) {
     case 'i': case 'j': case 'k': case 'n': {
-      w = std::atoi(it.spec.c_str());
+      w = std::atoi(it.arg.c_str());
       int64_t v = get_int(rec, it.offset, it.size);
       out = w > 0 ? fio::fmt_i(v, w) : std::to_string(v);
       break;
     }
-    case 'f': case 'g': wd(it.spec, w, d); out = fio::fmt_f(get_real(rec, it.offset, it.size), w, d); break;
-    case 'e': case 'd': wd(it.spec, w, d); out = fio::fmt_e(get_real(rec, it.offset, it.size), w, d); break;
+    case 'f': case 'g': wd(it.arg, w, d); out = fio::fmt_f(get_real(rec, it.offset, it.size), w, d); break;
+    case 'e': case 'd': wd(it.arg, w, d); out = fio::fmt_e(get_real(rec, it.offset, it.size), w, d); break;
     case 'a': out.assign(rec.data() + it.offset, std::size_t(it.size)); break;
     case 't': {
       XTIME t;
@@ -139,7 +139,7 @@ bool cell_text(const Item& it, std::span<const char> rec, std::string& out) {
       t.HOUR = f[4], t.MINUTE = f[5], t.SECOND = f[6], t.MILLISECONDS = f[7];
       std::string text(80, ' ');
       int32_t status = 0;
-      XTXT_DATETIME(t, text, it.spec, status);
+      XTXT_DATETIME(t, text, it.arg, status);
       if (status != 0) return false;
       out = text;
       break;
@@ -157,7 +157,7 @@ bool read_cell(const Item& it, const std::string& text, std::span<char> rec) {
   switch (it.letter) {
     case 'i': case 'j': case 'k': case 'n': {
       // A width given as 0 reads in ten columns.
-      std::string field = it.spec.size() && it.spec[0] == '0' ? t.substr(0, 10) : t;
+      std::string field = it.arg.size() && it.arg[0] == '0' ? t.substr(0, 10) : t;
       char* end = nullptr;
       long long v = std::strtoll(field.c_str(), &end, 10);
       if (field.empty() || *end != '\0') return false;

@@ -207,6 +207,13 @@ int32_t XWND_CREATE(XWND& REC, int32_t PARENT, int32_t STYLE, std::optional<std:
   // 5.-6. The window, of the toolkit's own class, bound to the record.
   REC.HWND = platform::window_register(platform::WindowKind::Toolkit, PARENT, 0);
   platform::window_set_client_size(REC.HWND, w, h);
+  platform::WindowState st;
+  st.x = X.value_or(0), st.y = Y.value_or(0), st.w = w, st.h = h;
+  st.text = CAPTION ? std::string(*CAPTION) : std::string();
+  st.style = STYLE;
+  st.exstyle = EXSTYLE.value_or(0) & ~XWND_BACKBUFFER;
+  st.visible = (STYLE & 0x10000000) != 0 || (STYLE & WS_CHILD) == 0;
+  platform::window_set_state(REC.HWND, st);
   XDC_CREATE(REC.PICTURE, w, h);
   REC.PREVPROC = XWND_PREV_OWNCLASS;
   REC.CTLS.assign(1, XCTL{});
@@ -512,3 +519,199 @@ int32_t XWND_IS(int32_t WINDOW, int32_t QUERY, OptInt OTHER) {
     default: return 0;
   }
 }
+
+namespace {
+
+struct Pending {
+  int32_t window;
+  OptInt x, y, w, h;
+  int show = -1;  // 0 hide, 5 show
+};
+bool batch_open = false;
+std::vector<Pending> batch;
+
+void apply(const Pending& p) {
+  platform::WindowState s;
+  if (!platform::window_state(p.window, s)) return;
+  if (p.x && p.y) s.x = *p.x, s.y = *p.y;
+  if (p.w && p.h) s.w = *p.w, s.h = *p.h;
+  if (p.show == 0) s.visible = false;
+  if (p.show == 5) s.visible = true;
+  platform::window_set_state(p.window, s);
+  if (p.w && p.h) {
+    // A new size reaches the window as WM_SIZE with its client size.
+    int64_t r = 0;
+    XWND_PROC(p.window, WM_SIZE, 0, int64_t((uint32_t(uint16_t(*p.h)) << 16) | uint16_t(*p.w)), r);
+  }
+  platform::ui().window_state_changed(p.window);
+}
+
+// The screen position of a window's client corner.
+void client_origin(int32_t window, int32_t& x, int32_t& y) {
+  x = y = 0;
+  for (int32_t w = window; w != 0; w = platform::window_parent(w)) {
+    platform::WindowState s;
+    if (!platform::window_state(w, s)) break;
+    x += s.x;
+    y += s.y;
+  }
+}
+
+XWND main_window;
+
+}  // namespace
+
+int32_t XWND_ENABLE(int32_t WINDOW, bool ENABLE) {
+  platform::WindowState s;
+  if (!platform::window_state(WINDOW, s)) return 0;
+  const bool before = s.enabled;
+  s.enabled = ENABLE;
+  platform::window_set_state(WINDOW, s);
+  platform::ui().window_state_changed(WINDOW);
+  return before ? 1 : 0;
+}
+
+int32_t XWND_SETTEXT(int32_t WINDOW, std::string_view TEXT) {
+  platform::WindowState s;
+  if (!platform::window_state(WINDOW, s)) return 0;
+  std::size_t n = TEXT.find('\0');
+  TEXT = TEXT.substr(0, n);
+  while (!TEXT.empty() && TEXT.back() == ' ') TEXT.remove_suffix(1);
+  s.text = std::string(TEXT);
+  platform::window_set_state(WINDOW, s);
+  platform::ui().window_state_changed(WINDOW);
+  return 1;
+}
+
+int32_t XWND_SETCURSORHANDLE(XWND& REC, OptInt CURSOR) {
+  const int32_t before = REC.CURSOR;
+  REC.CURSOR = CURSOR.value_or(-1);
+  return before;
+}
+
+int32_t XWND_GETSTYLE(const XWND& REC, OptInt WHICH) {
+  platform::WindowState s;
+  if (!platform::window_state(REC.HWND, s)) return 0;
+  const int32_t which = WHICH.value_or(0);
+  if (which == 0) return s.style;
+  if (which == 1) return s.exstyle | (REC.FLAGS & XWND_BACKBUFFER);
+  return 0;
+}
+
+int32_t XWND_SETSTYLE(XWND& REC, int32_t BITS, OptInt WHICH, OptInt HOW) {
+  platform::WindowState s;
+  const int32_t which = WHICH.value_or(0);
+  if (!platform::window_state(REC.HWND, s) || which < 0 || which > 1) return 0;
+  const int32_t before = which == 0 ? s.style : (s.exstyle | (REC.FLAGS & XWND_BACKBUFFER));
+  int32_t v = before;
+  switch (HOW.value_or(0)) {
+    case 0: v |= BITS; break;
+    case 1: v = BITS; break;
+    case 2: v &= ~BITS; break;
+    default: break;
+  }
+  if (which == 0) {
+    s.style = v;
+    if (!REC.CTLS.empty()) REC.CTLS[0].STYLE = v;
+  } else {
+    REC.FLAGS = (v & XWND_BACKBUFFER) ? (REC.FLAGS | XWND_BACKBUFFER) : (REC.FLAGS & ~XWND_BACKBUFFER);
+    s.exstyle = v & ~XWND_BACKBUFFER;
+  }
+  platform::window_set_state(REC.HWND, s);
+  return before;
+}
+
+int32_t XWND_POST(int32_t WINDOW, uint32_t MESSAGE, uint64_t WPARAM, int64_t LPARAM) {
+  if (!platform::is_window(WINDOW)) return 0;
+  XWND_SEND(WINDOW, MESSAGE, WPARAM, LPARAM);
+  return 1;
+}
+
+int32_t XWND_SETPOS(int32_t WINDOW, OptInt X, OptInt Y, OptInt W, OptInt H, OptInt CODE, OptInt) {
+  if (!platform::is_window(WINDOW)) return 0;
+  Pending p{WINDOW, X && Y ? X : OptInt{}, X && Y ? Y : OptInt{}, W && H ? W : OptInt{}, W && H ? H : OptInt{}, -1};
+  const bool stacking = CODE && *CODE >= 100 && *CODE <= 103;
+  if (batch_open) {
+    batch.push_back(p);
+    return 1;
+  }
+  apply(p);
+  if (CODE && !stacking) return XWND_SHOW(WINDOW, *CODE);
+  return 1;
+}
+
+int32_t XWND_MOVE(int32_t WINDOW, int32_t X, int32_t Y) { return XWND_SETPOS(WINDOW, X, Y); }
+int32_t XWND_RESIZE(int32_t WINDOW, int32_t W, int32_t H) { return XWND_SETPOS(WINDOW, {}, {}, W, H); }
+
+int32_t XWND_SHOW(int32_t WINDOW, int32_t COMMAND) {
+  platform::WindowState s;
+  if (!platform::window_state(WINDOW, s)) return 0;
+  if (batch_open) {
+    // Within a batch only hiding and showing are taken.
+    if (COMMAND == 0 || COMMAND == 5) batch.push_back({WINDOW, {}, {}, {}, {}, COMMAND});
+    return 1;
+  }
+  const bool before = s.visible;
+  s.visible = COMMAND != 0;
+  s.maximized = COMMAND == 3;
+  s.minimized = COMMAND == 2 || COMMAND == 6 || COMMAND == 7;
+  platform::window_set_state(WINDOW, s);
+  platform::ui().window_state_changed(WINDOW);
+  return before ? 1 : 0;
+}
+
+int32_t XWND_BEGINBATCH(OptInt) {
+  if (batch_open) return 0;
+  batch_open = true;
+  batch.clear();
+  return 1;
+}
+
+int32_t XWND_ENDBATCH() {
+  if (!batch_open) return 0;
+  batch_open = false;
+  std::vector<Pending> b;
+  b.swap(batch);
+  for (const Pending& p : b) apply(p);
+  return 1;
+}
+
+int32_t XWND_GETRECT(int32_t WINDOW, int32_t& X, int32_t& Y, int32_t* W, int32_t* H, bool TOPARENT) {
+  platform::WindowState s;
+  if (!platform::window_state(WINDOW, s)) return 0;
+  client_origin(WINDOW, X, Y);
+  if (TOPARENT && platform::window_parent(WINDOW) != 0) X = s.x, Y = s.y;
+  if (W) *W = s.w;
+  if (H) *H = s.h;
+  return 1;
+}
+
+int32_t XWND_GETPLACEMENT(int32_t WINDOW, int32_t& X, int32_t& Y, int32_t* W, int32_t* H, int32_t* SHOW,
+                          bool TOPARENT) {
+  platform::WindowState s;
+  if (!XWND_GETRECT(WINDOW, X, Y, W, H, TOPARENT) || !platform::window_state(WINDOW, s)) return 0;
+  if (SHOW) *SHOW = !s.visible ? 0 : s.maximized ? 3 : s.minimized ? 2 : 1;
+  return 1;
+}
+
+void XWND_TOCLIENT(int32_t WINDOW, int32_t& X, int32_t& Y) {
+  int32_t ox, oy;
+  client_origin(WINDOW, ox, oy);
+  X -= ox;
+  Y -= oy;
+}
+
+void XWND_TOSCREEN(int32_t WINDOW, int32_t& X, int32_t& Y) {
+  int32_t ox, oy;
+  client_origin(WINDOW, ox, oy);
+  X += ox;
+  Y += oy;
+}
+
+XWND& XWND_MAINWINDOW() { return main_window; }
+
+int32_t XWND_CREATEMAIN() {
+  return XWND_CREATE(main_window, 0, int32_t(0x10CF0000), {}, 0x40000);
+}
+
+XWND* XWND_MDICLIENT() { return nullptr; }

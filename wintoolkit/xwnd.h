@@ -144,3 +144,37 @@ int32_t XWND_IS(int32_t WINDOW, int32_t QUERY, OptInt OTHER = {});
 // Builds the control records of a window's controls (element 0 left for the window):
 // a dialog's controls with a positive id; other windows have none here.
 void XWND_SCANCONTROLS(XWND& REC);
+
+// Window state and placement (the platform's window table, platform/ui.h).
+// Show commands: 0 hide, 1 and 5 show, 3 maximise, 6 and 2 minimise, 9 restore.
+int32_t XWND_ENABLE(int32_t WINDOW, bool ENABLE);
+int32_t XWND_SETTEXT(int32_t WINDOW, std::string_view TEXT);
+int32_t XWND_SETCURSORHANDLE(XWND& REC, OptInt CURSOR = {});
+// WHICH 0 (or absent) the style, 1 the extended style with the back-buffer bit of
+// the record merged in; HOW 0 add, 1 set, 2 remove the bits. The previous value.
+int32_t XWND_GETSTYLE(const XWND& REC, OptInt WHICH = {});
+int32_t XWND_SETSTYLE(XWND& REC, int32_t BITS, OptInt WHICH = {}, OptInt HOW = {});
+// A posted message is handled at once here: there is no message queue of the
+// toolkit's own to wait in.
+int32_t XWND_POST(int32_t WINDOW, uint32_t MESSAGE, uint64_t WPARAM = 0, int64_t LPARAM = 0);
+// CODE 100 bottom, 101 not topmost, 102 top, 103 topmost; another code is a show
+// command applied afterwards. Within a batch the changes wait for XWND_ENDBATCH.
+int32_t XWND_SETPOS(int32_t WINDOW, OptInt X = {}, OptInt Y = {}, OptInt W = {}, OptInt H = {}, OptInt CODE = {},
+                    OptInt INSERTAFTER = {});
+int32_t XWND_MOVE(int32_t WINDOW, int32_t X, int32_t Y);
+int32_t XWND_RESIZE(int32_t WINDOW, int32_t W, int32_t H);
+// 1 when the window was visible before (outside a batch).
+int32_t XWND_SHOW(int32_t WINDOW, int32_t COMMAND);
+int32_t XWND_BEGINBATCH(OptInt COUNT = {});
+int32_t XWND_ENDBATCH();
+int32_t XWND_GETRECT(int32_t WINDOW, int32_t& X, int32_t& Y, int32_t* W = nullptr, int32_t* H = nullptr,
+                     bool TOPARENT = false);
+int32_t XWND_GETPLACEMENT(int32_t WINDOW, int32_t& X, int32_t& Y, int32_t* W = nullptr, int32_t* H = nullptr,
+                          int32_t* SHOW = nullptr, bool TOPARENT = false);
+void XWND_TOCLIENT(int32_t WINDOW, int32_t& X, int32_t& Y);
+void XWND_TOSCREEN(int32_t WINDOW, int32_t& X, int32_t& Y);
+// The main window of the toolkit: an overlapped, visible toolkit window.
+XWND& XWND_MAINWINDOW();
+int32_t XWND_CREATEMAIN();
+// The MDI client's record: none, this program has no MDI client.
+XWND* XWND_MDICLIENT();

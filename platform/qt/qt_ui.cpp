@@ -178,7 +178,7 @@ class ModelDialog : public QDialog, public DialogView {
     setWindowFlags(wf);
     setWindowTitle(qs(t.caption));
     setFont(dialog_font(t));
-    for (int i = 0; i < m.count(); ++i) w_.push_back(make(i));
+    for (int i = 0; i < m.count(); ++i) w_.push_back(watched(make(i), i));
     start_ = m.window_rect();
     if (t.positioned) {
       QPoint origin = owner ? owner->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
@@ -204,13 +204,30 @@ class ModelDialog : public QDialog, public DialogView {
   void controls_changed() override {
     for (QWidget* w : w_) w->deleteLater();
     w_.clear();
-    for (int i = 0; i < m_.count(); ++i) w_.push_back(make(i));
-    for (int i = 0; i < m_.count(); ++i) refresh(i);
+    for (int i = 0; i < m_.count(); ++i) w_.push_back(watched(make(i), i));
+    for (int i = 0; i < m_.count(); ++i) {
+      refresh(i);
+      w_[std::size_t(i)]->show();
+    }
+  }
+
+  // The keyboard focus coming to a control and leaving it.
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+      for (std::size_t i = 0; i < w_.size(); ++i)
+        if (w_[i] == o && !updating_) m_.user_focus(int(i), e->type() == QEvent::FocusIn);
+    }
+    return QDialog::eventFilter(o, e);
   }
   void caption_changed() override { setWindowTitle(qs(m_.caption())); }
   void reject() override { m_.user_cancel(); }
 
  private:
+  QWidget* watched(QWidget* w, int) {
+    w->installEventFilter(this);
+    return w;
+  }
+
   QWidget* make(int i) {
     const Control& c = m_.control(i);
     switch (c.kind) {
@@ -267,6 +284,9 @@ class ModelDialog : public QDialog, public DialogView {
       }
       case ControlKind::ListBox: {
         auto* l = new QListWidget(this);
+        connect(l, &QListWidget::itemDoubleClicked, this, [this, i, l](QListWidgetItem* it) {
+          if (!updating_) user(i, [&] { m_.user_double_click(i, l->row(it) + 1); });
+        });
         if (has_style(c.styles, "MULTIPLESEL")) {
           l->setSelectionMode(QAbstractItemView::MultiSelection);
           connect(l, &QListWidget::itemClicked, this, [this, i, l](QListWidgetItem* it) {
@@ -336,6 +356,10 @@ class ModelDialog : public QDialog, public DialogView {
         connect(t, &QTreeWidget::itemClicked, this, [this, i, t](QTreeWidgetItem* it, int) {
           int r = t->indexOfTopLevelItem(it);
           if (!updating_ && r >= 0) user(i, [&] { m_.user_pick_row(i, r + 1); });
+        });
+        connect(t, &QTreeWidget::itemActivated, this, [this, i, t](QTreeWidgetItem* it, int) {
+          int r = t->indexOfTopLevelItem(it);
+          if (!updating_ && r >= 0) user(i, [&] { m_.user_double_click(i, r + 1); });
         });
         return t;
       }
@@ -412,6 +436,7 @@ class ModelDialog : public QDialog, public DialogView {
       case ControlKind::TrackBar: {
         auto* s = static_cast<QAbstractSlider*>(w);
         s->setRange(std::min(c.min, c.max), std::max(c.min, c.max));
+        if (c.page > 0) s->setPageStep(c.page);
         s->setValue(c.value);
         break;
       }
@@ -556,6 +581,26 @@ bool QtUi::file_dialog(const FileRequest& req, std::string& chosen) {
     if (!qpath(req.initial_name).isEmpty()) d.selectFile(qpath(req.initial_name));
     if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
       chosen = std_text(d.selectedFiles().first());
+      ok = true;
+    }
+  });
+  return ok;
+}
+
+bool QtUi::file_dialog_multi(const FileRequest& req, std::vector<std::string>& chosen) {
+  bool ok = false;
+  in_window_thread([&] {
+    QFileDialog d(owner_, qpath(req.title), qpath(req.initial_dir));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setFileMode(QFileDialog::ExistingFiles);
+    QStringList filters;
+    for (const auto& [desc, pat] : req.filters) filters << name_filter(desc, pat);
+    if (!filters.isEmpty()) d.setNameFilters(filters);
+    if (!qpath(req.initial_name).isEmpty()) d.selectFile(qpath(req.initial_name));
+    if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
+      chosen.clear();
+      for (const QString& f : d.selectedFiles()) chosen.push_back(std_text(f));
       ok = true;
     }
   });
@@ -767,6 +812,23 @@ void QtUi::close_window(int32_t window) {
     if (it == windows_.end()) return;
     it->second->deleteLater();
     windows_.erase(it);
+  });
+}
+
+void QtUi::window_state_changed(int32_t window) {
+  WindowState st;
+  if (!window_state(window, st)) return;
+  in_window_thread([&] {
+    auto it = windows_.find(window);
+    if (it == windows_.end()) return;
+    QWidget* w = it->second;
+    w->setWindowTitle(qs(st.text));
+    w->setEnabled(st.enabled);
+    if (st.w > 0 && st.h > 0 && w->size() != QSize(st.w, st.h)) w->resize(st.w, st.h);
+    if (w->pos() != QPoint(st.x, st.y)) w->move(st.x, st.y);
+    if (st.maximized) w->showMaximized();
+    else if (st.minimized) w->showMinimized();
+    else w->setVisible(st.visible);
   });
 }
 

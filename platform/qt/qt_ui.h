@@ -24,6 +24,7 @@ class QtUi : public Ui {
   // the standard error stream until there is one.
   void console_line(std::string_view text) override;
   bool file_dialog(const FileRequest& req, std::string& chosen) override;
+  bool file_dialog_multi(const FileRequest& req, std::vector<std::string>& chosen) override;
   int run_dialog(Dialog& dialog) override;
   bool choose_color(int32_t& colour, std::array<int32_t, 16>& custom) override;
   bool browse_folder(std::string_view title, std::string& folder) override;
@@ -34,6 +35,7 @@ class QtUi : public Ui {
                    std::function<bool(Pixmap&)> picture) override;
   void window_changed(int32_t window) override;
   void close_window(int32_t window) override;
+  void window_state_changed(int32_t window) override;
   void set_window_cursor(int32_t window, int32_t cursor) override;
 
   void set_owner(QWidget* owner) { owner_ = owner; }

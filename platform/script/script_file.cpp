@@ -65,12 +65,15 @@ bool queue_script_line(std::string_view line, std::string& error) {
     if (id_text.empty() || *end != '\0') { error = std::string(word) + ": a control id expected"; return false; }
     if (word == "dlgpress") script_ui().dialog_press(int(id));
     else script_ui().dialog_set_text(int(id), e == std::string_view::npos ? std::string_view{} : rest.substr(e + 1));
-  } else if (word == "dlgselect" || word == "dlgcheck" || word == "dlgrow" || word == "dlgheader") {
+  } else if (word == "dlgselect" || word == "dlgcheck" || word == "dlgrow" || word == "dlgheader" ||
+             word == "dlgfocus" || word == "dlgdouble") {
     if (!two_ints(rest, x, y)) { error = std::string(word) + ": a control id and a number expected"; return false; }
     ScriptUi& u = script_ui();
     if (word == "dlgselect") u.dialog_select(x, y);
     else if (word == "dlgcheck") u.dialog_set_checked(x, y != 0);
     else if (word == "dlgrow") u.dialog_pick_row(x, y);
+    else if (word == "dlgfocus") u.dialog_focus(x, y != 0);
+    else if (word == "dlgdouble") u.dialog_double_click(x, y);
     else u.dialog_click_header(x, y);
   } else if (word == "dlgesc") {
     script_ui().dialog_escape();

@@ -80,12 +80,13 @@ bool ScriptUi::file_dialog_multi(const FileRequest& req, std::vector<std::string
 
 namespace {
 std::string describe(const DialogAction& a) {
-  static const char* names[] = {"set text", "set int", "set checked", "select", "press", "escape", "pick row", "click header"};
+  static const char* names[] = {"set text", "set int", "set checked", "select", "press", "escape", "pick row", "click header", "focus", "double click"};
   std::string s = names[a.kind];
   if (a.kind != DialogAction::Escape) s.append(1, ' ').append(std::to_string(a.id));
   if (a.kind == DialogAction::SetText) s.append(" \"").append(a.text).append(1, '"');
   if (a.kind == DialogAction::SetInt || a.kind == DialogAction::SetChecked || a.kind == DialogAction::Select ||
-      a.kind == DialogAction::PickRow || a.kind == DialogAction::ClickHeader)
+      a.kind == DialogAction::PickRow || a.kind == DialogAction::ClickHeader || a.kind == DialogAction::Focus ||
+      a.kind == DialogAction::DoubleClick)
     s.append(1, ' ').append(std::to_string(a.value));
   return s;
 }
@@ -135,6 +136,8 @@ int ScriptUi::run_dialog(Dialog& d) {
       case DialogAction::Escape: d.user_cancel(); break;
       case DialogAction::PickRow: ok = d.user_pick_row(i, a.value); break;
       case DialogAction::ClickHeader: ok = d.user_click_header(i, a.value); break;
+      case DialogAction::Focus: ok = d.user_focus(i, a.value != 0); break;
+      case DialogAction::DoubleClick: ok = d.user_double_click(i, a.value); break;
     }
     if (!ok) rec.refused.push_back(describe(a));
   }

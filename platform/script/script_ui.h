@@ -23,12 +23,13 @@ struct Shown {
 
 // One action of the scripted user on the running dialog.
 struct DialogAction {
-  enum Kind { SetText, SetInt, SetChecked, Select, Press, Escape, PickRow, ClickHeader };
+  enum Kind { SetText, SetInt, SetChecked, Select, Press, Escape, PickRow, ClickHeader, Focus, DoubleClick };
   Kind kind = Press;
   int id = 0;         // the control
   std::string text;   // SetText
   int value = 0;      // SetInt, SetChecked (0 or 1), Select (entry from 1), PickRow (row
-                      // from 1), ClickHeader (column from 1)
+                      // from 1), ClickHeader (column from 1), Focus (1 gained, 0
+                      // lost), DoubleClick (entry or row from 1)
 };
 
 // What a dialog showed: its template, and its controls and window as they were once
@@ -82,6 +83,8 @@ class ScriptUi : public Ui {
   void dialog_escape() { dialog_actions.push_back({DialogAction::Escape, 0, "", 0}); }
   void dialog_pick_row(int id, int r) { dialog_actions.push_back({DialogAction::PickRow, id, "", r}); }
   void dialog_click_header(int id, int k) { dialog_actions.push_back({DialogAction::ClickHeader, id, "", k}); }
+  void dialog_focus(int id, bool gained) { dialog_actions.push_back({DialogAction::Focus, id, "", gained ? 1 : 0}); }
+  void dialog_double_click(int id, int k) { dialog_actions.push_back({DialogAction::DoubleClick, id, "", k}); }
   std::vector<DialogShown> dialogs;
 
   // Answers for the next colour choosers: a colour 0x00BBGGRR, or nullopt for Cancel;

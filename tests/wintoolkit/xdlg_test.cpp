@@ -310,3 +310,78 @@ TEST_F(Xdlg, ColourDialogThroughQt) {
   XDLG_UNINIT(d);
   platform::set_ui(nullptr);
 }
+
+TEST_F(Xdlg, TabPagesAndScrollBarPage) {
+  XDLG d;
+  ASSERT_EQ(XDLG_INITFROM(templ(R"T(DIALOG 903
+SIZE 200 150
+CONTROL TAB 30 "" 5 5 190 100
+CONTROL GROUPBOX 31 "Primo" 0 0 10 10
+CONTROL GROUPBOX 32 "Secondo" 0 0 10 10
+CONTROL SCROLLBAR 33 "" 5 120 190 10
+CONTROL DEFPUSHBUTTON 1 "OK" 5 133 40 14
+)T"), d), 1);
+  XDLG_SETINT(d, 30, 2, -13);
+  XDLG_SETTEXT(d, 30, "Uno", 1);
+  XDLG_SETTEXT(d, 30, "Due", 2);
+  EXPECT_EQ(XDLG_SETINT(d, 30, 31, 1), 1);
+  EXPECT_EQ(XDLG_SETINT(d, 30, 32, 2), 1);
+  EXPECT_EQ(XDLG_SETINT(d, 30, 32, 3), 0);  // no third tab
+  int32_t v = 0;
+  EXPECT_EQ(XDLG_GETINT(d, 30, v, 2), 1);
+  EXPECT_EQ(v, 32);
+  // The program's choice switches the pages; so does the user's, before the routine.
+  EXPECT_EQ(XDLG_SETINT(d, 30, 1, -5), 1);
+  bool on = false;
+  XDLG_GETLOG(d, 31, on, -16);
+  EXPECT_TRUE(on);
+  XDLG_GETLOG(d, 32, on, -16);
+  EXPECT_FALSE(on);
+  const platform::Rect tab = d.MODEL->control(d.MODEL->index_of(30)).rect;
+  const platform::Rect page = d.MODEL->control(d.MODEL->index_of(31)).rect;
+  EXPECT_GT(page.y, tab.y);
+  EXPECT_LT(page.y + page.h, tab.y + tab.h);
+  bool second_shown = false;
+  XDLG_SETSUB(d, 30, [&](XDLG& x, int32_t, int32_t) { XDLG_GETLOG(x, 32, second_shown, -16); });
+  user.dialog_select(30, 2);
+  user.dialog_press(1);
+  EXPECT_EQ(XDLG_MODAL(d), 1);
+  EXPECT_TRUE(second_shown);
+  // A scroll bar's position stays within the range less the page.
+  XDLG_SETINT(d, 33, 0, -18);
+  XDLG_SETINT(d, 33, 100, -19);
+  XDLG_SETINT(d, 33, 30, -20);
+  EXPECT_EQ(XDLG_GETINT(d, 33, v, -20), 1);
+  EXPECT_EQ(v, 30);
+  XDLG_SETINT(d, 33, 95);
+  XDLG_GETINT(d, 33, v);
+  EXPECT_EQ(v, 71);
+  XDLG_UNINIT(d);
+}
+
+TEST_F(Xdlg, FocusAndDoubleClicks) {
+  XDLG d;
+  ASSERT_EQ(XDLG_INITFROM(templ(CONTROLS), d), 1);
+  std::vector<int> seen;
+  auto note = [&](XDLG&, int32_t id, int32_t c) { seen.push_back(id * 100 - c); };
+  EXPECT_EQ(XDLG_SETSUB(d, 14, note, -27), 1);
+  EXPECT_EQ(XDLG_SETSUB(d, 14, note, -28), 1);
+  EXPECT_EQ(XDLG_SETSUB(d, 11, note, -14), 1);
+  EXPECT_EQ(XDLG_SETSUB(d, 13, note, -27), 1);
+  EXPECT_EQ(XDLG_SETSUB(d, 15, note, -14), 0);  // a check box has no double click
+  user.dialog_focus(14, true);
+  user.dialog_focus(14, false);
+  user.dialog_double_click(11, 2);
+  user.dialog_focus(13, true);
+  user.dialog_press(2);
+  EXPECT_EQ(XDLG_MODAL(d), 2);
+  EXPECT_EQ(seen, (std::vector<int>{1427, 1428, 1114, 1327}));
+  int32_t k = 0;
+  XDLG_GETINT(d, 11, k);
+  EXPECT_EQ(k, 2);  // the double click chose the entry
+  // The destroy event comes once, at the end.
+  EXPECT_EQ(XDLG_SETSUB(d, 901, note, -31), 1);
+  XDLG_UNINIT(d);
+  XDLG_UNINIT(d);
+  EXPECT_EQ(seen.back(), 31);
+}

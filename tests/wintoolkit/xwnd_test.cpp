@@ -199,3 +199,45 @@ TEST(Xwnd, AttachedQtWindowClosesAsBefore) {
   XWND_DETACH(rec);
   platform::window_unregister(h);
 }
+
+TEST(Xwnd, PlacementBatchesAndStyles) {
+  XWND w;
+  ASSERT_EQ(XWND_CREATE(w, 0, 0x10000000, "finestra", XWND_BACKBUFFER, 10, 20, 100, 80), 1);
+  int32_t x = 0, y = 0, cw = 0, ch = 0, show = -1;
+  EXPECT_EQ(XWND_GETRECT(w.HWND, x, y, &cw, &ch), 1);
+  EXPECT_EQ(x, 10);
+  EXPECT_EQ(cw, 100);
+  // Showing inside a batch waits for its end and moves nothing; maximising is ignored there.
+  EXPECT_EQ(XWND_SHOW(w.HWND, 0), 1);
+  EXPECT_EQ(XWND_BEGINBATCH(), 1);
+  EXPECT_EQ(XWND_BEGINBATCH(), 0);
+  XWND_SHOW(w.HWND, 5);
+  XWND_SHOW(w.HWND, 3);
+  XWND_MOVE(w.HWND, 50, 60);
+  XWND_GETPLACEMENT(w.HWND, x, y, nullptr, nullptr, &show);
+  EXPECT_EQ(show, 0);
+  EXPECT_EQ(x, 10);
+  EXPECT_EQ(XWND_ENDBATCH(), 1);
+  EXPECT_EQ(XWND_ENDBATCH(), 0);
+  XWND_GETPLACEMENT(w.HWND, x, y, nullptr, nullptr, &show);
+  EXPECT_EQ(show, 1);
+  EXPECT_EQ(x, 50);
+  EXPECT_EQ(y, 60);
+  int32_t px = 55, py = 70;
+  XWND_TOCLIENT(w.HWND, px, py);
+  EXPECT_EQ(px, 5);
+  EXPECT_EQ(py, 10);
+  // A new size reaches the record: its picture follows.
+  XWND_RESIZE(w.HWND, 40, 30);
+  XWND_GETCLIENTSIZE(w, cw, ch);
+  EXPECT_EQ(cw, 40);
+  EXPECT_EQ(w.PICTURE.VIEW_WIDTH, 40);
+  // The back-buffer bit of the extended style is the record's.
+  EXPECT_EQ(XWND_GETSTYLE(w, 1) & XWND_BACKBUFFER, XWND_BACKBUFFER);
+  XWND_SETSTYLE(w, XWND_BACKBUFFER, 1, 2);
+  EXPECT_EQ(w.FLAGS & XWND_BACKBUFFER, 0);
+  EXPECT_EQ(XWND_ENABLE(w.HWND, false), 1);
+  EXPECT_EQ(XWND_ENABLE(w.HWND, true), 0);
+  int32_t h = w.HWND;
+  XWND_DESTROY(h);
+}
