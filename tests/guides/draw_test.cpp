@@ -101,7 +101,7 @@ TEST_F(Disegno, AGuideWhollyBelowItsOriginAndTheAutomaticZoom) {
   RESET_GUIDE();
   DATAB.NNODI(1) = 1;
   guida_lal();
-  DISEGNA_GUIDE(-1, 0);
+  ESTENSIONE_GUIDE = EstensioneGuide{};  // not drawn yet: the zoom takes it in all the same
   AUTOZOM(1);
   float x1, x2, y1, y2;
   SEEDW(x1, x2, y1, y2);
