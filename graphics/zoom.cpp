@@ -83,8 +83,9 @@ void AUTOZOM(int N) {
       ymax = std::fmax(ymax, y);
     }
   }
-  // 2. The guides, as last drawn.
+  // 2. The guides, as the redraw will draw them.
   if (NUM_GUIDA(DATAB.LIVELLO) > 0) {
+    ESTENSIONE_GUIDE_LIVELLO();
     xmin = std::fmin(xmin, ESTENSIONE_GUIDE.XMIN);
     xmax = std::fmax(xmax, ESTENSIONE_GUIDE.XMAX);
     ymin = std::fmin(ymin, ESTENSIONE_GUIDE.YMIN);

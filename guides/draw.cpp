@@ -38,9 +38,9 @@ void simbolo_riferimento(float X, float Y, float t) {
   POLYLINE(punta, 4);
 }
 
-void segmento(const REC_GUIDA* G, const REC_TRATTO* T, int SEL) {
+void segmento(const REC_GUIDA* G, const REC_TRATTO* T, int SEL, bool disegna) {
   if (SEL != 0 && T->INDICE != SEL) return;
-  if (T->TIPO == TIPO_ARCO || T->TIPO == TIPO_RETTA) {
+  if (disegna && (T->TIPO == TIPO_ARCO || T->TIPO == TIPO_RETTA)) {
     const int g = G->NUMERO;
     INK(int16_t(g >= 1 && g <= MAX_GUIDE ? EVIDENZIA_GUIDA(g) : 7));
     if (T->TIPO == TIPO_ARCO)
@@ -78,7 +78,11 @@ void DISEGNA_RETTA(float X0, float Y0, float ANG, float LEN) {
   DRAWA(X0 + std::fabs(LEN) * std::cos(ANG), Y0 + std::fabs(LEN) * std::sin(ANG));
 }
 
-void DISEGNA_GUIDE(int, int SEL) {
+namespace {
+
+// The walk of every guide of the level: the reference symbol and the segments drawn
+// when DISEGNA, the extent recorded in any case.
+void percorri(int SEL, bool disegna) {
   ESTENSIONE_GUIDE = EstensioneGuide{};
   const int L = DATAB.LIVELLO;
   if (L < 1 || L > 4) return;
@@ -86,20 +90,26 @@ void DISEGNA_GUIDE(int, int SEL) {
     GUIDA_TMP = G;
     REC_TRATTO* O = G->TRATTO_ORIG;
     if (O == nullptr) break;
-    simbolo_riferimento(G->X_RIF, G->Y_RIF, G->TAN_RIF);
+    if (disegna) simbolo_riferimento(G->X_RIF, G->Y_RIF, G->TAN_RIF);
     for (REC_TRATTO* T = O; T;) {
       TRATTO_VIC = T;
-      segmento(G, T, SEL);
+      segmento(G, T, SEL, disegna);
       T = T->SUP;
       if (T == O || (G->CHIUSA == 1 && T && T->INDICE == O->INDICE)) break;
     }
     if (G->CHIUSA == 1) continue;
     for (REC_TRATTO* T = O->INF; T && T != O; T = T->INF) {
       TRATTO_VIC = T;
-      segmento(G, T, SEL);
+      segmento(G, T, SEL, disegna);
     }
   }
 }
+
+}  // namespace
+
+void DISEGNA_GUIDE(int, int SEL) { percorri(SEL, true); }
+
+void ESTENSIONE_GUIDE_LIVELLO() { percorri(0, false); }
 
 void EVIDENZIA() {
   REC_GUIDA* G = GUIDA_CORR;

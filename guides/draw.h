@@ -12,6 +12,9 @@ inline EstensioneGuide ESTENSIONE_GUIDE;
 // Draws every guide of LIVELLO: its reference symbol and, SEL 0, every segment, else
 // only the segments whose INDICE is SEL, in the guide's colour; records the extent.
 void DISEGNA_GUIDE(int FIRST, int SEL);
+// The extent of the guides of LIVELLO as the next ordinary redraw leaves it, without
+// drawing: the automatic zoom takes in guides not drawn yet.
+void ESTENSIONE_GUIDE_LIVELLO();
 // Arc of centre (XC, YC), radius R, from polar angle A0 through K x SPAN, as chords
 // of a tenth of the symbol size.
 void DISEGNA_CIRC(float XC, float YC, float SPAN, float A0, float R, int K);

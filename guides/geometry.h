@@ -21,7 +21,6 @@ void ARCO_CIRC(int DIR);
 void RETTA();
 // Reduces A into [0, 2pi] in place and returns it.
 float KPIG(float& A);
-inline float KPIG_V(float A) { return KPIG(A); }
 // Radians to degrees, in place.
 void GRADI_GUIDA(float& A);
 

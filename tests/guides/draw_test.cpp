@@ -6,6 +6,8 @@
 
 #include "../graphics/recorder.h"
 #include "graphics/primitives.h"
+#include "graphics/symbols.h"
+#include "laws/leginp.h"
 #include "graphics/zoom.h"
 #include "guide_fixtures.h"
 #include "guides/draw.h"
@@ -99,7 +101,7 @@ TEST_F(Disegno, AGuideWhollyBelowItsOriginAndTheAutomaticZoom) {
   RESET_GUIDE();
   DATAB.NNODI(1) = 1;
   guida_lal();
-  DISEGNA_GUIDE(-1, 0);
+  ESTENSIONE_GUIDE = EstensioneGuide{};  // not drawn yet: the zoom takes it in all the same
   AUTOZOM(1);
   float x1, x2, y1, y2;
   SEEDW(x1, x2, y1, y2);
@@ -116,4 +118,55 @@ TEST_F(Disegno, TheEndsOfTheCurrentGuideAreMarked) {
   EXPECT_EQ(di_colore(1), 10);
   EXPECT_EQ(di_colore(4), 30);
   EXPECT_EQ(TRATTO_CORR, GUIDA_CORR->TRATTO_SUP);
+}
+
+TEST_F(Disegno, SliderAndLinearDriverSymbolsOnAnArcLieAlongItsTangent) {
+  // Arc about (0, 0) of radius 50 from (50, 0) ccw; a node at polar 60 degrees on it:
+  // tangent (-sin 60, cos 60).
+  DATAB.NNODI(1) = 1;
+  PAR_TRATTO.ANGOLO_RADIALE = true;
+  PAR_TRATTO.XI_ARCO = 50;
+  PAR_TRATTO.YI_ARCO = 0;
+  PAR_TRATTO.FI_ARCO = 0;
+  PAR_TRATTO.R_ARCO = 50;
+  PAR_TRATTO.AMP_ARCO = float(PI / 2);
+  PAR_TRATTO.VERSO_ARCO = 1;
+  ARCO_CIRC(1);
+  ++NUM_GUIDA(1);
+  ASSERT_TRUE(GUIDA_INPUT_DLG(0, TIPO_ARCO, 1, 1, false));
+  const int rif = VETTINI_GUIDA(1)->NODO_RIF;
+  const int n = 2;
+  DATAB.NNODI(1) = 2;
+  const double a = PI / 3, tx = -std::sin(a), ty = std::cos(a);
+  DATAB.XM(n, 1) = float(50 * std::cos(a));
+  DATAB.YM(n, 1) = float(50 * std::sin(a));
+  DATAB.KOD(n, 1) = KOD_CARRELLO;
+  DATAB.PUMEC(n, 1) = rif;
+  GUIDA_CORR = nullptr;
+  reg.pulisci();
+  PATTIN(DATAB.XM(n, 1), DATAB.YM(n, 1), n);
+  // The slider's two long strokes run along the tangent.
+  int lungo = 0;
+  for (const auto& s : reg.segmenti) {
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, l = std::hypot(dx, dy);
+    if (l > 2 * DIM_SIMBOLO / 1.5 * 1.5) {
+      ++lungo;
+      EXPECT_NEAR(std::fabs(dx * tx + dy * ty) / l, 1.0, 1e-4);
+    }
+  }
+  EXPECT_GE(lungo, 2);
+  EXPECT_NEAR(DATAB.TANGUI(n, 1, 1), tx, 1e-5);
+  EXPECT_NEAR(DATAB.TANGUI(n, 1, 2), ty, 1e-5);
+  // The linear driver's arrow: its shaft 5 units along the tangent, 2 to its right.
+  LEGINP.NINP(1) = 1;
+  LEGINP.ITIPO(1, 1) = 2;
+  LEGINP.NODINP1(1, 1) = n;
+  LEGINP.NODINP2(1, 1) = 1;
+  reg.pulisci();
+  DISCAR(1);
+  ASSERT_GE(reg.segmenti.size(), 2u);
+  const auto& shaft = reg.segmenti[1];
+  const double S = DIM_SIMBOLO;
+  EXPECT_NEAR(shaft.x2 - shaft.x1, 5 * S * tx, 1e-4);
+  EXPECT_NEAR(shaft.y2 - shaft.y1, 5 * S * ty, 1e-4);
 }

@@ -9,7 +9,11 @@
 #include <sstream>
 
 #include "../common/tempdir.h"
+#include "files/missing.h"
 #include "files/snapshot.h"
+#include "files/vrlwrite.h"
+#include "guides/copy.h"
+#include "guides/erase.h"
 #include "files/vrlread.h"
 #include "guide_fixtures.h"
 #include "guides/guidefile.h"
@@ -118,4 +122,82 @@ TEST_F(GuideSalvate, ARestoredCopySharesNoRecord) {
   EXPECT_EQ(controlla(VETTINI_GUIDA(1)), "");
   EXPECT_EQ(controlla(VETTINI_GUIDA(2)), "");
   EXPECT_EQ(VETTFIN_GUIDA(2), VETTINI_GUIDA(2));
+}
+
+namespace {
+
+void stessi_campi(const REC_GUIDA* a, const REC_GUIDA* b) {
+  EXPECT_EQ(a->NUMERO, b->NUMERO);
+  EXPECT_EQ(a->CHIUSA, b->CHIUSA);
+  EXPECT_FLOAT_EQ(a->S_MAX, b->S_MAX);
+  EXPECT_FLOAT_EQ(a->S_MIN, b->S_MIN);
+  EXPECT_EQ(a->NODO_RIF, b->NODO_RIF);
+  EXPECT_EQ(a->X_RIF, b->X_RIF);
+  EXPECT_EQ(a->Y_RIF, b->Y_RIF);
+  EXPECT_FLOAT_EQ(a->TAN_RIF, b->TAN_RIF);
+  const auto va = in_ordine(const_cast<REC_GUIDA*>(a)), vb = in_ordine(const_cast<REC_GUIDA*>(b));
+  ASSERT_EQ(va.size(), vb.size());
+  for (std::size_t i = 0; i < va.size(); ++i) {
+    const REC_TRATTO *s = va[i], *t = vb[i];
+    EXPECT_EQ(s->TIPO, t->TIPO);
+    EXPECT_EQ(s->INDICE, t->INDICE);
+    EXPECT_EQ(s->VERSO, t->VERSO);
+    for (auto [x, y] : {std::pair{s->X1, t->X1}, {s->Y1, t->Y1}, {s->X2, t->X2}, {s->Y2, t->Y2}, {s->S1, t->S1},
+                        {s->S2, t->S2}, {s->RAGGIO, t->RAGGIO}, {s->XC, t->XC}, {s->YC, t->YC},
+                        {s->AMPIEZZA, t->AMPIEZZA}})
+      EXPECT_NEAR(x, y, 1e-4) << i;
+    EXPECT_LT(ang_diff(s->TAN1, t->TAN1), 1e-5);
+    EXPECT_LT(ang_diff(s->TAN2, t->TAN2), 1e-5);
+    if (s->TIPO == TIPO_ARCO) {
+      EXPECT_LT(ang_diff(s->FI1, t->FI1), 1e-5);
+      EXPECT_LT(ang_diff(s->FI2, t->FI2), 1e-5);
+    }
+  }
+}
+
+}  // namespace
+
+TEST_F(GuideSalvate, AWrittenMechanismReadsBackEveryGuideField) {
+  ASSERT_TRUE(READC21((fs::path(VARLO_FIXTURES) / "quadrilatero.vrl").string(), true));
+  DATAB.LIVELLO = 1;
+  NODO_LETTO = 4;
+  PAR_TRATTO.XI_RETTA = 5;
+  PAR_TRATTO.YI_RETTA = -2;
+  PAR_TRATTO.ANG_RETTA = 0.25f;
+  PAR_TRATTO.LUN_RETTA = 30;
+  RETTA();
+  ++NUM_GUIDA(1);
+  ASSERT_TRUE(GUIDA_INPUT_DLG(0, TIPO_RETTA, 1, 1, true));
+  aggiungi_arco(40, 1.25f, -1);
+  aggiungi_retta(12.5f, -1);
+  aggiungi_arco(15, 0.5f, 1, -1);
+  // The records as they were, kept aside in the undo list (freed with the lists).
+  GUIDA_SORGENTE = VETTINI_GUIDA(1);
+  COPIA_GUIDA(true);
+  GUIDE_UNDO = GUIDA_COPIA;
+  ASSERT_TRUE(SALVA_FILE_VRL("tutti.vrl"));
+  const int nodi = DATAB.NNODI(1);
+  ASSERT_TRUE(READC21("tutti.vrl", true));  // the level's lists go first
+  ASSERT_EQ(NUM_GUIDA(1), 1);
+  EXPECT_EQ(NUM_CURVE(1, 1), 4);
+  EXPECT_EQ(DATAB.NNODI(1), nodi);
+  ASSERT_NE(GUIDE_UNDO, nullptr);
+  stessi_campi(GUIDE_UNDO, VETTINI_GUIDA(1));
+}
+
+TEST_F(GuideSalvate, WhatAnImageDoesNotHoldStartsWithoutGuides) {
+  DATAB.NNODI(1) = 2;
+  guida_lal();
+  DATAB.LIVELLO = 3;
+  DATAB.NNODI(3) = 2;
+  prima_retta(0, 0, 0, 10);
+  DATAB.LIVELLO = 1;
+  AZZERA_DATI_ASSENTI();
+  for (int l = 1; l <= 4; ++l) {
+    EXPECT_EQ(NUM_GUIDA(l), 0);
+    EXPECT_EQ(VETTINI_GUIDA(l), nullptr);
+    EXPECT_EQ(VETTFIN_GUIDA(l), nullptr);
+  }
+  EXPECT_EQ(NUM_CURVE(1, 1), 0);
+  EXPECT_EQ(DATAB.LIVELLO, 1);
 }

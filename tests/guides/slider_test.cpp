@@ -287,3 +287,71 @@ TEST_F(Pattini, ACarriagePushedAcrossTheJointsAndPastTheEnd) {
   EXPECT_GT(sull_arco, 10);
   EXPECT_GE(oltre, 7);
 }
+
+namespace {
+
+// The abscissa on the line-arc-line guide of the carriage held by the rod of 80 from
+// the tip of the crank of 40 about (130, 110) at angle q, found from s near S0.
+double ascissa(double q, double s0) {
+  const double bx = 130 + 40 * std::cos(q), by = 110 + 40 * std::sin(q);
+  auto f = [&](double s) {
+    double x, y, tx, ty;
+    percorso(s, x, y, tx, ty);
+    return std::hypot(x - bx, y - by) - 80;
+  };
+  double s = s0;
+  for (int it = 0; it < 100; ++it) {
+    const double h = 1e-6, d = (f(s + h) - f(s - h)) / (2 * h);
+    double n = s - f(s) / d;
+    if (std::fabs(n - s) > 10) n = s + std::copysign(10.0, n - s);
+    s = n;
+    if (std::fabs(f(s)) < 1e-12) break;
+  }
+  return s;
+}
+
+}  // namespace
+
+// The same guide, the carriage moved by a crank and rod (its abscissa an unknown) back
+// and forth across both joints.
+TEST_F(Pattini, ACarriageMovedByACrankAcrossBothJoints) {
+  double s0 = ascissa(0.0, 50.0), x0, y0, tx, ty;
+  percorso(s0, x0, y0, tx, ty);
+  fx::nodes({{0, 0, 11}, {130, 110, 1}, {170, 110, 4, 1}, {float(x0), float(y0), 5, 1, 1}});
+  fx::driver(1, 1, 3);
+  NODO_LETTO = 1;
+  PAR_TRATTO.XI_RETTA = 0;
+  PAR_TRATTO.YI_RETTA = 0;
+  PAR_TRATTO.ANG_RETTA = 0;
+  PAR_TRATTO.LUN_RETTA = 100;
+  RETTA();
+  ++NUM_GUIDA(1);
+  ASSERT_TRUE(GUIDA_INPUT_DLG(0, TIPO_RETTA, 1, 1, true));
+  gfx::aggiungi_arco(50, float(PI / 2), 1);
+  gfx::aggiungi_retta(50);
+  ASSERT_EQ(analisi(1.0, float(2 * PI), float(2.5 * PI / 180)), SPEED_OK);
+  const auto xy = records(NOMEXY.str());
+  const auto svn = records(NOMESVN.str());
+  const auto svg = records(NOMESVG.str());
+  ASSERT_GE(xy.size(), 144u);
+  double s = s0, smin = 1e9, smax = -1e9;
+  for (std::size_t k = 0; k < xy.size(); ++k) {
+    const double q = xy[k][1];
+    s = ascissa(q, s);
+    const double h = 1e-5, sp = ascissa(q + h, s), sm = ascissa(q - h, s);
+    double x, y, xp, yp, xm, ym;
+    percorso(s, x, y, tx, ty);
+    percorso(sp, xp, yp, tx, ty);
+    percorso(sm, xm, ym, tx, ty);
+    smin = std::min(smin, s);
+    smax = std::max(smax, s);
+    EXPECT_NEAR(svg[k][1 + 3 * 3], s, 2e-3) << q;
+    EXPECT_NEAR(xy[k][2 + 2 * 3], x, 2e-3) << q;
+    EXPECT_NEAR(xy[k][3 + 2 * 3], y, 2e-3) << q;
+    const double vx = (xp - xm) / (2 * h), vy = (yp - ym) / (2 * h);
+    EXPECT_NEAR(svn[k][1 + 4 * 3], vx, 1e-3 * (1 + std::hypot(vx, vy))) << q;
+    EXPECT_NEAR(svn[k][2 + 4 * 3], vy, 1e-3 * (1 + std::hypot(vx, vy))) << q;
+  }
+  EXPECT_LT(smin, 90);
+  EXPECT_GT(smax, 190);
+}

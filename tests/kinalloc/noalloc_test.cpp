@@ -9,6 +9,8 @@
 #include <new>
 #include <string>
 
+#include "../common/tempdir.h"
+#include "../guides/guide_mechanisms.h"
 #include "../kinematics/kin_fixtures.h"
 #include "app/scratch.h"
 #include "kinematics/speed.h"
@@ -39,6 +41,24 @@ TEST(KinematicKernels, AllocateNothingPerStep) {
     for (int k = 1; k <= 360; ++k) ASSERT_EQ(s.step(k * kfx::PI / 180.0, 6.0, 1.0), NR_CONVERGE);
     EXPECT_EQ(g_news.load() - before, 0) << "mechanism " << mech;
   }
+}
+
+// A carriage on an arc guide: the guide's search and geometry allocate nothing either.
+TEST(KinematicKernels, ASliderOnAGuideAllocatesNothingPerStep) {
+  const std::filesystem::path old = std::filesystem::current_path();
+  const std::filesystem::path dir = test_common::enter_temp_dir("varlo_noalloc_guide_");
+  kfx::clear_all();
+  DATAB.LIVELLO = 1;
+  gmx::carrello_su_arco();
+  ASSERT_TRUE(MODELLO_OK);
+  kfx::Stepper s;
+  s.start();
+  ASSERT_EQ(s.step(0.0, 1.0, 0.0), NR_CONVERGE);
+  const long before = g_news.load();
+  for (int k = 1; k <= 360; ++k) ASSERT_EQ(s.step(k * kfx::PI / 180.0, 1.0, 0.0), NR_CONVERGE) << k;
+  EXPECT_EQ(g_news.load() - before, 0);
+  kfx::clear_all();
+  test_common::leave_temp_dir(old, dir);
 }
 
 // A whole analysis with its result files and law file: what it allocates does not grow
