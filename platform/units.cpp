@@ -212,8 +212,10 @@ void put_le32(unsigned char* b, uint32_t v) {
 
 // Reads the head of the next record. Returns 0, IOS_EOF or an error.
 int record_head(Unit& u, uint32_t& len) {
+  // Byte by byte from the stream's buffer: cheaper than a call that copies four.
   unsigned char b[4];
-  std::size_t n = fread_unlocked(b, 1, 4, u.f);
+  std::size_t n = 0;
+  for (int c; n < 4 && (c = getc_unlocked(u.f)) != EOF;) b[n++] = static_cast<unsigned char>(c);
   if (n == 0) {
     if (std::ferror(u.f)) return IOS_IO_ERROR;
     u.eof = true;
