@@ -121,7 +121,13 @@ fs::path canonical_of(const std::string& p) {
   return c;
 }
 
+// The units below FAST_UNITS (every fixed and GETUNIT number but the largest) by
+// index: a result file takes one look-up per record.
+constexpr int FAST_UNITS = 128;
+Unit* g_fast[FAST_UNITS] = {};
+
 Unit* find_unit(int unit) {
+  if (unit >= 0 && unit < FAST_UNITS) return g_fast[unit];
   auto it = g_units.find(unit);
   return it == g_units.end() ? nullptr : &it->second;
 }
@@ -182,6 +188,7 @@ int close_unit(std::map<int, Unit>::iterator it, bool del) {
     std::error_code ec;
     fs::remove(u.path, ec);
   }
+  if (it->first >= 0 && it->first < FAST_UNITS) g_fast[it->first] = nullptr;
   g_units.erase(it);
   return ios;
 }
@@ -343,7 +350,8 @@ int open(int unit, std::string_view file, std::string_view access, std::string_v
     u.pos = 0;
     u.tail = existed;
   }
-  g_units.emplace(unit, std::move(u));
+  Unit& in = g_units.emplace(unit, std::move(u)).first->second;
+  if (unit < FAST_UNITS) g_fast[unit] = &in;
   return 0;
 }
 
