@@ -2,6 +2,7 @@
 // position solution of the four-bar against the SolveSpace constraint solver.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -38,37 +39,59 @@ struct WorkDir {
 };
 
 // 3,600 steps of 0.001 s: the crank turns 3.6 times.
+void prepare(void (*build)(double)) {
+  clear_all();
+  build(0.0);
+  LEGINP.TMAX(1) = 3.6f;
+  LEGINP.PASSO(1) = 0.001f;
+  // The crank at one turn per second: a constant-velocity law of one turn, repeated
+  // up to one step past the analysis, so that the last step still runs at speed.
+  LEGINP.ISOTTP(1, 1) = 3;
+  LEGINP.TINIZ(1, 1) = 0.0f;
+  LEGINP.TSIN(1, 1) = 0.0f;
+  LEGINP.TCICLO(1, 1) = 1.0f;
+  LEGINP.NCICLI(1, 1) = -1;
+  LEGINP.TFINE(1, 1) = 3.601f;
+  LEGINP.DAL(1, 4, 1, 1) = 360.0f;
+  LEGINP.DAL(3, 4, 1, 1) = float(2 * PI);
+  // 3,600 steps: the analysis asks whether to go on first.
+  platform::script_ui().box_answers.push_back(platform::IDYES);
+}
+
+bool run_analysis() {
+  int result = -1;
+  float toll = 1e-4f;
+  int maxit = 30;
+  bool interrupted = false, esc = false;
+  SPEED(result, toll, maxit, interrupted, esc);
+  return result == SPEED_OK && !interrupted && !IMPUNTATO;
+}
+
 void analysis(benchmark::State& state, void (*build)(double)) {
   WorkDir wd;
   long steps = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    clear_all();
-    build(0.0);
-    LEGINP.TMAX(1) = 3.6f;
-    LEGINP.PASSO(1) = 0.001f;
-    // The crank at one turn per second: a constant-velocity law of one turn, repeated
-    // up to one step past the analysis, so that the last step still runs at speed.
-    LEGINP.ISOTTP(1, 1) = 3;
-    LEGINP.TINIZ(1, 1) = 0.0f;
-    LEGINP.TSIN(1, 1) = 0.0f;
-    LEGINP.TCICLO(1, 1) = 1.0f;
-    LEGINP.NCICLI(1, 1) = -1;
-    LEGINP.TFINE(1, 1) = 3.601f;
-    LEGINP.DAL(1, 4, 1, 1) = 360.0f;
-    LEGINP.DAL(3, 4, 1, 1) = float(2 * PI);
-    // 3,600 steps: the analysis asks whether to go on first.
-    platform::script_ui().box_answers.push_back(platform::IDYES);
+    prepare(build);
     state.ResumeTiming();
-    int result = -1;
-    float toll = 1e-4f;
-    int maxit = 30;
-    bool interrupted = false, esc = false;
-    SPEED(result, toll, maxit, interrupted, esc);
-    if (result != SPEED_OK || interrupted || IMPUNTATO) state.SkipWithError("analysis failed");
+    if (!run_analysis()) state.SkipWithError("analysis failed");
     steps += 3601;
   }
   state.counters["steps/s"] = benchmark::Counter(double(steps), benchmark::Counter::kIsRate);
+}
+
+// Seconds of one whole step of the four-bar analysis (positions, velocities,
+// accelerations, records): the best of a few runs.
+double four_bar_step_seconds() {
+  WorkDir wd;
+  double best = 1e30;
+  for (int k = 0; k < 5; ++k) {
+    prepare(four_bar);
+    const auto t0 = std::chrono::steady_clock::now();
+    run_analysis();
+    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+  }
+  return best / 3601.0;
 }
 
 // A chain of K four-bar loops: the four-bar, then K - 1 parallelograms in a row, each
@@ -274,6 +297,8 @@ void BM_FourBarPositionSolveSolveSpace(benchmark::State& state) {
   }
   const auto ours_t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count();
   state.counters["slvs/varlo"] = slvs_t / ours_t;
+  // One SolveSpace position solution against one whole step of our analysis.
+  state.counters["slvs/step"] = slvs_t / double(n) / four_bar_step_seconds();
 }
 BENCHMARK(BM_FourBarPositionSolveSolveSpace);
 #endif

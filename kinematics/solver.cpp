@@ -32,18 +32,28 @@ void elimination(double* A, int LDA, int N_, int NRHS_, int* ITEMP, float EPS, i
   bool stopped = false;
   // 3. Elimination with complete pivoting; ties keep the first element met row by row.
   for (int j = 1; j <= N - 1 && !stopped; ++j) {
-    // Searched column by column through memory; among equal magnitudes the one of
-    // the smallest row (then the smallest column) wins, as row by row it is met first.
     double D = 0.0;
     int p = j, q = j;
-    for (int c = j; c <= N; ++c) {
-      const double* col = &a(1, c);
-      for (int r = j; r <= N; ++r) {
-        const double v = std::fabs(col[r - 1]);
-        if (v > D || (v == D && r < p)) {
-          D = v;
-          p = r;
-          q = c;
+    if (NF > 0) {
+      for (int r = j; r <= N; ++r)
+        for (int c = j; c <= N; ++c)
+          if (std::fabs(a(r, c)) > D) {
+            D = std::fabs(a(r, c));
+            p = r;
+            q = c;
+          }
+    } else {
+      // A large matrix is searched column by column through memory; among equal
+      // magnitudes the smallest row (then column) wins, as row by row it is met first.
+      for (int c = j; c <= N; ++c) {
+        const double* col = &a(1, c);
+        for (int r = j; r <= N; ++r) {
+          const double v = std::fabs(col[r - 1]);
+          if (v > D || (v == D && r < p)) {
+            D = v;
+            p = r;
+            q = c;
+          }
         }
       }
     }

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/fileio.h"
 #include "app/menu.h"
@@ -84,8 +86,10 @@ void progress_bar(float fraction) {
 
 void menu_off() { MENU_OFF(); }
 
+// The records of one step are laid out in one buffer of 4-byte items and written
+// each in one piece: the longest, a node record of 1 + 4 x 300 items.
 struct Records {
-  fio::Record xy, sva, svn, svg;
+  float item[1 + 4 * 300];
   std::vector<std::byte> in;
 };
 Records& records() {
@@ -94,46 +98,43 @@ Records& records() {
 }
 
 int write_xy(bool marker) {
-  auto& r = records().xy;
+  float* b = records().item;
   const int L = DATAB.LIVELLO;
-  r.clear();
-  r.put(int32_t(marker ? -1 : 0));
-  r.put(TEMPO);
-  for (int i = 1; i <= DATAB.NNODI(L); ++i) {
-    r.put(DATAB.XSOL(i));
-    r.put(DATAB.YSOL(i));
+  const int32_t m = marker ? -1 : 0;
+  std::memcpy(b, &m, 4);
+  b[1] = TEMPO;
+  const int n = DATAB.NNODI(L);
+  for (int i = 1; i <= n; ++i) {
+    b[2 * i] = DATAB.XSOL(i);
+    b[2 * i + 1] = DATAB.YSOL(i);
   }
-  return r.write(U_XY);
+  return fio::write_record(U_XY, b, 4 * std::size_t(2 + 2 * n));
 }
 
 void write_others(int pairs) {
   auto& R = KINRIS;
-  auto& rec = records();
+  float* b = records().item;
   const int L = DATAB.LIVELLO;
-  rec.sva.clear();
-  rec.sva.put(TEMPO);
+  const int n = DATAB.NNODI(L);
+  b[0] = TEMPO;
   for (int j = 1; j <= pairs; ++j) {
-    rec.sva.put(R.SOLVEL(j));
-    rec.sva.put(R.SOLACC(j));
+    b[2 * j - 1] = R.SOLVEL(j);
+    b[2 * j] = R.SOLACC(j);
   }
-  rec.sva.write(U_SVA);
-  rec.svn.clear();
-  rec.svn.put(TEMPO);
-  for (int i = 1; i <= DATAB.NNODI(L); ++i) {
-    rec.svn.put(R.TAUX(i));
-    rec.svn.put(R.TAUY(i));
-    rec.svn.put(R.GAMMAX(i));
-    rec.svn.put(R.GAMMAY(i));
+  fio::write_record(U_SVA, b, 4 * std::size_t(1 + 2 * pairs));
+  for (int i = 1; i <= n; ++i) {
+    b[4 * i - 3] = R.TAUX(i);
+    b[4 * i - 2] = R.TAUY(i);
+    b[4 * i - 1] = R.GAMMAX(i);
+    b[4 * i] = R.GAMMAY(i);
   }
-  rec.svn.write(U_SVN);
-  rec.svg.clear();
-  rec.svg.put(TEMPO);
-  for (int i = 1; i <= DATAB.NNODI(L); ++i) {
-    rec.svg.put(R.SNODO(i));
-    rec.svg.put(GEOGUIDA.TANG(1, i));
-    rec.svg.put(GEOGUIDA.TANG(2, i));
+  fio::write_record(U_SVN, b, 4 * std::size_t(1 + 4 * n));
+  for (int i = 1; i <= n; ++i) {
+    b[3 * i - 2] = R.SNODO(i);
+    b[3 * i - 1] = GEOGUIDA.TANG(1, i);
+    b[3 * i] = GEOGUIDA.TANG(2, i);
   }
-  rec.svg.write(U_SVG);
+  fio::write_record(U_SVG, b, 4 * std::size_t(1 + 3 * n));
 }
 
 // Reads back the record under the position of each of the three files; false when the

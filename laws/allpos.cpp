@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/fileio.h"
 #include "app/messages.h"
@@ -278,6 +279,15 @@ int ALLPOS(bool ALL, int I0) {
       std::snprintf(msg, sizeof msg, "Impossibile tabulare la legge di moto dell'azionamento %d", i);
       ERRORE(msg);
     }
+    // The cycle is read once: the step loop runs through it in memory, from its start
+    // again at its end (or at a record that cannot be read), as it would on the file.
+    static std::vector<LawRecord> cyc;
+    cyc.clear();
+    if (ok) {
+      LawRecord r;
+      while (read_law_record(U, r) == 0) cyc.push_back(r);
+    }
+    std::size_t next = 0;
     // 4.5 Start of the step loop.
     TEMPO = t0;
     int n = 0;
@@ -300,12 +310,12 @@ int ALLPOS(bool ALL, int I0) {
         } else {
           bool found = false;
           while (tfine - h > tr && tfine - h > TEMPO) {
-            LawRecord r;
-            if (read_law_record(U, r) != 0) {
-              fio::rewind(U);
+            if (next == cyc.size()) {
+              next = 0;
               ++n;
               continue;
             }
+            const LawRecord r = cyc[next++];
             tr = r.t + tiniz + float(n) * tc;
             if (first_rec) {
               first_rec = false;

@@ -41,6 +41,10 @@ struct Unit {
   // Stream buffer of the unit, larger than the default, held for as long as the unit
   // is open: the result files of the analyses take one record per step.
   std::unique_ptr<char[]> buffer;
+  // Records written one after another wait here, framed, and reach the stream in one
+  // piece when it fills or before anything else is done with the unit.
+  std::unique_ptr<unsigned char[]> pend;
+  std::size_t pend_n = 0;
   int64_t pos = 0;     // current position in bytes
   bool tail = false;   // data may lie beyond pos: the next write truncates first
   // Where the file ends after the writes since the truncation point, or -1. Writes
@@ -55,9 +59,27 @@ struct Unit {
 
 constexpr std::size_t MAX_STARTS = 4096;
 constexpr std::size_t STREAM_BUFFER = 64 * 1024;
+constexpr std::size_t PENDING = 16 * 1024;
 
 std::mutex g_mutex;
 std::map<int, Unit> g_units;
+
+// The waiting records to the stream.
+bool drain(Unit& u) {
+  if (u.pend_n == 0) return true;
+  const std::size_t n = u.pend_n;
+  u.pend_n = 0;
+  return fwrite_unlocked(u.pend.get(), 1, n, u.f) == n;
+}
+
+// At the end of the run the units left open give their data to the system while
+// their buffers still exist.
+struct FlushAtExit {
+  ~FlushAtExit() {
+    for (auto& [n, u] : g_units)
+      if (u.f && drain(u)) std::fflush(u.f);
+  }
+} g_flush_at_exit;
 
 // A line start passed; the oldest half is dropped when the list is full.
 void push_start(Unit& u, int64_t start) {
@@ -99,18 +121,25 @@ fs::path canonical_of(const std::string& p) {
   return c;
 }
 
+// The units below FAST_UNITS (every fixed and GETUNIT number but the largest) by
+// index: a result file takes one look-up per record.
+constexpr int FAST_UNITS = 128;
+Unit* g_fast[FAST_UNITS] = {};
+
 Unit* find_unit(int unit) {
+  if (unit >= 0 && unit < FAST_UNITS) return g_fast[unit];
   auto it = g_units.find(unit);
   return it == g_units.end() ? nullptr : &it->second;
 }
 
 // Puts the stream at pos before a read that follows a write (or the other way round).
 bool sync_to(Unit& u) {
-  return fseeko(u.f, off_t(u.pos), SEEK_SET) == 0;
+  return drain(u) && fseeko(u.f, off_t(u.pos), SEEK_SET) == 0;
 }
 
 // The end of the file put where the writes left it.
 bool apply_cut(Unit& u) {
+  if (!drain(u)) return false;
   if (u.cut_at < 0) return true;
   const int64_t at = u.cut_at;
   u.cut_at = -1;
@@ -159,6 +188,7 @@ int close_unit(std::map<int, Unit>::iterator it, bool del) {
     std::error_code ec;
     fs::remove(u.path, ec);
   }
+  if (it->first >= 0 && it->first < FAST_UNITS) g_fast[it->first] = nullptr;
   g_units.erase(it);
   return ios;
 }
@@ -189,8 +219,10 @@ void put_le32(unsigned char* b, uint32_t v) {
 
 // Reads the head of the next record. Returns 0, IOS_EOF or an error.
 int record_head(Unit& u, uint32_t& len) {
+  // Byte by byte from the stream's buffer: cheaper than a call that copies four.
   unsigned char b[4];
-  std::size_t n = fread_unlocked(b, 1, 4, u.f);
+  std::size_t n = 0;
+  for (int c; n < 4 && (c = getc_unlocked(u.f)) != EOF;) b[n++] = static_cast<unsigned char>(c);
   if (n == 0) {
     if (std::ferror(u.f)) return IOS_IO_ERROR;
     u.eof = true;
@@ -304,6 +336,7 @@ int open(int unit, std::string_view file, std::string_view access, std::string_v
   struct stat fs_st;
   u.regular = fstat(fileno(u.f), &fs_st) == 0 && S_ISREG(fs_st.st_mode);
   u.buffer.reset(new char[STREAM_BUFFER]);
+  if (!u.formatted) u.pend.reset(new unsigned char[PENDING]);
   setvbuf(u.f, u.buffer.get(), _IOFBF, STREAM_BUFFER);
   u.canon = canonical_of(u.path);
   if (acc == "APPEND" || ps == "APPEND") {
@@ -317,7 +350,8 @@ int open(int unit, std::string_view file, std::string_view access, std::string_v
     u.pos = 0;
     u.tail = existed;
   }
-  g_units.emplace(unit, std::move(u));
+  Unit& in = g_units.emplace(unit, std::move(u)).first->second;
+  if (unit < FAST_UNITS) g_fast[unit] = &in;
   return 0;
 }
 
@@ -421,6 +455,18 @@ int write_record(int unit, const void* data, std::size_t bytes) {
   if (!u) return IOS_NOT_CONNECTED;
   if (u->formatted) return IOS_WRONG_FORM;
   if (int s = prepare_write(*u)) return s;
+  const std::size_t total = bytes + 8;
+  if (u->pend_n + total > PENDING && !drain(*u)) return IOS_IO_ERROR;
+  if (total <= PENDING) {
+    unsigned char* p = u->pend.get() + u->pend_n;
+    put_le32(p, uint32_t(bytes));
+    if (bytes) std::memcpy(p + 4, data, bytes);
+    put_le32(p + 4 + bytes, uint32_t(bytes));
+    u->pend_n += total;
+    u->pos += int64_t(total);
+    if (u->cut_at >= 0) u->cut_at = u->pos;
+    return 0;
+  }
   // A record of up to a few hundred items goes to the stream in one piece.
   unsigned char frame[1024];
   if (bytes + 8 <= sizeof frame) {
