@@ -180,4 +180,40 @@ TEST_F(Disegno, CouplesMassesAndMarks) {
   EXPECT_NEAR(reg.segmenti[2].y2, -std::sin(0.3), 1e-5);
 }
 
+// The two-link symbol: an arc about link 2's NP2 node from link 2's direction to link
+// 1's, radius 7S, or two thirds of the shorter link when that is shorter than 7S.
+TEST_F(Disegno, TwoLinkCoupleArcShrinksOnShortLinks) {
+  for (float lungo : {200.0f, 12.0f}) {
+    RESET_DATIFORZE();
+    reg.pulisci();
+    DATAB.NNODI(1) = 0;
+    nodo(1, 0.0f, 0.0f);
+    nodo(2, lungo, 0.0f);
+    nodo(3, 0.0f, 0.0f);
+    nodo(4, 0.0f, lungo);
+    DATAB.IPEN(2, 1) = 1;
+    DATAB.IPEN(4, 1) = 1;
+    MASSE.NELEM(1) = 2;
+    MASSE.NP(1) = 4;
+    MASSE.NP2(1) = 3;
+    MASSE.NP(2) = 2;
+    MASSE.NP2(2) = 1;
+    azione(1, 5, 1, 2, 0, 0, {1.0f, 0.0f});
+    DISEGNA_FORZE_COPPIE(true);
+    const float S = DIM_SIMBOLO;
+    const double R = 7.0f * S > lungo ? lungo / 1.5 : 7.0 * S;
+    const auto v = di_colore(6);
+    ASSERT_GE(v.size(), 10u) << lungo;
+    for (int k = 0; k < 10; ++k) EXPECT_NEAR(std::hypot(v[k].x2, v[k].y2), R, 1e-3) << lungo;
+    // The arc ends on link 1's direction, at T = Q + R (cos 90, sin 90).
+    EXPECT_NEAR(v[9].x2, 0.0, 1e-3);
+    EXPECT_NEAR(v[9].y2, R, 1e-3);
+    // A second link 0: the couple symbol of the first link instead.
+    reg.pulisci();
+    DATIFORZE.MFORZE(1, 3, 1) = 0;
+    DISEGNA_FORZE_COPPIE(true);
+    EXPECT_EQ(di_colore(6).size(), 9u);
+  }
+}
+
 }  // namespace
