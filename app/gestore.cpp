@@ -22,6 +22,7 @@
 #include "files/vrlwrite.h"
 #include "forces/datiforze.h"
 #include "forces/inerzia.h"
+#include "forces/intrf.h"
 #include "forces/masse.h"
 #include "gears/gearfile.h"
 #include "gears/gears.h"
@@ -364,11 +365,18 @@ void GESTORE() {
         OUTPUT();
         break;
       case 'P':
-      case 'Q':
-        SETTITOLO(con_nul(c == 'P' ? "P > Masse e Momenti d'Inerzia" : "Q > Definizione Forze e Coppie"));
-        // The mass and force editors are not part of the program yet: the level's
-        // data stay unconfirmed, so it keeps its default masses.
+        SETTITOLO(con_nul("P > Masse e Momenti d'Inerzia"));
+        // The mass editor is not part of the program yet: the level's data stay
+        // unconfirmed, so it keeps its default masses.
         non_disponibile(c);
+        if (!CINETOSTATICA_OK) backup();
+        testa = true;
+        break;
+      case 'Q':
+        SETTITOLO(con_nul("Q > Definizione Forze e Coppie"));
+        INTRF();
+        // The level's actions and masses are now the user's.
+        MASSE.INERZIA(L) = true;
         if (!CINETOSTATICA_OK) backup();
         testa = true;
         break;
