@@ -87,11 +87,7 @@ void copia_livello_2() {
   DATAB.VERCO(2) = 1;
   DATAB.NNODI(2) = n;
   if (NINGR(1) != 0) {
-    if (NINGR(2) != 0) {
-      FArray<int, Dim<1, 30>> lista;
-      for (int k = 1; k <= 30; ++k) lista(k) = k;
-      ERASE_INGR(lista, NINGR(2), 2);
-    }
+    if (NINGR(2) != 0) ERASE_TUTTI_INGR(2);
     NINGR(2) = NINGR(1);
     COPIA_STRUTTURA(1, 2);
   }

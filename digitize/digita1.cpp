@@ -11,6 +11,8 @@
 #include "digitize/icona.h"
 #include "digitize/mondo.h"
 #include "digitize/strip.h"
+#include "gears/entry.h"
+#include "gears/modify.h"
 #include "graphics/picking.h"
 #include "graphics/primitives.h"
 #include "graphics/scheme.h"
@@ -101,6 +103,16 @@ SeguitoDig COMANDO_DIG(int CODICE, float& X, float& Y, int J, bool& ACCETTATO, i
     case 30:
     case 31:
       break;
+    case 32:
+      INGRANAGGI();
+      return SeguitoDig::CORTA;
+    case 33:
+      MODINGR(1);
+      return SeguitoDig::CORTA;
+    case 34:
+      MODINGR(0);
+      NUMNOD(false);
+      return SeguitoDig::CORTA;
     default:
       // The other strip commands are not part of the program yet.
       if (CODICE <= 35) return SeguitoDig::CORTA;

@@ -204,11 +204,7 @@ void REMOVE_NODO(int NODE, bool NODE_FLAG) {
   lista.fill(0);
   bool trovato = false;
   TROVA_INGR(n, lista, trovato);
-  if (trovato) {
-    int m = 0;
-    while (m < 30 && lista(m + 1) != 0) ++m;
-    ERASE_INGR(lista, m, L);
-  }
+  if (trovato) ERASE_INGR(lista, L);
   AGGIORNA_ESTREMI_INGR();
   // 10.-11. Saved link ends first: a couple's link is lost when one of its ends is.
   AGGIORNA_ESTREMI();

@@ -19,10 +19,7 @@ void AZZERA_DATI_ASSENTI() {
 }
 
 void CANCELLA_INGR_GUIDE() {
-  FArray<int, Dim<1, 30>> list;
-  for (int k = 1; k <= 30; ++k) list(k) = k;
-  for (int l = 1; l <= 4; ++l)
-    if (NINGR(l) >= 1) ERASE_INGR(list, NINGR(l), l);
+  for (int l = 1; l <= 4; ++l) ERASE_TUTTI_INGR(l);
   const int kept = DATAB.LIVELLO;
   for (int l = 1; l <= 4; ++l) {
     DATAB.LIVELLO = l;

@@ -11,7 +11,7 @@ void SALVA_COPIA(CopiaMeccanismo& C) {
   C.unitinp = UNITINP;
   C.masse = MASSE;
   C.forze = DATIFORZE;
-  C.ningr = NINGR;
+  C.ingr.prendi();
   C.datiingr = DATIINGR;
   C.guide.prendi();
   C.geoguida = GEOGUIDA;
@@ -35,7 +35,7 @@ void RIPRISTINA_COPIA(const CopiaMeccanismo& C) {
   UNITINP = C.unitinp;
   MASSE = C.masse;
   DATIFORZE = C.forze;
-  NINGR = C.ningr;
+  C.ingr.rimetti();
   DATIINGR = C.datiingr;
   C.guide.rimetti();
   GEOGUIDA = C.geoguida;

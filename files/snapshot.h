@@ -25,7 +25,7 @@ struct CopiaMeccanismo {
   Unitinp unitinp;
   Masse masse;
   Datiforze forze;
-  FArray<int, Dim<1, 4>> ningr;
+  CopiaIngr ingr;  // a deep copy of the gear lists
   Datiingr datiingr;
   CopiaGuide guide;  // a deep copy: restoring shares no record with it
   Geoguida geoguida;

@@ -588,17 +588,15 @@ bool READC21(std::string_view FILE, bool SECTIONS) {
     // guide section brings the mechanism that was there back whole.
     CopiaGuide guide_prima;
     guide_prima.prendi();
-    const FArray<int, Dim<1, 4>> ningr_prima = NINGR;
-    auto ingr_prima = std::make_unique<Datiingr>(DATIINGR);
+    CopiaIngr ingr_prima;
+    ingr_prima.prendi();
     CANCELLA_INGR_GUIDE();
     READ_LDM_SELTRO(U, '@');
     READ_BMP_SELTRO(U, '@');
-    LEGGI_INGR(U);
-    if (!LEGGI_GUIDE(U)) {
+    if (!LEGGI_INGR(U) || !LEGGI_GUIDE(U)) {
       CANCELLA_INGR_GUIDE();
       guide_prima.rimetti();
-      NINGR = ningr_prima;
-      DATIINGR = *ingr_prima;
+      ingr_prima.rimetti();
       restore_tables();
       JCLOSE(U, TAG_READC21);
       return false;

@@ -309,6 +309,8 @@ void SPEED(int& RESULT, float& TOLL, int& MAXIT, bool& INTERROTTO, bool& ESCAPE_
     file_error_exit();
     RESULT = SPEED_ABBANDONATA;
   };
+  // A gear whose element no vector of the model moves has no row: not analysed.
+  if (!INGR_RIGHE_VALIDE()) return abandon();
 
   for (;;) {
     STEEP1(first);

@@ -33,7 +33,7 @@ void RICORD(VetArray& DETAX0, VetArray& DETAY0) {
     const int e = std::abs(C.MATEST(2, v));
     bool found = false;
     if (valid_node(e)) TROVA_INGR(e, list, found);
-    const bool rack = found && DATIINGR.TIPOINGR(1) == 'C' && DATIINGR.NODO2_INGR == C.MATEST(1, v);
+    const bool rack = found && DATIINGR.TIPOINGR(1) == 'C' && DATIINGR.NODO_RIF_INGR == C.MATEST(1, v);
 
     const int d = C.NVINP(1, v);
     if (d < 1 && !rack) {
@@ -44,7 +44,7 @@ void RICORD(VetArray& DETAX0, VetArray& DETAY0) {
     // digitized geometry; links are runs of consecutive nodes.
     int p, q;
     if (d < 1) {
-      const int a = DATIINGR.NODO2_INGR;
+      const int a = DATIINGR.NODO_RIF_INGR;
       if (valid_node(e) && a == DATAB.PUMEC(e, L)) {
         p = a;
         q = a + 1;
@@ -162,8 +162,8 @@ void RICRES(const double* TEL0, double& RESMAX) {
       if (ka > 0) b -= V.SPOSTINGR(1, v) * G(j, ka);
       if (kl > 0) b -= V.SPOSTINGR(2, v) * G(j, kl);
       const int d1 = C.NVINP(1, v), d2 = C.NVINP(2, v);
-      if (d1 > 0 && N + d1 <= 231) b -= double(KINAZ.DELTAQ(d1)) * G(j, N + d1);
-      if (d2 > 0 && N + d2 <= 231) b -= double(KINAZ.DELTAQ(d2)) * G(j, N + d2);
+      if (d1 > 0 && N + d1 < COL_MATINGR) b -= double(KINAZ.DELTAQ(d1)) * G(j, N + d1);
+      if (d2 > 0 && N + d2 < COL_MATINGR) b -= double(KINAZ.DELTAQ(d2)) * G(j, N + d2);
     }
   }
   for (int j = 1; j <= NG; ++j) {

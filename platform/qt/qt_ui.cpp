@@ -431,7 +431,15 @@ class ModelDialog : public QDialog, public DialogView {
         if (b->isEditable()) b->setEditText(text);
         break;
       }
-      case ControlKind::Picture: break;
+      case ControlKind::Picture: {
+        // The bitmap named by the text, scaled to the control's place.
+        bool found = false;
+        std::string_view bmp = find_resource(bitmap_resource_name(c.text), found);
+        QPixmap p;
+        if (found && p.loadFromData(reinterpret_cast<const uchar*>(bmp.data()), uint(bmp.size()), "BMP"))
+          static_cast<QLabel*>(w)->setPixmap(c.rect.w > 0 && c.rect.h > 0 ? p.scaled(c.rect.w, c.rect.h) : p);
+        break;
+      }
       case ControlKind::ScrollBar:
       case ControlKind::TrackBar: {
         auto* s = static_cast<QAbstractSlider*>(w);

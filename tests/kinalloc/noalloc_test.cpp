@@ -14,6 +14,7 @@
 #include "../kinematics/kin_fixtures.h"
 #include "app/scratch.h"
 #include "kinematics/speed.h"
+#include "model/equaut.h"
 #include "platform/units.h"
 
 static std::atomic<long> g_news{0};
@@ -28,12 +29,29 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
+// Five-bar with a gear of radii 30 and 15 between its cranks, built by the model:
+// frame A(0,0) and E(100,0), cranks 40, couplers 100.
+void geared_five_bar() {
+  kfx::nodes({{0, 0, 1}, {0, 40, 4, 1}, {50, 40 + 86.60254, 4, 1}, {100, 40, 4, 1}, {100, 0, 1, 1}});
+  LEGINP.NINP(1) = 1;
+  LEGINP.ITIPO(1, 1) = 1;
+  LEGINP.NODINP1(1, 1) = 2;
+  FArray<char, Dim<1, 30>> el;
+  el.fill('R');
+  IN_INGRANAGGI(2, 1, 30.0, 30.0, 1, el, 1);
+  IN_INGRANAGGI(5, 4, 15.0, 15.0, 2, el, 1);
+  bool ok = false;
+  EQUAUT(ok);
+  ASSERT_TRUE(ok);
+}
+
 TEST(KinematicKernels, AllocateNothingPerStep) {
-  for (int mech = 0; mech < 3; ++mech) {
+  for (int mech = 0; mech < 4; ++mech) {
     kfx::clear_all();
     if (mech == 0) kfx::four_bar();
     if (mech == 1) kfx::slider_crank();
     if (mech == 2) kfx::six_bar();
+    if (mech == 3) geared_five_bar();
     kfx::Stepper s;
     s.start();
     ASSERT_EQ(s.step(0.0, 6.0, 0.0), NR_CONVERGE);
