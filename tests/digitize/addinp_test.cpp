@@ -257,3 +257,51 @@ TEST_F(Addinp, TheModifyCommandsCursorCancelsWithW) {
 }
 
 }  // namespace
+
+#include "../guides/guide_fixtures.h"
+
+namespace {
+
+// A slider on a guide: the line guide from (100, 100) along x, its reference node 1;
+// the frame slider 2 on it at abscissa 100; the pending node 3.
+struct AddinpGuida : Addinp {
+  void SetUp() override {
+    Addinp::SetUp();
+    RESET_GUIDE();
+    DATAB.NNODI(1) = 1;
+    gfx::prima_retta(100, 100, 0, 300);
+    nodo(2, 200, 100, 3, 0, 1);
+    DATAB.NNODI(1) = 3;
+  }
+  void TearDown() override {
+    RESET_GUIDE();
+    Addinp::TearDown();
+  }
+};
+
+TEST_F(AddinpGuida, TheSenseAlongTheGuideIsPicked) {
+  ASSERT_EQ(DATAB.KOD(1, 1), 11);
+  // Further along: +1; behind: -1; both drivers on the one slider.
+  click_at(300, 100);
+  EXPECT_EQ(chiama(2, 200, 100), 0);
+  click_at(150, 101);
+  EXPECT_EQ(chiama(2, 200, 100), 0);
+  ASSERT_EQ(ninp(), 2);
+  EXPECT_EQ(tipo(1), 2);
+  EXPECT_EQ(n1(1), 2);
+  EXPECT_EQ(n2(1), 1);
+  EXPECT_EQ(n1(2), 2);
+  EXPECT_EQ(n2(2), -1);
+  EXPECT_EQ(boxes(), 0);
+  // Escape, or a point off the guide: nothing added, mode and kind left as they were.
+  keys().ext("Esc");
+  EXPECT_EQ(chiama(2, 200, 100), 0);
+  EXPECT_EQ(TIPO_MOV_DIG, 2);
+  click_at(300, 300);
+  EXPECT_EQ(chiama(2, 200, 100), 0);
+  EXPECT_EQ(TIPO_MOV_DIG, 2);
+  EXPECT_EQ(ninp(), 2);
+  EXPECT_EQ(boxes(), 0);
+}
+
+}  // namespace

@@ -4,7 +4,10 @@
 // pivot is drawn again and FINE accepts the mechanism.
 #include <string>
 
+#include "../guides/guide_fixtures.h"
 #include "dig_fixture.h"
+#include "guides/copy.h"
+#include "guides/guide.h"
 #include "laws/leginp.h"
 #include "model/datab.h"
 
@@ -92,6 +95,61 @@ TEST_F(DigStripRoad, UltimoTakesThePivotAndItsRelativeDriver) {
   }
   EXPECT_EQ(LEGINP.NINP(2), 1);
   EXPECT_EQ(LEGINP.TCICLO(1, 2), 4.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DigStripRoad, TheGuidesOfTheDrawingAreCopiedToLevelTwo) {
+  RESET_GUIDE();
+  start_d();
+  bool queued = false;
+  double x, y;
+  ASSERT_TRUE(run([&] {
+    if (queued || !shown(" DIGITALIZZA IL NODO O SELEZIONA IL VINCOLO")) return;
+    queued = true;
+    // Two guides on the level being drawn (their reference nodes 1 and 2).
+    gfx::prima_retta(10, 10, 0, 50);
+    gfx::aggiungi_retta(20);
+    gfx::prima_retta(10, 40, 0, 30);
+    float wx1, wx2, wy1, wy2;
+    window(wx1, wx2, wy1, wy2);
+    const float W = wx2 - wx1, H = wy2 - wy1;
+    click_icon(1);
+    click_world(wx1 + 0.30f * W, wy1 + 0.35f * H, x, y);
+    click_icon(4);
+    click_world(wx1 + 0.31f * W, wy1 + 0.45f * H, x, y);
+    click_world(wx1 + 0.55f * W, wy1 + 0.58f * H, x, y);
+    click_icon(1);
+    click_world(wx1 + 0.60f * W, wy1 + 0.35f * H, x, y);
+    click_icon(14);
+    click_world(wx1 + 0.305f * W, wy1 + 0.40f * H, x, y);
+    click_icon(25);
+  }));
+  ASSERT_TRUE(queued);
+  ASSERT_EQ(DATAB.LIVELLO, 2);
+  ASSERT_EQ(NUM_GUIDA(1), 2);
+  EXPECT_EQ(NUM_GUIDA(2), 2);
+  EXPECT_EQ(NUM_CURVE(1, 2), 2);
+  EXPECT_EQ(NUM_CURVE(2, 2), 1);
+  // A list of its own, head to tail, with the same guides.
+  REC_GUIDA* a = VETTINI_GUIDA(1);
+  REC_GUIDA* b = VETTINI_GUIDA(2);
+  ASSERT_NE(b, nullptr);
+  EXPECT_NE(a, b);
+  ASSERT_NE(b->SUCC, nullptr);
+  EXPECT_EQ(b->SUCC->SUCC, nullptr);
+  EXPECT_EQ(VETTFIN_GUIDA(2), b->SUCC);
+  EXPECT_EQ(b->SUCC->PREC, b);
+  for (int k = 0; k < 2; ++k, a = a->SUCC, b = b->SUCC) {
+    EXPECT_EQ(a->NODO_RIF, b->NODO_RIF);
+    EXPECT_EQ(a->S_MAX, b->S_MAX);
+    EXPECT_NE(a->TRATTO_ORIG, b->TRATTO_ORIG);
+  }
+  EXPECT_EQ(GUIDA_SORGENTE, nullptr);
+  EXPECT_EQ(GUIDA_COPIA, nullptr);
+  RESET_GUIDE();
 }
 
 }  // namespace
