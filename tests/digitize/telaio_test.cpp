@@ -253,3 +253,36 @@ TEST_F(Telaio, TakingBackPicksTheLowerLinkAndMissesNearTheEnds) {
 }
 
 }  // namespace
+
+#include "model/datac.h"
+#include "model/equaut.h"
+
+namespace {
+
+TEST_F(Telaio, AFrameLinkGivesNoVector) {
+  // A four-bar 1-2-3-4 with its crank driven, and the frame drawn as a link 5-6 from
+  // the crank's pivot to the rocker's.
+  nodo(1, 100, 100, 1, 0, 0, 5);
+  nodo(2, 110, 200, 4, 1);
+  nodo(3, 350, 250, 4, 1);
+  nodo(4, 400, 100, 1, 1, 0, 6);
+  nodo(5, 100, 100, 4, 0);
+  nodo(6, 400, 100, 4, 1);
+  DATAB.NNODI(1) = 7;
+  DATAB.VERCO(1) = 1;
+  movente(1, 1, 2, 0, 1);
+  click_at(250, 100);
+  ATELAIO();
+  ASSERT_EQ(DATAB.IPEN(6, 1), 3);
+  EXPECT_EQ(kod(5), 1);
+  EXPECT_EQ(kod(6), 1);
+  DATAB.NNODI(1) = 6;
+  bool ok = false;
+  EQUAUT(ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(DATAC.NUMVET, 3);
+  EXPECT_EQ(DATAC.NUMLOOP, 1);
+  RESET_DATAC();
+}
+
+}  // namespace
