@@ -46,6 +46,23 @@ void measure(std::string_view t, int& lines, int& longest) {
   }
 }
 
+// Widest line of a menu text in pixels, as the box writes it: character by character
+// in the graphics font (0 where the font cannot be measured).
+int widest_px(std::string_view t) {
+  platform::Surface& s = platform::active_surface();
+  int best = 0, w = 0;
+  for (char c : t) {
+    if (c == '\0') break;
+    if (c == '\n') {
+      w = 0;
+      continue;
+    }
+    w += s.gtext_width(std::string_view(&c, 1));
+    best = std::max(best, w);
+  }
+  return best;
+}
+
 // The drawing state a box changes, put back afterwards: the box is drawn on the whole
 // window whatever drawing window the caller uses, in copy mode with solid lines.
 class WholeWindow {
@@ -89,7 +106,10 @@ void draw_box(float X, float Y, std::string_view TESTO, int CTESTO, int CBORDO, 
   measure(TESTO, lines, longest);
   int left = std::max(0, (col - 1) * cw);
   int top = std::max(0, (row - 1) * ch);
-  int right = std::min((col + longest + 1) * cw, int(w));
+  // The text starts two cells in from the box's left edge; a font wider than its cell
+  // widens the box, so that the box (and the area saved under it) holds the whole text.
+  const int text_right = (col + 1) * cw + widest_px(TESTO);
+  int right = std::min(std::max((col + longest + 1) * cw, text_right), int(w));
   int bottom = std::min((row + lines + 1) * ch, int(hg));
   MENUBOX.X = int16_t(left);
   MENUBOX.Y = int16_t(top);

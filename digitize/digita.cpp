@@ -92,8 +92,16 @@ void copia_livello_2() {
     COPIA_STRUTTURA(1, 2);
   }
   if (NUM_GUIDA(1) != 0) {
+    GUIDA_SORGENTE = VETTINI_GUIDA(1);
     COPIA_GUIDA(true);
+    VETTINI_GUIDA(2) = GUIDA_COPIA;
+    REC_GUIDA* ultima = GUIDA_CORR;
+    for (int k = 0; ultima != nullptr && ultima->SUCC != nullptr && k < MAX_GUIDE; ++k) ultima = ultima->SUCC;
+    VETTFIN_GUIDA(2) = ultima;
+    GUIDA_SORGENTE = nullptr;
+    GUIDA_COPIA = nullptr;
     NUM_GUIDA(2) = NUM_GUIDA(1);
+    for (int g = 1; g <= MAX_GUIDE; ++g) NUM_CURVE(g, 2) = NUM_CURVE(g, 1);
   }
   for (int j = 1; j <= LEGINP.NINP(1) && j <= 40; ++j) {
     LEGINP.ITIPO(j, 2) = LEGINP.ITIPO(j, 1);

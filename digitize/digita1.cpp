@@ -5,17 +5,22 @@
 #include "app/fileio.h"
 #include "app/messages.h"
 #include "app/scratch.h"
-#include "digitize/addinp.h"
+#include "digitize/assiema.h"
+#include "digitize/comandi.h"
 #include "digitize/digstate.h"
 #include "digitize/getpn.h"
 #include "digitize/icona.h"
 #include "digitize/mondo.h"
+#include "digitize/pistone.h"
 #include "digitize/strip.h"
+#include "digitize/telaio.h"
+#include "erase/eraselem.h"
 #include "gears/entry.h"
 #include "gears/modify.h"
 #include "graphics/picking.h"
 #include "graphics/primitives.h"
 #include "graphics/scheme.h"
+#include "guides/submenu.h"
 #include "laws/leginp.h"
 #include "model/accessors.h"
 #include "model/datab.h"
@@ -30,21 +35,20 @@ int liv() { return DATAB.LIVELLO; }
 
 bool carrello(int k) { return k == 2 || k == 3 || k == 5 || k == 6; }
 
-// Driver entry from the strip: the link picked next gets a driver of the kind in
-// TIPO_MOV_DIG; an icon picked instead is handled at once.
-SeguitoDig movente(int tipo, float& X, float& Y, int& SUBITO) {
-  TIPO_MOV_DIG = tipo;
+// The gear commands of the strip run with the gear pictogram shown.
+SeguitoDig ingranaggi(int CODICE, float& X, float& Y) {
+  TIPO_MOV_DIG = 4;
   int modo = 1;
   ICONA(modo, X, Y);
-  bool icona = false;
-  GETPN(modo, " INDICA L'ASTA O IL CARRELLO ", icona, X, Y);
-  if (icona) {
-    TIPO_MOV_DIG = 0;
-    SUBITO = int(X);
-    return SeguitoDig::CORTA;
+  if (CODICE == 32) {
+    INGRANAGGI();
+  } else if (CODICE == 33) {
+    MODINGR(1);
+  } else {
+    MODINGR(0);
+    ERASEFV();
+    NUMNOD(false);
   }
-  int m = 0;
-  ADDINP(X, Y, m, false);
   TIPO_MOV_DIG = 0;
   return SeguitoDig::CORTA;
 }
@@ -81,7 +85,7 @@ bool RIPARA_DIG() {
   return false;
 }
 
-SeguitoDig COMANDO_DIG(int CODICE, float& X, float& Y, int J, bool& ACCETTATO, int& SUBITO) {
+SeguitoDig COMANDO_DIG(int CODICE, float& X, float& Y, int& J, bool& ACCETTATO, int& SUBITO) {
   SUBITO = 0;
   if (CODICE < 1) {
     ERRORE("err 2 -cod menu\" errato");
@@ -92,30 +96,64 @@ SeguitoDig COMANDO_DIG(int CODICE, float& X, float& Y, int J, bool& ACCETTATO, i
     STATO_DIG = CODICE;
     return SeguitoDig::CORTA;
   }
+  const int n = DATAB.NNODI(liv());
   switch (CODICE) {
+    case 10:
+      PISTONE();
+      return SeguitoDig::CORTA;
+    case 11:
+      if (n > 2) FLAG_DIG = 1;
+      return SeguitoDig::CORTA;
+    case 12:
+      MODO_DIG = 12;
+      return SeguitoDig::CORTA;
+    case 13:
+      MODO_DIG = 0;
+      FLAG_DIG = 0;
+      TIPO_MOV_DIG = 0;
+      return SeguitoDig::CORTA;
     case 14:
-      return movente(1, X, Y, SUBITO);
+    case 15:
+    case 16:
+    case 17:
+      return MOVENTE_DIG(CODICE, X, Y, SUBITO);
+    case 18:
+      return ULTIMO_DIG();
+    case 19:
+      return TUTTO_DIG(J);
+    case 20: {
+      bool cambiato = false;
+      ERASELEM(cambiato);
+      return cambiato ? SeguitoDig::CAMPO : SeguitoDig::CORTA;
+    }
+    case 21:
+      CTELAIO();
+      return SeguitoDig::CORTA;
+    case 22:
+      ATELAIO();
+      return SeguitoDig::CORTA;
+    case 23:
+      ASSIEMA();
+      return SeguitoDig::VISTA;
+    case 24:
+      return CAMBIO_VINCOLO_DIG(X, Y);
     case 25:
       return FINE_DIG(J, ACCETTATO);
     case 26:
       return STOP_DIG(ACCETTATO);
-    case 29:
-    case 30:
-    case 31:
-      break;
+    case 27:
+      return SeguitoDig::VISTA;
+    case 28:
+      if (n > 1) NUMNOD(true);
+      return SeguitoDig::VISTA;
     case 32:
-      INGRANAGGI();
-      return SeguitoDig::CORTA;
     case 33:
-      MODINGR(1);
-      return SeguitoDig::CORTA;
     case 34:
-      MODINGR(0);
-      NUMNOD(false);
+      return ingranaggi(CODICE, X, Y);
+    case 35:
+      SUB_GUIDA();
       return SeguitoDig::CORTA;
     default:
-      // The other strip commands are not part of the program yet.
-      if (CODICE <= 35) return SeguitoDig::CORTA;
       break;
   }
   ERRORE("errore 3 -codice menu' errato");
@@ -142,7 +180,7 @@ void DIGITA1(bool& ACCETTATO) {
   RWINDO2(x1, x2 - x1, y1, y2 - y1);
   NEWPAG();
   NUMNOD(false);
-  const int J = 0;
+  int J = 0;
 
   SeguitoDig s = SeguitoDig::PIENA;
   int subito = 0;

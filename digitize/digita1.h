@@ -27,8 +27,9 @@ SeguitoDig PIAZZA_NODO(float& X, float& Y);
 // segment or a guide now holds gets it. True when one was repaired.
 bool RIPARA_DIG();
 // The strip command of icon CODICE. SUBITO out: an icon picked instead of the point
-// a command asked for, to be handled at once (0 none).
-SeguitoDig COMANDO_DIG(int CODICE, float& X, float& Y, int J, bool& ACCETTATO, int& SUBITO);
+// a command asked for, to be handled at once (0 none). J: the redraw value of the
+// printed table ("Tutto" sets it to 1).
+SeguitoDig COMANDO_DIG(int CODICE, float& X, float& Y, int& J, bool& ACCETTATO, int& SUBITO);
 // The end ("   FINE") and stop ("  STOP") buttons. J: the value of the loop's first
 // full redraw, shown in the printed table.
 SeguitoDig FINE_DIG(int J, bool& ACCETTATO);

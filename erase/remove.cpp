@@ -129,26 +129,26 @@ void moventi_rinumera() {
   }
 }
 
-// 16. The drivers that kept their first node move up, each with its law.
-void moventi_compatta() {
-  const int nd = std::clamp(LEGINP.NINP(L), 0, 40);
+}  // namespace
+
+void COMPATTA_MOVENTI(int LEVEL) {
+  if (LEVEL < 1 || LEVEL > 4) return;
+  const int nd = std::clamp(LEGINP.NINP(LEVEL), 0, 40);
   int s = 0, d = 0;
   for (int j = 1; j <= nd; ++j) {
-    if (LEGINP.NODINP1(j, L) <= 0) {
+    if (LEGINP.NODINP1(j, LEVEL) <= 0) {
       ++d;
       --s;
       continue;
     }
     const int k = j + s;
-    LEGINP.ITIPO(k, L) = LEGINP.ITIPO(j, L);
-    LEGINP.NODINP1(k, L) = LEGINP.NODINP1(j, L);
-    LEGINP.NODINP2(k, L) = LEGINP.NODINP2(j, L);
+    LEGINP.ITIPO(k, LEVEL) = LEGINP.ITIPO(j, LEVEL);
+    LEGINP.NODINP1(k, LEVEL) = LEGINP.NODINP1(j, LEVEL);
+    LEGINP.NODINP2(k, LEVEL) = LEGINP.NODINP2(j, LEVEL);
     DUPLEG(j, k);
   }
-  LEGINP.NINP(L) = nd - d;
+  LEGINP.NINP(LEVEL) = nd - d;
 }
-
-}  // namespace
 
 int NODO_RINUMERATO(int N) {
   const int l = DATAB.LIVELLO;
@@ -232,6 +232,6 @@ void REMOVE_NODO(int NODE, bool NODE_FLAG) {
   // 15. The vacated slots.
   for (int i = NN - c + 1; i <= NN; ++i) kod(i) = 0;
   DATAB.NNODI(L) = NN - c;
-  // 16. Drivers.
-  moventi_compatta();
+  // 16. The drivers that kept their first node move up, each with its law.
+  COMPATTA_MOVENTI(L);
 }

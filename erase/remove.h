@@ -20,3 +20,8 @@ int NODO_RINUMERATO(int N);
 // and the forces of the spare copy (level 0) follow; a driver, force or couple that
 // lost its element is dropped. Nothing is shown, redrawn or rebuilt.
 void REMOVE_NODO(int NODE, bool NODE_FLAG);
+
+// Deletes the drivers of LEVEL whose first node is 0 (or below): the others move up
+// in their order, each with its law (DUPLEG works on the current level, which LEVEL
+// must be), and NINP counts them.
+void COMPATTA_MOVENTI(int LEVEL);

@@ -60,6 +60,27 @@ TEST_F(TextBox, CommandBoxOfThreeLinesSpansFiveRowsAndTheLongestLinePlusTwo) {
   EXPECT_EQ(image(), prima);
 }
 
+TEST_F(TextBox, ABoxHoldsTextWiderThanItsCellsAndLeavesNothingBehind) {
+  // Capitals of the bold face run wider than the 8-pixel cell: the box grows to the
+  // text, and putting the screen back leaves no tail of it.
+  const std::string lungo(40, 'W');
+  Surface& f = s();
+  int testo = 0;
+  {
+    std::lock_guard<std::recursive_mutex> g(f.lock());
+    for (char ch : lungo) testo += f.gtext_width(std::string_view(&ch, 1));
+  }
+  ASSERT_GT(testo, 40 * 8);
+  std::vector<uint8_t> prima = image();
+  char c = 0;
+  MENU(0.0f, 1.0f, lungo + '\0', c, 1, 7, 5, 10);
+  const int right = 2 * 8 + testo;
+  EXPECT_EQ(pixel(right, 14), 5);
+  EXPECT_EQ(pixel(right - 1, 14), 10);
+  MENU_OFF();
+  EXPECT_EQ(image(), prima);
+}
+
 TEST_F(TextBox, BoxNearTheEdgesIsClippedToTheDrawingArea) {
   int16_t w, h, hg;
   READWINDOWSIZE(w, h, hg);
