@@ -41,6 +41,7 @@
 #include "laws/leginp.h"
 #include "model/datab.h"
 #include "model/datac.h"
+#include "modify/modme.h"
 #include "outputs/output.h"
 #include "platform/os.h"
 #include "platform/runtime.h"
@@ -347,7 +348,7 @@ void GESTORE() {
       }
       case 'M':
         SETTITOLO(con_nul("M > Modifica dei Meccanismi"));
-        non_disponibile(c);
+        MODME();
         if (!CINEMATICA_OK) backup();
         testa = true;
         break;

@@ -287,9 +287,11 @@ TEST_F(Gestore, EscapeDuringTheAnalysisOpensTheAnalysisDefaults) {
 
 TEST_F(Gestore, WronglyAssignedDriversOpenTheModification) {
   previous_run(true);
-  EXPECT_FALSE(run({"V"}));
+  EXPECT_FALSE(run({"V", "G"}));
   EXPECT_EQ(boxes("ERRORE ASSEGNAZIONE AZIONAMENTI").size(), 1u);
-  EXPECT_EQ(boxes("Comando M: non ancora disponibile.").size(), 1u);
+  int prompt_m = 0;
+  for (const auto& s : script_ui().shown) prompt_m += s.kind == "console" && s.text.find(" M >") == 0;
+  EXPECT_GE(prompt_m, 1);
   EXPECT_TRUE(boxes("Comando V").empty());
   EXPECT_TRUE(fs::exists(NOME_BACKUP));  // M with invalid results
   EXPECT_FALSE(CINEMATICA_OK);
@@ -302,8 +304,8 @@ TEST_F(Gestore, BackupsAfterLawsAndModification) {
     std::initializer_list<const char*> keys;
     bool backup;
   };
-  // G leaves the law command.
-  const Caso casi[] = {{{"L", "G"}, true}, {{"M"}, true}, {{"U", "L", "G", "M"}, false}, {{"U", "B", "L", "G"}, true}};
+  // G leaves the law command and the modification.
+  const Caso casi[] = {{{"L", "G"}, true}, {{"M", "G"}, true}, {{"U", "L", "G", "M", "G"}, false}, {{"U", "B", "L", "G"}, true}};
   int n = 0;
   for (const Caso& c : casi) {
     SCOPED_TRACE(++n);

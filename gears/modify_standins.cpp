@@ -1,0 +1,3 @@
+#include "gears/modify_standins.h"
+
+void SALVA_INGR2() {}

@@ -1,0 +1,48 @@
+#pragma once
+// The one-step undo of the modify command: one saved copy of a level's nodes,
+// drivers with their laws, step and end time and (when saved with them) guides.
+// SALVUNDO takes the copy before an edit; RIPUNDO exchanges it with the live data,
+// so a second RIPUNDO gives the edit back.
+//
+// The copy remembers the level it was taken on and its node count: RIPUNDO on
+// another level changes nothing, and the exchange covers the larger of the two
+// counts, the count itself exchanged too. The guide part is exchanged only when the
+// last save took it together with the node part.
+#include "platform/ftable.h"
+#include "platform/ftext.h"
+
+struct Datiundo {
+  int LIVELLO_UNDO = 0;  // level of the copy, 0 before the first save
+  int NNODIOLD = 0;
+  bool GUIDE_SALVATE = false;  // the last save took the guides
+  // Node part.
+  FArray<float, Dim<1, 300>> XUNDO, YUNDO;
+  FArray<int, Dim<1, 300>> KODOLD, IPUMECOLD, IPENOLD, IELEMOLD, IPUUGOLD;
+  // Driver part, all 40 slots.
+  int NINPOLD = 0;
+  float PASSOOLD = 0, TMAXOLD = 0;
+  FArray<int, Dim<1, 40>> NOD1OLD, NOD2OLD, ITIOLD, ISOTOLD, NCIOLD, NTROLD;
+  FArray<float, Dim<1, 40>> TINOLD, TFIOLD, TSINOLD, TCIOLD;
+  FArray<FText<50>, Dim<1, 40>> FILOLD;
+  FArray<float, Dim<1, 30>, Dim<1, 40>> TEFGOLD, HFOLD, TPOLD;
+  FArray<float, Dim<1, 10>, Dim<1, 30>, Dim<1, 40>> DALOLD;
+  // Initial position of a constant-velocity or constant-acceleration law before the
+  // last save without guides adjusted it.
+  FArray<float, Dim<1, 40>> OLDPOS;
+  // Saved and scratch vector values (a guide slider's abscissa).
+  FArray<float, Dim<1, 204>> SVETTUNDO, SVETTTMP;
+  // Angle of every vector at the last save, radians in [0, 2 pi).
+  FArray<float, Dim<1, 204>> ANGOLO;
+};
+
+inline Datiundo DATIUNDO;
+
+// Back to the start state, freeing the saved guide lists.
+void RESET_UNDO();
+
+// Saves the current level. GUIDE true: also the guides and the vector values; false:
+// the initial position of each constant-velocity or constant-acceleration law that
+// the present geometry lies outside of becomes the present position first.
+void SALVUNDO(bool GUIDE);
+// Exchanges the undo copy with the live data of the current level.
+void RIPUNDO();
