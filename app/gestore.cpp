@@ -38,6 +38,7 @@
 #include "kinematics/speed.h"
 #include "kinetostatics/ricerca.h"
 #include "lawedit/modinp.h"
+#include "lawedit/plot3d.h"
 #include "laws/leginp.h"
 #include "model/datab.h"
 #include "model/datac.h"
@@ -324,7 +325,7 @@ void GESTORE() {
         break;
       case 'F':
         SETTITOLO(con_nul("F > Fasatura Leggi di Moto"));
-        non_disponibile(c);
+        PLOT3D();
         testa = true;
         break;
       case 'H':

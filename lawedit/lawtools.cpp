@@ -14,16 +14,6 @@ namespace {
 void non_disponibile() { MESSAGGIO(std::string("Funzione non ancora disponibile.\n\n  PREMI UN TASTO..") + '\0'); }
 }  // namespace
 
-void MAINLE1(int, int, bool&) { non_disponibile(); }
-
-void DISPLE(float T0, float& T1, float& SMAX, float& VMAX, float& AMAX, int I, int UNIT) {
-  DISPLE0(T0, T1, SMAX, VMAX, AMAX, I, UNIT);
-  char c = ' ';
-  PROMPT(std::string(" Premi un tasto per continuare ") + '\0', c);
-}
-
-void DISPIN(int I) { MENU_STRING = " LEGGE DI MOTO N^" + fio::fmt_i(I, 3) + std::string(1, '\0'); }
-
 void DISPIN_FILE(int, std::string_view) {}
 
 void RACC_ACC(int, char) { non_disponibile(); }

@@ -5,13 +5,6 @@
 #include <span>
 #include <string_view>
 
-// Base-cycle menu of driver I's law, with the open scratch unit UNIT as work file;
-// REDRAW becomes true when it has drawn over the scheme.
-void MAINLE1(int I, int UNIT, bool& REDRAW);
-// Diagrams of driver I's tabulated law on UNIT from T0 to T1, until the user goes on.
-void DISPLE(float T0, float& T1, float& SMAX, float& VMAX, float& AMAX, int I, int UNIT);
-// Description of driver I's law in MENU_STRING, ended by a NUL.
-void DISPIN(int I);
 // Description of driver I's law written to the text file NAME.
 void DISPIN_FILE(int I, std::string_view NAME);
 // Blend of the accelerations of driver I's law: TIPO 'R' two segments, 'A' imposed.

@@ -11,6 +11,7 @@
 #include "app/valuedlg.h"
 #include "graphics/scheme.h"
 #include "lawedit/disple0.h"
+#include "lawedit/dispin.h"
 #include "lawedit/inptratt.h"
 #include "lawedit/isrotante.h"
 #include "lawedit/lawscratch.h"

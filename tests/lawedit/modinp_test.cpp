@@ -167,6 +167,7 @@ TEST_F(Modinp, EndAfterAChangeBoundsTheStep) {
   std::ofstream("il02.stale") << "x";
   CINEMATICA_OK = true;
   pick_driver('L', 1);  // base-cycle editing: a change
+  script_ui().dialog_press(2);  // the law left as it is
   script_keys().key('G');
   MODINP("L > Leggi di Moto");
   EXPECT_FLOAT_EQ(PASSOMOD(1), 0.25f / 200);
@@ -180,6 +181,7 @@ TEST_F(Modinp, EndAfterAChangeBoundsTheStep) {
   CINEMATICA_OK = false;
   LEGINP.NCICLI(1, 1) = -1;
   pick_driver('L', 1);
+  script_ui().dialog_press(2);
   script_keys().key(27);
   MODINP("L > Leggi di Moto");
   EXPECT_FALSE(std::filesystem::exists("il02.stale"));

@@ -93,6 +93,7 @@ TEST_F(LawRoad, SegmentedLawEditedThroughTheCommand) {
       script_keys().click(px, py);
       for (char k : {'M', 'E', 'M', 'F', 'G'}) script_keys().key(k);
       auto& ui = script_ui();
+      ui.dialog_press(2);  // the click itself: the base cycle, left as it is
       ui.dialog_set_text(1353, "2");  // the segment to delete
       ui.dialog_press(1);
       ui.dialog_set_text(1353, "1");  // the segment to modify

@@ -1,0 +1,111 @@
+#include "lawedit/disple.h"
+
+#include <string>
+
+#include "app/fileio.h"
+#include "app/messages.h"
+#include "graphics/primitives.h"
+#include "laws/lawrecord.h"
+#include "laws/leginp.h"
+#include "model/datab.h"
+#include "platform/format.h"
+#include "platform/units.h"
+
+namespace {
+
+std::string z(std::string s) { return s + '\0'; }
+
+std::string etichetta(float t) {
+  std::string s(1, ' ');
+  s += fio::fmt_f(t, 7, 2);
+  return z(s);
+}
+
+}  // namespace
+
+void DISPLE(float T0, float& T1, float& SMAX, float& VMAX, float& AMAX, int I, int UNIT) {
+  const bool lineare = LEGINP.ITIPO(I, DATAB.LIVELLO) == 2;
+  fio::rewind(UNIT);
+  SWINDO(0, 1, 0, 1);
+  ERASE();
+  if (T1 < 1.0e-4f) T1 = 1.0e-4f;
+  if (SMAX < 1.0e-4f) SMAX = 1.0e-4f;
+  if (VMAX < 1.0e-4f) VMAX = 1.0e-4f;
+  if (AMAX < 1.0e-4f) AMAX = 1.0e-4f;
+  SWINDO(0, 1, 0, 0.923f);
+  INK(4);
+  RIQUADRO();
+  MOVABS(0.312f, 0.884f);
+  SYMBOL(10, 7, z(fio::fmt_a(" LEGGE DI MOTO N^ ", 20) + fio::fmt_i(I, 3)));
+  const float fs = lineare ? SMAX : SMAX * 180.0f / 3.1415927f;
+  MOVABS(0.05f, 0.852f);
+  SYMBOL(10, 1, z(" Fondo scala Spost.=" + fio::fmt_f(fs, 10, 4)));
+  MOVABS(0.35f, 0.852f);
+  SYMBOL(10, 2, z("Fondo scala Vel.=" + fio::fmt_f(VMAX, 12, 5)));
+  MOVABS(0.66f, 0.852f);
+  SYMBOL(10, 3, z("Fondo scala Acc.=" + fio::fmt_f(AMAX, 12, 5)));
+  MOVABS(0.146f, 0.8328f);
+  SYMBOL(10, 7, z(lineare ? "[ mm ] " : "[ gradi ] "));
+  MOVABS(0.44f, 0.8328f);
+  SYMBOL(10, 7, z(lineare ? "[ mm/sec ]" : "[ rad/sec ]"));
+  MOVABS(0.732f, 0.8328f);
+  SYMBOL(10, 7, z(lineare ? "[ mm/sec**2 ]" : "[ rad/sec**2 ]"));
+
+  SWINDO(0.02f, 0.96f, 0.0128f, 0.794f);
+  DWINDO(T0, T1, -1.0f, 1.0f);
+  INK(5);
+  MOVEA(T0, 1);
+  DRAWA(T1, 1);
+  DRAWA(T1, -1);
+  DRAWA(T0, -1);
+  DRAWA(T0, 1);
+  INK(6);
+  MOVEA(T0, 0);
+  DRAWA(T1, 0);
+  MOVEA(T0, -0.1f);
+  MOVREL(0.002f, 0);
+  SYMBOL(10, 6, etichetta(T0));
+  MOVEA(T1, -0.1f);
+  MOVREL(-0.1f, 0);
+  SYMBOL(10, 6, etichetta(T1));
+  MOVEA((T0 + T1) * 0.5f, -0.1f);
+  SYMBOL(10, 6, z("[sec]"));
+  for (int k = 1; k <= 3; ++k) {
+    const float t = T0 + float(k) * (T1 - T0) / 4.0f;
+    MOVEA(t, 0.025f);
+    DRAWA(t, -0.025f);
+  }
+  MOVEA(T0, 0);
+  DRAWA(T1, 0);
+
+  const float scala[3] = {SMAX, VMAX, AMAX};
+  for (int c = 0; c < 3; ++c) {
+    INK(int16_t(c + 1));
+    fio::rewind(UNIT);
+    bool primo = true;
+    for (;;) {
+      LawRecord r;
+      const int ios = read_law_record(UNIT, r);
+      if (ios == fio::IOS_EOF) break;
+      if (ios != 0) {
+        // A damaged file ends the drawing and closes its unit; the program goes on.
+        SWINDO(0, 1, 0, 1);
+        ERASE();
+        INK(7);
+        ERRORE(z(" ERRORE NELLA LETTURA DEL FILE MAG:LEGGE.DAT\n SUBROUTINE DISPLE"));
+        JCLOSE(UNIT, "File: Inplib / [S]:Disple()");
+        return;
+      }
+      const float v = (c == 0 ? r.s : c == 1 ? r.v : r.a) / scala[c];
+      if (primo)
+        MOVEA(r.t, v);
+      else
+        DRAWA(r.t, v);
+      primo = false;
+    }
+  }
+  INK(7);
+  SWINDO(0, 1, 0, 1);
+  MESSAGGIO(z(" ... Pausa "));
+  ERASE();
+}
