@@ -91,11 +91,7 @@ SeguitoDig ULTIMO_DIG() {
     FArray<int, Dim<1, 30>> lista;
     bool trovato = false;
     TROVA_INGR(p, lista, trovato);
-    if (trovato) {
-      int m = 0;
-      while (m < 30 && lista(m + 1) != 0) ++m;
-      ERASE_INGR(lista, m, L);
-    }
+    if (trovato) ERASE_INGR(lista, L);
     if (kp == KOD_GUIDA) togli_guida(p);
     pulisci_nodo(p);
     for (int k = 1; k <= p; ++k)
@@ -161,7 +157,7 @@ SeguitoDig TUTTO_DIG(int& J) {
     FArray<int, Dim<1, 30>> lista;
     const int g = std::min(NINGR(L), 30);
     for (int i = 1; i <= g; ++i) lista(i) = i;
-    ERASE_INGR(lista, g, L);
+    ERASE_INGR(lista, L);
   }
   // 3. Guides.
   const int n = std::min(DATAB.NNODI(L), MAXNODI);

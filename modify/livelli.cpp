@@ -93,7 +93,7 @@ void copia_livello(int src, int dst) {
     if (NINGR(L) > 0) {
       FArray<int, Dim<1, 30>> lista;
       for (int k = 1; k <= 30; ++k) lista(k) = k;
-      ERASE_INGR(lista, NINGR(L), L);
+      ERASE_INGR(lista, L);
     }
     NINGR(L) = 0;
     if (NINGR(src) > 0) {
