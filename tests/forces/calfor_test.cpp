@@ -4,6 +4,10 @@
 #include <numeric>
 
 #include "afx.h"
+#include "diagrams/output1.h"
+#include "diagrams/stepreader.h"
+#include "kinematics/speed.h"
+#include "laws/leginp.h"
 #include "forces/deltaang.h"
 #include "forces/evaluators.h"
 #include "kinetostatics/vabar.h"
@@ -122,6 +126,54 @@ TEST_F(Calfor, SliderCrankStepAgainstClosedForm) {
   EXPECT_LT(rel(DATIFORZE.MFORZE1(3, 3, 1), 3.0 * (0.0 - a)), 1e-4);
   EXPECT_LT(rel(DATIFORZE.MFORZE1(3, 4, 1), 3.0 * -9.81), 1e-4);
   EXPECT_NEAR(DATIFORZE.MFORZE1(1, 4, 1), 0.0, 1e-3);  // along the slide line
+}
+
+// The same from the analysis itself: SPEED writes its result files, one step is read
+// back from them as the result commands read it, and put in SI units.
+TEST_F(Calfor, SliderCrankStepReadBackFromTheAnalysis) {
+  kfx::slider_crank();
+  LEGINP.TMAX(1) = 0.5f;
+  LEGINP.PASSO(1) = 0.01f;
+  // The crank at one turn per second, a constant-velocity law.
+  LEGINP.ISOTTP(1, 1) = 3;
+  LEGINP.TINIZ(1, 1) = 0.0f;
+  LEGINP.TSIN(1, 1) = 0.0f;
+  LEGINP.TCICLO(1, 1) = 1.0f;
+  LEGINP.NCICLI(1, 1) = -1;
+  LEGINP.TFINE(1, 1) = 1.0f;
+  LEGINP.DAL(1, 4, 1, 1) = 360.0f;
+  LEGINP.DAL(3, 4, 1, 1) = float(2 * kfx::PI);
+  int result = -1, maxit = 30;
+  float toll = 1e-4f;
+  bool interrotto = false, esc = false;
+  SPEED(result, toll, maxit, interrotto, esc);
+  ASSERT_EQ(result, SPEED_OK);
+  ASSERT_TRUE(APRI_RISULTATI_V());
+  for (int k = 0; k <= 17; ++k) ASSERT_EQ(LEGGI_PASSO_V(), PASSO_LETTO) << k;
+  CHIUDI_RISULTATI_V("test");
+  for (int n = 1; n <= DATAB.NNODI(1); ++n) {
+    DATAB.XSOL(n) /= 1000.0f;
+    DATAB.YSOL(n) /= 1000.0f;
+    KINRIS.TAUX(n) /= 1000.0f;
+    KINRIS.TAUY(n) /= 1000.0f;
+    KINRIS.GAMMAX(n) /= 1000.0f;
+    KINRIS.GAMMAY(n) /= 1000.0f;
+  }
+  const double om = 2 * kfx::PI, th = om * double(TEMPO);
+  ASSERT_NEAR(TEMPO, 0.17, 1e-5);
+  const double x = kfx::slider_x(th) / 1000.0, v = kfx::slider_dx(th) * om / 1000.0;
+  const double a = kfx::slider_ddx(th) * om * om / 1000.0;
+  MASSE.GRAVY(1) = -9.81f;
+  tabella(1, {{-10, 500}, {0, 0}, {10, -500}});  // -50 v
+  azione(1, 2, 4, 5, 0, 0, {2000.0f, 0.2f});
+  azione(2, 9, 4, 5, 1);
+  azione(3, 16, 4, 0, 0, 0, {3.0f});
+  calfor();
+  auto rel = [](double got, double want) { return std::fabs(got - want) / std::max(1.0, std::fabs(want)); };
+  EXPECT_LT(rel(DATIFORZE.MFORZE1(1, 3, 1), -2000.0 * (x + 0.1 - 0.2)), 1e-4);
+  EXPECT_LT(rel(DATIFORZE.MFORZE1(2, 3, 1), -50.0 * v), 1e-4);
+  EXPECT_LT(rel(DATIFORZE.MFORZE1(3, 3, 1), -3.0 * a), 1e-4);
+  EXPECT_LT(rel(DATIFORZE.MFORZE1(3, 4, 1), 3.0 * -9.81), 1e-4);
 }
 
 // Link pairs: the elastic couple against the frame, its angle followed over turns.

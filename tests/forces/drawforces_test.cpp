@@ -172,6 +172,18 @@ TEST_F(Disegno, CouplesMassesAndMarks) {
   EXPECT_TRUE(reg.segmenti.empty());
   CERCHIANODO(1, 5);
   EXPECT_EQ(reg.segmenti.size(), 10u);
+  // A link drawn as an arrow, its head a fourteenth of its length at the NP node; a
+  // link whose nodes coincide touches only its point.
+  reg.pulisci();
+  DISEGNA_ASTA_FRECCIA(1, 5);
+  ASSERT_EQ(reg.segmenti.size(), 4u);
+  EXPECT_NEAR(reg.segmenti[0].x2, 60.0, 1e-4);
+  EXPECT_NEAR(reg.segmenti[1].x2, 60.0 - 60.0 / 14.0 * std::cos(0.3), 1e-3);
+  reg.pulisci();
+  DATAB.XM(2, 1) = 0.0f;
+  DISEGNA_ASTA_FRECCIA(1, 5);
+  for (const Segmento& g : reg.segmenti) EXPECT_TRUE(g.x1 == 0 && g.y1 == 0 && g.x2 == 0 && g.y2 == 0);
+  DATAB.XM(2, 1) = 60.0f;
   reg.pulisci();
   FRECCIAB(0.0f, 0.0f, 0.0f, 6.0f, 1.0f, 2);
   ASSERT_EQ(reg.segmenti.size(), 4u);

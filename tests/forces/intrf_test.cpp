@@ -37,6 +37,13 @@ class Comando : public afx::Azioni {
     platform::set_system_pointer(platform::UNIT_MAIN, 320, 225);
     CINETOSTATICA_OK = true;
   }
+  // The window and the cursor's first-pick state as the other tests expect them.
+  void TearDown() override {
+    platform::active_surface().reset();
+    PRIMO_PICK = true;
+    CINETOSTATICA_OK = false;
+    afx::Azioni::TearDown();
+  }
   static void click_at(float x, float y) { platform::script_keys().click(int(x), GH - int(y)); }
   static void answer(const std::string& v) {
     ui().dialog_set_text(ID_VALORE, v);
