@@ -105,6 +105,7 @@ SeguitoDig COMANDO_DIG(int CODICE, float& X, float& Y, int J, bool& ACCETTATO, i
       break;
     case 32:
       INGRANAGGI();
+      NUMNOD(false);
       return SeguitoDig::CORTA;
     case 33:
       MODINGR(1);

@@ -223,3 +223,37 @@ TEST_F(Entrata, AnElementWithoutGearsIsAskedAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Coefficienti, TypedValuesBecomeTheGearCoefficients) {
+  struct Caso {
+    int tipo, scelta;
+    double p1, p2, k1, k2, k3;
+  };
+  const Caso casi[] = {
+      {1, 0, 30, 15, 30, 15, 0},  {2, 0, 40, 20, 40, -20, 0}, {4, 0, 40, 20, 40, -20, 0},
+      {3, 1, 20, 0, 20, -1, 0},   {3, 2, 20, 6.2831854820251465, 20, -1, 0},
+      {5, 0, 30, 15, 30, -45, 15}, {6, 0, 2, 3, 2, 3, 0},
+  };
+  for (const Caso& c : casi) {
+    DATIINGR.SCELTA_INGR = c.scelta;
+    double a = c.p1, b = c.p2, k = 0;
+    FILTRA_PARAM(c.tipo, a, b, k);
+    EXPECT_EQ(a, c.k1) << c.tipo;
+    EXPECT_EQ(b, c.k2) << c.tipo;
+    EXPECT_EQ(k, c.k3) << c.tipo;
+  }
+  DATIINGR.SCELTA_INGR = 0;
+}
+
+TEST_F(Entrata, AThirtyFirstGearIsRefused) {
+  cinque();
+  for (int g = 1; g <= 30; ++g) gear(1, {{'R', 2, 1, 30}, {'R', 5, 4, 15}});
+  INGRANAGGI();
+  EXPECT_EQ(NINGR(1), 30);
+  EXPECT_TRUE(ui().dialogs.empty());
+  EXPECT_EQ(messaggi(), std::vector<std::string>{"NUMERO MASSIMO DI INGRANAGGI RAGGIUNTO"});
+}
+
+}  // namespace
