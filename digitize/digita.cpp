@@ -86,8 +86,16 @@ void copia_livello_2() {
   }
   DATAB.VERCO(2) = 1;
   DATAB.NNODI(2) = n;
+  // Level 2's own gears and guides go first: they name nodes of the mechanism that
+  // the copy replaces.
+  if (NINGR(2) != 0) ERASE_TUTTI_INGR(2);
+  if (NUM_GUIDA(2) != 0 || VETTINI_GUIDA(2) != nullptr) {
+    const int kept = DATAB.LIVELLO;
+    DATAB.LIVELLO = 2;
+    SVUOTA_GUIDE_LIVELLO();
+    DATAB.LIVELLO = kept;
+  }
   if (NINGR(1) != 0) {
-    if (NINGR(2) != 0) ERASE_TUTTI_INGR(2);
     NINGR(2) = NINGR(1);
     COPIA_STRUTTURA(1, 2);
   }

@@ -42,6 +42,7 @@ SeguitoDig ingranaggi(int CODICE, float& X, float& Y) {
   ICONA(modo, X, Y);
   if (CODICE == 32) {
     INGRANAGGI();
+    NUMNOD(false);
   } else if (CODICE == 33) {
     MODINGR(1);
   } else {

@@ -465,3 +465,40 @@ TEST_F(DigRoad, ABackgroundPictureFromTheArchiveFolder) {
 }
 
 }  // namespace
+
+TEST_F(DigRoad, FineLeavesLevelTwoNoGearOfTheMechanismItReplaced) {
+  start_d();
+  bool queued = false;
+  ASSERT_TRUE(run([&] {
+    if (queued || !shown(" DIGITALIZZA IL NODO O SELEZIONA IL VINCOLO")) return;
+    queued = true;
+    // Level 2 still holds a gear of an older mechanism while level 1 is drawn without.
+    const int kept = DATAB.LIVELLO;
+    DATAB.LIVELLO = 2;
+    FArray<char, Dim<1, 30>> lettere;
+    lettere.fill(' ');
+    lettere(1) = 'R';
+    lettere(2) = 'R';
+    IN_INGRANAGGI(2, 1, 1.0, 0.0, 1, lettere, 1);
+    IN_INGRANAGGI(3, 4, -2.0, 0.0, 2, lettere, 1);
+    DATAB.LIVELLO = kept;
+    ASSERT_EQ(NINGR(2), 1);
+    float wx1, wx2, wy1, wy2;
+    window(wx1, wx2, wy1, wy2);
+    const float W = wx2 - wx1, H = wy2 - wy1;
+    P a, b, c, d, m;
+    click_world(wx1 + 0.30f * W, wy1 + 0.35f * H, a.x, a.y);
+    click_icon(4);
+    click_world(wx1 + 0.31f * W, wy1 + 0.45f * H, b.x, b.y);
+    click_world(wx1 + 0.55f * W, wy1 + 0.58f * H, c.x, c.y);
+    click_icon(1);
+    click_world(wx1 + 0.60f * W, wy1 + 0.35f * H, d.x, d.y);
+    click_icon(14);
+    click_world(float(a.x + b.x) / 2, float(a.y + b.y) / 2, m.x, m.y);
+    click_icon(25);
+  }));
+  ASSERT_TRUE(queued);
+  EXPECT_EQ(DATAB.NNODI(2), 4);
+  EXPECT_EQ(NINGR(2), 0);
+  EXPECT_EQ(VETT_INGR(2), nullptr);
+}

@@ -208,6 +208,55 @@ TEST_F(Entrata, ChoiceListOfALinkWithTwoGearsThenEraseAndCancel) {
   click_at(DATIINGR.POS_INGR(1, 1), DATIINGR.POS_INGR(1, 2));
   MODINGR(0);
   EXPECT_EQ(dump(1), "1:6[R2/1 1;R3/2 2]2:2[R3/2 40;R5/4 -20]");
+  // Redrawn with the new numbers: the former gear 2 now stands at one eighth.
+  EXPECT_NEAR(DATIINGR.POS_INGR(1, 1), (100 + 143.75) / 2, 1e-3);
+  EXPECT_NEAR(DATIINGR.POS_INGR(1, 2), (135 + 226.6 - 86.6 / 8) / 2, 1e-3);
+}
+
+TEST_F(Entrata, RepeatedSelectionForgetsThePicks) {
+  cinque();
+  ui().dialog_select(1031, 2);
+  ui().dialog_press(1);
+  click_at(100, 120);
+  click_at(200, 120);
+  ui().dialog_press(2);  // RIPETI SELEZIONE
+  click_at(200, 120);
+  click_at(100, 120);
+  ui().dialog_press(1);
+  ui().dialog_set_text(1037, "40");
+  ui().dialog_set_text(1038, "20");
+  ui().dialog_press(1);
+  INGRANAGGI();
+  EXPECT_EQ(dump(1), "1:2[R5/4 40;R2/1 -20]");
+}
+
+TEST_F(Entrata, EditingAGeneralGearThenEnteringAnother) {
+  cinque();
+  gear(6, {{'R', 2, 1, 2}, {'R', 5, 4, 3}});
+  DISEGNA_INGR();
+  click_at(DATIINGR.POS_INGR(1, 1), DATIINGR.POS_INGR(1, 2));
+  ui().dialog_select(1044, 2);
+  ui().dialog_set_text(1047, "-4");
+  ui().dialog_press(1);
+  MODINGR(1);
+  EXPECT_EQ(dump(1), "1:6[R2/1 2;R5/4 -4]");
+  EXPECT_EQ(ui().dialogs.back().at_start.at(ui().dialogs.back().at_start.size() - 1).text, "ESCI");
+  EXPECT_FALSE(DATIINGR.MODIFICA_INGR);
+  // A new general gear: its list starts at 0 and offers the repeated selection.
+  ui().reset();
+  ui().dialog_select(1031, 6);
+  ui().dialog_press(1);
+  click_at(100, 120);
+  click_at(200, 120);
+  keys().click(px(300), py(300), true);
+  ui().dialog_press(1);
+  ui().dialog_escape();
+  INGRANAGGI();
+  ASSERT_EQ(ui().dialogs.size(), 3u);
+  const auto& d = ui().dialogs[2];
+  EXPECT_EQ(controllo(d, 2, false)->text, "RIPETI SELEZIONE");
+  EXPECT_EQ(controllo(d, 1044, false)->items.at(1), " RUOTA       2    (  5  -  4)         0.000");
+  EXPECT_EQ(NINGR(1), 1);
 }
 
 TEST_F(Entrata, AnElementWithoutGearsIsAskedAgain) {
@@ -220,6 +269,40 @@ TEST_F(Entrata, AnElementWithoutGearsIsAskedAgain) {
   EXPECT_EQ(messaggi(), (std::vector<std::string>{"NESSUN INGRANAGGIO APPLICATO ALL'ELEMENTO",
                                                   "NESSUN ELEMENTO SELEZIONATO"}));
   EXPECT_EQ(dump(1), "1:1[R2/1 30;R5/4 15]");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Coefficienti, TypedValuesBecomeTheGearCoefficients) {
+  struct Caso {
+    int tipo, scelta;
+    double p1, p2, k1, k2, k3;
+  };
+  const Caso casi[] = {
+      {1, 0, 30, 15, 30, 15, 0},  {2, 0, 40, 20, 40, -20, 0}, {4, 0, 40, 20, 40, -20, 0},
+      {3, 1, 20, 0, 20, -1, 0},   {3, 2, 20, 6.2831854820251465, 20, -1, 0},
+      {5, 0, 30, 15, 30, -45, 15}, {6, 0, 2, 3, 2, 3, 0},
+  };
+  for (const Caso& c : casi) {
+    DATIINGR.SCELTA_INGR = c.scelta;
+    double a = c.p1, b = c.p2, k = 0;
+    FILTRA_PARAM(c.tipo, a, b, k);
+    EXPECT_EQ(a, c.k1) << c.tipo;
+    EXPECT_EQ(b, c.k2) << c.tipo;
+    EXPECT_EQ(k, c.k3) << c.tipo;
+  }
+  DATIINGR.SCELTA_INGR = 0;
+}
+
+TEST_F(Entrata, AThirtyFirstGearIsRefused) {
+  cinque();
+  for (int g = 1; g <= 30; ++g) gear(1, {{'R', 2, 1, 30}, {'R', 5, 4, 15}});
+  INGRANAGGI();
+  EXPECT_EQ(NINGR(1), 30);
+  EXPECT_TRUE(ui().dialogs.empty());
+  EXPECT_EQ(messaggi(), std::vector<std::string>{"NUMERO MASSIMO DI INGRANAGGI RAGGIUNTO"});
 }
 
 }  // namespace

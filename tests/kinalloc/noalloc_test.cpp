@@ -40,8 +40,12 @@ void geared_five_bar() {
   el.fill('R');
   IN_INGRANAGGI(2, 1, 30.0, 30.0, 1, el, 1);
   IN_INGRANAGGI(5, 4, 15.0, 15.0, 2, el, 1);
+  // The model build writes its incidence dump in the working directory.
+  const std::filesystem::path old = std::filesystem::current_path();
+  const std::filesystem::path dir = test_common::enter_temp_dir("varlo_noalloc_gear_");
   bool ok = false;
   EQUAUT(ok);
+  test_common::leave_temp_dir(old, dir);
   ASSERT_TRUE(ok);
 }
 
