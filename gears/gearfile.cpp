@@ -48,21 +48,6 @@ void scrivi_ingranaggio(int U, const REC_INGR* G, bool esponente) {
   }
 }
 
-std::vector<std::string> valori(const std::string& line) {
-  std::vector<std::string> v;
-  std::string cur;
-  for (char c : line) {
-    if (c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n') {
-      if (!cur.empty()) v.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  if (!cur.empty()) v.push_back(cur);
-  return v;
-}
-
 bool intero(const std::string& t, int& v) {
   long long r = 0;
   if (!fio::parse_int(t, -2147483647LL, 2147483647LL, r)) return false;
@@ -118,7 +103,7 @@ class Lettore {
 };
 
 bool Lettore::riga_gear(const std::string& testo) {
-  const std::vector<std::string> v = valori(testo);
+  const std::vector<std::string> v = fio::split_values(testo);
   int g = 0, tipo = 0, scelta = 0;
   double k[3];
   int nn[4];
@@ -157,7 +142,7 @@ bool Lettore::riga_gear(const std::string& testo) {
 }
 
 bool Lettore::riga_elemento(const std::string& testo) {
-  const std::vector<std::string> v = valori(testo);
+  const std::vector<std::string> v = fio::split_values(testo);
   int p = 0, n1 = 0, n2 = 0;
   double k = 0.0;
   if (v.size() < 5 || !intero(v[0], p) || !numero(v[2], k) || !intero(v[3], n1) || !intero(v[4], n2))
@@ -218,7 +203,7 @@ bool Lettore::leggi() {
     }
     // A data line.
     if (modo_ == LIVELLO) {
-      const std::vector<std::string> v = valori(testo);
+      const std::vector<std::string> v = fio::split_values(testo);
       int l = 0;
       if (v.empty() || !intero(v[0], l)) return errore_riga();
       // A level outside 1..4, or one whose gears were read already.

@@ -59,22 +59,6 @@ void scrivi_tratto(int U, const REC_TRATTO* T) {
   fio::write_line(U, s);
 }
 
-// Blanks and commas separate the values of a free-form line.
-std::vector<std::string> valori(const std::string& line) {
-  std::vector<std::string> v;
-  std::string cur;
-  for (char c : line) {
-    if (c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n') {
-      if (!cur.empty()) v.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  if (!cur.empty()) v.push_back(cur);
-  return v;
-}
-
 bool reale(const std::string& t, float& x) {
   std::string s;
   if (!fio::real_text(t, s)) return false;
@@ -135,7 +119,7 @@ void SALVA_GUIDE(int UNIT) {
 
 bool LEGGI_PAR_CIR_RETTA(int KIND, const std::string& LINE, int& SIDE) {
   auto& P = PAR_TRATTO;
-  const std::vector<std::string> v = valori(LINE);
+  const std::vector<std::string> v = fio::split_values(LINE);
   if (KIND == TIPO_ARCO) {
     // Exactly eight values: x, y, two polar angles, span, radius, sense, side.
     float x, y, a1, a2, amp, r;
@@ -244,7 +228,7 @@ bool LEGGI_GUIDE(int UNIT) {
       continue;
     }
     if (att_livello) {
-      const std::vector<std::string> v = valori(testo);
+      const std::vector<std::string> v = fio::split_values(testo);
       int l = 0;
       if (v.empty() || !intero_di(v[0], l)) return errore_riga();
       if (l < 1 || l > 4) return errore("  : LIVELLO NON CORRETTO");
@@ -259,7 +243,7 @@ bool LEGGI_GUIDE(int UNIT) {
       continue;
     }
     if (att_nodo) {
-      const std::vector<std::string> v = valori(testo);
+      const std::vector<std::string> v = fio::split_values(testo);
       int n = 0;
       if (v.empty() || !intero_di(v[0], n)) return errore_riga();
       const int L = DATAB.LIVELLO;
@@ -291,7 +275,7 @@ bool LEGGI_GUIDE(int UNIT) {
     // data line without its element).
     if (att_chiusa && !chiusa_letta && elementi == 0 && key != "ARCO" && key != "RETTA") {
       chiusa_letta = true;
-      const std::vector<std::string> v = valori(testo);
+      const std::vector<std::string> v = fio::split_values(testo);
       if (v.empty() || !intero_di(v[0], chiusa)) return errore_riga();
       da_chiudere = chiusa == 1;
       continue;

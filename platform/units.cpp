@@ -649,6 +649,21 @@ bool ends_value(char c) { return is_blank(c) || c == ',' || c == '/'; }
 
 }  // namespace
 
+std::vector<std::string> split_values(const std::string& line) {
+  std::vector<std::string> v;
+  std::string cur;
+  for (char c : line) {
+    if (c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n') {
+      if (!cur.empty()) v.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) v.push_back(cur);
+  return v;
+}
+
 bool parse_int(const std::string& t, long long lo, long long hi, long long& v) {
   std::size_t i = 0;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;

@@ -124,6 +124,8 @@ class RecordIn {
 // as the text strtod reads; false for anything else.
 bool parse_int(const std::string& t, long long lo, long long hi, long long& v);
 bool real_text(const std::string& t, std::string& out);
+// The values of one free-form line as texts: blanks, tabs and commas separate them.
+std::vector<std::string> split_values(const std::string& line);
 
 // List-directed (free-form) reading of one READ statement: values separated by
 // blanks or commas, across as many lines as needed; texts quoted or bare; "r*v"
