@@ -103,4 +103,19 @@ TEST_F(Misure, PositionOnANodeIsNoLink) {
   EXPECT_EQ(scatole()[0], " ASTA NON IDENTIFICATA");
 }
 
+// B: crank and coupler share node 2, where the angle is measured from the crank's
+// other end to the coupler's; crank and rocker share none, and the angle is between
+// their directions 1 -> 2 and 3 -> 4.
+TEST_F(Misure, AngleBetweenTwoLinks) {
+  misura('B', {{0, 0}, {20, 0}, {88.33f, 35.55f}});
+  ASSERT_EQ(scatole().size(), 1u);
+  EXPECT_EQ(scatole()[0], " ANGOLO= 216.34  GRADI");
+}
+
+TEST_F(Misure, AngleBetweenTwoSeparateLinks) {
+  misura('B', {{0, 0}, {20, 0}, {118.33f, 35.55f}});
+  ASSERT_EQ(scatole().size(), 1u);
+  EXPECT_EQ(scatole()[0], " ANGOLO= 242.72  GRADI");
+}
+
 }  // namespace
