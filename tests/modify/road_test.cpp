@@ -37,6 +37,7 @@ TEST_F(ModRoad, GRightAwayChangesNothingAndRewritesTheWorkCopy) {
 // the loop; G and G again put back every table and the work copy as they were when M
 // was pressed.
 TEST_F(ModRoad, AbandonAfterASecondDriverPutsEverythingBack) {
+  keys("U");  // the analysis runs: valid results, which the abandon keeps
   keys("M");
   std::unique_ptr<Datab> datab;
   std::unique_ptr<Leginp> leginp;
@@ -58,6 +59,7 @@ TEST_F(ModRoad, AbandonAfterASecondDriverPutsEverythingBack) {
   EXPECT_TRUE(mfx::uguale(DATAB, *datab));
   EXPECT_TRUE(mfx::uguale(LEGINP, *leginp));
   EXPECT_EQ(roadfx::slurp(NOMETRAS.str()), tras);
+  EXPECT_TRUE(CINEMATICA_OK);
 }
 
 // The right button acts as blank (on a node: no link), the left as C, and the
