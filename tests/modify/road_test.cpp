@@ -105,4 +105,18 @@ TEST_F(ModRoad, UndoLeavesTheVerificationPending) {
   EXPECT_EQ(LEGINP.NINP(1), 1);  // as when M was pressed
 }
 
+// P verifies the purged mechanism: with a driver too many the abandon question comes
+// although the purge removed nothing.
+TEST_F(ModRoad, PurgeOfAMechanismThatFailsItsVerificationAsks) {
+  keys("M");
+  step(" M >", [] {
+    fx::driver(2, 1, 4);
+    keys("P");
+  });
+  step(" C: CONTINUA", [] { keys("G"); });
+  ASSERT_TRUE(run());
+  EXPECT_EQ(shown("console", DOMANDA_ABBANDONO), 1);
+  EXPECT_EQ(LEGINP.NINP(1), 1);
+}
+
 }  // namespace
