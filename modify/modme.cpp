@@ -234,6 +234,9 @@ bool ABBANDONO_MOD() {
     // The work copy, then everything else it does not hold, as at entry.
     READCO();
     if (MODSTATO.ENTRATA) RIPRISTINA_COPIA(*MODSTATO.ENTRATA);
+    // The verifications since entry rebuilt the vector model, which marks the results
+    // stale; the results themselves are those of the mechanism put back.
+    CINEMATICA_OK = MODSTATO.CINEMATICA_ENTRATA;
     NUMNOD(false);
     return true;
   }
@@ -271,6 +274,7 @@ void MODME() {
   WRITCO();
   S.ENTRATA = std::make_unique<CopiaMeccanismo>();
   SALVA_COPIA(*S.ENTRATA);
+  S.CINEMATICA_ENTRATA = CINEMATICA_OK;
   SALVUNDO(true);
   // 3.
   S.CAMBIATO = false;

@@ -28,8 +28,10 @@ struct StatoModifica {
   REC_GUIDA* GUIDA = nullptr;
   int INDICE_GUIDA = 0;
   bool GUIDA_TROVATA = false;
-  // The whole mechanism as it was when M was pressed, put back by an abandon.
+  // The whole mechanism as it was when M was pressed, and whether the kinematic
+  // results were valid then: both put back by an abandon.
   std::unique_ptr<CopiaMeccanismo> ENTRATA;
+  bool CINEMATICA_ENTRATA = false;
 };
 
 inline StatoModifica MODSTATO;

@@ -136,7 +136,7 @@ void SALVUNDO(bool GUIDE) {
       LEGINP.TSIN(i, L) = 0;
     }
   }
-  // 5. Node part.
+  // 5. The nodes.
   U.LIVELLO_UNDO = L;
   U.NNODIOLD = DATAB.NNODI(L);
   for (int n = 1; n <= MAXNODI; ++n) {

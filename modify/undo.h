@@ -6,8 +6,8 @@
 //
 // The copy remembers the level it was taken on and its node count: RIPUNDO on
 // another level changes nothing, and the exchange covers the larger of the two
-// counts, the count itself exchanged too. The guide part is exchanged only when the
-// last save took it together with the node part.
+// counts, the count itself exchanged too. The saved guides are exchanged only when the
+// last save took them together with the nodes.
 #include "platform/ftable.h"
 #include "platform/ftext.h"
 
@@ -15,10 +15,10 @@ struct Datiundo {
   int LIVELLO_UNDO = 0;  // level of the copy, 0 before the first save
   int NNODIOLD = 0;
   bool GUIDE_SALVATE = false;  // the last save took the guides
-  // Node part.
+  // Nodes.
   FArray<float, Dim<1, 300>> XUNDO, YUNDO;
   FArray<int, Dim<1, 300>> KODOLD, IPUMECOLD, IPENOLD, IELEMOLD, IPUUGOLD;
-  // Driver part, all 40 slots.
+  // Drivers, all 40 slots.
   int NINPOLD = 0;
   float PASSOOLD = 0, TMAXOLD = 0;
   FArray<int, Dim<1, 40>> NOD1OLD, NOD2OLD, ITIOLD, ISOTOLD, NCIOLD, NTROLD;

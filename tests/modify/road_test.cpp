@@ -37,6 +37,7 @@ TEST_F(ModRoad, GRightAwayChangesNothingAndRewritesTheWorkCopy) {
 // the loop; G and G again put back every table and the work copy as they were when M
 // was pressed.
 TEST_F(ModRoad, AbandonAfterASecondDriverPutsEverythingBack) {
+  keys("U");  // the analysis runs: valid results, which the abandon keeps
   keys("M");
   std::unique_ptr<Datab> datab;
   std::unique_ptr<Leginp> leginp;
@@ -58,6 +59,7 @@ TEST_F(ModRoad, AbandonAfterASecondDriverPutsEverythingBack) {
   EXPECT_TRUE(mfx::uguale(DATAB, *datab));
   EXPECT_TRUE(mfx::uguale(LEGINP, *leginp));
   EXPECT_EQ(roadfx::slurp(NOMETRAS.str()), tras);
+  EXPECT_TRUE(CINEMATICA_OK);
 }
 
 // The right button acts as blank (on a node: no link), the left as C, and the
@@ -101,6 +103,20 @@ TEST_F(ModRoad, UndoLeavesTheVerificationPending) {
   ASSERT_TRUE(run());
   EXPECT_EQ(shown("console", DOMANDA_ABBANDONO), 1);
   EXPECT_EQ(LEGINP.NINP(1), 1);  // as when M was pressed
+}
+
+// P verifies the purged mechanism: with a driver too many the abandon question comes
+// although the purge removed nothing.
+TEST_F(ModRoad, PurgeOfAMechanismThatFailsItsVerificationAsks) {
+  keys("M");
+  step(" M >", [] {
+    fx::driver(2, 1, 4);
+    keys("P");
+  });
+  step(" C: CONTINUA", [] { keys("G"); });
+  ASSERT_TRUE(run());
+  EXPECT_EQ(shown("console", DOMANDA_ABBANDONO), 1);
+  EXPECT_EQ(LEGINP.NINP(1), 1);
 }
 
 }  // namespace
