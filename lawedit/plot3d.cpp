@@ -17,6 +17,7 @@
 #include "lawedit/plot3p.h"
 #include "laws/allpos.h"
 #include "laws/lawrecord.h"
+#include "laws/lawunits.h"
 #include "laws/leginp.h"
 #include "model/datab.h"
 #include "platform/format.h"
@@ -238,6 +239,8 @@ void PLOT3D() {
       zoom();
     }
   }
+  // The tabulations of laws no window showed are still open.
+  CLOSINP();
   SWINDO(0, 1, 0, 1);
   const float* e = FASATURA.ingresso;
   VWINDO(e[0], e[1] - e[0], e[2], e[3] - e[2]);

@@ -246,6 +246,12 @@ TEST_F(Phasing, WindowCurveLabelAndEmptyWindows) {
   LEGINP.TINIZ(1, 1) = 0;
   reg.pulisci();
   FAS_FINESTRA(1);
+  float sx, sw, sy, sh;
+  SEESW(sx, sw, sy, sh);
+  EXPECT_FLOAT_EQ(sx, 0.402f);
+  EXPECT_FLOAT_EQ(sw, 0.58f);
+  EXPECT_FLOAT_EQ(sy, 0.99f - 0.1225f);
+  EXPECT_FLOAT_EQ(sh, 0.1225f);
   std::vector<Segmento> curva;
   for (const auto& s : reg.segmenti)
     if (s.colore == 1) curva.push_back(s);
