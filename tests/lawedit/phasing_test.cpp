@@ -74,9 +74,12 @@ struct Phasing : lefx::LawEdit {
     PLOT3D();
   }
   int labels(int law) const {
+    std::string testa(1, ' ');
+    testa += fio::fmt_i(law, 3);
+    testa += "^ LEGGE";
     int n = 0;
     for (const auto& w : reg.scritte)
-      if (w.testo.rfind(" " + fio::fmt_i(law, 3) + "^ LEGGE", 0) == 0) ++n;
+      if (w.testo.rfind(testa, 0) == 0) ++n;
     return n;
   }
 };
