@@ -56,6 +56,20 @@ SeguitoDig ingranaggi(int CODICE, float& X, float& Y) {
 
 }  // namespace
 
+bool CARRELLO_SU_ASTA(int I) {
+  const int L = liv();
+  float x = 0, y = 0;
+  COORD(x, y, I);
+  int k = 0, manca = 1;
+  CEAP1(x, y, k, manca, MONDO_DIG());
+  if (k < 2) return false;
+  float fx = x, fy = y;
+  PERP(DATAB.XM(k - 1, L), DATAB.YM(k - 1, L), DATAB.XM(k, L), DATAB.YM(k, L), x, y, fx, fy);
+  SETXY(fx, fy, I);
+  DATAB.PUMEC(I, L) = k - 1;
+  return true;
+}
+
 bool RIPARA_DIG() {
   const int L = liv();
   const int n = DATAB.NNODI(L);
@@ -63,17 +77,9 @@ bool RIPARA_DIG() {
   for (int i = 1; i <= n - 1 && i <= MAXNODI; ++i) {
     if (!carrello(DATAB.KOD(i, L)) || DATAB.PUMEC(i, L) != 0) continue;
     // 1.-2. A link segment through the node: the node moves onto its line.
+    if (CARRELLO_SU_ASTA(i)) return true;
     float x = 0, y = 0;
     COORD(x, y, i);
-    int k = 0, manca = 1;
-    CEAP1(x, y, k, manca, w);
-    if (k >= 2) {
-      float fx = x, fy = y;
-      PERP(DATAB.XM(k - 1, L), DATAB.YM(k - 1, L), DATAB.XM(k, L), DATAB.YM(k, L), x, y, fx, fy);
-      SETXY(fx, fy, i);
-      DATAB.PUMEC(i, L) = k - 1;
-      return true;
-    }
     // 3. A guide through it: its linear drivers run in the positive sense.
     int nodo = i, flag = 1;
     CEAP(x, y, nodo, flag, w);

@@ -26,6 +26,10 @@ SeguitoDig PIAZZA_NODO(float& X, float& Y);
 // The repair pass: the first carriage or slider without a reference that a link
 // segment or a guide now holds gets it. True when one was repaired.
 bool RIPARA_DIG();
+// Carriage I of the current level placed on the link segment under it: moved onto
+// the segment's line by the foot of the perpendicular, its reference the segment's
+// first node. False, nothing changed, when no link lies under it.
+bool CARRELLO_SU_ASTA(int I);
 // The strip command of icon CODICE. SUBITO out: an icon picked instead of the point
 // a command asked for, to be handled at once (0 none). J: the redraw value of the
 // printed table ("Tutto" sets it to 1).

@@ -66,23 +66,11 @@ SeguitoDig FINE_DIG(int J, bool& ACCETTATO) {
   const int c = n - 1;
   DATAB.NNODI(L) = c;
   // 2. No bar between coincident nodes; carriages find their segment.
-  const Mondo w = MONDO_DIG();
   std::vector<int> irrisolti;
   for (int i = 1; i <= c && i <= MAXNODI; ++i) {
     if (i + 1 <= MAXNODI && DATAB.PUUG(i, L) == i + 1 && DATAB.IPEN(i + 1, L) == 1) DATAB.IPEN(i + 1, L) = 0;
     if (!carrello(DATAB.KOD(i, L)) || DATAB.PUMEC(i, L) > 0) continue;
-    float x = 0, y = 0;
-    COORD(x, y, i);
-    int k = 0, manca = 1;
-    CEAP1(x, y, k, manca, w);
-    if (k >= 2) {
-      float fx = x, fy = y;
-      PERP(DATAB.XM(k - 1, L), DATAB.YM(k - 1, L), DATAB.XM(k, L), DATAB.YM(k, L), x, y, fx, fy);
-      SETXY(fx, fy, i);
-      DATAB.PUMEC(i, L) = k - 1;
-    } else {
-      irrisolti.push_back(i);
-    }
+    if (!CARRELLO_SU_ASTA(i)) irrisolti.push_back(i);
   }
   // 3. Carriages on nothing: listed, and the drawing goes on.
   if (!irrisolti.empty()) {
