@@ -5,6 +5,7 @@
 #include "app/fileio.h"
 #include "app/messages.h"
 #include "graphics/primitives.h"
+#include "lawedit/disple0.h"
 #include "laws/lawrecord.h"
 #include "laws/leginp.h"
 #include "model/datab.h"
@@ -32,24 +33,7 @@ void DISPLE(float T0, float& T1, float& SMAX, float& VMAX, float& AMAX, int I, i
   if (SMAX < 1.0e-4f) SMAX = 1.0e-4f;
   if (VMAX < 1.0e-4f) VMAX = 1.0e-4f;
   if (AMAX < 1.0e-4f) AMAX = 1.0e-4f;
-  SWINDO(0, 1, 0, 0.923f);
-  INK(4);
-  RIQUADRO();
-  MOVABS(0.312f, 0.884f);
-  SYMBOL(10, 7, z(fio::fmt_a(" LEGGE DI MOTO N^ ", 20) + fio::fmt_i(I, 3)));
-  const float fs = lineare ? SMAX : SMAX * 180.0f / 3.1415927f;
-  MOVABS(0.05f, 0.852f);
-  SYMBOL(10, 1, z(" Fondo scala Spost.=" + fio::fmt_f(fs, 10, 4)));
-  MOVABS(0.35f, 0.852f);
-  SYMBOL(10, 2, z("Fondo scala Vel.=" + fio::fmt_f(VMAX, 12, 5)));
-  MOVABS(0.66f, 0.852f);
-  SYMBOL(10, 3, z("Fondo scala Acc.=" + fio::fmt_f(AMAX, 12, 5)));
-  MOVABS(0.146f, 0.8328f);
-  SYMBOL(10, 7, z(lineare ? "[ mm ] " : "[ gradi ] "));
-  MOVABS(0.44f, 0.8328f);
-  SYMBOL(10, 7, z(lineare ? "[ mm/sec ]" : "[ rad/sec ]"));
-  MOVABS(0.732f, 0.8328f);
-  SYMBOL(10, 7, z(lineare ? "[ mm/sec**2 ]" : "[ rad/sec**2 ]"));
+  TESTATA_LEGGE(I, lineare, SMAX, VMAX, AMAX);
 
   SWINDO(0.02f, 0.96f, 0.0128f, 0.794f);
   DWINDO(T0, T1, -1.0f, 1.0f);

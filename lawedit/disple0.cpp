@@ -34,16 +34,8 @@ int16_t colore_tratto(int shape) {
 
 }  // namespace
 
-void DISPLE0(float T0, float& TC, float& SMAX, float& VMAX, float& AMAX, int I, int UNIT) {
-  const int L = DATAB.LIVELLO;
-  const bool lineare = LEGINP.ITIPO(I, L) == 2;
-  fio::rewind(UNIT);
-  SWINDO(0, 1, 0, 1);
-  ERASE();
-  if (VMAX < 1.0e-4f) VMAX = 1.0e-4f;
-  if (AMAX < 1.0e-4f) AMAX = 1.0e-4f;
-  if (SMAX < 1.0e-4f) SMAX = 1.0e-4f;
-  if (TC < 1.0e-4f) TC = 1.0e-4f;
+void TESTATA_LEGGE(int I, bool LINEARE, float SMAX, float VMAX, float AMAX) {
+  const bool lineare = LINEARE;
   SWINDO(0, 1, 0, 0.923f);
   INK(4);
   RIQUADRO();
@@ -62,6 +54,19 @@ void DISPLE0(float T0, float& TC, float& SMAX, float& VMAX, float& AMAX, int I, 
   SYMBOL(10, 7, z(lineare ? "[ mm/sec ]" : "[ rad/sec ]"));
   MOVABS(0.732f, 0.8328f);
   SYMBOL(10, 7, z(lineare ? "[ mm/sec**2 ]" : "[ rad/sec**2 ]"));
+}
+
+void DISPLE0(float T0, float& TC, float& SMAX, float& VMAX, float& AMAX, int I, int UNIT) {
+  const int L = DATAB.LIVELLO;
+  const bool lineare = LEGINP.ITIPO(I, L) == 2;
+  fio::rewind(UNIT);
+  SWINDO(0, 1, 0, 1);
+  ERASE();
+  if (VMAX < 1.0e-4f) VMAX = 1.0e-4f;
+  if (AMAX < 1.0e-4f) AMAX = 1.0e-4f;
+  if (SMAX < 1.0e-4f) SMAX = 1.0e-4f;
+  if (TC < 1.0e-4f) TC = 1.0e-4f;
+  TESTATA_LEGGE(I, lineare, SMAX, VMAX, AMAX);
 
   SWINDO(0.02f, 0.96f, 0.0128f, 0.794f);
   DWINDO(T0, TC, -1.01f, 1.051f);

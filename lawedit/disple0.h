@@ -8,3 +8,7 @@
 // left open. Nothing is drawn beyond the law's end time TFINE. A read fault is
 // reported and the drawing abandoned.
 void DISPLE0(float T0, float& TC, float& SMAX, float& VMAX, float& AMAX, int I, int UNIT);
+// The heading of a law diagram: the frame of the upper band, the driver's number,
+// the three full scales (the displacement in degrees for a rotary driver) and their
+// units. Shared by the law diagrams of the segment editor and of the base cycle.
+void TESTATA_LEGGE(int I, bool LINEARE, float SMAX, float VMAX, float AMAX);
