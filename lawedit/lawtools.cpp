@@ -14,8 +14,6 @@ namespace {
 void non_disponibile() { MESSAGGIO(std::string("Funzione non ancora disponibile.\n\n  PREMI UN TASTO..") + '\0'); }
 }  // namespace
 
-void DISPIN_FILE(int, std::string_view) {}
-
 void RACC_ACC(int, char) { non_disponibile(); }
 
 void DAT_GEN(int, int& CANCEL) {
@@ -24,8 +22,3 @@ void DAT_GEN(int, int& CANCEL) {
 }
 
 void PASS_PUNTO(int) { non_disponibile(); }
-
-void SAVEONFILE(std::span<char>, int& CANCEL) {
-  CANCEL = 1;
-  non_disponibile();
-}

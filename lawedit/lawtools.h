@@ -5,13 +5,9 @@
 #include <span>
 #include <string_view>
 
-// Description of driver I's law written to the text file NAME.
-void DISPIN_FILE(int I, std::string_view NAME);
 // Blend of the accelerations of driver I's law: TIPO 'R' two segments, 'A' imposed.
 void RACC_ACC(int I, char TIPO);
 // Start time, number of cycles and synchronisation time of driver I's law.
 void DAT_GEN(int I, int& CANCEL);
 // Passage of driver I's law through a given point.
 void PASS_PUNTO(int I);
-// Asks the file of the law's text export into NAME; CANCEL 1 when none was chosen.
-void SAVEONFILE(std::span<char> NAME, int& CANCEL);

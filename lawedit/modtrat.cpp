@@ -18,6 +18,7 @@
 #include "lawedit/lawservices.h"
 #include "lawedit/lawtools.h"
 #include "lawedit/resetdal.h"
+#include "lawedit/saveonfile.h"
 #include "laws/leginp.h"
 #include "laws/shapes.h"
 #include "model/datab.h"
@@ -209,6 +210,7 @@ void MOD_TRAT(int I, int KIND) {
         int a = 1;
         SAVEONFILE(nome.span(), a);
         if (a != 0) continue;
+        ESPORTA_LEGGE(I, nome.view());
       }
       ricostruisci(I, L);
       break;
