@@ -16,9 +16,4 @@ void non_disponibile() { MESSAGGIO(std::string("Funzione non ancora disponibile.
 
 void RACC_ACC(int, char) { non_disponibile(); }
 
-void DAT_GEN(int, int& CANCEL) {
-  CANCEL = 1;
-  non_disponibile();
-}
-
 void PASS_PUNTO(int) { non_disponibile(); }

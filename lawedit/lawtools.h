@@ -7,7 +7,5 @@
 
 // Blend of the accelerations of driver I's law: TIPO 'R' two segments, 'A' imposed.
 void RACC_ACC(int I, char TIPO);
-// Start time, number of cycles and synchronisation time of driver I's law.
-void DAT_GEN(int I, int& CANCEL);
 // Passage of driver I's law through a given point.
 void PASS_PUNTO(int I);

@@ -10,6 +10,7 @@
 #include "app/textutil.h"
 #include "app/valuedlg.h"
 #include "graphics/scheme.h"
+#include "lawedit/datgen.h"
 #include "lawedit/disple0.h"
 #include "lawedit/dispin.h"
 #include "lawedit/inptratt.h"
