@@ -14,6 +14,4 @@ namespace {
 void non_disponibile() { MESSAGGIO(std::string("Funzione non ancora disponibile.\n\n  PREMI UN TASTO..") + '\0'); }
 }  // namespace
 
-void RACC_ACC(int, char) { non_disponibile(); }
-
 void PASS_PUNTO(int) { non_disponibile(); }

@@ -5,7 +5,5 @@
 #include <span>
 #include <string_view>
 
-// Blend of the accelerations of driver I's law: TIPO 'R' two segments, 'A' imposed.
-void RACC_ACC(int I, char TIPO);
 // Passage of driver I's law through a given point.
 void PASS_PUNTO(int I);

@@ -18,6 +18,7 @@
 #include "lawedit/lawscratch.h"
 #include "lawedit/lawservices.h"
 #include "lawedit/lawtools.h"
+#include "lawedit/raccacc.h"
 #include "lawedit/resetdal.h"
 #include "lawedit/saveonfile.h"
 #include "laws/leginp.h"
