@@ -1,7 +1,6 @@
 #include "lawedit/datgen.h"
 
 #include <cmath>
-#include <cstdio>
 #include <initializer_list>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "model/datab.h"
 #include "platform/dialog.h"
 #include "platform/format.h"
+#include "platform/ui.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ void INSERT_VALUE_RM(platform::Dialog& D, int ID) {
 void RICHIESTA_MULTIPLA(float& T0, int& N, float& TS, int& CANCEL) {
   platform::Dialog D;
   const bool loaded = D.init(182);
-  if (!loaded) std::puts("Error:dialog not found");
+  if (!loaded) platform::ui().console_line("Error:dialog not found");
   W = Richiesta{};
   W.t0 = W.t0_0 = T0;
   W.ts = W.ts_0 = TS;

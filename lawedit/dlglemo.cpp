@@ -1,7 +1,6 @@
 #include "lawedit/dlglemo.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "app/messages.h"
@@ -10,6 +9,7 @@
 #include "model/datab.h"
 #include "platform/dialog.h"
 #include "platform/format.h"
+#include "platform/ui.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ void DLGLEMO(int SEGMENT, int DRIVER, int& CANCEL) {
     // 2. The dialog.
     platform::Dialog D;
     if (!D.init(126)) {
-      std::puts("Error:dialog not found");
+      platform::ui().console_line("Error:dialog not found");
       CANCEL = 1;
       return;
     }

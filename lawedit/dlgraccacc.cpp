@@ -1,7 +1,6 @@
 #include "lawedit/dlgraccacc.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "app/valuedlg.h"
 #include "lawedit/raccacc.h"
@@ -9,6 +8,7 @@
 #include "model/datab.h"
 #include "platform/dialog.h"
 #include "platform/format.h"
+#include "platform/ui.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void DLGRACC_ACC(float& LEFT, float& RIGHT, int& CANCEL) {
   CANCEL = 0;
   platform::Dialog D;
   const bool loaded = D.init(127);
-  if (!loaded) std::puts("Error:dialog not found");
+  if (!loaded) platform::ui().console_line("Error:dialog not found");
   LEFT = RIGHT = W_SX = W_DX = 0;
   D.set_text(ED_SX, fio::list_real(0));
   D.set_text(ED_DX, fio::list_real(0));

@@ -17,7 +17,7 @@
 #include "lawedit/isrotante.h"
 #include "lawedit/lawscratch.h"
 #include "lawedit/lawservices.h"
-#include "lawedit/lawtools.h"
+#include "lawedit/passpunto.h"
 #include "lawedit/raccacc.h"
 #include "lawedit/resetdal.h"
 #include "lawedit/saveonfile.h"
