@@ -70,12 +70,13 @@ struct Blend : lefx::LawEdit {
 };
 
 TEST_F(Blend, BothSegmentsRiseThenReturn) {
-  law({{1, 0.5f, 10}, {1, 1.0f, 0}});
+  law({{4, 0.5f, 10}, {3, 1.0f, 0}});
   answer(1);  // segment 1
   answer(1);  // both segments move
   RACC_ACC(1, 'R');
   EXPECT_EQ(count_shown("box", "RACCORDO"), 0);
   EXPECT_EQ(LEGINP.ISOTTPT(1, 1, 1), 1);
+  EXPECT_EQ(LEGINP.ISOTTPT(2, 1, 1), 3);  // K2 keeps its shape with its new fractions
   // The joint now carries an acceleration: the end ramp of 1 and the start ramp of 2
   // are gone.
   EXPECT_FLOAT_EQ(LEGINP.DAL(7, 1, 1, 1), 0);
