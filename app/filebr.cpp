@@ -9,3 +9,8 @@ void ASK_FILEBR(float X, float Y, std::string_view TITLE, std::span<char> CHNOME
                 bool OPENMODE) {
   ASK_FILEQN(X, Y, TITLE, CHNOME, FULLNAME, DIRECTORY, EXT, OK, FILTERTEXT, OPENMODE);
 }
+
+void ASK_FILEBRJ(std::string_view TITLE, std::span<char> NAME, std::span<char> FULLNAME, std::string_view DIRECTORY,
+                 std::string_view EXT, bool& OK, std::string_view FILTERTEXT, int FORM) {
+  ASK_FILEQNJ(0, 0, TITLE, NAME, FULLNAME, DIRECTORY, EXT, OK, FILTERTEXT, FORM == 1);
+}

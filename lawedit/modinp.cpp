@@ -19,7 +19,6 @@
 #include "lawedit/disple.h"
 #include "lawedit/isrotante.h"
 #include "lawedit/lawservices.h"
-#include "lawedit/lawtools.h"
 #include "lawedit/mainle1.h"
 #include "lawedit/modtrat.h"
 #include "lawedit/posleg.h"

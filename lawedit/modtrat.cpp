@@ -10,14 +10,17 @@
 #include "app/textutil.h"
 #include "app/valuedlg.h"
 #include "graphics/scheme.h"
+#include "lawedit/datgen.h"
 #include "lawedit/disple0.h"
 #include "lawedit/dispin.h"
 #include "lawedit/inptratt.h"
 #include "lawedit/isrotante.h"
 #include "lawedit/lawscratch.h"
 #include "lawedit/lawservices.h"
-#include "lawedit/lawtools.h"
+#include "lawedit/passpunto.h"
+#include "lawedit/raccacc.h"
 #include "lawedit/resetdal.h"
+#include "lawedit/saveonfile.h"
 #include "laws/leginp.h"
 #include "laws/shapes.h"
 #include "model/datab.h"
@@ -209,6 +212,7 @@ void MOD_TRAT(int I, int KIND) {
         int a = 1;
         SAVEONFILE(nome.span(), a);
         if (a != 0) continue;
+        ESPORTA_LEGGE(I, nome.view());
       }
       ricostruisci(I, L);
       break;

@@ -88,6 +88,10 @@ class Ui {
   // The folder browser, titled title, starting at folder (may be empty). True with the
   // chosen folder's full path in folder; false, folder unchanged, when cancelled.
   virtual bool browse_folder(std::string_view title, std::string& folder) = 0;
+
+  // A modal read-only window titled caption that shows text (lines separated by line
+  // feeds) and returns when the user closes it.
+  virtual void show_text(std::string_view caption, std::string_view text);
 };
 
 Ui& ui();

@@ -6,7 +6,9 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,6 +26,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QVBoxLayout>
 #include <QThread>
 #include <QHeaderView>
 #include <QPainter>
@@ -564,6 +567,25 @@ int QtUi::message_box(std::string_view text, std::string_view caption, unsigned 
   int result = IDOK;
   in_window_thread([&] { result = show_box(owner_, text, caption, flags); });
   return result;
+}
+
+void QtUi::show_text(std::string_view caption, std::string_view text) {
+  in_window_thread([&] {
+    QDialog d(owner_);
+    d.setWindowTitle(qs(caption));
+    auto* box = new QVBoxLayout(&d);
+    auto* e = new QPlainTextEdit(&d);
+    e->setReadOnly(true);
+    e->setLineWrapMode(QPlainTextEdit::NoWrap);
+    e->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    e->setPlainText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    box->addWidget(e);
+    auto* b = new QDialogButtonBox(QDialogButtonBox::Close, &d);
+    QObject::connect(b, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    box->addWidget(b);
+    d.resize(900, 500);
+    d.exec();
+  });
 }
 
 void QtUi::console_line(std::string_view text) {

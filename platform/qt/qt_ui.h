@@ -28,6 +28,7 @@ class QtUi : public Ui {
   int run_dialog(Dialog& dialog) override;
   bool choose_color(int32_t& colour, std::array<int32_t, 16>& custom) override;
   bool browse_folder(std::string_view title, std::string& folder) override;
+  void show_text(std::string_view caption, std::string_view text) override;
 
   bool show_modeless(Dialog& dialog) override;
   void close_modeless(Dialog& dialog) override;

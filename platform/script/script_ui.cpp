@@ -28,6 +28,10 @@ int ScriptUi::message_box(std::string_view text, std::string_view caption, unsig
   return answer;
 }
 
+void ScriptUi::show_text(std::string_view caption, std::string_view text) {
+  shown.push_back({"text", std::string(text), std::string(caption), 0, 0});
+}
+
 void ScriptUi::console_line(std::string_view text) {
   shown.push_back({"console", std::string(text), "", 0, 0});
 }

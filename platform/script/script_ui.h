@@ -59,6 +59,8 @@ class ScriptUi : public Ui {
   void close_modeless(Dialog& dialog) override;
   bool choose_color(int32_t& colour, std::array<int32_t, 16>& custom) override;
   bool browse_folder(std::string_view title, std::string& folder) override;
+  // Recorded as "text", closed at once.
+  void show_text(std::string_view caption, std::string_view text) override;
 
   void reset();
   // Answers for the next message boxes (IDYES, IDNO, IDCANCEL, IDOK); when the

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "lawedit/inptratt.h"
+#include "lawedit/resetdal.h"
 #include "lawedit_fixture.h"
 
 namespace {
@@ -117,6 +118,8 @@ TEST_F(InpTratt, NothingMovingIsADwellUnlessTheChoiceFixesTheMotion) {
     SCOPED_TRACE(c.code);
     script_ui().reset();
     one_segment(2, 1, 5);
+    // Fractions the part-duration dialog accepts as they stand.
+    SETDAL_STANDARD(&LEGINP.DAL(1, 1, 1, 1));
     LEGINP.VI_VF(1, 1, 1, 1) = 0;
     choose(c.code, "1", c.code == 15 || c.code == 17 ? nullptr : "0", "0", "0");
     script_ui().box_answers = {platform::IDYES};
