@@ -11,6 +11,8 @@
 #include "guides/copy.h"
 #include "guides/draw.h"
 #include "guides/edit_standins.h"
+#include "guides/fillet.h"
+#include "guides/segcmd.h"
 #include "guides/erase.h"
 #include "guides/guide.h"
 #include "guides/pick.h"
