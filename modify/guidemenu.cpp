@@ -10,7 +10,7 @@
 #include "graphics/scheme.h"
 #include "guides/copy.h"
 #include "guides/draw.h"
-#include "guides/edit_standins.h"
+#include "guides/info.h"
 #include "guides/fillet.h"
 #include "guides/segcmd.h"
 #include "guides/erase.h"
