@@ -2,7 +2,12 @@
 // world window, answers in the segment dialog.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "../app/pick_fixture.h"
+#include "../common/tempdir.h"
+#include "guides/guidefile.h"
+#include "platform/units.h"
 #include "guide_fixtures.h"
 #include "guides/erase.h"
 #include "guides/fillet.h"
@@ -90,6 +95,38 @@ TEST_F(SottoMenu, BuildAddChangeAndLeave) {
   }
   EXPECT_TRUE(aiuto);
   EXPECT_EQ(ui().dialogs.size(), 3u);
+  // Saved and read back, the guide is the one built.
+  const auto vecchia = std::filesystem::current_path();
+  const auto dir = test_common::enter_temp_dir("varlo_gsub_");
+  std::vector<REC_TRATTO> prima;
+  for (REC_TRATTO* T : in_ordine(G)) prima.push_back(*T);
+  const REC_GUIDA g0 = *G;
+  fio::open(31, "g.txt", "SEQUENTIAL", "FORMATTED", "REPLACE");
+  SALVA_GUIDE(31);
+  fio::close(31);
+  const int l = DATAB.LIVELLO;
+  RESET_GUIDE();
+  DATAB.LIVELLO = l;
+  fio::open(32, "g.txt", "SEQUENTIAL", "FORMATTED", "OLD");
+  std::string riga;
+  fio::read_line(32, riga);  // "GUIDE"
+  EXPECT_TRUE(LEGGI_GUIDE(32));
+  fio::close(32);
+  test_common::leave_temp_dir(vecchia, dir);
+  ASSERT_EQ(NUM_GUIDA(1), 1);
+  REC_GUIDA* R = VETTINI_GUIDA(1);
+  EXPECT_EQ(R->NODO_RIF, g0.NODO_RIF);
+  EXPECT_NEAR(R->X_RIF, g0.X_RIF, 1e-3);
+  EXPECT_NEAR(R->S_MAX, g0.S_MAX, 1e-3);
+  const std::vector<REC_TRATTO*> dopo = in_ordine(R);
+  ASSERT_EQ(dopo.size(), prima.size());
+  for (std::size_t i = 0; i < dopo.size(); ++i) {
+    EXPECT_EQ(dopo[i]->TIPO, prima[i].TIPO);
+    EXPECT_EQ(dopo[i]->INDICE, prima[i].INDICE);
+    EXPECT_NEAR(dopo[i]->X2, prima[i].X2, 1e-3);
+    EXPECT_NEAR(dopo[i]->Y2, prima[i].Y2, 1e-3);
+    EXPECT_NEAR(dopo[i]->S2, prima[i].S2, 1e-3);
+  }
 }
 
 TEST_F(SottoMenu, RefusedSelectionsAndCommands) {
