@@ -1,13 +1,17 @@
 #include "guides/erase.h"
 
 #include <cmath>
+#include <cstdlib>
 
+#include <vector>
+
+#include "erase/remove.h"
 #include "guides/builder.h"
 #include "model/datab.h"
 #include "model/datac.h"
 #include "kinematics/kinstate.h"
 
-void SUB_ERASE_GUIDA(int SELETTORE, bool) {
+void SUB_ERASE_GUIDA(int SELETTORE, bool NODO) {
   REC_GUIDA* G = GUIDA_CORR;
   if (G == nullptr) return;
   const int L = DATAB.LIVELLO;
@@ -60,6 +64,18 @@ void SUB_ERASE_GUIDA(int SELETTORE, bool) {
   if (SELETTORE == 1 && livello) VETTINI_GUIDA(L) = GUIDA_CORR;
   if (SELETTORE == 2) GUIDE_UNDO = GUIDA_CORR;
   if (SELETTORE == 3) GUIDE_SCAMBIO = GUIDA_CORR;
+  // 9. The reference node, the level's last slot (the node being entered while
+  // digitizing) kept out of the compaction.
+  if (zero && NODO) {
+    const int n = GUIDA_TMP->NODO_RIF;
+    if (n >= 1 && n < DATAB.NNODI(L)) {
+      REC_GUIDA* corr = GUIDA_CORR;
+      --DATAB.NNODI(L);
+      REMOVE_NODO(n, true);
+      ++DATAB.NNODI(L);
+      GUIDA_CORR = corr;
+    }
+  }
   // 10.-11. Release the record.
   delete GUIDA_TMP;
   GUIDA_TMP = nullptr;
@@ -143,11 +159,40 @@ void APRI_GUIDA(bool QUIET) {
   const int L = DATAB.LIVELLO;
   const float Lc = G->S_MAX - G->S_MIN;
   G->CHIUSA = 0;
-  auto sposta_negativi = [&](float d) {
-    if (QUIET) return;
-    for (int v = 1; v <= DATAC.NUMVET && v <= 204; ++v)
-      if (KINVET.SVETT(v) < 0.0f) KINVET.SVETT(v) += d;
+  // The sliders on this guide: each vector whose tip runs on it, with the segment
+  // that holds its abscissa and that segment's lower abscissa, so that the abscissa
+  // follows its segment when the renumbering moves it.
+  struct Pattino {
+    int v;
+    REC_TRATTO* T;
+    float s1, t;
   };
+  std::vector<Pattino> pattini;
+  if (!QUIET) {
+    const auto& C = DATAC;
+    for (int v = 1; v <= C.NUMVET && v <= 204; ++v) {
+      const int e = std::abs(C.MATEST(2, v));
+      if (e < 1 || e > MAXNODI || (C.KODE(v) != 10 && C.KODE(v) != 11)) continue;
+      const int g = DATAB.PUMEC(e, L);
+      if (g != G->NODO_RIF || g < 1 || g > MAXNODI || DATAB.KOD(g, L) != KOD_GUIDA) continue;
+      float t = KINVET.SVETT(v);
+      if (Lc > 0.0f) {
+        while (t > G->S_MAX) t -= Lc;
+        while (t < G->S_MIN) t += Lc;
+      }
+      REC_TRATTO* T = G->TRATTO_ORIG;
+      for (int k = 0; T && k < 100000; ++k) {
+        if (T->S1 <= t && t <= T->S2) break;
+        T = T->SUP;
+        if (T == G->TRATTO_ORIG) T = nullptr;
+      }
+      if (T && T != S) pattini.push_back({v, T, T->S1, t});
+    }
+  }
+  auto segui_tratti = [&] {
+    for (const Pattino& p : pattini) KINVET.SVETT(p.v) = p.t + (p.T->S1 - p.s1);
+  };
+
   if (S->SUP == S || S->SUP == nullptr || S->INF == nullptr) {
     // A ring of one segment (or a chain already open at S): nothing is left around it.
     if (S->SUP && S->SUP != S) S->SUP->INF = nullptr;
@@ -173,24 +218,19 @@ void APRI_GUIDA(bool QUIET) {
     G->TRATTO_ORIG = G->TRATTO_INF = N;
     G->TRATTO_SUP = S->INF;
     G->S_MIN = N->S1;
-    sposta_negativi(Lc);
     verso = 1;
   } else if (S->INDICE > 0) {
     cucitura = cucitura || S == G->TRATTO_SUP;
     G->TRATTO_SUP = S->INF;
     G->TRATTO_INF = S->SUP;
     G->S_MAX = S->INF->S2;
-    if (S->INDICE == 1) {
-      G->TRATTO_ORIG = S->INF;
-      sposta_negativi(-Lc);
-    }
+    if (S->INDICE == 1) G->TRATTO_ORIG = S->INF;
     verso = -1;
   } else {
     cucitura = cucitura || S == G->TRATTO_SUP;
     G->TRATTO_INF = S->SUP;
     G->TRATTO_SUP = S->INF;
     G->S_MIN = S->SUP->S1;
-    if (S->INDICE == -1) sposta_negativi(Lc);
     verso = 1;
   }
   // 3. Release S.
@@ -200,7 +240,10 @@ void APRI_GUIDA(bool QUIET) {
   TRATTO_CORR = nullptr;
   OBLIA_TRATTI_NODI();
   if (!QUIET && L >= 1 && L <= 4 && G->NUMERO >= 1 && G->NUMERO <= MAX_GUIDE) --NUM_CURVE(G->NUMERO, L);
-  if (QUIET || cucitura) return;
+  if (QUIET || cucitura) {
+    segui_tratti();
+    return;
+  }
   // 4. Renumber the segments that changed side; the shape stays.
   REC_TRATTO* O = G->TRATTO_ORIG;
   if (verso == -1) {
@@ -236,6 +279,7 @@ void APRI_GUIDA(bool QUIET) {
       prev = C;
     }
   }
+  segui_tratti();
   GUIDA_CORR = nullptr;
   TRATTO_CORR = nullptr;
 }

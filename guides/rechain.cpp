@@ -163,6 +163,9 @@ void AGGIORNA_PARAMETRI_GUIDA(bool& ORIGINE, int DIR) {
     O->TAN1 = G->TAN_RIF;
     m = DIR == 1 ? SU : (DIR == -1 ? GIU : NESSUNO);
     C = O;
+    // Walking up only, the segments below the reference point stay as they are, and
+    // so does the lower end.
+    if (m == SU && O->INF && G->TRATTO_INF && G->TRATTO_INF->INDICE < 0) G->S_MIN = G->TRATTO_INF->S1;
   } else {
     if (O->INDICE == 1) return;
     O->INDICE = -1;

@@ -1,5 +1,9 @@
 #pragma once
-// The guide sub-menu of the digitizing strip ("Guide").
-// First form: the sub-menu is not part of the program yet; it says so and changes
-// nothing. The guide commands replace it.
+// The guide sub-menu of the digitizing strip: new guides, and the selected guide's
+// segments added, changed, filleted and deleted, guides erased and duplicated.
+#include <string>
+
+// The sub-menu; returns to the digitizing command.
 void SUB_GUIDA();
+// The sub-menu's help text: 13 lines, each ended by a line feed.
+std::string TESTO_AIUTO_GUIDE();

@@ -5,7 +5,7 @@
 #include "digitize/digstate.h"
 #include "graphics/primitives.h"
 #include "graphics/symbols.h"
-#include "guides/edit_standins.h"
+#include "guides/move.h"
 #include "guides/geometry.h"
 #include "guides/guide.h"
 #include "guides/pick.h"

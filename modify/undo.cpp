@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "guides/copy.h"
-#include "guides/edit_standins.h"
+#include "guides/move.h"
 #include "guides/erase.h"
 #include "guides/guide.h"
 #include "kinematics/kinstate.h"

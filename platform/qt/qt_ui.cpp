@@ -205,12 +205,17 @@ class ModelDialog : public QDialog, public DialogView {
   }
   void ended(int result) override { done(result); }
   void controls_changed() override {
-    for (QWidget* w : w_) w->deleteLater();
+    // The old widgets go at once from the screen: a running dialog's nested event
+    // loop does not delete them until it ends.
+    for (QWidget* w : w_) {
+      w->hide();
+      w->deleteLater();
+    }
     w_.clear();
     for (int i = 0; i < m_.count(); ++i) w_.push_back(watched(make(i), i));
     for (int i = 0; i < m_.count(); ++i) {
       refresh(i);
-      w_[std::size_t(i)]->show();
+      w_[std::size_t(i)]->setVisible(m_.control(i).visible);
     }
   }
 

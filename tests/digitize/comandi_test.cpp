@@ -259,7 +259,7 @@ TEST_F(Comandi, ModesAndCodes) {
   }
   // The commands still to come say so and change nothing.
   const Datab prima = DATAB;
-  for (int c : {23, 35}) {
+  for (int c : {23}) {
     ui().reset();
     comando(c);
     EXPECT_EQ(boxes("non ancora disponibile"), 1) << c;
