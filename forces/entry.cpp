@@ -40,12 +40,12 @@ bool nuova_voce(int KIND, int& n) {
   return true;
 }
 
-bool nodo(std::string_view titolo, int modo, int& N) {
+bool nodo(std::string_view titolo, int modo, int& N, int colore) {
   char ch = ' ';
   N = 0;
   PUNT_N_DUE(N, ch, modo, z(titolo));
   if (ch == 27) return false;
-  CERCHIANODO(N, 7);
+  CERCHIANODO(N, colore);
   return true;
 }
 
@@ -285,4 +285,3 @@ void SCRIVI_STRUTTURA_DATI() {
   JCLOSE(U, "SCRIVI_STRUTTURA_DATI");
 }
 
-void INTRODUCI_FORZE_DA_TABELLA() {}
