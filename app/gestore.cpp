@@ -21,6 +21,7 @@
 #include "files/asksalva.h"
 #include "files/vrlwrite.h"
 #include "forces/datiforze.h"
+#include "forces/inerz.h"
 #include "forces/inerzia.h"
 #include "forces/intrf.h"
 #include "forces/masse.h"
@@ -368,9 +369,9 @@ void GESTORE() {
         break;
       case 'P':
         SETTITOLO(con_nul("P > Masse e Momenti d'Inerzia"));
-        // The mass editor is not part of the program yet: the level's data stay
-        // unconfirmed, so it keeps its default masses.
-        non_disponibile(c);
+        INERZ1();
+        // The level's masses are now the user's.
+        MASSE.INERZIA(L) = true;
         if (!CINETOSTATICA_OK) backup();
         testa = true;
         break;
