@@ -7,7 +7,7 @@
 #include "app/keys.h"
 #include "app/menu.h"
 #include "app/textutil.h"
-#include "app/ui_standins.h"
+#include "diagrams/rifrel.h"
 #include "app/valuedlg.h"
 #include "graphics/device.h"
 #include "graphics/flags.h"

@@ -16,6 +16,7 @@
 #include "app/state.h"
 #include "app/ui_standins.h"
 #include "diagrams/output1.h"
+#include "diagrams/output2.h"
 #include "diagrams/rifrel.h"
 #include "files/archivio.h"
 #include "files/asksalva.h"
@@ -393,8 +394,11 @@ void GESTORE() {
         testa = true;
         break;
       case 'R':
+        OUTPUT2(con_nul("R > Moti Relativi"));
+        testa = true;
+        break;
       case 'T':
-        if (c == 'T') SETTITOLO(con_nul("T > Visualizza le Traiettorie"));
+        SETTITOLO(con_nul("T > Visualizza le Traiettorie"));
         non_disponibile(c);
         testa = true;
         break;

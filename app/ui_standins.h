@@ -13,7 +13,3 @@ inline FText<256> NOMECORRENTE;
 
 // Menu-bar action (window thread): the DXF export of the scheme.
 void PLOT_DXF();
-
-// Absolute reference frame of the diagrams, drawn again after a redraw (mode 2 from
-// the cursor's node pick) when its display toggle is on.
-void SHOWRIFABS(int32_t MODE);

@@ -205,7 +205,11 @@ void stampa(const Item& it) {
   riga(l);
   l << " ";
   riga(l);
-  if (it.patt) {
+  if (it.rel) {
+    // A relative motion heads with its two links, as its title does.
+    l << titolo(it);
+    riga(l);
+  } else if (it.patt) {
     l << "     analisi relativa carrello :" << it.s;
     riga(l);
     l << " vettore associato al carrello :" << it.q << " nodo di riferimento = " << it.r;

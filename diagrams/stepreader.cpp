@@ -101,3 +101,53 @@ int LEGGI_PASSO_V() {
   }
   return PASSO_LETTO;
 }
+
+int LEGGI_PASSO_R() {
+  const int L = DATAB.LIVELLO;
+  const int nn = DATAB.NNODI(L);
+  int ios = leggi(U_XY, BUF_XY, 2 + 2 * nn);
+  if (ios == fio::IOS_EOF) return PASSO_FINE;
+  if (ios != 0) {
+    ERRORE(" ERRORE NELL\"APERTURA DI \"" + NOMEVA.str() + "\"" + std::string(1, '\0'));
+    return PASSO_ERRORE;
+  }
+  TEMPO = BUF_XY[1];
+  for (int i = 1; i <= nn; ++i) {
+    DATAB.XSOL(i) = BUF_XY[2 * i];
+    DATAB.YSOL(i) = BUF_XY[2 * i + 1];
+  }
+  for (int d = 1; d <= LEGINP.NINP(L); ++d) {
+    ios = leggi(UNITINP.NUNIT(d), BUF_INP, 4);
+    if (ios == fio::IOS_EOF) break;
+    if (ios != 0) {
+      ERRORE(" errore lettura file " + UNITINP.NOMEFILE(d).trimmed() + std::string(1, '\0'));
+      return PASSO_ERRORE;
+    }
+    TEMPO = BUF_INP[0];
+    KINAZ.POSIZ(d) = BUF_INP[1];
+    KINAZ.VELOC(d) = BUF_INP[2];
+    KINAZ.ACC(d) = BUF_INP[3];
+  }
+  int n = 2 * DATAC.NUMLOOP + NINGR(L) + KINSYS.NUMPG;
+  if (n > 230) n = 230;
+  ios = leggi(U_SVA, BUF_SVA, 1 + 2 * n);
+  if (ios == 0) {
+    TEMPO = BUF_SVA[0];
+    for (int k = 1; k <= n; ++k) {
+      KINRIS.SOLVEL(k) = BUF_SVA[2 * k - 1];
+      KINRIS.SOLACC(k) = BUF_SVA[2 * k];
+    }
+  } else if (ios != fio::IOS_EOF) {
+    ERRORE(" errore lettura file " + NOMESVA.str() + std::string(1, '\0'));
+    return PASSO_ERRORE;
+  }
+  if (leggi(U_SVN, BUF_SVN, 1 + 4 * nn) == 0) {
+    for (int i = 1; i <= nn; ++i) {
+      KINRIS.TAUX(i) = BUF_SVN[4 * i - 3];
+      KINRIS.TAUY(i) = BUF_SVN[4 * i - 2];
+      KINRIS.GAMMAX(i) = BUF_SVN[4 * i - 1];
+      KINRIS.GAMMAY(i) = BUF_SVN[4 * i];
+    }
+  }
+  return PASSO_LETTO;
+}

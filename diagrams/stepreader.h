@@ -24,5 +24,8 @@ inline constexpr int PASSO_LETTO = 0, PASSO_FINE = 1, PASSO_ERRORE = -1;
 // the read failure has been reported with ERRORE.
 int LEGGI_PASSO_V();
 
+// The same for command R: positions, drivers, unknowns, nodes; no guide file.
+int LEGGI_PASSO_R();
+
 // "ERRORE NELL"APERTURA DI "<file>"" for the file actually used.
 void ERRORE_APERTURA(const std::string& FILE);

@@ -6,7 +6,7 @@
 #include "app/menu.h"
 #include "app/messages.h"
 #include "app/state.h"
-#include "app/ui_standins.h"
+#include "diagrams/rifrel.h"
 #include "digitize/addinp.h"
 #include "digitize/digstate.h"
 #include "erase/purge.h"

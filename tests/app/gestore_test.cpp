@@ -321,15 +321,15 @@ TEST_F(Gestore, BackupsAfterLawsAndModification) {
 TEST_F(Gestore, AnalysisDefaultsOkInvalidatesCancelDoesNot) {
   previous_run();
   script_ui().dialog_press(2);
-  EXPECT_FALSE(run({"R", "X"}));
+  EXPECT_FALSE(run({"T", "X"}));
   EXPECT_TRUE(CINEMATICA_OK);
 
   fresh();
-  // R's notice, then the warning of 3333 steps (No by default): go on.
+  // T's notice, then the warning of 3333 steps (No by default): go on.
   script_ui().box_answers = {platform::IDOK, platform::IDYES};
   script_ui().dialog_set_text(1000, "0.0003");
   script_ui().dialog_press(1);
-  EXPECT_FALSE(run({"R", "B"}));
+  EXPECT_FALSE(run({"T", "B"}));
   EXPECT_FALSE(CINEMATICA_OK);
   EXPECT_FLOAT_EQ(LEGINP.PASSO(1), 0.0003f);
   EXPECT_EQ(boxes("Numero Passi d'analisi = 3333\n").size(), 1u);
