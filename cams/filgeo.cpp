@@ -9,6 +9,8 @@
 #include "app/fileprompt.h"
 #include "app/messages.h"
 #include "cams/defced.h"
+#include "cams/setced.h"
+#include "graphics/flags.h"
 #include "files/directories.h"
 #include "platform/format.h"
 #include "platform/units.h"
@@ -262,4 +264,28 @@ void LOAD_FILE_CEDENTE(bool& OK, bool ROT, std::string& COMMENTO, int& KIND, flo
   DEFCED.ORA_CED = ora;
   COMMENTO = comm;
   OK = true;
+}
+
+void DEF_CED_NEW(bool ROT, int& KIND, float& R, float& T, float& AT, float& E, float& ANG, float& VERSO,
+                 float& RFRESA, float TA, bool& OK) {
+  SETTITOLO("Modulo Profilatura delle Camme");
+  OK = false;
+  DATA_ORA_CED();
+  SET_TIPO_MOVENTE(ROT);
+  SET_TA(TA);
+  int risposta = 0;
+  SET_CEDENTE(risposta);
+  if (risposta != 1 && risposta != 2) return;
+  KIND = GET_TIPO_CEDENTE();
+  GET_OLD_COMMON(KIND, R, T, AT, E, ANG, VERSO);
+  char c[41];
+  GET_COMMENT(c);
+  RFRESA = R;
+  SET_RAGGIOFRESA(R);
+  if (risposta == 1 && KIND != 0) {
+    bool ok = false;
+    M_SALGEO(ok, "-ultimo-.cam", "-ultimo-", DEFCED.DATA_CED.view(), DEFCED.ORA_CED.view(),
+             std::string_view(c, 41), VERSO, KIND, R, T, AT, E, ANG, RFRESA);
+    OK = true;
+  }
 }

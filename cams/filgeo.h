@@ -21,3 +21,9 @@ void LOAD_FILE_CEDENTE(bool& OK, bool ROT, std::string& COMMENTO, int& KIND, flo
                        float& AT, float& E, float& ANG, float& VERSO, float& RFRESA);
 // The current date (dd-mmm-yy) and time (hh:mm:ss) into DATA_CED and ORA_CED.
 void DATA_ORA_CED();
+
+// The follower step of the cam command: runs dialog 167 with the store's follower and
+// gives back its tuple; OK true only for Profila with a follower kind, which is also
+// kept in "-ultimo-.cam".
+void DEF_CED_NEW(bool ROT, int& KIND, float& R, float& T, float& AT, float& E, float& ANG, float& VERSO,
+                 float& RFRESA, float TA, bool& OK);
