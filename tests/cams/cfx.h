@@ -41,7 +41,7 @@ inline Moto armonica(double th, double H, double BETA) {
 }
 
 // Cam angle (rad) of sample I of N over 0..TH_END degrees.
-inline double angolo(int i, int N, double TH_END) { return (TH_END * i / (N - 1)) * PI / 180; }
+inline double angolo(int i, int N, double TH_END) { return N > 1 ? (TH_END * i / (N - 1)) * PI / 180 : 0; }
 
 // Writes the table (t, s, v, a) of N samples over the cam angles 0..TH_END (deg) at
 // the cam speed WD (deg/s): v = s' ω, a = s'' ω².
@@ -50,7 +50,7 @@ void scrivi_tabella(const std::string& name, int N, double TH_END, double WD, F 
   std::ofstream f(name, std::ios::binary);
   const double w = WD * PI / 180;
   for (int i = 0; i < N; ++i) {
-    const double thd = TH_END * i / (N - 1);
+    const double thd = N > 1 ? TH_END * i / (N - 1) : 0;
     const Moto m = law(angolo(i, N, TH_END));
     put(f, {float(thd / WD), float(m.s), float(m.s1 * w), float(m.s2 * w * w)});
   }
