@@ -289,3 +289,22 @@ void DEF_CED_NEW(bool ROT, int& KIND, float& R, float& T, float& AT, float& E, f
     OK = true;
   }
 }
+
+void INP_CED(bool ROT, int& KIND, float& R, float& T, float& AT, float& E, float& ANG, float& VERSO,
+             float& RFRESA, float TA, std::string& COMMENTO, bool& OK) {
+  OK = false;
+  DATA_ORA_CED();
+  SET_TIPO_MOVENTE(ROT);
+  SET_TA(TA);
+  int risposta = 0;
+  SET_CEDENTE(risposta);
+  if (risposta != 1 && risposta != 2) return;
+  KIND = GET_TIPO_CEDENTE();
+  GET_OLD_COMMON(KIND, R, T, AT, E, ANG, VERSO);
+  char c[41];
+  GET_COMMENT(c);
+  COMMENTO = std::string(c, 41);
+  RFRESA = R;
+  SET_RAGGIOFRESA(R);
+  OK = risposta == 1 && KIND != 0;
+}

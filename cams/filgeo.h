@@ -27,3 +27,6 @@ void DATA_ORA_CED();
 // kept in "-ultimo-.cam".
 void DEF_CED_NEW(bool ROT, int& KIND, float& R, float& T, float& AT, float& E, float& ANG, float& VERSO,
                  float& RFRESA, float TA, bool& OK);
+// DEF_CED_NEW without the title and the copy "-ultimo-.cam", giving the comment back.
+void INP_CED(bool ROT, int& KIND, float& R, float& T, float& AT, float& E, float& ANG, float& VERSO,
+             float& RFRESA, float TA, std::string& COMMENTO, bool& OK);
