@@ -277,3 +277,15 @@ TEST_F(Entry, ConfermaWritesNoCopyAndMRecomputes) {
   LEGGI_RECORD_PROFILO(32, p, ios);
   EXPECT_NEAR(p.X, 50, 1e-3);  // T 60 less the roller
 }
+
+TEST_F(Entry, ProfilaWithoutRollerOrFlatProfilesNothing) {
+  tabella(5);
+  ui.dialog_press(1334);  // no kind chosen: accepted as kind 0
+  int r = 0;
+  PROF(false, 0, 0, 1, 31, r);
+  EXPECT_EQ(r, 1);
+  EXPECT_EQ(GET_TIPO_CEDENTE(), 0);
+  EXPECT_EQ(fs::file_size(profilo()), 0u);
+  EXPECT_FALSE(fs::exists("-ultimo-.cam"));
+  EXPECT_TRUE(boxes().empty());
+}
