@@ -8,7 +8,7 @@
 #include "app/scratch.h"
 #include "app/state.h"
 #include "app/ui_standins.h"
-#include "cams/follower.h"
+#include "cams/defced.h"
 #include "erase/elimtab.h"
 #include "files/asksalva.h"
 #include "files/directories.h"

@@ -13,6 +13,7 @@
 #include "app/state.h"
 #include "app/textutil.h"
 #include "app/valuedlg.h"
+#include "cams/prof.h"
 #include "diagrams/interp.h"
 #include "diagrams/plot1d.h"
 #include "files/mechname.h"
@@ -324,7 +325,6 @@ void PLOT2D(bool ASTA, bool PATT, bool LEGGE, bool RELATIVO, int P, int Q, int R
     it.angolare = false;
   else
     it.angolare = !(P >= 1 && P <= 40 && LEGINP.ITIPO(P, L) == 2);
-  (void)CAPTION;
   // 1. Command list, saved window, principal driver.
   const std::string comandi = lista_comandi();
   SEEDW(G.SX1, G.SX2, G.SY1, G.SY2);
@@ -387,9 +387,15 @@ void PLOT2D(bool ASTA, bool PATT, bool LEGGE, bool RELATIVO, int P, int Q, int R
           disegna(it);
         }
         break;
-      case 'C':
-        MESSAGGIO(nul(std::string(NON_DISPONIBILE_CAMMA)));
-        break;
+      case 'C': {
+        int esito = 1;
+        PROF(it.angolare, 0, 0, LEGINP.TMAX(L), U_DIAGRAMMA, esito);
+        SETTITOLO(CAPTION);
+        if (esito == 1) NEWPAG();
+        JCLOSE(U_DIAGRAMMA, TAG);
+        BACK = esito != 1;
+        return;
+      }
       case 'H':
         MESSAG_HELP("- Comandi Modulo View -", " Tasti Abilitati:\n" + comandi);
         break;

@@ -1,0 +1,106 @@
+// The whole road: a four-bar analysed, command V on its rocker, key C, the follower
+// dialog answered for a rocking roller, Profila, then V out of the cam window. The
+// profile file holds one record per diagram record, on the closed form of the rocker.
+#include "../diagrams/dfx.h"
+#include "../graphics/recorder.h"
+#include "../kinematics/kin_fixtures.h"
+#include "cams/defced.h"
+#include "cams/prof2.h"
+#include "diagrams/output1.h"
+#include "kinematics/speed.h"
+
+using namespace dfx;
+
+namespace {
+
+constexpr double W = 2.0;
+constexpr float TMAX = 1.5f, PASSO = 0.05f;
+
+void analyse() {
+  kfx::four_bar();
+  const float ciclo = 2 * TMAX;
+  LEGINP.TMAX(1) = TMAX;
+  LEGINP.PASSO(1) = PASSO;
+  LEGINP.ISOTTP(1, 1) = 3;
+  LEGINP.TINIZ(1, 1) = 0.0f;
+  LEGINP.TSIN(1, 1) = 0.0f;
+  LEGINP.TCICLO(1, 1) = ciclo;
+  LEGINP.TFINE(1, 1) = ciclo;
+  LEGINP.NCICLI(1, 1) = -1;
+  LEGINP.DAL(1, 4, 1, 1) = float(W * ciclo * 180.0 / PI);
+  LEGINP.DAL(3, 4, 1, 1) = float(W);
+  LEGINP.DAL(5, 4, 1, 1) = 0.0f;
+  int result = -1;
+  float toll = 1e-6f;
+  int maxit = 30;
+  bool interrupted = true, esc = true;
+  SPEED(result, toll, maxit, interrupted, esc);
+  ASSERT_EQ(result, SPEED_OK);
+  CINEMATICA_OK = true;
+}
+
+}  // namespace
+
+class CamRoad : public Dir, public ConRegistratore {};
+
+TEST_F(CamRoad, RockerOfAFourBarProfiledFromItsDiagram) {
+  DEFCED = Defced{};
+  SET_COMMENT("#");
+  SET_LARGHEZZA_CONTATTO(1);
+  SET_MATERIALI_DEFAULT();
+  analyse();
+  double cx, cy;
+  kfx::four_bar_c(0, cx, cy);
+  const double mx = (cx + kfx::FB_G) / 2, my = cy / 2;
+  window_at(float(mx), float(my));
+  typed_pick('K', 0, float(mx), float(my));  // the middle of the rocker
+  keys("C");
+  const double T = 80, AT = 0, AB = 120, B = 60, Rr = 10;
+  auto& ui = platform::script_ui();
+  ui.dialog_set_checked(1287, true);
+  ui.dialog_set_text(1266, fio::list_real(float(2 * Rr)));
+  ui.dialog_set_text(1289, fio::list_real(float(T)));
+  ui.dialog_set_text(1290, fio::list_real(float(AT)));
+  ui.dialog_set_text(1291, fio::list_real(float(AB)));
+  ui.dialog_set_text(1292, fio::list_real(float(B)));
+  ui.dialog_press(1334);
+  keys("V");
+  ui.box_answers.push_back(platform::IDYES);
+  keys("\x1b");  // the viewer ended as with V: out of the pick
+  OUTPUT1("V > Visualizza i Diagrammi di Spostamento/Velocita'/Accelerazione");
+  EXPECT_EQ(GET_TIPO_CEDENTE(), 3);
+
+  const auto va = records(NOMEVA.str());
+  ASSERT_EQ(fio::open(40, "profil." + PID.str(), "SEQUENTIAL", "UNFORMATTED", "OLD"), 0);
+  std::vector<RecordProfilo> p;
+  RecordProfilo r{};
+  int ios = 0;
+  while (LEGGI_RECORD_PROFILO(40, r, ios)) p.push_back(r);
+  ASSERT_EQ(p.size(), va.size());
+  ASSERT_EQ(p.size(), std::size_t(std::lround(TMAX / PASSO)) + 1);
+  // Cam speed: 360 degrees over the analysis time; anticlockwise (the dialog's sense
+  // as the store held it).
+  const double wd = 360.0 / TMAX, sig = -1;
+  const double s0 = kfx::rocker_angle(0);
+  auto pitch = [&](double t, double& x, double& y) {
+    const double th = wd * t * PI / 180, s = kfx::rocker_angle(W * t) - s0;
+    const double f1 = AT * PI / 180 + sig * th, f2 = AB * PI / 180 + s + sig * th;
+    x = T * std::cos(f1) + B * std::cos(f2);
+    y = T * std::sin(f1) + B * std::sin(f2);
+  };
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const double t = va[i][0];
+    EXPECT_NEAR(va[i][1], kfx::rocker_angle(W * t) - s0, 1e-4) << t;
+    double x, y, xa, ya, xb, yb;
+    const double h = 1e-5;
+    pitch(t, x, y);
+    pitch(t - h, xa, ya);
+    pitch(t + h, xb, yb);
+    // The roller's radius from the pitch point along the normal, turned a quarter
+    // from the velocity against the cam's sense.
+    const double vx = (xb - xa) / (2 * h), vy = (yb - ya) / (2 * h), v = std::hypot(vx, vy);
+    const double qx = x + Rr * (-sig * vy / v), qy = y + Rr * (sig * vx / v);
+    EXPECT_NEAR(p[i].X, qx, 1e-3) << t;
+    EXPECT_NEAR(p[i].Y, qy, 1e-3) << t;
+  }
+}
