@@ -11,9 +11,6 @@
 // Full path of the current mechanism file, blank when there is none.
 inline FText<256> NOMECORRENTE;
 
-// Menu-bar action (window thread): the DXF export of the scheme.
-void PLOT_DXF();
-
 // Absolute reference frame of the diagrams, drawn again after a redraw (mode 2 from
 // the cursor's node pick) when its display toggle is on.
 void SHOWRIFABS(int32_t MODE);
