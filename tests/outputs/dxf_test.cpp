@@ -6,6 +6,7 @@
 #include "../model/mech_fixtures.h"
 #include "graphics/dimsimb.h"
 #include "graphics/primitives.h"
+#include "guides/guide.h"
 #include "laws/leginp.h"
 #include "outputs/dxf/dxf.h"
 #include "platform/script/script_ui.h"
@@ -267,4 +268,37 @@ TEST_F(Dxf, FiguresOfSlidersAttachmentsHingesAndDrivers) {
   e = entita();
   EXPECT_EQ(conta(e, "ARC", 200), 2);
   EXPECT_EQ(conta(e, "LINE", 200), 1 + 3);
+}
+
+TEST_F(Dxf, GuidesWrittenOncePerDrawing) {
+  // One open guide: a line from (0, 0) to (50, 0), then a quarter arc about (50, 20).
+  fx::nodes({{0, 0, 1}, {60, 0, 10}});
+  REC_TRATTO retta, arco;
+  retta.TIPO = TIPO_RETTA;
+  retta.X1 = 0, retta.Y1 = 0, retta.X2 = 50, retta.Y2 = 0;
+  arco.TIPO = TIPO_ARCO;
+  arco.XC = 50, arco.YC = 20, arco.RAGGIO = 20;
+  arco.FI1 = float(-PI / 2), arco.FI2 = 0, arco.AMPIEZZA = float(PI / 2);
+  retta.SUP = &arco;
+  arco.INF = &retta;
+  REC_GUIDA g;
+  g.TRATTO_INF = &retta;
+  g.TRATTO_ORIG = &retta;
+  g.TRATTO_SUP = &arco;
+  VETTINI_GUIDA(DATAB.LIVELLO) = &g;
+  const auto e = entita();
+  VETTINI_GUIDA(DATAB.LIVELLO) = nullptr;
+  int linee = 0, archi = 0;
+  for (const auto& x : e) {
+    if (x.g.at(62) != "  0") continue;
+    if (x.tipo == "LINE" && x.n(11) == 50.0) ++linee;
+    if (x.tipo == "ARC") {
+      ++archi;
+      EXPECT_NEAR(x.n(40), 20.0, 1e-5);
+      EXPECT_NEAR(x.n(50), -90.0, 1e-4);
+      EXPECT_NEAR(x.n(51), -0.01, 1e-4);
+    }
+  }
+  EXPECT_EQ(linee, 1);  // the two symbols of the level do not repeat it
+  EXPECT_EQ(archi, 1);
 }

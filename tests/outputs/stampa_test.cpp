@@ -87,3 +87,13 @@ TEST_F(Stampa, SpoolThatCannotBeOpenedAbandonsTheCommand) {
   ASSERT_FALSE(shown.empty());
   EXPECT_NE(shown.back().text.find("Impossibile aprire il file di stampa stam.42"), std::string::npos);
 }
+
+TEST_F(Stampa, LinkWithoutVectorAbandonsBeforeTheSpool) {
+  quadrilatero();
+  DATAC.NUMVET = 1;  // links 2-3 and 3-4 have no vector
+  STAMPA();
+  EXPECT_FALSE(fs::exists(NOMESTAM.str()));
+  const auto& shown = platform::script_ui().shown;
+  ASSERT_FALSE(shown.empty());
+  EXPECT_NE(shown.back().text.find("ERRORE \"1\" IN \"INIMJ\""), std::string::npos);
+}
