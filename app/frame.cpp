@@ -13,6 +13,7 @@
 #include "graphics/bitmaps.h"
 #include "graphics/flags.h"
 #include "graphics/primitives.h"
+#include "outputs/dxf/dxf.h"
 #include "platform/runtime.h"
 #include "platform/surface.h"
 #include "platform/ui.h"

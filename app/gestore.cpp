@@ -46,6 +46,7 @@
 #include "model/datac.h"
 #include "modify/modme.h"
 #include "outputs/output.h"
+#include "outputs/dxf/dxf.h"
 #include "platform/os.h"
 #include "platform/runtime.h"
 
@@ -277,6 +278,7 @@ void GESTORE() {
       testa = true;
       continue;
     }
+    if (SERVI_DXF()) continue;  // the DXF export asked from the menu bar
     RIDISEGNA();
 
     if (!esiste && (!tra(c, "ACDEH") || c == 'H')) {

@@ -1,15 +1,7 @@
 #pragma once
-// First, minimal forms of user-interface and menu-bar services that the graphics
-// layer and the menu bar call and their own subsystems will provide in full. Each
-// does the least its callers rely on; the full service replaces it (remove its
-// definition here when that lands).
-#include <cstdint>
-#include <string_view>
-
+// The current mechanism file's name, shared by the archive, the drawing command and
+// the menu bar.
 #include "platform/ftext.h"
 
 // Full path of the current mechanism file, blank when there is none.
 inline FText<256> NOMECORRENTE;
-
-// Menu-bar action (window thread): the DXF export of the scheme.
-void PLOT_DXF();

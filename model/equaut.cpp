@@ -15,7 +15,7 @@
 #include "model/estrem.h"
 #include "model/inddip.h"
 #include "model/loop.h"
-#include "outputs/print1.h"
+#include "outputs/report/print1.h"
 #include "platform/format.h"
 #include "platform/units.h"
 

@@ -8,7 +8,7 @@
 #include "app/scratch.h"
 #include "model/datab.h"
 #include "model/datac.h"
-#include "outputs/print1.h"
+#include "outputs/report/print1.h"
 #include "platform/units.h"
 
 namespace {

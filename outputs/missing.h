@@ -1,7 +1,5 @@
 #pragma once
-// Least forms of the parts of the output command that are not built yet: the printed
-// report (S) and the ME10 macro file (M). Each says that its command is not available;
-// the report and the macro export replace them.
+// Least form of the part of the output command that is not built yet: the ME10 macro
+// file (M). It says that its command is not available; the macro export replaces it.
 
-void STAMPA();
 void WRITE_MAC();

@@ -5,6 +5,7 @@
 #include "app/menu.h"
 #include "app/messages.h"
 #include "outputs/missing.h"
+#include "outputs/report/stampa.h"
 #include "outputs/scheme/ploter.h"
 
 void OUTPUT() {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <thread>
 
+#include "outputs/dxf/dxf.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/qt/qt_window.h"
 #include "tests/app/ui_fixture.h"
@@ -139,11 +140,13 @@ TEST_F(QtFrame, PopUpPickPostsTheItemsLetter) {
   action(3, 2)->trigger();
   EXPECT_TRUE(PEEK.TASTO_PENDENTE.load());
   EXPECT_EQ(char(PEEK.TASTO_CODICE.load()), 'e');
-  // A menu-bar entry posts nothing.
+  // The DXF entry posts its own key for the waiting prompt, never a command letter.
   RESET_KEYS();
   DISABLEMENUCOLORS();
   action(0, 4)->trigger();  // save the scheme as DXF
-  EXPECT_FALSE(PEEK.TASTO_PENDENTE.load());
+  EXPECT_EQ(PEEK.TASTO_CODICE.load() & 0xFF, int(TASTO_DXF));
+  EXPECT_TRUE(RICHIESTA_DXF.exchange(false));
+  RESET_KEYS();
 }
 
 }  // namespace

@@ -1,3 +1,0 @@
-#include "app/ui_standins.h"
-
-void PLOT_DXF() {}
