@@ -20,6 +20,7 @@
 #include "model/picking.h"
 #include "model/verifica.h"
 #include "modify/modstate.h"
+#include "modify/reassembly.h"
 #include "modify/standins.h"
 #include "modify/undo.h"
 
