@@ -34,6 +34,7 @@ class Modifica : public PickWindow {
   void TearDown() override {
     clear_all();
     PickWindow::TearDown();
+    PRIMO_PICK = true;  // the next run registers its pointer events again
   }
   // Point of GUIDA G at s.
   static void punto(REC_GUIDA* G, float s, float& x, float& y) {

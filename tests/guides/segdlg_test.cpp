@@ -26,6 +26,7 @@ class Dialogo : public PickWindow {
   void TearDown() override {
     clear_all();
     PickWindow::TearDown();
+    PRIMO_PICK = true;  // the next run registers its pointer events again
   }
   static const platform::Control* ctl(const std::vector<platform::Control>& v, int id) {
     for (const auto& c : v)

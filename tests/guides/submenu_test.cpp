@@ -31,6 +31,7 @@ class SottoMenu : public PickWindow {
   void TearDown() override {
     clear_all();
     PickWindow::TearDown();
+    PRIMO_PICK = true;  // the next run registers its pointer events again
   }
   static int mostrati(const std::string& t) {
     int n = 0;
