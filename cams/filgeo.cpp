@@ -195,7 +195,7 @@ void M_FILGEO(bool ROT, bool& KINDOK, bool& OK, std::string_view FILE, std::stri
   float d = 0;
   if (!f_field(l[13], d)) return fail();
   RFRESA = d / 2;
-  // The materials part may be missing: the materials in use then stay.
+  // The materials records may be missing: the materials in use then stay.
   std::string h;
   float m[4] = {0, 0, 0, 0}, w = 0;
   bool mat = fio::read_line(U, h) == 0;

@@ -1,5 +1,5 @@
 // Follower files: the layout by columns, round trips of the four kinds, a file
-// without its materials part, and the Carica checks.
+// without its materials records, and the Carica checks.
 #include <fstream>
 #include <sstream>
 
