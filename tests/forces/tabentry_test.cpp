@@ -153,6 +153,25 @@ TEST_F(IngressoTab, DoubleTablesWithNineteenTablesAndTheModes) {
   EXPECT_EQ(num_tab(), 20);
 }
 
+TEST_F(IngressoTab, InertiaOfTimeTakesTheTwentiethTable) {
+  contate(19);
+  keys("1");
+  click_at(450, 300);
+  answer("0.5");
+  keys(" ");
+  ui().file_answers = {arch("due.tab")};
+  keys("13");
+  INTRO_MOM_INERZ_DIP();
+  ASSERT_EQ(tot(), 1);
+  EXPECT_EQ(M(1, 1), 26);
+  EXPECT_EQ(M(1, 2), 1);
+  EXPECT_EQ(M(1, 3), 0);
+  EXPECT_EQ(M(1, 4), 20);
+  EXPECT_EQ(M1(1, 1), 0.5f);
+  EXPECT_EQ(tab(20).MODO_FUORI, 3);
+  EXPECT_EQ(num_tab(), 20);
+}
+
 TEST_F(IngressoTab, DoubleTableForceBothModesAndItsFreeLength) {
   // Kind 17: both tables read, both modes in both; Cancel keeps 0.25.
   keys("1");
