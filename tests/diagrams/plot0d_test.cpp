@@ -240,3 +240,24 @@ TEST_F(Traj, IWithoutAPathAsksForOne) {
   EXPECT_EQ(TRAIETT.NODO_PLOT, 5);
   expect_geometry();
 }
+
+// A positions record that cannot be read: the message, the geometry back, unit 2
+// closed, the scratch files deleted and both result flags cleared.
+TEST_F(Traj, ReadFailureEndsTheCommand) {
+  fb::run(2.0, 1.0, 0.1);
+  CINETOSTATICA_OK = true;
+  {
+    std::ofstream f(NOMEXY.str(), std::ios::binary | std::ios::app);
+    const int32_t n = 400;  // a frame that promises more than the file holds
+    f.write(reinterpret_cast<const char*>(&n), 4);
+  }
+  window_at(50, 40);
+  save_geometry();
+  PLOT0D();
+  EXPECT_TRUE(shown_has(" ERR  LETTURA  DEL   FILE XY.DAT"));
+  EXPECT_FALSE(ISOPEN_U(2));
+  EXPECT_FALSE(fs::exists(NOMESVN.str()));
+  EXPECT_FALSE(CINEMATICA_OK);
+  EXPECT_FALSE(CINETOSTATICA_OK);
+  expect_geometry();
+}
