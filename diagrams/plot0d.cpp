@@ -606,9 +606,19 @@ void PLOT0D() {
       case 'B':
         MESSAGGIO(z("Punto di biella non ancora disponibile"));
         break;
-      case 'P':
-        MESSAGGIO(z("Uscita su plotter non ancora disponibile"));
+      case 'P': {
+        int foglio = 4;
+        bool annullato = false;
+        do {
+          ASKINT(0, 0, " formato [3/4] ", "", foglio, 0, annullato);
+        } while (!annullato && foglio != 3 && foglio != 4);
+        if (annullato) break;
+        JCLOSE(U_XY, TAG);
+        PLOT0P(T.IDISE, T.TTROVATO, foglio, T.NODO_PLOT);
+        if (!apri()) return;
+        ripristina();
         break;
+      }
       case 'Z':
         NUMNOD(true);
         DISEGNA_TRAIETTORIE(true);

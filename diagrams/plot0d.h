@@ -31,5 +31,8 @@ void PLOT0D();
 // Whole picture; leaves XM, YM equal to XP1, YP1. PASSI_SOLI: from the pass loop
 // (after a zoom), without clearing the page or the search's first-record flag.
 void DISEGNA_TRAIETTORIE(bool PASSI_SOLI = false);
+// Plotter page of the picture: options IDISE, the time of the searched position,
+// sheet 3 (A3) or 4 (A4), the node whose path is plotted (0: the dots of all nodes).
+void PLOT0P(const char IDISE[3], float TRICH, int FOGLIO, int NODO);
 // Colour of node N's dots and path.
 int COLORE_NODO(int N);
