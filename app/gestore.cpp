@@ -17,6 +17,7 @@
 #include "app/ui_standins.h"
 #include "diagrams/output1.h"
 #include "diagrams/output2.h"
+#include "diagrams/plot0d.h"
 #include "diagrams/rifrel.h"
 #include "files/archivio.h"
 #include "files/asksalva.h"
@@ -401,7 +402,7 @@ void GESTORE() {
         break;
       case 'T':
         SETTITOLO(con_nul("T > Visualizza le Traiettorie"));
-        non_disponibile(c);
+        PLOT0D();
         testa = true;
         break;
       case 'U':

@@ -221,11 +221,11 @@ TEST_F(Gestore, ResultsAreAnalysedOnceUntilTheMechanismChanges) {
       ASSERT_TRUE(ok);
     }
   };
-  EXPECT_FALSE(run({"T", "T", "T"}));
+  EXPECT_FALSE(run({"U", "U", "U"}));
   EXPECT_TRUE(marker_kept);
   EXPECT_NE(slurp(scratch("xy.")), "marker");
   EXPECT_TRUE(CINEMATICA_OK);
-  EXPECT_EQ(boxes("Comando T: non ancora disponibile.").size(), 3u);
+  EXPECT_EQ(boxes("Comando U: non ancora disponibile.").size(), 3u);
   EXPECT_EQ(slurp("xy.99999"), "another run");  // another run's scratch file stays
 }
 
@@ -321,15 +321,15 @@ TEST_F(Gestore, BackupsAfterLawsAndModification) {
 TEST_F(Gestore, AnalysisDefaultsOkInvalidatesCancelDoesNot) {
   previous_run();
   script_ui().dialog_press(2);
-  EXPECT_FALSE(run({"T", "X"}));
+  EXPECT_FALSE(run({"U", "X"}));
   EXPECT_TRUE(CINEMATICA_OK);
 
   fresh();
-  // T's notice, then the warning of 3333 steps (No by default): go on.
+  // U's notice, then the warning of 3333 steps (No by default): go on.
   script_ui().box_answers = {platform::IDOK, platform::IDYES};
   script_ui().dialog_set_text(1000, "0.0003");
   script_ui().dialog_press(1);
-  EXPECT_FALSE(run({"T", "B"}));
+  EXPECT_FALSE(run({"U", "B"}));
   EXPECT_FALSE(CINEMATICA_OK);
   EXPECT_FLOAT_EQ(LEGINP.PASSO(1), 0.0003f);
   EXPECT_EQ(boxes("Numero Passi d'analisi = 3333\n").size(), 1u);
@@ -441,7 +441,7 @@ TEST_F(Gestore, EndSavesTheMechanismForTheNextStart) {
   };
   script_ui().box_answers.push_back(platform::IDOK);  // the viewer's message
   script_ui().box_answers.push_back(platform::IDNO);
-  EXPECT_TRUE(run({"T", "E"}));
+  EXPECT_TRUE(run({"U", "E"}));
   EXPECT_TRUE(fs::exists(NOME_ULTIMO));
   EXPECT_FALSE(fs::exists(scratch("xy.")));
   EXPECT_FALSE(fs::exists(scratch("il01.")));

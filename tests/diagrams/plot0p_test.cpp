@@ -1,0 +1,87 @@
+// The trajectories page read back from the plot file: the title's place on both
+// sheets, the scale, the legend lines, and the page ended on a read failure.
+#include "diagrams/plot0d.h"
+
+#include "../outputs/hpgl_reader.h"
+#include "fourbar.h"
+#include "outputs/plotter/plotfile.h"
+
+using namespace dfx;
+
+namespace {
+
+class Page : public Dir {
+ protected:
+  void SetUp() override {
+    Dir::SetUp();
+    RESET_TRAIETT();
+    RESET_HPGL();
+  }
+  std::vector<std::string> page(const char opt[3], float t, int sheet, int node) {
+    platform::script_ui().file_answers.push_back((dir / "page.plt").string());
+    PLOT0P(opt, t, sheet, node);
+    auto l = lines((dir / "page.plt").string());
+    for (auto& x : l)
+      if (!x.empty() && x.back() == '\r') x.pop_back();
+    return l;
+  }
+  static const hpgl::Label* label(const hpgl::Plot& p, std::string_view start) {
+    for (const auto& l : p.labels)
+      if (l.text.rfind(start, 0) == 0) return &l;
+    return nullptr;
+  }
+};
+
+}  // namespace
+
+TEST_F(Page, TitleScaleAndLegendOnBothSheets) {
+  fb::run(2.0, 1.0, 0.1);
+  window_at(50, 40);
+  const char opt[3] = {'Y', 'Y', 'Y'};
+  for (int sheet : {3, 4}) {
+    SCOPED_TRACE(sheet);
+    const auto l = page(opt, 0.5f, sheet, 0);
+    ASSERT_FALSE(l.empty());
+    const hpgl::Plot p = hpgl::read(l);
+    const hpgl::Label* t = label(p, " VARLO  -- ANALISI DELLE TRAIETTORIE --");
+    ASSERT_NE(t, nullptr);
+    // Page units from the page's origin: the A4 plotting window starts 40 plotter
+    // units in.
+    EXPECT_NEAR((t->x - (sheet == 3 ? 0 : 40)) / 4.02, sheet == 3 ? 960 : 302, 1.0) << t->x;
+    const hpgl::Label* s = label(p, " Scala  1 : ");
+    ASSERT_NE(s, nullptr);
+    // Legend: the header and the start and the searched position, 25 characters each.
+    std::vector<std::string> leg;
+    for (const auto& x : p.labels)
+      if (x.text.find("posizione") == 0 || x.text.find("  :") != std::string::npos) leg.push_back(x.text);
+    ASSERT_EQ(leg.size(), 3u);
+    // Each line of 25 characters ends with its NUL, where the label ends.
+    EXPECT_EQ(leg[0], "posizione  tempo [ sec ]");
+    EXPECT_EQ(leg[1], " 1 iniziale     :   0.00");
+    EXPECT_EQ(leg[2], " 2   richiesta  :   0.50");
+    EXPECT_FALSE(fs::exists(NOMETMP.str()));
+    EXPECT_FALSE(ISOPEN_U(2));
+    EXPECT_FALSE(ISOPEN_U(9));
+  }
+}
+
+// A positions record that cannot be read: the message, and the page is ended as any
+// other, its units closed and the legend deleted.
+TEST_F(Page, ReadFailureEndsThePage) {
+  fb::run(2.0, 1.0, 0.1);
+  const char opt[3] = {'Y', 'Y', 'N'};
+  window_at(50, 40);
+  const auto good = page(opt, 0, 4, 0);
+  {
+    std::ofstream f(NOMEXY.str(), std::ios::binary | std::ios::app);
+    const int32_t n = 400;
+    f.write(reinterpret_cast<const char*>(&n), 4);
+  }
+  const auto bad = page(opt, 0, 4, 0);
+  EXPECT_TRUE(shown_has("ERR NELLA LETTURA  DEL   FILE XY.DAT"));
+  ASSERT_GE(bad.size(), 2u);
+  EXPECT_EQ(bad.back(), good.back());
+  EXPECT_FALSE(fs::exists(NOMETMP.str()));
+  EXPECT_FALSE(ISOPEN_U(2));
+  EXPECT_FALSE(ISOPEN_U(9));
+}
