@@ -36,7 +36,6 @@ inline void RESET_GRAFVIEW() { GRAFVIEW = Grafview{}; }
 
 // Message shown when a viewer's plotter output is asked.
 inline constexpr std::string_view NON_DISPONIBILE_PLOTTER = "Uscita su plotter non ancora disponibile";
-inline constexpr std::string_view NON_DISPONIBILE_CAMMA = "Profilatura della camma non ancora disponibile";
 
 // Pieces shared by the two viewers.
 bool MOVENTE_VALIDO();
