@@ -11,6 +11,7 @@
 
 #include "../common/tempdir.h"
 #include "../model/mech_fixtures.h"
+#include "app/cursor.h"
 #include "app/fileio.h"
 #include "app/keys.h"
 #include "app/scratch.h"
@@ -65,6 +66,7 @@ class ProgramTest : public ::testing::Test {
     LOG_ATTIVO = false;
     reset_tables();
     platform::reset_runtime();
+    PRIMO_PICK = true;  // the run-time was reset: the pointer events are registered anew
     platform::script_ui().reset();
     platform::script_keys().reset();
     RESET_KEYS();
