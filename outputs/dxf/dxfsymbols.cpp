@@ -27,9 +27,10 @@ P2 dir(float a) { return {std::cos(a), std::sin(a)}; }
 P2 nor(float a) { return {-std::sin(a), std::cos(a)}; }
 
 int L() { return DATAB.LIVELLO; }
+// A node the level does not hold (a reference that points nowhere) stands at the origin.
 P2 nodo(int k) {
   P2 p;
-  COORD(p.x, p.y, k);
+  if (k >= 1 && k <= DATAB.NNODI(DATAB.LIVELLO)) COORD(p.x, p.y, k);
   return p;
 }
 float ang(P2 a, P2 b) { return ATAN2G(b.y - a.y, b.x - a.x); }
@@ -220,7 +221,9 @@ void PLOCAR_DXF(int D) {
     float th = 0;
     if (n2 > 0) {
       const int q = n2 == DATAB.PUMEC(n1, l) ? n2 + 1 : n2 - 1;
-      th = float(DATAN2G(double(DATAB.YM(q, l)) - DATAB.YM(n2, l), double(DATAB.XM(q, l)) - DATAB.XM(n2, l)));
+      // Without a node q the arrow keeps the direction 0.
+      if (q >= 1 && q <= DATAB.NNODI(l))
+        th = float(DATAN2G(double(DATAB.YM(q, l)) - DATAB.YM(n2, l), double(DATAB.XM(q, l)) - DATAB.XM(n2, l)));
     }
     const P2 A = p1 + 2 * S * nor(th), B = A + 5 * S * dir(th);
     percorso({p1, A, B});
@@ -262,7 +265,8 @@ void PLOINP_DXF(int D) {
     return;
   }
   if (tipo != 3) return;
-  const int A = MINORE(n1), B = MINORE(n1 - 1), C = MINORE(n2), E = MINORE(n2 - 1);
+  auto minore = [&](int k) { return k >= 1 && k <= DATAB.NNODI(l) ? MINORE(k) : k; };
+  const int A = minore(n1), B = minore(n1 - 1), C = minore(n2), E = minore(n2 - 1);
   auto pumec = [&](int k) { return k >= 1 && k <= 300 ? DATAB.PUMEC(k, l) : 0; };
   int O = 0, f = 0, g = 0;
   bool comune = true;

@@ -1,6 +1,7 @@
 #include "outputs/report/priinp.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "laws/leginp.h"
@@ -23,10 +24,17 @@ void valore(int unit, std::string_view label, float v, std::string_view um, int 
   fio::write_line(unit, fio::fmt_a(label, 50) + fio::fmt_f(v, 10, 3) + fio::fmt_a(um, w));
 }
 
+// A node the level does not hold stands at the origin.
+void punto(int k, float& x, float& y) {
+  x = y = 0;
+  if (k >= 1 && k <= DATAB.NNODI(DATAB.LIVELLO)) COORD(x, y, k);
+}
+int minore(int k) { return k >= 1 && k <= DATAB.NNODI(DATAB.LIVELLO) ? MINORE(k) : k; }
+
 float direzione(int da, int a) {
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  COORD(x1, y1, da);
-  COORD(x2, y2, a);
+  punto(da, x1, y1);
+  punto(a, x2, y2);
   return ATAN2G(y2 - y1, x2 - x1);
 }
 
@@ -36,17 +44,17 @@ float attuale(int i, int l) {
   if (tipo == 1 || tipo == 2) {
     const int v = LEGINP.NVET(i, l);
     if (v < 1 || v > DATAC.NUMVET) return 0.0f;
-    const int p1 = DATAC.MATEST(1, v), p2 = DATAC.MATEST(2, v);
+    const int p1 = DATAC.MATEST(1, v), p2 = std::abs(DATAC.MATEST(2, v));
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    COORD(x1, y1, p1);
-    COORD(x2, y2, p2);
+    punto(p1, x1, y1);
+    punto(p2, x2, y2);
     if (tipo == 2) return std::hypot(x2 - x1, y2 - y1);
     float a = ATAN2G(y2 - y1, x2 - x1) * GRADI;
     if (a < 0) a += 360.0f;
     return a;
   }
-  const int a1 = MINORE(LEGINP.NODINP1(i, l)), a0 = MINORE(a1 - 1);
-  const int b1 = MINORE(LEGINP.NODINP2(i, l)), b0 = MINORE(b1 - 1);
+  const int a1 = minore(LEGINP.NODINP1(i, l)), a0 = minore(a1 - 1);
+  const int b1 = minore(LEGINP.NODINP2(i, l)), b0 = minore(b1 - 1);
   int c = 0, pa = 0, pb = 0;
   if (a1 == b1) {
     c = a1, pa = b0, pb = a0;
