@@ -93,10 +93,10 @@ void pagina(const Diagramma& D) {
   DRAWA(D.tend, 0);
   MOVEA(D.t0, h);
   MOVREL(0.002f, 0);
-  SYMBOL(10, 7, z(" " + fio::fmt_f(D.t0, 7, 2)));
+  SYMBOL(10, 7, z(std::string(" ").append(fio::fmt_f(D.t0, 7, 2))));
   MOVEA(D.tend, h);
   MOVREL(-0.1f, 0);
-  SYMBOL(10, 7, z(" " + fio::fmt_f(D.tend, 7, 2)));
+  SYMBOL(10, 7, z(std::string(" ").append(fio::fmt_f(D.tend, 7, 2))));
   INK(6);
   for (int i = 1; i <= 3; ++i) {
     const float t = D.t0 + float(i) * (D.tend - D.t0) / 4;

@@ -15,7 +15,7 @@ namespace {
 // A row of the vector model: a blank, the first four characters of the caption, then
 // the values 20 to a line.
 void riga_vettori(int unit, std::string_view caption, const std::vector<int>& v) {
-  report::righe_int(unit, " " + fio::fmt_a(caption, 4), v, 4, 20, 10);
+  report::righe_int(unit, std::string(" ").append(fio::fmt_a(caption, 4)), v, 4, 20, 10);
 }
 
 // A caption followed by 30 values of " " + I2 to a line; the further lines hold the
@@ -27,7 +27,8 @@ void riga_kvett(int unit, std::string_view caption, const std::vector<int>& v) {
       fio::write_line(unit, cur);
       cur.clear();
     }
-    cur += " " + fio::fmt_i(v[k], 2);
+    cur += ' ';
+    cur += fio::fmt_i(v[k], 2);
   }
   fio::write_line(unit, cur);
 }

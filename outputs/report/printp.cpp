@@ -218,7 +218,7 @@ void PRINTP(int UNIT, const TabellaAste& IASTA, int N, int FIRST, int LAST) {
     const int n1 = minore(L, p), n2 = minore(L, p + 1);
     // After a page break the count restarts at 1, as in the other tables.
     riga_contata(UNIT, c, 1);
-    std::string r = " " + fio::fmt_i(nodo, 4) + fio::fmt_i(nodo, 4) + fio::fmt_i(nodo2, 4) + " " +
+    std::string r = std::string(" ").append(fio::fmt_i(nodo, 4)) + fio::fmt_i(nodo, 4) + fio::fmt_i(nodo2, 4) + " " +
                     fio::fmt_i(n1, 4) + fio::fmt_i(n2, 4);
     for (int l : L.lista) {
       if (!esiste(nodo, l) || !esiste(nodo2, l) || !esiste(n1, l) || !esiste(n2, l)) {
