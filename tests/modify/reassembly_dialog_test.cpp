@@ -186,6 +186,23 @@ TEST_F(Dialogo183, OkWithoutChangesKeepsTheGeometry) {
   for (int n = 1; n <= 4; ++n) EXPECT_NEAR(DATAB.XM(n, 1), (*xm)(n, 1), 1e-3);
 }
 
+TEST_F(Dialogo183, FrameNodeMovedDragsTheMechanism) {
+  quadrilatero();
+  bool ok = false;
+  int n1 = 0, n2 = 4;
+  MODMNW(ok, n1, n2, 10, 0, false);
+  ASSERT_TRUE(ok);
+  EXPECT_TRUE(script_ui().dialogs.empty());
+  auto d = [](int a, int b) {
+    return std::hypot(DATAB.XM(b, 1) - DATAB.XM(a, 1), DATAB.YM(b, 1) - DATAB.YM(a, 1));
+  };
+  EXPECT_NEAR(DATAB.XM(4, 1), 110, 1e-3);
+  EXPECT_NEAR(d(1, 2), 40, 1e-3);
+  EXPECT_NEAR(d(2, 3), 120, 1e-3);
+  EXPECT_NEAR(d(3, 4), 80, 1e-3);
+  EXPECT_NEAR(DATAB.XM(2, 1), 20, 1e-3);  // the crank keeps its angle
+}
+
 TEST_F(Dialogo183, SingleOpenEndIsReportedOnTheConsole) {
   DATAB.LIVELLO = 1;
   DATAB.NNODI(1) = 2;
