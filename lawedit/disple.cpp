@@ -16,12 +16,6 @@ namespace {
 
 std::string z(std::string s) { return s + '\0'; }
 
-std::string etichetta(float t) {
-  std::string s(1, ' ');
-  s += fio::fmt_f(t, 7, 2);
-  return z(s);
-}
-
 }  // namespace
 
 void DISPLE(float T0, float& T1, float& SMAX, float& VMAX, float& AMAX, int I, int UNIT) {
@@ -37,30 +31,7 @@ void DISPLE(float T0, float& T1, float& SMAX, float& VMAX, float& AMAX, int I, i
 
   SWINDO(0.02f, 0.96f, 0.0128f, 0.794f);
   DWINDO(T0, T1, -1.0f, 1.0f);
-  INK(5);
-  MOVEA(T0, 1);
-  DRAWA(T1, 1);
-  DRAWA(T1, -1);
-  DRAWA(T0, -1);
-  DRAWA(T0, 1);
-  INK(6);
-  MOVEA(T0, 0);
-  DRAWA(T1, 0);
-  MOVEA(T0, -0.1f);
-  MOVREL(0.002f, 0);
-  SYMBOL(10, 6, etichetta(T0));
-  MOVEA(T1, -0.1f);
-  MOVREL(-0.1f, 0);
-  SYMBOL(10, 6, etichetta(T1));
-  MOVEA((T0 + T1) * 0.5f, -0.1f);
-  SYMBOL(10, 6, z("[sec]"));
-  for (int k = 1; k <= 3; ++k) {
-    const float t = T0 + float(k) * (T1 - T0) / 4.0f;
-    MOVEA(t, 0.025f);
-    DRAWA(t, -0.025f);
-  }
-  MOVEA(T0, 0);
-  DRAWA(T1, 0);
+  ASSE_TEMPI_LEGGE(T0, T1);
 
   const float scala[3] = {SMAX, VMAX, AMAX};
   for (int c = 0; c < 3; ++c) {

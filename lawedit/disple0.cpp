@@ -34,6 +34,33 @@ int16_t colore_tratto(int shape) {
 
 }  // namespace
 
+void ASSE_TEMPI_LEGGE(float T0, float TC) {
+  INK(5);
+  MOVEA(T0, 1);
+  DRAWA(TC, 1);
+  DRAWA(TC, -1);
+  DRAWA(T0, -1);
+  DRAWA(T0, 1);
+  INK(6);
+  MOVEA(T0, 0);
+  DRAWA(TC, 0);
+  MOVEA(T0, -0.1f);
+  MOVREL(0.002f, 0);
+  SYMBOL(10, 6, etichetta(T0));
+  MOVEA(TC, -0.1f);
+  MOVREL(-0.1f, 0);
+  SYMBOL(10, 6, etichetta(TC));
+  MOVEA((T0 + TC) * 0.5f, -0.1f);
+  SYMBOL(10, 6, z("[sec]"));
+  INK(6);
+  for (int k = 1; k <= 3; ++k) {
+    MOVEA(T0 + float(k) * 0.25f * (TC - T0), 0.025f);
+    DRAWR(0, -0.05f);
+  }
+  MOVEA(T0, 0);
+  DRAWA(TC, 0);
+}
+
 void TESTATA_LEGGE(int I, bool LINEARE, float SMAX, float VMAX, float AMAX) {
   const bool lineare = LINEARE;
   SWINDO(0, 1, 0, 0.923f);
@@ -76,30 +103,7 @@ void DISPLE0(float T0, float& TC, float& SMAX, float& VMAX, float& AMAX, int I, 
     MOVEA((ta + tb) * 0.5f, 1.01f);
     SYMBOL(10, 3, z(fio::fmt_i(k, 2)));
   }
-  INK(5);
-  MOVEA(T0, 1);
-  DRAWA(TC, 1);
-  DRAWA(TC, -1);
-  DRAWA(T0, -1);
-  DRAWA(T0, 1);
-  INK(6);
-  MOVEA(T0, 0);
-  DRAWA(TC, 0);
-  MOVEA(T0, -0.1f);
-  MOVREL(0.002f, 0);
-  SYMBOL(10, 6, etichetta(T0));
-  MOVEA(TC, -0.1f);
-  MOVREL(-0.1f, 0);
-  SYMBOL(10, 6, etichetta(TC));
-  MOVEA((T0 + TC) * 0.5f, -0.1f);
-  SYMBOL(10, 6, z("[sec]"));
-  INK(6);
-  for (int k = 1; k <= 3; ++k) {
-    MOVEA(T0 + float(k) * 0.25f * (TC - T0), 0.025f);
-    DRAWR(0, -0.05f);
-  }
-  MOVEA(T0, 0);
-  DRAWA(TC, 0);
+  ASSE_TEMPI_LEGGE(T0, TC);
 
   const float valmax[3] = {SMAX, VMAX, AMAX};
   const float tfine = LEGINP.TFINE(I, L);

@@ -12,3 +12,6 @@ void DISPLE0(float T0, float& TC, float& SMAX, float& VMAX, float& AMAX, int I, 
 // the three full scales (the displacement in degrees for a rotary driver) and their
 // units. Shared by the law diagrams of the segment editor and of the base cycle.
 void TESTATA_LEGGE(int I, bool LINEARE, float SMAX, float VMAX, float AMAX);
+// The time axis of a law diagram in the current world window (T0..TC by -1..1): the
+// frame, the zero line, the end times, "[sec]" and the three quarter ticks.
+void ASSE_TEMPI_LEGGE(float T0, float TC);
