@@ -23,6 +23,26 @@ float BUF_INP[4];
 
 int leggi(int U, float* buf, std::size_t n) { return fio::read_record_into(U, buf, n * sizeof(float)); }
 
+// The unknowns' record of the step: 2 NUMLOOP + gears + sliders-on-guides pairs of
+// velocity and acceleration. The end of the file leaves them as they were; a read
+// fault is reported with the text given before the file's name.
+bool leggi_incognite(int L, const std::string& messaggio) {
+  int n = 2 * DATAC.NUMLOOP + NINGR(L) + KINSYS.NUMPG;
+  if (n > 230) n = 230;
+  const int ios = leggi(U_SVA, BUF_SVA, 1 + 2 * n);
+  if (ios == 0) {
+    TEMPO = BUF_SVA[0];
+    for (int k = 1; k <= n; ++k) {
+      KINRIS.SOLVEL(k) = BUF_SVA[2 * k - 1];
+      KINRIS.SOLACC(k) = BUF_SVA[2 * k];
+    }
+  } else if (ios != fio::IOS_EOF) {
+    ERRORE(messaggio + NOMESVA.str() + std::string(1, '\0'));
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void ERRORE_APERTURA(const std::string& FILE) {
@@ -86,19 +106,7 @@ int LEGGI_PASSO_V() {
   }
 
   // 5. Unknowns: 2 NUMLOOP + gears + sliders on guides pairs.
-  int n = 2 * DATAC.NUMLOOP + NINGR(L) + KINSYS.NUMPG;
-  if (n > 230) n = 230;
-  ios = leggi(U_SVA, BUF_SVA, 1 + 2 * n);
-  if (ios == 0) {
-    TEMPO = BUF_SVA[0];
-    for (int k = 1; k <= n; ++k) {
-      KINRIS.SOLVEL(k) = BUF_SVA[2 * k - 1];
-      KINRIS.SOLACC(k) = BUF_SVA[2 * k];
-    }
-  } else if (ios != fio::IOS_EOF) {
-    ERRORE("Errore lettura file " + NOMESVA.str() + std::string(1, '\0'));
-    return PASSO_ERRORE;
-  }
+  if (!leggi_incognite(L, "Errore lettura file ")) return PASSO_ERRORE;
   return PASSO_LETTO;
 }
 
@@ -128,19 +136,7 @@ int LEGGI_PASSO_R() {
     KINAZ.VELOC(d) = BUF_INP[2];
     KINAZ.ACC(d) = BUF_INP[3];
   }
-  int n = 2 * DATAC.NUMLOOP + NINGR(L) + KINSYS.NUMPG;
-  if (n > 230) n = 230;
-  ios = leggi(U_SVA, BUF_SVA, 1 + 2 * n);
-  if (ios == 0) {
-    TEMPO = BUF_SVA[0];
-    for (int k = 1; k <= n; ++k) {
-      KINRIS.SOLVEL(k) = BUF_SVA[2 * k - 1];
-      KINRIS.SOLACC(k) = BUF_SVA[2 * k];
-    }
-  } else if (ios != fio::IOS_EOF) {
-    ERRORE(" errore lettura file " + NOMESVA.str() + std::string(1, '\0'));
-    return PASSO_ERRORE;
-  }
+  if (!leggi_incognite(L, " errore lettura file ")) return PASSO_ERRORE;
   if (leggi(U_SVN, BUF_SVN, 1 + 4 * nn) == 0) {
     for (int i = 1; i <= nn; ++i) {
       KINRIS.TAUX(i) = BUF_SVN[4 * i - 3];
