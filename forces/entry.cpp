@@ -81,6 +81,24 @@ int intero(std::string_view prompt, std::string_view unita, int v) {
   return v;
 }
 
+void tasto_vista(char c) {
+  if (c == 'W') {
+    // The actions' display switched: off clears them from the scheme at once.
+    if (DATIFORZE.VIS_FORZE) {
+      DATIFORZE.VIS_FORZE = false;
+      NUMNOD(false);
+      MARCA();
+    } else {
+      DATIFORZE.VIS_FORZE = true;
+    }
+  } else if (c == 'K') {
+    TABEL1();
+  } else if (c == 'Z') {
+    NUMNOD(true);
+    MARCA();
+  }
+}
+
 }  // namespace ingresso
 
 using namespace ingresso;
@@ -221,20 +239,9 @@ void INTRODUCI_FORZE() {
         SCRIVI_STRUTTURA_DATI();
         break;
       case 'W':
-        if (DATIFORZE.VIS_FORZE) {
-          DATIFORZE.VIS_FORZE = false;
-          NUMNOD(false);
-          MARCA();
-        } else {
-          DATIFORZE.VIS_FORZE = true;
-        }
-        break;
       case 'K':
-        TABEL1();
-        break;
       case 'Z':
-        NUMNOD(true);
-        MARCA();
+        tasto_vista(c);
         break;
       case 'D':
       case 'M':

@@ -19,6 +19,9 @@ bool asta(std::string_view TITOLO, int MODO, int& K, bool FRECCIA);
 // A value asked with V as its default; a cancelled question gives V back.
 float reale(std::string_view PROMPT, std::string_view UNITA, float V);
 int intero(std::string_view PROMPT, std::string_view UNITA, int V);
+// The view keys of the entry menus: W switches the actions' display, K lists the
+// actions, Z zooms.
+void tasto_vista(char c);
 
 }  // namespace ingresso
 

@@ -176,20 +176,9 @@ void INTRODUCI_FORZE_DA_TABELLA() {
     if (c == 'H') MENU(0.0f, 1.0f, TESTO_MENU(aiuto), c, 0, 7, 5, 10);
     switch (c) {
       case 'W':
-        if (DATIFORZE.VIS_FORZE) {
-          DATIFORZE.VIS_FORZE = false;
-          NUMNOD(false);
-          MARCA();
-        } else {
-          DATIFORZE.VIS_FORZE = true;
-        }
-        break;
       case 'K':
-        TABEL1();
-        break;
       case 'Z':
-        NUMNOD(true);
-        MARCA();
+        tasto_vista(c);
         break;
       case 'E':
         ELENCA_FIL(" Elenco dei file *.TAB presenti su disco : \n\n     Files : \n", GET_DIR_ARCH(), ".tab");
