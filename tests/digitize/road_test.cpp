@@ -32,7 +32,26 @@ struct P {
   double x, y;
 };
 
-class DigRoad : public DigRun {};
+class DigRoad : public DigRun {
+ protected:
+  // A four-bar drawn in the window's proportions (pivot, crank, coupler, rocker
+  // pivot), the crank driven, then FINE.
+  void quadrilatero_e_fine() {
+    float wx1, wx2, wy1, wy2;
+    window(wx1, wx2, wy1, wy2);
+    const float W = wx2 - wx1, H = wy2 - wy1;
+    P a, b, c, d, m;
+    click_world(wx1 + 0.30f * W, wy1 + 0.35f * H, a.x, a.y);
+    click_icon(4);
+    click_world(wx1 + 0.31f * W, wy1 + 0.45f * H, b.x, b.y);
+    click_world(wx1 + 0.55f * W, wy1 + 0.58f * H, c.x, c.y);
+    click_icon(1);
+    click_world(wx1 + 0.60f * W, wy1 + 0.35f * H, d.x, d.y);
+    click_icon(14);
+    click_world(float(a.x + b.x) / 2, float(a.y + b.y) / 2, m.x, m.y);
+    click_icon(25);
+  }
+};
 
 // Snapshot of the node tables of a level and the drivers of level 1, for the
 // comparison of levels and of the file read back.
@@ -312,19 +331,7 @@ TEST_F(DigRoad, AFailedSaveIsReportedAndNamesNoFile) {
   ASSERT_TRUE(run([&] {
     if (queued || !shown(" DIGITALIZZA IL NODO O SELEZIONA IL VINCOLO")) return;
     queued = true;
-    float wx1, wx2, wy1, wy2;
-    window(wx1, wx2, wy1, wy2);
-    const float W = wx2 - wx1, H = wy2 - wy1;
-    P a, b, c, d, m;
-    click_world(wx1 + 0.30f * W, wy1 + 0.35f * H, a.x, a.y);
-    click_icon(4);
-    click_world(wx1 + 0.31f * W, wy1 + 0.45f * H, b.x, b.y);
-    click_world(wx1 + 0.55f * W, wy1 + 0.58f * H, c.x, c.y);
-    click_icon(1);
-    click_world(wx1 + 0.60f * W, wy1 + 0.35f * H, d.x, d.y);
-    click_icon(14);
-    click_world(float(a.x + b.x) / 2, float(a.y + b.y) / 2, m.x, m.y);
-    click_icon(25);
+    quadrilatero_e_fine();
   }));
   ASSERT_TRUE(queued);
   EXPECT_EQ(DATAB.NNODI(2), 4);
@@ -483,19 +490,7 @@ TEST_F(DigRoad, FineLeavesLevelTwoNoGearOfTheMechanismItReplaced) {
     IN_INGRANAGGI(3, 4, -2.0, 0.0, 2, lettere, 1);
     DATAB.LIVELLO = kept;
     ASSERT_EQ(NINGR(2), 1);
-    float wx1, wx2, wy1, wy2;
-    window(wx1, wx2, wy1, wy2);
-    const float W = wx2 - wx1, H = wy2 - wy1;
-    P a, b, c, d, m;
-    click_world(wx1 + 0.30f * W, wy1 + 0.35f * H, a.x, a.y);
-    click_icon(4);
-    click_world(wx1 + 0.31f * W, wy1 + 0.45f * H, b.x, b.y);
-    click_world(wx1 + 0.55f * W, wy1 + 0.58f * H, c.x, c.y);
-    click_icon(1);
-    click_world(wx1 + 0.60f * W, wy1 + 0.35f * H, d.x, d.y);
-    click_icon(14);
-    click_world(float(a.x + b.x) / 2, float(a.y + b.y) / 2, m.x, m.y);
-    click_icon(25);
+    quadrilatero_e_fine();
   }));
   ASSERT_TRUE(queued);
   EXPECT_EQ(DATAB.NNODI(2), 4);
