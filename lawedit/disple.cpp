@@ -19,15 +19,8 @@ std::string z(std::string s) { return s + '\0'; }
 }  // namespace
 
 void DISPLE(float T0, float& T1, float& SMAX, float& VMAX, float& AMAX, int I, int UNIT) {
-  const bool lineare = LEGINP.ITIPO(I, DATAB.LIVELLO) == 2;
   fio::rewind(UNIT);
-  SWINDO(0, 1, 0, 1);
-  ERASE();
-  if (T1 < 1.0e-4f) T1 = 1.0e-4f;
-  if (SMAX < 1.0e-4f) SMAX = 1.0e-4f;
-  if (VMAX < 1.0e-4f) VMAX = 1.0e-4f;
-  if (AMAX < 1.0e-4f) AMAX = 1.0e-4f;
-  TESTATA_LEGGE(I, lineare, SMAX, VMAX, AMAX);
+  TESTATA_LEGGE(I, T1, SMAX, VMAX, AMAX);
 
   SWINDO(0.02f, 0.96f, 0.0128f, 0.794f);
   DWINDO(T0, T1, -1.0f, 1.0f);

@@ -61,8 +61,14 @@ void ASSE_TEMPI_LEGGE(float T0, float TC) {
   DRAWA(TC, 0);
 }
 
-void TESTATA_LEGGE(int I, bool LINEARE, float SMAX, float VMAX, float AMAX) {
-  const bool lineare = LINEARE;
+void TESTATA_LEGGE(int I, float& TC, float& SMAX, float& VMAX, float& AMAX) {
+  const bool lineare = LEGINP.ITIPO(I, DATAB.LIVELLO) == 2;
+  SWINDO(0, 1, 0, 1);
+  ERASE();
+  if (TC < 1.0e-4f) TC = 1.0e-4f;
+  if (SMAX < 1.0e-4f) SMAX = 1.0e-4f;
+  if (VMAX < 1.0e-4f) VMAX = 1.0e-4f;
+  if (AMAX < 1.0e-4f) AMAX = 1.0e-4f;
   SWINDO(0, 1, 0, 0.923f);
   INK(4);
   RIQUADRO();
@@ -85,15 +91,8 @@ void TESTATA_LEGGE(int I, bool LINEARE, float SMAX, float VMAX, float AMAX) {
 
 void DISPLE0(float T0, float& TC, float& SMAX, float& VMAX, float& AMAX, int I, int UNIT) {
   const int L = DATAB.LIVELLO;
-  const bool lineare = LEGINP.ITIPO(I, L) == 2;
   fio::rewind(UNIT);
-  SWINDO(0, 1, 0, 1);
-  ERASE();
-  if (VMAX < 1.0e-4f) VMAX = 1.0e-4f;
-  if (AMAX < 1.0e-4f) AMAX = 1.0e-4f;
-  if (SMAX < 1.0e-4f) SMAX = 1.0e-4f;
-  if (TC < 1.0e-4f) TC = 1.0e-4f;
-  TESTATA_LEGGE(I, lineare, SMAX, VMAX, AMAX);
+  TESTATA_LEGGE(I, TC, SMAX, VMAX, AMAX);
 
   SWINDO(0.02f, 0.96f, 0.0128f, 0.794f);
   DWINDO(T0, TC, -1.01f, 1.051f);

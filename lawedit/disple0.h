@@ -8,10 +8,12 @@
 // left open. Nothing is drawn beyond the law's end time TFINE. A read fault is
 // reported and the drawing abandoned.
 void DISPLE0(float T0, float& TC, float& SMAX, float& VMAX, float& AMAX, int I, int UNIT);
-// The heading of a law diagram: the frame of the upper band, the driver's number,
-// the three full scales (the displacement in degrees for a rotary driver) and their
-// units. Shared by the law diagrams of the segment editor and of the base cycle.
-void TESTATA_LEGGE(int I, bool LINEARE, float SMAX, float VMAX, float AMAX);
+// The page of a law diagram of driver I: the screen cleared, the end time TC and the
+// three full scales raised in place to at least 1.0e-4, then the heading: the frame
+// of the upper band, the driver's number, the full scales (the displacement in
+// degrees for a rotary driver) and their units. Shared by the law diagrams of the
+// segment editor and of the base cycle.
+void TESTATA_LEGGE(int I, float& TC, float& SMAX, float& VMAX, float& AMAX);
 // The time axis of a law diagram in the current world window (T0..TC by -1..1): the
 // frame, the zero line, the end times, "[sec]" and the three quarter ticks.
 void ASSE_TEMPI_LEGGE(float T0, float TC);
