@@ -5,7 +5,7 @@
 #include <cmath>
 #include <random>
 
-#include "afx.h"
+#include "efx.h"
 #include "app/cursor.h"
 #include "app/state.h"
 #include "app/valuedlg.h"
@@ -16,28 +16,8 @@
 
 namespace {
 
-class Centri : public afx::Azioni {
+class Centri : public efx::Finestra {
  protected:
-  static constexpr int GH = 450;
-  void SetUp() override {
-    afx::Azioni::SetUp();
-    platform::Surface& s = platform::active_surface();
-    s.reset();
-    s.resize(640, 480);
-    s.set_text_window(30, 80);
-    WRITEWINDOWTEXTROWCOL(30, 80);
-    WRITEWINDOWSIZE(640, 480);
-    SWINDO(0, 1, 0, 1);
-    VWINDO(0, 640, 0, GH);
-    PRIMO_PICK = true;
-    platform::set_system_pointer(platform::UNIT_MAIN, 320, 225);
-  }
-  void TearDown() override {
-    platform::active_surface().reset();
-    PRIMO_PICK = true;
-    afx::Azioni::TearDown();
-  }
-  static void click_at(float x, float y) { platform::script_keys().click(int(x), GH - int(y)); }
   static void answer(const std::string& v) {
     ui().dialog_set_text(ID_VALORE, v);
     ui().dialog_press(platform::IDOK);

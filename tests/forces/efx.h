@@ -11,10 +11,10 @@
 
 namespace efx {
 
-// A 640 x 480 window whose world window maps one pixel to one unit, y up: nodes 1
-// (100, 100) and 2 (350, 100), 250 mm apart, node 3 (200, 300); link 1 from node 4
-// (400, 300) to node 5 (500, 300).
-class Ingresso : public afx::Azioni {
+// The action fixture in a 640 x 480 window whose world window maps one pixel to one
+// unit, y up, so that picks land where the test clicks; the cursor's first-pick state
+// as the other tests expect it afterwards.
+class Finestra : public afx::Azioni {
  protected:
   static constexpr int GH = 450;
   void SetUp() override {
@@ -29,6 +29,21 @@ class Ingresso : public afx::Azioni {
     VWINDO(0, 640, 0, GH);
     PRIMO_PICK = true;
     platform::set_system_pointer(platform::UNIT_MAIN, 320, 225);
+  }
+  void TearDown() override {
+    platform::active_surface().reset();
+    PRIMO_PICK = true;
+    afx::Azioni::TearDown();
+  }
+  static void click_at(float x, float y) { platform::script_keys().click(int(x), GH - int(y)); }
+};
+
+// Nodes 1 (100, 100) and 2 (350, 100), 250 mm apart, node 3 (200, 300); link 1 from
+// node 4 (400, 300) to node 5 (500, 300).
+class Ingresso : public Finestra {
+ protected:
+  void SetUp() override {
+    Finestra::SetUp();
     auto n = [](int i, float x, float y, int kod, int ipen) {
       DATAB.XM(i, 1) = x;
       DATAB.YM(i, 1) = y;
@@ -45,12 +60,6 @@ class Ingresso : public afx::Azioni {
     MASSE.NP(1) = 5;
     MASSE.NP2(1) = 4;
   }
-  void TearDown() override {
-    platform::active_surface().reset();
-    PRIMO_PICK = true;
-    afx::Azioni::TearDown();
-  }
-  static void click_at(float x, float y) { platform::script_keys().click(int(x), GH - int(y)); }
   static void answer(const std::string& v) {
     ui().dialog_set_text(ID_VALORE, v);
     ui().dialog_press(platform::IDOK);

@@ -3,7 +3,7 @@
 // and the replacement of a table by both routes.
 #include <cstring>
 
-#include "afx.h"
+#include "efx.h"
 #include "app/cursor.h"
 #include "app/state.h"
 #include "app/valuedlg.h"
@@ -18,33 +18,16 @@ namespace {
 using afx::azione;
 using afx::tabella;
 
-// A 640 x 480 window whose world window maps one pixel to one unit, y up, as the pick
-// tests have it: node picks land where the test clicks.
-class Comando : public afx::Azioni {
+class Comando : public efx::Finestra {
  protected:
-  static constexpr int GH = 450;
   void SetUp() override {
-    afx::Azioni::SetUp();
-    platform::Surface& s = platform::active_surface();
-    s.reset();
-    s.resize(640, 480);
-    s.set_text_window(30, 80);
-    WRITEWINDOWTEXTROWCOL(30, 80);
-    WRITEWINDOWSIZE(640, 480);
-    SWINDO(0, 1, 0, 1);
-    VWINDO(0, 640, 0, GH);
-    PRIMO_PICK = true;
-    platform::set_system_pointer(platform::UNIT_MAIN, 320, 225);
+    efx::Finestra::SetUp();
     CINETOSTATICA_OK = true;
   }
-  // The window and the cursor's first-pick state as the other tests expect them.
   void TearDown() override {
-    platform::active_surface().reset();
-    PRIMO_PICK = true;
     CINETOSTATICA_OK = false;
-    afx::Azioni::TearDown();
+    efx::Finestra::TearDown();
   }
-  static void click_at(float x, float y) { platform::script_keys().click(int(x), GH - int(y)); }
   static void answer(const std::string& v) {
     ui().dialog_set_text(ID_VALORE, v);
     ui().dialog_press(platform::IDOK);
