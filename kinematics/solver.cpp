@@ -10,6 +10,25 @@ namespace {
 // Systems of more equations than this take the elimination that skips zeros.
 constexpr int kSparseFrom = 12;
 
+// The status of pivot magnitude D at step j against the tolerance: IER takes the first
+// step whose pivot is not above it; an exact zero stops the elimination (true).
+bool pivot_stops(int j, double D, double TOL, int& IER) {
+  if (IER == 0 && D <= TOL) IER = j;
+  if (!(D <= 0.0)) return false;  // a NaN pivot goes on, as any not zero
+  IER = -j;
+  return true;
+}
+
+// The column interchanges undone on the NRHS solutions, last step first.
+void undo_column_interchanges(double* A, std::size_t ld, int N, int NRHS, const int* ITEMP) {
+  for (int j = N - 1; j >= 1; --j) {
+    const int q = ITEMP[N + j - 1];
+    if (q > j)
+      for (int c = N + 1; c <= N + NRHS; ++c)
+        std::swap(A[std::size_t(c - 1) * ld + std::size_t(j - 1)], A[std::size_t(c - 1) * ld + std::size_t(q - 1)]);
+  }
+}
+
 // The elimination for NF equations and RF right-hand sides known when compiled (a
 // small system, its loops unrolled), or for the N and NRHS given (NF = 0): the same
 // operations in the same order either way.
@@ -62,9 +81,7 @@ void elimination(double* A, int LDA, int N_, int NRHS_, int* ITEMP, float EPS, i
         }
       }
     }
-    if (IER == 0 && D <= TOL) IER = j;
-    if (D <= 0.0) {
-      IER = -j;
+    if (pivot_stops(j, D, TOL, IER)) {
       stopped = true;
       break;
     }
@@ -86,12 +103,7 @@ void elimination(double* A, int LDA, int N_, int NRHS_, int* ITEMP, float EPS, i
 
   if (!stopped) {
     // 4. Last pivot.
-    const double D = std::fabs(a(N, N));
-    if (IER == 0 && D <= TOL) IER = N;
-    if (D <= 0.0) {
-      IER = -N;
-      stopped = true;
-    }
+    stopped = pivot_stops(N, std::fabs(a(N, N)), TOL, IER);
   }
 
   if (!stopped && NRHS >= 1) {
@@ -106,13 +118,8 @@ void elimination(double* A, int LDA, int N_, int NRHS_, int* ITEMP, float EPS, i
         a(r, c) -= s;
       }
     }
-    // 6. Undo the column interchanges on the solution, last step first.
-    for (int k = 2; k <= N; ++k) {
-      const int j = N + 1 - k;
-      const int q = it(N + j);
-      if (q > j)
-        for (int c = N + 1; c <= NC; ++c) std::swap(a(j, c), a(q, c));
-    }
+    // 6. Undo the column interchanges on the solution.
+    undo_column_interchanges(A, ld, N, NRHS, ITEMP);
   }
 }
 
@@ -221,11 +228,7 @@ bool sparse_elimination(double* A, int LDA, int N, int NRHS, int* ITEMP, float E
         q = c;
       }
     }
-    if (IER == 0 && D <= TOL) IER = j;
-    if (D <= 0.0) {
-      IER = -j;
-      return true;
-    }
+    if (pivot_stops(j, D, TOL, IER)) return true;
     it(j) = p;
     it(N + j) = q;
     if (q > j) {
@@ -322,13 +325,7 @@ bool sparse_elimination(double* A, int LDA, int N, int NRHS, int* ITEMP, float E
     }
   }
 
-  const double D = std::fabs(a(N, N));
-  if (IER == 0 && D <= TOL) IER = N;
-  if (D <= 0.0) {
-    IER = -N;
-    return true;
-  }
-  if (NRHS < 1) return true;
+  if (pivot_stops(N, std::fabs(a(N, N)), TOL, IER) || NRHS < 1) return true;
   it(N) = N;
   it(2 * N) = N;
   // Back substitution over the nonzero elements of each row, in the order of their
@@ -355,12 +352,7 @@ bool sparse_elimination(double* A, int LDA, int N, int NRHS, int* ITEMP, float E
       if (!std::isfinite(a(r, c))) finite = false;
     }
   }
-  for (int k = 2; k <= N; ++k) {
-    const int j = N + 1 - k;
-    const int q = it(N + j);
-    if (q > j)
-      for (int c = N + 1; c <= NC; ++c) std::swap(a(j, c), a(q, c));
-  }
+  undo_column_interchanges(A, ld, N, NRHS, ITEMP);
   return true;
 }
 
