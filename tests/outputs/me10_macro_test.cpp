@@ -612,6 +612,12 @@ TEST_F(Macro, RefusalsWriteNoFile) {
   DATAB.NNODI(l) = 101;
   EXPECT_NE(scrivi(), prima);
   EXPECT_EQ(NPARTI, 100);
+  // The four-bar again: the longer file is replaced whole.
+  fx::clear_all();
+  fx::four_bar();
+  LEGINP.PASSO(1) = 0.05f;
+  LEGINP.TMAX(1) = 1.0f;
+  EXPECT_EQ(scrivi(), prima);
   // An archive directory that does not exist: the open is reported.
   fs::remove(mac());
   DIR_ARCH = (dir_ / "manca").string() + '\0';

@@ -86,6 +86,14 @@ TEST_F(Schema, Connectors) {
   }
 }
 
+TEST_F(Schema, JointWithoutAPartSelectsNone) {
+  // A slider on a link that is the last node and begins no segment: no part line.
+  fx::nodes({{0, 0, 1}, {100, 0, 4, 1}, {50, 0, 6, 0, 1}});
+  const Righe r = righe([&] { ME10_DISE2V(3, 7, scena_); });
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_EQ(r[0], "COLOR RED ");
+}
+
 TEST_F(Schema, SliderSegmentBesideItsGuide) {
   // Guide 1 -> 2 along x; slider 3 on it (reference node 1); its link 3-4.
   struct Caso {
