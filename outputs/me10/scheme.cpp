@@ -206,7 +206,9 @@ void ME10_DISE2V(int I, int /*COL*/, bool& SCENA) {
   if (k <= 0) return;
   const float U = UME10;
   const P2 p = P(I);
+  // The carriage's own part, from its reference node (none without one).
   auto pezzo = [&](int m) {
+    if (!nodo_ok(m)) return;
     const std::string s = seg(m, I);
     init2(s);
     add(s, m, I);
@@ -353,7 +355,8 @@ void ME10_DISCAR(int J) {
   // The part of d1's side; a first node of another kind selects none.
   std::string lb;
   const int k1 = kod(d1);
-  if (k1 == KOD_CARRELLO_TERRA || k1 == KOD_CARRELLO) lb = riga_parte("EDIT_PART  ", seg(pumec(d1), d1));
+  if ((k1 == KOD_CARRELLO_TERRA || k1 == KOD_CARRELLO) && nodo_ok(pumec(d1)))
+    lb = riga_parte("EDIT_PART  ", seg(pumec(d1), d1));
   else if (k1 == KOD_PATTINO) lb = riga_parte("EDIT_PART ", parte_b(d1));
   else if (k1 == KOD_PATTINO_TERRA) lb = riga_parte("EDIT_PART ", NOMESCENA);
   if (d2 >= 1 && lung(P(d1) - P(d2)) >= 4 * U) {
