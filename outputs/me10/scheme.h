@@ -1,7 +1,7 @@
 #pragma once
 // The mechanism scheme of the current level as the body of the ME10 drawing macro:
 // link segments and their connectors, joint and frame symbols, driver symbols, each
-// piece in the ME10 part that the playback macros move with it.
+// drawn into the ME10 part that the playback macros move with it.
 #include <string>
 
 // Name of the frame part ('<prefix>SCENA'), built by the export.
