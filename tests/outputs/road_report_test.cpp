@@ -1,6 +1,6 @@
 // The program started by the scripted user: a four-bar read from the archive, then
 // the DXF export from the menu bar served at the main prompt, and the report of
-// command O (S) copied to a text file.
+// command O (S) copied to a text file, and after the analysis the ME10 macro file (M).
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -10,6 +10,7 @@
 #include "../model/mech_fixtures.h"
 #include "app/keys.h"
 #include "app/program.h"
+#include "app/scratch.h"
 #include "files/mechname.h"
 #include "files/vrlwrite.h"
 #include "laws/defleg.h"
@@ -89,4 +90,33 @@ TEST_F(RoadReport, ReportOfCommandOCopiedToATextFile) {
   EXPECT_NE(b.find(" *                COMMON LEGINP"), std::string::npos);
   EXPECT_EQ(b.find("COORDINATE DEI NODI"), std::string::npos);
   EXPECT_NE(b.find("\n \f    \n"), std::string::npos);
+}
+
+TEST_F(RoadReport, Me10MacroFileOfCommandOAfterTheAnalysis) {
+  const std::string file = archivio();
+  DIR_ARCH = (dir_ / "arch").string() + '\0';
+  auto& u = script_ui();
+  u.file_answers.push_back(file);
+  for (char k : {'A', 'R', 'G', 'V', 'G', 'O', 'M', 'G'}) script_keys().key(k);
+  esegui();
+  std::string visti;
+  for (const auto& s : u.shown) visti += s.kind + ": " + s.text + "\n";
+  const fs::path mac = dir_ / "arch" / ("varlo" + PID.str() + ".mac");
+  ASSERT_TRUE(fs::exists(mac)) << visti;
+  EXPECT_EQ(visti.find("non ancora disponibile"), std::string::npos) << visti;
+  const auto l = ofx::lines(mac);
+  ASSERT_GT(l.size(), 10u);
+  EXPECT_EQ(l[0], "DEFINE QUADRILATERO");
+  EXPECT_EQ(l[4], "EDIT_PART TOP ");
+  std::size_t parti = 0;
+  for (const auto& r : l) parti += r.rfind("INIT_PART 'QUADRILATERO_P_", 0) == 0;
+  EXPECT_EQ(parti, 3u);
+  EXPECT_EQ(l.back(), " END_DEFINE");
+  // The positions file: one time line and four node lines per step of the analysis.
+  const auto p = ofx::lines(dir_ / "arch" / ("simu" + PID.str() + ".pos"));
+  ASSERT_GE(p.size(), 10u) << visti;
+  EXPECT_EQ(p.size() % 5, 0u);
+  EXPECT_EQ(p[0], "   tempo =" + std::string(12, ' ') + "0.000000 [sec]");
+  EXPECT_EQ(p[1], " 0.00000,0.00000");
+  DIR_ARCH = "";
 }
