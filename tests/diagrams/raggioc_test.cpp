@@ -144,3 +144,36 @@ TEST_F(Dir, ScaleDialogsAskAgainOutsideTheResults) {
   RAGGIOC(ret);
   EXPECT_TRUE(ret);
 }
+
+// Z: two points 0.4 s apart make the diagram's time range; points closer than 0.01 s
+// or 0.001 mm change nothing. The range shows in the query of a later time, which is
+// moved to its end.
+TEST_F(Dir, ZoomSetsTheTimeRangeUnlessThePointsAreTooClose) {
+  struct Case {
+    float t1, r1, t2, r2;
+    const char* shown;  // time of the query at 0.9 s
+  } cases[] = {
+      {0.6f, 30, 0.2f, 10, "   0.600000    "},
+      {0.3f, 10, 0.305f, 30, "   0.900000    "},
+      {0.2f, 10, 0.6f, 10.0005f, "   0.900000    "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.t2);
+    fio::close_all();
+    platform::script_ui().reset();
+    crank(2 * PI, 1.0, 0.05);
+    window_at(0, 0);
+    typed_pick('K', 2);
+    keys("Z");
+    typed_pick('K', 0, c.t1, c.r1);
+    typed_pick('K', 0, c.t2, c.r2);
+    keys("?T");
+    answer("0.9");
+    keys("\x1b");
+    keys("G");
+    bool ret = false;
+    RAGGIOC(ret);
+    EXPECT_TRUE(ret);
+    EXPECT_TRUE(shown_has(std::string(" TEMPO  = ") + c.shown + " [sec]"));
+  }
+}
