@@ -295,3 +295,28 @@ TEST_F(Traj, ZoomDrawsThePathsAgainAndKeepsTheSearch) {
   EXPECT_GE(dots + 3, steps.size());
   expect_geometry();
 }
+
+// I: a point on the coupler point's path draws the mechanism of that step in colour 3;
+// a point farther than one symbol size (1/60 of the window's height) draws nothing.
+TEST_F(Traj, IDrawsTheMechanismOnlyNearThePath) {
+  for (bool vicino : {true, false}) {
+    SCOPED_TRACE(vicino);
+    fio::close_all();
+    platform::active_surface().reset();
+    platform::active_surface().resize(800, 600);
+    RESET_TRAIETT();
+    fb::run(2.0, 1.0, 0.1);
+    window_at(50, 40);
+    save_geometry();
+    const fb::Pos p = fb::pos(2.0 * 0.5);
+    keys("D");
+    typed_pick('K', 5);
+    keys("I");
+    // 3 mm off the path is more than the symbol size of 2.5 mm.
+    typed_pick('K', 0, float(p.x[4]), float(p.y[4] + (vicino ? 0.0 : 3.0)));
+    keys("G");
+    PLOT0D();
+    EXPECT_EQ(colour_near((p.x[2] + p.x[3]) / 2, (p.y[2] + p.y[3]) / 2, 3), vicino);
+    expect_geometry();
+  }
+}
