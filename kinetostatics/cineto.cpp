@@ -191,11 +191,6 @@ const char* CIN_CONTROLLO() {
   }
   if (DATAB.NNODI(L) > 300) return "Troppi nodi (massimo 300)";
   if (I.NINC > CIN_MAXINC) return "Troppe incognite cinetostatiche (massimo 230)";
-  for (int k = 1; k <= MASSE.NELEM(L); ++k)
-    if (NVETT(MINORE(MASSE.NP(k)), MINORE(MASSE.NP2(k))) == 0) {
-      std::snprintf(testo, sizeof testo, "L'asta %d non ha un vettore nel modello cinematico", k);
-      return testo;
-    }
   for (int n = 1; n <= nn; ++n) {
     if (DATAB.PUUG(n, L) != 0) continue;
     const int p = DATAB.PUMEC(n, L);
@@ -211,6 +206,11 @@ const char* CIN_CONTROLLO() {
       return testo;
     }
   }
+  for (int k = 1; k <= MASSE.NELEM(L); ++k)
+    if (NVETT(MINORE(MASSE.NP(k)), MINORE(MASSE.NP2(k))) == 0) {
+      std::snprintf(testo, sizeof testo, "L'asta %d non ha un vettore nel modello cinematico", k);
+      return testo;
+    }
   return "";
 }
 
@@ -265,11 +265,12 @@ int CIN_PASSO(bool& DEBUG) {
     SCRIVI_TJAC();
     DEBUG = false;
   }
+  if (I.NEQ != I.NINC) return CIN_RIGHE_ERRATE;
   int ier = 0;
   MRG2L(KINSYS.JAC.data(), KIN_MAXEQ, I.NINC, 1, KINSYS.ITEMP.data(), 1.0e-30f, ier);
   if (I.NINC == 0) ier = 0;  // nothing to solve: the step is its time alone
   if (ier != 0) return ier;
-  if (!ST_SOL()) return -10000;
+  if (!ST_SOL()) return CIN_SCRITTURA;
   return 0;
 }
 
@@ -288,7 +289,14 @@ void CIN_SOLUZIONE() {
     linea(0.3f, 0.05f, 0.3f + 0.4f * (tmax > 0 ? TEMPO / tmax : 1.0f), 0.05f);
     const int ier = CIN_PASSO(debug);
     tempo(0);
-    if (ier == -10000) return;
+    if (ier == CIN_SCRITTURA) return;
+    if (ier == CIN_RIGHE_ERRATE) {
+      char t[160];
+      std::snprintf(t, sizeof t, "Il sistema cinetostatico ha %d equazioni per %d incognite:\n"
+                    "il meccanismo non e' staticamente determinato.", INCOGNITE.NEQ, INCOGNITE.NINC);
+      ERRORE(std::string(t) + '\0');
+      return;
+    }
     if (ier != 0) {
       char t[120];
       std::snprintf(t, sizeof t, "Sistema cinetostatico singolare al tempo t = %10.5f\nAnalisi interrotta.", double(TEMPO));

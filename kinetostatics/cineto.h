@@ -19,7 +19,10 @@ bool CIN_APERTURA();
 void CIN_SOLUZIONE();
 // One step on the records just read: positions and node rates into SI units, actions,
 // assembly (with the first-step dump when DEBUG), solution and the solution files.
-// Returns the solver's status, or -10000 after a write failure of the solution files.
+// Returns the solver's status (0 solved), CIN_RIGHE_ERRATE when the rows assembled are
+// not as many as the unknowns (nothing solved), or CIN_SCRITTURA after a write failure
+// of the solution files.
+inline constexpr int CIN_RIGHE_ERRATE = -20000, CIN_SCRITTURA = -10000;
 int CIN_PASSO(bool& DEBUG);
 
 // Set-up checks of the tables against their limits and the mechanism's own data; the

@@ -35,6 +35,7 @@
 #include "model/datab.h"
 #include "model/datac.h"
 #include "model/equaut.h"
+#include "platform/runtime.h"
 #include "platform/script/script_keys.h"
 #include "platform/script/script_ui.h"
 #include "platform/units.h"
@@ -146,6 +147,7 @@ class Cin : public ::testing::Test {
     reset_unitinp();
     platform::script_ui().reset();
     platform::script_keys().reset();
+    platform::script_keys().install();
     fio::close_all();
     RESET_KEYS();
     CIN_DOPO_PASSO = nullptr;
@@ -156,6 +158,8 @@ class Cin : public ::testing::Test {
   }
   void TearDown() override {
     CIN_DOPO_PASSO = nullptr;
+    platform::set_input_hook(nullptr);
+    platform::script_keys().reset();
     fio::close_all();
     fs::current_path(old);
     fs::remove_all(dir);
