@@ -343,7 +343,6 @@ void CINETO() {
   AUTOZOM(DATAB.NNODI(DATAB.LIVELLO));
   NUMNOD(false);
   if (!CIN_APERTURA()) return;
-  CIN_INGR();
   CIN_SOLUZIONE();
   chiudi_tutto();
 }

@@ -27,6 +27,7 @@ struct Incognite {
   FArray<int, Dim<1, 300>, Dim<1, 2>> AZLIN;   // driven at n; the node of its reaction
   // Numbering.
   int NINC = 0;
+  int NINC_MSIS = 0;  // NINC before the gear unknowns
   FArray<int, Dim<1, 75>, Dim<1, 20>> SIS_R;
   FArray<int, Dim<1, 75>, Dim<1, 300>, Dim<1, 3>> SIS_I;
   FArray<int, Dim<1, 301>, Dim<1, 10>, Dim<1, 2>> SIS_L;  // row NNODI + 1: driven, reaction node

@@ -17,8 +17,6 @@
 
 namespace {
 
-int NINC_PRIMA = 0;  // unknowns before the gear ones
-
 void etichetta(int r, const char* tag, int c) {
   char buf[32];
   std::snprintf(buf, sizeof buf, " %15s%3d;", tag, c);
@@ -44,7 +42,7 @@ void coeff(int r, int u, double v) {
 void percorri(bool numera) {
   auto& I = INCOGNITE;
   const int L = DATAB.LIVELLO;
-  int N = NINC_PRIMA, R = 0;
+  int N = INCOGNITE.NINC_MSIS, R = 0;
   float theta = 0.0f;
   float s = 0.0f;
   for (REC_INGR* g = VETT_INGR(L); g; g = g->SUCC) {
@@ -150,7 +148,6 @@ void percorri(bool numera) {
 
 void CIN_INGR() {
   auto& I = INCOGNITE;
-  NINC_PRIMA = I.NINC;
   I.SIS_INGR_R.fill(0);
   I.SIS_INGR_C.fill(0);
   I.MATEQINGR.fill(0.0);
@@ -163,7 +160,7 @@ void CIN_INGR_RIGHE() {
   if (I.NEQINGR == 0) return;
   // Every gear coefficient stands in a gear column.
   const int hi = I.NINC < CIN_MAXINC ? I.NINC : CIN_MAXINC;
-  for (int u = NINC_PRIMA + 1; u <= hi; ++u)
+  for (int u = I.NINC_MSIS + 1; u <= hi; ++u)
     for (int r = 1; r <= I.NEQINGR; ++r) I.MATEQINGR(r, u) = 0.0;
   percorri(false);
 }

@@ -5,10 +5,10 @@
 // slide, for every element after the first of a gear the transmission to the first.
 // All gear equations have a right-hand side of 0.
 
-// Numbers the gear unknowns of the current level (NINC grows), labels the equations
-// and fills their coefficients from the present positions (XSOL, YSOL). A wheel whose
-// link is no element, a rack without slide, or a table limit is recorded with
-// CIN_LIMITE.
+// Numbers the gear unknowns of the current level after those of CIN_MSIS (NINC grows;
+// a second call numbers the same), labels the equations and fills their coefficients
+// from the present positions (XSOL, YSOL). A wheel whose link is no element, a rack
+// without slide, or a table limit is recorded with CIN_LIMITE.
 void CIN_INGR();
 // The rack coefficients again from the present positions, the numbering kept: the
 // step loop calls it at every step, since a slide may turn.

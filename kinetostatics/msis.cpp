@@ -140,6 +140,7 @@ void CIN_MSIS() {
   }
   // 7.
   I.NINC = C;
+  I.NINC_MSIS = C;
   if (traccia_aperta) JCLOSE(U_TRACCIA, TAG);
   traccia_aperta = false;
 }

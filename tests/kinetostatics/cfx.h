@@ -130,6 +130,13 @@ inline std::map<Chiave, int> variabili() {
   return m;
 }
 
+// Every text the scripted user was shown.
+inline std::vector<std::string> testi_mostrati() {
+  std::vector<std::string> t;
+  for (const auto& s : platform::script_ui().shown) t.push_back(s.text);
+  return t;
+}
+
 class Cin : public ::testing::Test {
  protected:
   fs::path dir, old;
@@ -200,11 +207,7 @@ class Cin : public ::testing::Test {
     ASSERT_FALSE(interrupted);
     CINEMATICA_OK = true;
   }
-  static std::vector<std::string> mostrati() {
-    std::vector<std::string> t;
-    for (const auto& s : platform::script_ui().shown) t.push_back(s.text);
-    return t;
-  }
+  static std::vector<std::string> mostrati() { return testi_mostrati(); }
 };
 
 // Offset slider-crank: crank 1-2 (50 mm), rod 2-3, carriage 3 on the frame slide from
