@@ -39,6 +39,7 @@
 #include "guides/guidefile.h"
 #include "kinematics/paramnr.h"
 #include "kinematics/speed.h"
+#include "kinetostatics/cineto.h"
 #include "kinetostatics/ricerca.h"
 #include "lawedit/modinp.h"
 #include "lawedit/plot3d.h"
@@ -293,12 +294,7 @@ void GESTORE() {
     if (esiste && !CINEMATICA_OK && tra(c, "TVRUS")) {
       if (!analisi_automatica(c)) continue;
     }
-    if (esiste && !CINETOSTATICA_OK && c == 'K') {
-      // The kinetostatic analysis is not part of the program yet.
-      non_disponibile(c);
-      testa = true;
-      continue;
-    }
+    if (esiste && !CINETOSTATICA_OK && c == 'K') CINETO();
 
     switch (c) {
       case 'A':
@@ -316,7 +312,7 @@ void GESTORE() {
         break;
       }
       case 'C':
-        non_disponibile(c);
+        CINETO();
         testa = true;
         break;
       case 'D':
