@@ -8,6 +8,7 @@
 #include "app/scratch.h"
 #include "app/shell.h"
 #include "app/valuedlg.h"
+#include "gears/estremi_ingr.h"
 #include "gears/gears.h"
 #include "graphics/scheme.h"
 #include "guides/erase.h"
@@ -172,6 +173,7 @@ void LISTE_MNW(int N1, int N2) {
     // Gear entries, only for a picked link.
     FArray<int, Dim<1, 30>> lista;
     bool trovato = false;
+    PUUG2 = DATAB.PUUG;  // the gear search reads the chains through its own copy
     TROVA_INGR(C.MATEST(2, v), lista, trovato);
     if (!trovato) continue;
     const int g = lista(1);
