@@ -440,6 +440,7 @@ void MODMNW(bool& OK, int& N1, int& N2, float DX, float DY, bool SAVED) {
   V.MATINC.fill(0.0);
   S.JAC.fill(0.0);
   S.ITEMP.fill(0);
+  M.INGRANAGGI = false;
   // 2.-3.
   if (nodo_ok(N1)) N1 = MINORE(N1);
   if (nodo_ok(N2)) N2 = MINORE(N2);

@@ -72,7 +72,7 @@ TEST_F(Dialogo183, LengthNotPositiveIsRefusedAndMarked) {
     EXPECT_EQ(controllo(1007)->text, "IMMETTERE UN NUMERO>0");
     EXPECT_FALSE(controllo(1)->enabled);
     EXPECT_FALSE(controllo(1000)->enabled);
-    EXPECT_EQ(controllo(1000)->items[1], "*    " + STR_A(2));
+    EXPECT_EQ(controllo(1000)->items[1], "*    2     (  2 -   3)     120.000");
     EXPECT_EQ(controllo(1021)->text, "ASTA N° : 2");
     EXPECT_EQ(LUNG_A(2), 120);
   }

@@ -232,4 +232,45 @@ TEST_F(PredittoreGuida, SliderOffEveryGuideStopsThePrediction) {
   EXPECT_EQ(V.DELTAY(g_), dy);
 }
 
+// Two guides, the slider on the second one predicted first: the search for the next
+// slider starts again from the first guide of the list.
+TEST_F(GuideMnw, EverySliderIsFoundWhateverGuideWasCurrent) {
+  mfx::reset_all();
+  RESET_MNW();
+  DATAB.LIVELLO = 1;
+  fx::nodes({{0, 0, 11}, {10, 0, 5, 0, 1}, {0, 100, 11}, {10, 100, 5, 0, 3}});
+  DATAB.NNODI(1) = 4;
+  for (int g : {1, 3}) {
+    NODO_LETTO = g;
+    PAR_TRATTO.XI_RETTA = 0;
+    PAR_TRATTO.YI_RETTA = DATAB.YM(g, 1);
+    PAR_TRATTO.ANG_RETTA = 0;
+    PAR_TRATTO.LUN_RETTA = 100;
+    RETTA();
+    ++NUM_GUIDA(1);
+    ASSERT_TRUE(GUIDA_INPUT_DLG(0, TIPO_RETTA, 1, 1, true));
+  }
+  LEGINP.NINP(1) = 2;
+  auto& C = DATAC;
+  auto& V = KINVET;
+  C.NUMVET = 2;
+  const int ends[2][2] = {{3, 4}, {1, 2}};
+  for (int v = 1; v <= 2; ++v) {
+    C.MATEST(1, v) = ends[v - 1][0];
+    C.MATEST(2, v) = ends[v - 1][1];
+    C.KODE(v) = 11;
+    C.NVINP(2, v) = v;
+    V.DELTAX(v) = V.MODULO(v) = V.MODULO_I(v) = 10;
+    KINAZ.DELTAQ(v) = KINAZ.POSIZ(v) = 5;
+  }
+  for (int n = 1; n <= 4; ++n) DATAB.XSOL(n) = DATAB.XM(n, 1), DATAB.YSOL(n) = DATAB.YM(n, 1);
+  STEEP2(2);
+  for (int v = 1; v <= 2; ++v) {
+    SCOPED_TRACE(v);
+    EXPECT_NEAR(V.SVETT(v), 15, 1e-4);
+    EXPECT_NEAR(V.DELTAX(v), 15, 1e-4);
+    EXPECT_NEAR(V.DELTAY(v), 0, 1e-4);
+  }
+}
+
 }  // namespace
