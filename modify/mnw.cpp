@@ -408,11 +408,28 @@ void GUIDE_MNW(int N2, bool SAVED) {
 
 namespace {
 
+// No position imposed on the drivers, as before the first step of a pass.
+void AZZERA_IMPOSTI() {
+  KINAZ.POSIZ.fill(0.0f);
+  KINAZ.DELTAQ.fill(0.0f);
+  KINVET.DELTAM.fill(0.0f);
+}
+
+// The solver's state as on entry: nothing imposed, no loop offsets, no corrections.
+void AZZERA_MNW() {
+  AZZERA_IMPOSTI();
+  KINSYS.TEL0.fill(0.0);
+  KINVET.MATINC.fill(0.0);
+  KINSYS.JAC.fill(0.0);
+  KINSYS.ITEMP.fill(0);
+}
+
 // The state on entry back, and saved once more, so that every later give-up restores
 // it again. After a guide edit the undo copy is taken as its caller took it (with the
 // guides), the edited guides kept aside for the put-back of the next pass.
 void RIPARTI(bool SAVED) {
   RIPUNDO();
+  AZZERA_MNW();
   if (!SAVED) {
     SALVUNDO(false);
     return;
@@ -428,18 +445,9 @@ void RIPARTI(bool SAVED) {
 
 void MODMNW(bool& OK, int& N1, int& N2, float DX, float DY, bool SAVED) {
   auto& M = MNW;
-  auto& V = KINVET;
-  auto& S = KINSYS;
-  auto& A = KINAZ;
   const int L = DATAB.LIVELLO;
   // 1.
-  A.POSIZ.fill(0.0f);
-  A.DELTAQ.fill(0.0f);
-  V.DELTAM.fill(0.0f);
-  S.TEL0.fill(0.0);
-  V.MATINC.fill(0.0);
-  S.JAC.fill(0.0);
-  S.ITEMP.fill(0);
+  AZZERA_MNW();
   M.INGRANAGGI = false;
   // 2.-3.
   if (nodo_ok(N1)) N1 = MINORE(N1);
@@ -499,10 +507,14 @@ void MODMNW(bool& OK, int& N1, int& N2, float DX, float DY, bool SAVED) {
         return;
       }
       if (k == 'C') {
-        // Lists from the present geometry, the dialog again.
+        // Lists from the present geometry, the dialog again. The increments count
+        // from that geometry, so it is the stepping's reference too (a failure
+        // part-way has moved the nodes since the reference was taken).
         DELTA();
+        RICORD(M.MODULO_REF, M.ANGOLO_REF);
+        AZZERA_IMPOSTI();
         LISTE_MNW(N1, N2);
-        DIALOGO();
+        if (dialogo) DIALOGO();
         INCREMENTI_MNW();
         continue;
       }

@@ -365,6 +365,36 @@ TEST_F(Recupero, ChangeOpensTheListsOfThePresentGeometryAgain) {
   EXPECT_NEAR(angolo(1, 2), 60, 1e-3);
 }
 
+// C after a failure part-way (too few iterations for the crank turned 500 degrees):
+// the new values count from the geometry the failed attempt left, and the crank ends
+// at the angle typed the second time.
+TEST_F(Recupero, ChangeAfterAPartWayFailureEndsAtTheTypedValues) {
+  dialogo("120", "560", "1");
+  si();
+  tasti("C");
+  dialogo("120", "10", "30");
+  EXPECT_TRUE(esegui());
+  EXPECT_EQ(menu_mostrati(), 1);
+  EXPECT_NEAR(angolo(1, 2), 10, 1e-4);
+  EXPECT_NEAR(dist(2, 3), 120, 1e-3);
+  EXPECT_NEAR(dist(3, 4), 80, 1e-3);
+}
+
+// C after the coupler 150 stopped the crank near 36 degrees on its way to 0: the
+// retry starts by closing the geometry the failure left, with no driver position of
+// the failed step still imposed, then turns the crank away from the limit.
+TEST_F(Recupero, ChangeStartsFromTheGeometryLeftWithNothingImposed) {
+  dialogo("150", "0");
+  si();
+  tasti("C");
+  dialogo("150", "90");
+  EXPECT_TRUE(esegui());
+  EXPECT_EQ(menu_mostrati(), 1);
+  EXPECT_NEAR(angolo(1, 2), 90, 1e-4);
+  EXPECT_NEAR(dist(2, 3), 150, 1e-3);
+  EXPECT_NEAR(dist(3, 4), 80, 1e-3);
+}
+
 TEST_F(Recupero, ParametersAreAskedUntilTheyAreValid) {
   dialogo("300");
   si();
