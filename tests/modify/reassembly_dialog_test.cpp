@@ -193,6 +193,25 @@ TEST_F(Dialogo183, OkWithoutChangesKeepsTheGeometry) {
   for (int n = 1; n <= 4; ++n) EXPECT_NEAR(DATAB.XM(n, 1), (*xm)(n, 1), 1e-3);
 }
 
+TEST_F(Dialogo183, CancelAfterEditsReSolvesInPlace) {
+  quadrilatero();
+  const auto xm = mfx::copia(DATAB.XM);
+  const auto ym = mfx::copia(DATAB.YM);
+  script_ui().dialog_select(1000, 2);
+  script_ui().dialog_set_text(1006, "300");
+  script_ui().dialog_press(2);
+  bool ok = false;
+  int n1 = 0, n2 = 0;
+  MODMNW(ok, n1, n2, 0, 0, false);
+  EXPECT_TRUE(ok);
+  // The angle passes through single precision: zero within its rounding.
+  for (int v = 1; v <= DATAC.NUMVET; ++v) EXPECT_NEAR(MNW.DELTPOS(v), 0.0, 1e-6);
+  for (int n = 1; n <= 4; ++n) {
+    EXPECT_NEAR(DATAB.XM(n, 1), (*xm)(n, 1), 1e-3);
+    EXPECT_NEAR(DATAB.YM(n, 1), (*ym)(n, 1), 1e-3);
+  }
+}
+
 TEST_F(Dialogo183, FrameNodeMovedDragsTheMechanism) {
   quadrilatero();
   bool ok = false;
