@@ -147,3 +147,24 @@ int LEGGI_PASSO_R() {
   }
   return PASSO_LETTO;
 }
+
+int LEGGI_PASSO_U() {
+  const int nn = DATAB.NNODI(DATAB.LIVELLO);
+  const int ios = leggi(U_XY, BUF_XY, 2 + 2 * nn);
+  if (ios == fio::IOS_EOF) return PASSO_FINE;
+  if (ios != 0) return PASSO_ERRORE;
+  TEMPO = BUF_XY[1];
+  for (int i = 1; i <= nn; ++i) {
+    DATAB.XSOL(i) = BUF_XY[2 * i];
+    DATAB.YSOL(i) = BUF_XY[2 * i + 1];
+  }
+  if (leggi(U_SVN, BUF_SVN, 1 + 4 * nn) == 0) {
+    for (int i = 1; i <= nn; ++i) {
+      KINRIS.TAUX(i) = BUF_SVN[4 * i - 3];
+      KINRIS.TAUY(i) = BUF_SVN[4 * i - 2];
+      KINRIS.GAMMAX(i) = BUF_SVN[4 * i - 1];
+      KINRIS.GAMMAY(i) = BUF_SVN[4 * i];
+    }
+  }
+  return PASSO_LETTO;
+}
