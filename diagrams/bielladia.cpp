@@ -184,9 +184,9 @@ void RICHIESTA_BIELLA() {
     // 19.
     float v[8], vb[8];
     bool ok = false;
-    float t = B.TQ;
+    // The time is moved onto the records when it lies beyond them.
     fio::rewind(U_PUNTO);
-    INTERPOLAT2(U_PUNTO, t, v, 8, ok);
+    INTERPOLAT2(U_PUNTO, B.TQ, v, 8, ok);
     fio::rewind(U_PUNTO);
     if (!ok) return;
     if (B.BASE) {
