@@ -101,7 +101,7 @@ double angolo_pieno(double y, double x) {
 bool MOTO_BIELLA() {
   const Biella& B = BIELLA;
   for (;;) {
-    const int st = LEGGI_PASSO_R();
+    const int st = LEGGI_PASSO_B();
     if (st == PASSO_FINE) return true;
     if (st == PASSO_ERRORE) return false;
     Moto m;

@@ -459,3 +459,28 @@ TEST_F(Angle, DiagramPageSchemeCells) {
     EXPECT_GE(curve, 20);
   }
 }
+
+// Result files that cannot be opened: U returns without a message; the viewer writes
+// its line to the text output, closes its units and gives the window back.
+TEST_F(Angle, MissingFiles) {
+  fb::run(2 * fb::PI, 1.0, 0.1);
+  window_at(50, 40);
+  fs::remove(NOMESVN.str());
+  float w0[4], w1[4];
+  SEEDW(w0[0], w0[1], w0[2], w0[3]);
+  bool back = true;
+  PLOT4D(3, 2, back);
+  EXPECT_FALSE(back);
+  SEEDW(w1[0], w1[1], w1[2], w1[3]);
+  EXPECT_EQ(std::memcmp(w0, w1, sizeof w0), 0);
+  bool line = false;
+  for (const auto& s : platform::script_ui().shown)
+    if (s.kind == "console" && s.text == "  ERRORE NELL\" APERTURA DEL FILE \"VA.DAT\"") line = true;
+  EXPECT_TRUE(line);
+  for (int u : {1, 2, 10}) EXPECT_FALSE(ISOPEN_U(u)) << u;
+  fs::remove(NOMEXY.str());
+  platform::script_ui().shown.clear();
+  ANGOLO();
+  for (const auto& s : platform::script_ui().shown) EXPECT_NE(s.kind, "message") << s.text;
+  for (int u : {2, 10}) EXPECT_FALSE(ISOPEN_U(u)) << u;
+}

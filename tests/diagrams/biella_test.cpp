@@ -303,6 +303,26 @@ TEST_F(Coupler, MissingFileGoesBackToTheTrajectories) {
   EXPECT_EQ(DATAB.NNODI(1), 5);
 }
 
+// The unknowns' records cannot be read: the message, every unit closed, back to the
+// trajectories.
+TEST_F(Coupler, UnknownsReadFailureGoesBackToTheTrajectories) {
+  fb::run(2 * fb::PI, 1.0, 0.1);
+  window_at(50, 40);
+  {
+    std::ofstream f(NOMESVA.str(), std::ios::binary | std::ios::trunc);
+    // A record cut short: its length says more than the file holds.
+    const int32_t n = 400;
+    const float t = 0;
+    f.write(reinterpret_cast<const char*>(&n), 4);
+    f.write(reinterpret_cast<const char*>(&t), 4);
+  }
+  link(2, 3);
+  EXPECT_FALSE(run_b());
+  EXPECT_TRUE(shown_has(" errore lettura file SOLVA.DAT"));
+  for (int u : {1, 2, 3, 4, 8, 10, 11}) EXPECT_FALSE(ISOPEN_U(u)) << u;
+  EXPECT_EQ(DATAB.NNODI(1), 5);
+}
+
 // A point at rest (the frame hinge) and a single step: zero ranges are drawn and
 // plotted over unit ranges.
 TEST_F(Coupler, PointAtRestAndASingleStep) {
