@@ -302,6 +302,7 @@ void ANGOLO() {
         break;
       case 'Z':
         SWINDO(0, 1, 0.6f, 0.4f);
+        finestra(s);
         NUMNOD(true);
         s = leggi_schema();
         break;
