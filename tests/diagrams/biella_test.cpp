@@ -233,16 +233,19 @@ TEST_F(Coupler, QueryInTheSchemeAndInTheDiagrams) {
   EXPECT_TRUE(val);
 }
 
-// I: the point becomes a node of the link, the results are no longer valid and the
-// command leaves for the main loop.
+// I with 299 nodes: the point becomes node 300 of the link, the results are no
+// longer valid and the command leaves for the main loop.
 TEST_F(Coupler, NodeInsertion) {
   fb::run(2 * fb::PI, 1.0, 0.1);
+  // Nodes 6 to 299 frame points on the frame hinge: 299 nodes, the model still builds.
+  for (int i = 6; i <= 299; ++i) node(i, 0, 0, 1);
   bool ok = false;
   EQUAUT(ok);
   ASSERT_TRUE(ok);
   CINEMATICA_OK = true;
   window_at(50, 40);
   const int n = DATAB.NNODI(1) + 1;
+  ASSERT_EQ(n, 300);
   link(2, 3);
   point(60, 50);
   keys("I");
