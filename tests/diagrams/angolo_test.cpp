@@ -451,8 +451,13 @@ TEST_F(Angle, DiagramPageSchemeCells) {
     EXPECT_EQ(celle, c.x != 0 ? 1 : 0);
     EXPECT_EQ(cell, c.x != 0);
     EXPECT_EQ(l.back().substr(0, 2), "\x1b.");
-    // The curve in pen 2 over every record.
+    // The heading on the page of 1840 units, and the curve in pen 2 over every record.
     const hpgl::Plot p = hpgl::read(l);
+    bool head = false;
+    for (const auto& x : p.labels)
+      if (x.text == "  VARLO   -- ANALISI CINEMATICA -- ")
+        head = std::fabs((x.x - 40) / 4.02 - 350) < 1 && std::fabs((x.y - 240) / 4.02 - (1840 - 45)) < 1;
+    EXPECT_TRUE(head);
     int curve = 0;
     for (const auto& g : p.segs)
       if (g.pen == 2) ++curve;
