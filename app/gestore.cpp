@@ -15,6 +15,7 @@
 #include "app/shell.h"
 #include "app/state.h"
 #include "app/ui_standins.h"
+#include "diagrams/angolo.h"
 #include "diagrams/output1.h"
 #include "diagrams/output2.h"
 #include "diagrams/plot0d.h"
@@ -403,9 +404,8 @@ void GESTORE() {
         break;
       case 'U':
         SETTITOLO(con_nul("U > Angolo di Trasmissione"));
-        non_disponibile(c);
-        NUMNOD(false);
-        MARCA();
+        ANGOLO();
+        testa = true;
         break;
       case 'Z':
         NUMNOD(true);
