@@ -190,6 +190,34 @@ TEST_F(Amplia, TheRockerTakenBackWithUltimoTakesItsCoupleAndMass) {
   EXPECT_EQ(DATIFORZE.NUM_TAB(1), 0);
 }
 
+TEST_F(Amplia, AModelThatCannotBeBuiltBringsTheLoopBack) {
+  // The crank's driver moved onto the frame hinge, the gear taken away: the end
+  // command counts the driver, the vector model finds no link for it.
+  RESET_GEARS();
+  LEGINP.NODINP1(1, 1) = 1;
+  const auto db = std::make_unique<Datab>(DATAB);
+  int fatto = 0, nn = 0, kod = -1;
+  amplia([&](int prompts) {
+    if (prompts == 0 || fatto == prompts) return;
+    fatto = prompts;
+    if (prompts == 1) {
+      icona(25);
+    } else {
+      nn = DATAB.NNODI(1);
+      kod = DATAB.KOD(nn, 1);
+      icona(26);
+      ui().box_answers.push_back(platform::IDYES);
+    }
+  });
+  EXPECT_EQ(fatto, 2);
+  EXPECT_GE(shown(" MOVENTE 1 NON APPLICATO"), 1);
+  // Back in the loop with the accepted mechanism and a pending node after it.
+  EXPECT_EQ(nn, 5);
+  EXPECT_EQ(kod, 0);
+  EXPECT_EQ(std::memcmp(db.get(), &DATAB, sizeof(Datab)), 0);
+  EXPECT_FALSE(fs::exists(NOME_AMPLIA()));
+}
+
 TEST_F(Amplia, AScratchCopyThatCannotBeWrittenDoesNotStart) {
   fs::create_directory(NOME_AMPLIA());  // the name taken by a folder
   const auto db = std::make_unique<Datab>(DATAB);
