@@ -13,6 +13,7 @@
 #include "digitize/tablet.h"
 #include "files/snapshot.h"
 #include "files/vrlread.h"
+#include "graphics/bitmaps.h"
 #include "graphics/picking.h"
 #include "graphics/primitives.h"
 #include "graphics/scheme.h"
@@ -159,11 +160,33 @@ void salva_livello(int n) {
   U.LIVELLO_UNDO = 0;
 }
 
+// The base's background pictures, kept aside while the stored file's are loaded.
+struct Sfondi {
+  FArray<MyBmp, Dim<1, 4>> tenute;
+  bool presi = false;
+  void prendi() {
+    PRENDI_BITMAP(tenute);
+    presi = true;
+  }
+  void rimetti() {
+    if (presi) RIMETTI_BITMAP(tenute);
+    presi = false;
+  }
+};
+
+// The base back: its tables from BASE, its pictures from SFONDI.
+void rimetti_base(const CopiaMeccanismo& base, Sfondi& sfondi) {
+  RIPRISTINA_COPIA(base);
+  sfondi.rimetti();
+}
+
 // Steps 2 to 11; true when the merge was confirmed and appended. The base comes back
-// from BASE before its reference pick and on every cancel.
+// before its reference pick and on every cancel.
 bool unisci(int L, int B, int D, const CopiaMeccanismo& base) {
+  static Sfondi sfondi;
+  sfondi.prendi();
   auto annulla = [&] {
-    RIPRISTINA_COPIA(base);
+    rimetti_base(base, sfondi);
     if (B >= 1) {
       NUMNOD(false);
     } else {
@@ -190,7 +213,7 @@ bool unisci(int L, int B, int D, const CopiaMeccanismo& base) {
   if (!riferimento(" MECCANISMO DA INSERIRE -> INDICA IL NODO DI RIFERIMENTO", x0, y0)) return annulla();
   // 8.
   NEWPAG();
-  RIPRISTINA_COPIA(base);
+  rimetti_base(base, sfondi);
   if (B >= 1) NUMNOD(false);
   INK(6);
   ASSI();

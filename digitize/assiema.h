@@ -8,8 +8,8 @@
 // Entry and exit in the digitizing state: NNODI of the level is the node count plus
 // the pending node (kind 0 on return). Whatever the merge ends in, the base comes
 // back from an in-memory copy taken at entry: every level, gears, guides, forces,
-// masses, the mechanism's name and file, the world window; the work copy NOMETRAS is
-// not touched. Only a confirmed merge adds the chosen level's nodes and drivers. The
+// masses, background pictures, the mechanism's name and file, the world window; the
+// work copy NOMETRAS is not touched. Only a confirmed merge adds the chosen level's nodes and drivers. The
 // undo copy of the modify command serves as the save area of the stored level and
 // holds no undo afterwards.
 void ASSIEMA();

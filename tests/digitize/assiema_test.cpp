@@ -25,7 +25,9 @@
 #include "files/mechname.h"
 #include "files/vrlwrite.h"
 #include "forces/datiforze.h"
+#include "graphics/bitmaps.h"
 #include "graphics/symbols.h"
+#include "platform/bitmap.h"
 #include "laws/leginp.h"
 #include "model/datab.h"
 #include "modify/undo.h"
@@ -344,6 +346,38 @@ TEST_F(Merge, CancelledAnywhereTheBaseIsBackBitForBit) {
       EXPECT_GE(boxes(c.messaggio), 1);
     }
   }
+}
+
+// The stored file's reading releases every background picture; the base's come back
+// whether the merge is confirmed or cancelled.
+TEST_F(Merge, TheBaseKeepsItsBackgroundPicture) {
+  platform::Pixmap m;
+  m.resize(40, 30);
+  ASSERT_TRUE(platform::write_bmp_file("sfondo.bmp", m));
+  scrivi();
+  for (bool conferma_merge : {true, false}) {
+    SCOPED_TRACE(conferma_merge);
+    fx::clear_all();
+    base();
+    RELEASEALLBITMAP();
+    CARICABITMAP("sfondo.bmp");
+    ASSERT_TRUE(MY_BMP(1).CARICATA);
+    const int hdc = MY_BMP(1).CONTESTO.HDC;
+    scelta(2, 1, 2);
+    if (conferma_merge) {
+      conferma();
+    } else {
+      keys().key('D');
+      ui().box_answers.push_back(platform::IDYES);
+    }
+    ASSIEMA();
+    EXPECT_EQ(keys().pending(), 0u);
+    EXPECT_EQ(DATAB.NNODI(1), conferma_merge ? 10 : 3);
+    EXPECT_TRUE(MY_BMP(1).CARICATA);
+    EXPECT_EQ(MY_BMP(1).CONTESTO.HDC, hdc);
+    for (int l = 2; l <= 4; ++l) EXPECT_FALSE(MY_BMP(l).CARICATA) << l;
+  }
+  RELEASEALLBITMAP();
 }
 
 TEST_F(Merge, LimitsOfNodesAndDriversAndTheStep) {
