@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/fileio.h"
+#include "app/keys.h"
 #include "app/textutil.h"
 #include "app/messages.h"
 #include "app/scratch.h"
@@ -305,7 +306,10 @@ void CIN_SOLUZIONE() {
     }
     ++passi;
     if (CIN_DOPO_PASSO) CIN_DOPO_PASSO(passi);
-    if (IICHAR1() != 0 && !sospeso()) {
+    // A key waiting in the mailbox holds the run. The mailbox is looked at directly:
+    // the key check of the command loop pauses 10 ms, which would bound the run to
+    // a hundred steps a second.
+    if (PEEK.TASTO_PENDENTE && IICHAR1() != 0 && !sospeso()) {
       pannello(true);
       return;
     }

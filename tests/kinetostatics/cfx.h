@@ -180,8 +180,8 @@ class Cin : public ::testing::Test {
     CIN_RICERCA();
   }
   // Every driver at constant speed OMEGA (rad/s or mm/s) over TMAX, steps of PASSO;
-  // then the kinematic analysis, which must end valid.
-  static void cinematica(double omega, float tmax, float passo) {
+  // then the kinematic analysis to the tolerance TOLL (mm), which must end valid.
+  static void cinematica(double omega, float tmax, float passo, float toll = 1e-7f) {
     LEGINP.TMAX(1) = tmax;
     LEGINP.PASSO(1) = passo;
     // One cycle a step longer than the analysis: no step meets the law's wrap.
@@ -200,7 +200,6 @@ class Cin : public ::testing::Test {
     }
     int result = -7;
     bool interrupted = false, esc = true;
-    float toll = 1e-7f;
     int maxit = 30;
     SPEED(result, toll, maxit, interrupted, esc);
     ASSERT_EQ(result, SPEED_OK);

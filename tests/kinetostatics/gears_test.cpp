@@ -1,6 +1,8 @@
 // Gear moments and the weight of a link balanced on its frame hinge, against hand
 // mechanics.
+#include "app/fileio.h"
 #include "cfx.h"
+#include "platform/format.h"
 
 using namespace cfx;
 
@@ -60,6 +62,48 @@ TEST_F(Ingranaggi, ACrankBalancedOnItsPivotPutsItsWeightOnTheFrame) {
   EXPECT_NEAR(val("Yt", 1) + val("Yt", 4), -2.0 * 9.81, 1e-4);
   EXPECT_NEAR(val("Xt", 1) + val("Xt", 4), 0.0, 1e-4);
   EXPECT_NEAR(val("Cm", 1), 0.0, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+// A pair of wheels on two frame cranks: two moments and one transmission equation,
+// printed with the system's matrix in the report.
+TEST_F(Ingranaggi, PairOfWheelsNumbersTwoMomentsAndOneEquation) {
+  nodes({{0, 0, 1}, {0, 40, 4, 1}, {100, 0, 1}, {100, 40, 4, 1}});
+  FArray<char, Dim<1, 30>> el;
+  el.fill('R');
+  IN_INGRANAGGI(2, 1, 30.0, 30.0, 1, el, 1);
+  IN_INGRANAGGI(4, 3, 15.0, 15.0, 2, el, 1);
+  CIN_RICERCA();
+  CIN_INCOGNITE();
+  CIN_AZIONAMENTI();
+  CIN_MSIS();
+  const int prima = INCOGNITE.NINC;
+  CIN_INGR();
+  CIN_INGR();  // numbering again gives the same
+  ASSERT_EQ(INCOGNITE.NINC, prima + 2);
+  ASSERT_EQ(INCOGNITE.NEQINGR, 1);
+  EXPECT_EQ(INCOGNITE.SIS_INGR_R(1, 1), prima + 1);  // by element: the crank 1-2 is link 1
+  EXPECT_EQ(INCOGNITE.SIS_INGR_R(2, 1), prima + 2);
+  EXPECT_EQ(std::string(INCOGNITE.TYPEEQINGR(1).view()), "    TH PT. INGR:  1;     ");
+  const REC_INGR* g = VETT_INGR(1);
+  const double K1 = g->PRIMO_RDP->K, K2 = g->PRIMO_RDP->SUCC->K;
+  EXPECT_EQ(INCOGNITE.MATEQINGR(1, prima + 2), K1);
+  EXPECT_EQ(INCOGNITE.MATEQINGR(1, prima + 1), -K2);
+  int e = 0;
+  JOPENSTD(50, "stampa.txt", e, "test");
+  ASSERT_EQ(e, 0);
+  STAMPA_CINETOINGR(50);
+  JCLOSE(50, "test");
+  const auto t = lines("stampa.txt");
+  ASSERT_EQ(t.size(), 6u);  // no system assembled yet: its heading alone
+  EXPECT_EQ(t[0], " ****** MATRICE CINETOSTATICA INGRANAGGI ******");
+  EXPECT_EQ(t[2].size(), std::size_t(12 * INCOGNITE.NINC + 1));
+  EXPECT_EQ(t[2].substr(12 * std::size_t(prima), 24), fio::fmt_f(-K2, 12, 6) + fio::fmt_f(K1, 12, 6));
+  EXPECT_EQ(t[3], "");
+  EXPECT_EQ(t[4], " ****** MATRICE SISTEMA CINETOSTATICA ******");
 }
 
 }  // namespace
