@@ -73,7 +73,7 @@ struct Serie {
       fio::endfile(U_VA);
       JCLOSE(U_VA, tag);
     }
-    bool ok = !testa;
+    bool ok = false;
     if (testa) {
       const int u = GETUNIT();
       int ierr = 1;
