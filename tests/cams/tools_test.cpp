@@ -1,5 +1,6 @@
 // The cam window's tools through the scripted user: data table (T, S), point file and
 // DXF (W) with the point spacing, position query (?), plotter sheet (P).
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -353,6 +354,19 @@ TEST_F(Tools, DxfOfTheProfileReadBack) {
   EXPECT_EQ(linee, 1);
   EXPECT_EQ(t[t.size() - 3], "ENDSEC");
   EXPECT_EQ(t.back(), "EOF");
+  // Read by an independent reader when one is installed.
+  if (std::system("python3 -c 'import ezdxf' >/dev/null 2>&1") == 0) {
+    const std::string py =
+        "import ezdxf,sys\n"
+        "d=ezdxf.readfile(sys.argv[1]);m=d.modelspace()\n"
+        "p=[e for e in m if e.dxftype()=='POLYLINE'];l=[e for e in m if e.dxftype()=='LINE']\n"
+        "assert len(p)==1 and p[0].dxf.layer=='CAMMA' and p[0].is_closed\n"
+        "v=list(p[0].vertices);assert len(v)==5 and abs(v[0].dxf.location[0]-40)<1e-6\n"
+        "assert len(l)==1 and l[0].dxf.layer=='0' and tuple(l[0].dxf.end)[:2]==(0,0)\n";
+    std::ofstream((dir / "leggi.py").string()) << py;
+    const std::string c = "python3 " + (dir / "leggi.py").string() + " " + (dir / "Profilo.DXF").string();
+    EXPECT_EQ(std::system(c.c_str()), 0);
+  }
   // A file that cannot be written.
   bool fallito = false;
   SAVE_CAMMA_DXF((dir / "no" / "x.dxf").string(), U_PROFILO, fallito);
