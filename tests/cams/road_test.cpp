@@ -134,6 +134,7 @@ TEST_F(CamRoad, ToolsOfTheRockerCam) {
   SET_LARGHEZZA_CONTATTO(1);
   SET_MATERIALI_DEFAULT();
   analyse();
+  CINETOSTATICA_OK = true;  // results of the old step
   double cx, cy;
   kfx::four_bar_c(0, cx, cy);
   const double mx = (cx + kfx::FB_G) / 2, my = cy / 2;
@@ -170,8 +171,11 @@ TEST_F(CamRoad, ToolsOfTheRockerCam) {
   ui.box_answers.push_back(platform::IDYES);
   keys("\x1b");
   OUTPUT1("V > Visualizza i Diagrammi di Spostamento/Velocita'/Accelerazione");
-  // The refined step, and points no farther apart than asked (within a few per cent).
+  // The refined step, and points no farther apart than asked (within a few per cent);
+  // the kinetostatic results of the old step are no longer valid.
   EXPECT_LT(LEGINP.PASSO(1), PASSO);
+  EXPECT_FALSE(CINETOSTATICA_OK);
+  EXPECT_TRUE(CINEMATICA_OK);
   std::vector<RecordProfilo> p;
   const double d = passo_punti(p);
   EXPECT_LE(d, 1.05);

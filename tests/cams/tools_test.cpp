@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "../graphics/recorder.h"
+#include "app/frame.h"
 #include "app/scratch.h"
 #include "app/textutil.h"
 #include "cams/daticamma.h"
@@ -454,4 +455,101 @@ TEST(Prince1, FollowerBlockOfTheRockingRoller) {
   EXPECT_EQ(T, 100.0f);
   SET_TIPO_CEDENTE(0);
   EXPECT_EQ(PRINCE1(), "");
+}
+
+TEST_F(Tools, PlotSheetScaleRadiiAndLetters) {
+  // Three profile records at radii 40, 50 and 60 mm; a law area whose letter spacing
+  // computes to 0.
+  SET_INPUTDATI_CEDENTE(1, std::vector<float>{20, 50, 0, 0});
+  SET_TIPO_CEDENTE(1);
+  ASSERT_EQ(fio::open(U_PROFILO, "profil.bin", "SEQUENTIAL", "UNFORMATTED", "UNKNOWN"), 0);
+  fio::Record rec;
+  for (int i = 0; i < 3; ++i) {
+    rec.clear();
+    rec.put(float(10 * i));
+    rec.put(40.0 + 10 * i);
+    rec.put(0.0);
+    rec.put(0.0f);
+    rec.put(40.0f);
+    rec.put(0.0f);
+    rec.put(0.0);
+    rec.put(0.0);
+    rec.put(0.0);
+    rec.write(U_PROFILO);
+  }
+  scrivi_tabella("moto.bin", 3, 20, 10, [](double th) { return Moto{th, 1, 0}; });
+  ASSERT_EQ(fio::open(umoto, "moto.bin", "SEQUENTIAL", "UNFORMATTED", "OLD"), 0);
+  FArray<float, Dim<1, 4>, Dim<1, 4>> V;
+  V(1, 1) = -100;
+  V(2, 1) = 200;
+  V(3, 1) = -100;
+  V(4, 1) = 200;
+  for (int k = 2; k <= 4; ++k) {
+    V(1, k) = 0;
+    V(2, k) = 2;  // 0.25 (2 - 0) / (1 s x 10 deg/s): spacing 0, taken as 1
+    V(3, k) = -1;
+    V(4, k) = 1;
+  }
+  auto foglio = [&](bool quattro, int area, const std::string& file, const char* scala) {
+    ui.dialog_press(1);  // A4
+    if (area <= 1) {
+      ui.dialog_set_text(1353, scala);
+      ui.dialog_press(1);
+    }
+    ui.file_answers.push_back((dir / file).string());
+    PTRACA(0, 0, 0, umoto, U_PROFILO, 20, 1, 1, 10, quattro, false, 0, V, area);
+    std::ifstream f(dir / file);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  };
+  const std::string a = foglio(true, 0, "a.plt", "2");
+  EXPECT_NE(a.find("LBRaggio camma min, med, max [mm]:   40.00  50.00  60.00"), std::string::npos);
+  // The centre cross spans w / 4 of the profile window: at 1:2 on the 1342 tenths of
+  // a millimetre of the half A4 sheet the user window is 268.4 mm wide.
+  const std::size_t p = a.find("SP1 \r\nPU", a.find("Scala  1: "));
+  ASSERT_NE(p, std::string::npos);
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  ASSERT_EQ(std::sscanf(a.c_str() + p, "SP1 \r\nPU%d,%d\r\nPD%d,%d", &x1, &y1, &x2, &y2), 4);
+  const double uw = (200.0 / 4) * (1342 * 4.02) / double(x2 - x1);
+  EXPECT_NEAR(uw, 268.4, 0.3);
+  // Law alone: every point but the first of each curve gets its letter.
+  const std::string b = foglio(false, 4, "b.plt", "");
+  int s = 0, v = 0, acc = 0;
+  for (std::size_t q = b.find("LBS"); q != std::string::npos; q = b.find("LBS", q + 1)) s += b[q + 3] == '\x03';
+  for (std::size_t q = b.find("LBV"); q != std::string::npos; q = b.find("LBV", q + 1)) v += b[q + 3] == '\x03';
+  for (std::size_t q = b.find("LBA"); q != std::string::npos; q = b.find("LBA", q + 1)) acc += b[q + 3] == '\x03';
+  EXPECT_EQ(s, 2);
+  EXPECT_EQ(v, 2);
+  EXPECT_EQ(acc, 2);
+  EXPECT_EQ(b.find("PROFILATURA CAMME"), b.rfind("PROFILATURA CAMME"));
+  EXPECT_EQ(b.find("Raggio camma"), std::string::npos);
+}
+
+TEST_F(Tools, PointFileThatCannotBeOpenedIsReported) {
+  camma(13, [](double) { return Moto{0, 0, 0}; });
+  ui.dialog_press(1);
+  ui.file_answers.push_back((dir / "manca" / "p.cmm").string());
+  ui.box_answers.push_back(IDOK);
+  traca("W");
+  EXPECT_EQ(box(0), "Impossibile aprire il file " + (dir / "manca" / "p.cmm").string());
+}
+
+TEST_F(Tools, ThrustKeysOfADriverLaw) {
+  camma(13, [](double) { return Moto{0, 0, 0}; });
+  RESET_DATISCELTA();
+  DATISCELTA.FLAGLEGGE = LOGICO(true);
+  DATISCELTA.NMOV = 1;
+  // Without kinetostatic results: D says so; C runs the analysis, which is not there.
+  ui.box_answers.push_back(IDOK);
+  ui.box_answers.push_back(IDOK);
+  traca("DC");
+  EXPECT_EQ(box(0), "La pressione di contatto non e' stata calcolata\nSelezionare il comando [C]");
+  EXPECT_EQ(box(1).rfind("Comando C: non ancora disponibile.", 0), 0u);
+  bool aperta = true;
+  ISWINDOWCAMMEOPEN(aperta);
+  EXPECT_FALSE(aperta);
+  // Without a driver law the two keys do nothing.
+  ui.reset();
+  RESET_DATISCELTA();
+  traca("DC");
+  EXPECT_EQ(boxes().size(), 1u);  // only the question of G
 }
