@@ -553,3 +553,49 @@ TEST_F(Tools, ThrustKeysOfADriverLaw) {
   traca("DC");
   EXPECT_EQ(boxes().size(), 1u);  // only the question of G
 }
+
+TEST_F(Tools, QueryOnTheProfileTakesTheEarlierOfTwoNearRecords) {
+  SET_INPUTDATI_CEDENTE(1, std::vector<float>{20, 50, 0, 0});
+  SET_TIPO_CEDENTE(1);
+  LEGINP.PASSO(1) = 1;
+  ASSERT_EQ(fio::open(U_PROFILO, "profil.bin", "SEQUENTIAL", "UNFORMATTED", "UNKNOWN"), 0);
+  const double pts[5][2] = {{50, 0}, {10, 10}, {-30, 5}, {10.3, 10.2}, {0, -40}};
+  fio::Record rec;
+  for (int i = 0; i < 5; ++i) {
+    rec.clear();
+    rec.put(float(10 * i));
+    rec.put(pts[i][0]);
+    rec.put(pts[i][1]);
+    rec.put(0.0f);
+    rec.put(40.0f);
+    rec.put(0.0f);
+    rec.put(0.0);
+    rec.put(0.0);
+    rec.put(0.0);
+    rec.write(U_PROFILO);
+  }
+  scrivi_tabella("moto.bin", 5, 40, 10, [](double) { return Moto{0, 0, 0}; });
+  ASSERT_EQ(fio::open(umoto, "moto.bin", "SEQUENTIAL", "UNFORMATTED", "OLD"), 0);
+  // The profile alone in the whole area, window -100..100 both ways.
+  S.QUATTRO = false;
+  S.AREA = 1;
+  S.VSCRW(1, 1) = -100;
+  S.VSCRW(2, 1) = 200;
+  S.VSCRW(3, 1) = -100;
+  S.VSCRW(4, 1) = 200;
+  SWINDO(0, 1, 0, 1);
+  VWINDO(0, 1, 0, 1);
+  double ax, ay, bx, by;
+  gfx::device().view_to_world(0, 0, ax, ay);
+  gfx::device().view_to_world(1000, 1000, bx, by);
+  const double f = (10.1 + 100) / 200;
+  const int px = GFXSTATO.VLEFT + int(std::lround((f - ax) / (bx - ax) * 1000));
+  const int py = GFXSTATO.VTOP + int(std::lround((f - ay) / (by - ay) * 1000));
+  platform::script_keys().move(px, py);
+  platform::script_keys().key('x');
+  ui.box_answers.push_back(IDOK);
+  platform::script_keys().key(27);
+  ASSERT_TRUE(POSIZIONE_TRACA(umoto, U_PROFILO, 10));
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(box(0).substr(0, 31), "ANGOLO CAMMA        =    10.000");
+}
