@@ -29,5 +29,8 @@ void INIT_SCRATCH_NAMES() {
   NOMETMP = "tmp." + digits;
   NOMESTAM = "stam." + digits;
   NOMETRAS = "TRAS." + digits;
-  NOMECAMMA = "camma.dat";
+  NOMECAMMA = "camma." + digits;
+  NOMESPINTA = "spinta." + digits;
+  NOMEPRESS = "press." + digits;
+  NOMEDATI = "dati." + digits;
 }

@@ -8,8 +8,10 @@ inline FText<10> PID = std::string_view("\0", 1);
 // Scratch names: a prefix followed by the digits of PID, blank-padded.
 inline FText<15> NOMEVA, NOMEXY, NOMESVA, NOMESVN, NOMESVG, NOMELEG, NOMETMP, NOMESTAM, NOMETRAS;
 inline FText<15> NOMECAMMA;
+// The cam module's scratch tables of thrust, pressure and both together.
+inline FText<15> NOMESPINTA, NOMEPRESS, NOMEDATI;
 
-// Builds PID from the process id and the nine scratch names from it; sets NOMECAMMA.
+// Builds PID from the process id and the scratch names from it.
 // Called once at start-up, before any module names a scratch file.
 void INIT_SCRATCH_NAMES();
 

@@ -14,7 +14,9 @@ namespace {
 constexpr std::string_view TAG = "File: Profile2 / [S]: Prof()";
 }
 
-void PROF(bool ROT, int, int, float TAZ, int UNIT, int& RESULT) {
+void PROF(bool ROT, int, int, float TAZ, int UNIT_IN, int& RESULT) {
+  // The export's refinement can move the motion table to another unit.
+  int UNIT = UNIT_IN;
   const std::string nome = "profil." + std::to_string(GETPID());
   RESULT = 1;
   int ierr = 0;

@@ -5,6 +5,7 @@
 #include "app/frame.h"
 #include "app/messages.h"
 #include "cams/defced.h"
+#include "cams/disegnaced.h"
 #include "cams/filgeo.h"
 #include "platform/format.h"
 #include "platform/units.h"
@@ -77,7 +78,7 @@ void mostra(Dialog& D, int kind, const std::string& commento, const float* val, 
   }
   D.set_enabled(EDITS[3], false);
   D.set_enabled(EDITS[4], false);
-  DISEGNACED(D, kind);
+  DISEGNACED(kind, GET_TIPO_MOVENTE());
   D.set_text(ID_COMMENTO, commento);
   if (n >= 3) {
     for (int i = 0; i < n; ++i) {
@@ -114,8 +115,6 @@ struct Ricordo {
 };
 
 }  // namespace
-
-void DISEGNACED(Dialog&, int) {}
 
 void SET_INPUT_CEDENTE(Dialog& D, int) { mostra_store(D, kind_of(D)); }
 

@@ -27,5 +27,3 @@ void SET_MATERIALI_OK(platform::Dialog& D, int ID);
 void SET_INPUT_CEDENTE_INI(platform::Dialog& D);
 void SET_INPUT_MATERIALI(platform::Dialog& D);
 void GETNUMBER(platform::Dialog& D, int ID, int COD, float& V, int& ERR);
-// The dimensioned sketch of the follower kind in dialog 167.
-void DISEGNACED(platform::Dialog& D, int KIND);

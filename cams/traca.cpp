@@ -10,7 +10,15 @@
 #include "app/state.h"
 #include "app/textutil.h"
 #include "app/valuedlg.h"
+#include "cams/cedent.h"
+#include "cams/daticamma.h"
 #include "cams/defced.h"
+#include "cams/plotcamma.h"
+#include "cams/sollecit.h"
+#include "cams/spinta.h"
+#include "app/frame.h"
+#include "app/state.h"
+#include "kinetostatics/missing.h"
 #include "diagrams/datiscelta.h"
 #include "graphics/curves.h"
 #include "kinematics/kinstate.h"
@@ -34,7 +42,16 @@ const std::string& comandi() {
 }
 
 // The screen column of area K in the current layout.
-const float* colonna(int k) { return S.QUATTRO ? SCRW[k - 1] : SCRW[4]; }
+const float* colonna(int k) { return COLONNA_TRACA(k); }
+
+// The thrust and pressure of a driver-law subject in the second window, once the
+// kinetostatic results are valid.
+void sollecitazioni(bool calcola, int UPROF) {
+  if (!CINETOSTATICA_OK || DATISCELTA.FLAGLEGGE == 0) return;
+  if (calcola) WRITEFILESFORZEPRESSIONI_CAMME(DATISCELTA.NMOV, UPROF);
+  OPENWINDOWCAMME();
+  DISEGNAFORZEPRESSIONI(true, 0);
+}
 
 void errore_lettura() { ERRORE(" ERRORE LETTURA FILE PROFIL"); }
 
@@ -208,6 +225,7 @@ bool diagramma(int k, const EstremiProfilo& EST, int UMOTO, int UPROF, float WD)
       PTRAC0(t * WD, y, 3, p, n, "SVA", true);
     }
     fio::rewind(UMOTO);
+    sollecitazioni(false, UPROF);
   }
   if (ios != 0 && ios != fio::IOS_EOF) {
     errore_lettura();
@@ -218,7 +236,7 @@ bool diagramma(int k, const EstremiProfilo& EST, int UMOTO, int UPROF, float WD)
 
 }  // namespace
 
-void CEDENT(float, float, float) {}
+const float* COLONNA_TRACA(int k) { return S.QUATTRO ? SCRW[k - 1] : SCRW[4]; }
 
 void SET_RIQUADRO(float X1, float X2, float Y1, float Y2, float& OX1, float& OX2, float& OY1, float& OY2) {
   OX1 = X1 + 0.1f * (X2 - X1);
@@ -310,15 +328,16 @@ bool ZOOM_TRACA(float X1, float Y1, float X2, float Y2) {
   return true;
 }
 
-void TRACA(int, int, int, float, float, float, float, int& STATO, int UMOTO, int UPROF,
-           EstremiProfilo& EST, float WD, float) {
+void TRACA(int KT, int KP, int KB, float T, float AT, float E, float ANG, int& STATO, int& UMOTO, int UPROF,
+           EstremiProfilo& EST, float WD, float ANGROT) {
   const std::string& menu = comandi();
   S = StatoTraca{};
   S.KIND = GET_TIPO_CEDENTE();
   GET_OLD_COMMON(S.KIND, S.R, S.T, S.AT, S.E, S.ANG, S.VERSO);
+  sollecitazioni(true, UPROF);
   IMPOSTA_FINESTRE(EST, UMOTO, UPROF);
   NEWPAG();
-  if (!DISEGNA_TRACA(EST, UMOTO, UPROF, WD)) return;
+  if (!DISEGNA_TRACA(EST, UMOTO, UPROF, WD)) return CLOSEWINDOWCAMME();
   for (;;) {
     MOVEA(0, 0);
     SWINDO(0, 1, 0, 1);
@@ -359,6 +378,7 @@ void TRACA(int, int, int, float, float, float, float, int& STATO, int UMOTO, int
         break;
       case 'M':
         STATO = 0;
+        CLOSEWINDOWCAMME();
         return;
       case 'Z': {
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -386,24 +406,50 @@ void TRACA(int, int, int, float, float, float, float, int& STATO, int UMOTO, int
       }
       case 'S':
         if (!S.FRESA) ERRORE("ERRORE: RAGGIO FRESA NON ASSEGNATO");
-        else MESSAGGIO("Stampa dei dati della camma non ancora disponibile");
+        else PRINCE(UMOTO, UPROF, S.RFRESA);
         break;
       case 'T':
         if (!S.FRESA) S.RFRESA = 0;
-        MESSAGGIO("Tabella dei dati della camma non ancora disponibile");
+        SAVECAMMA(UMOTO, UPROF, S.RFRESA);
         break;
       case 'P':
-        MESSAGGIO("Plottaggio della camma non ancora disponibile");
+        PTRACA(S.E, S.AT, S.ANG, UMOTO, UPROF, EST.SMAX, EST.VMAX, EST.AMAX, WD, S.QUATTRO, S.FRESA, S.RFRESA,
+               S.VSCRW, S.AREA);
         break;
       case 'W':
-        MESSAGGIO("Esportazione del profilo non ancora disponibile");
+        switch (ESPORTA_TRACA(KT, KP, KB, T, AT, E, ANG, STATO, UMOTO, UPROF, EST, WD, ANGROT)) {
+          case ESPORTA_ESCI:
+            return;
+          case ESPORTA_ERRORE:
+            ok = false;
+            errore_lettura();
+            break;
+          case ESPORTA_ERRORE_SILENZIOSO:
+            ok = false;
+            break;
+          default:
+            break;
+        }
         break;
       case '?':
-        MESSAGGIO("Richiesta posizione non ancora disponibile");
+        if (!POSIZIONE_TRACA(UMOTO, UPROF, WD)) {
+          errore_lettura();
+          ok = false;
+        }
         break;
       case 'C':
+        if (DATISCELTA.FLAGLEGGE == 0) break;
+        if (!CINETOSTATICA_OK) CINETO();
+        sollecitazioni(true, UPROF);
+        SWINDO(0, 1, 0, 1);
+        IMPOSTA_FINESTRE(EST, UMOTO, UPROF);
+        NEWPAG();
+        ok = DISEGNA_TRACA(EST, UMOTO, UPROF, WD);
+        break;
       case 'D':
-        if (DATISCELTA.FLAGLEGGE != 0) MESSAGGIO("Spinta e pressione di contatto non ancora disponibili");
+        if (DATISCELTA.FLAGLEGGE == 0) break;
+        if (CINETOSTATICA_OK) SAVEPRESSIONISPINTA();
+        else ERRORE("La pressione di contatto non e' stata calcolata\nSelezionare il comando [C]");
         break;
       case 'H':
         MESSAG_HELP("- Profilatura Camma -", "Tasti Abilitati :\n" + menu);
@@ -417,11 +463,12 @@ void TRACA(int, int, int, float, float, float, float, int& STATO, int UMOTO, int
         if (a != 'Y') break;
         if (k == 'G') fio::rewind(UMOTO);
         STATO = k == 'V' ? 1 : 2;
+        CLOSEWINDOWCAMME();
         return;
       }
       default:
         break;
     }
-    if (!ok) return;
+    if (!ok) return CLOSEWINDOWCAMME();
   }
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The cam window: the profile on the left half; pressure angle, radius of curvature
 // and motion law on the right half; its command loop "Comandi Profilatura".
+#include <string>
+
 #include "cams/prof2.h"
 #include "platform/ftable.h"
 
@@ -25,7 +27,7 @@ inline constexpr float SCRW[5][4] = {
 
 // STATO out: 0 define the follower again, 1 back to the calling view, 2 to the
 // command manager; unchanged after a read error of the profile file.
-void TRACA(int KT, int KP, int KB, float T, float AT, float E, float ANG, int& STATO, int UMOTO,
+void TRACA(int KT, int KP, int KB, float T, float AT, float E, float ANG, int& STATO, int& UMOTO,
            int UPROF, EstremiProfilo& EST, float WD, float ANGROT);
 // World windows from the extremes, then a drawing (also after R and C).
 void IMPOSTA_FINESTRE(EstremiProfilo& EST, int UMOTO, int UPROF);
@@ -38,5 +40,16 @@ bool DISEGNA_DIAGRAMMA(int K, const EstremiProfilo& EST, int UMOTO, int UPROF, f
 // gets its window narrowed; false when it names none or is too small.
 bool ZOOM_TRACA(float X1, float Y1, float X2, float Y2);
 void SET_RIQUADRO(float X1, float X2, float Y1, float Y2, float& OX1, float& OX2, float& OY1, float& OY2);
-// The follower drawn in contact at a profile point.
-void CEDENT(float X, float Y, float PSI);
+// Screen column (x, w, y, h) of area K in the current layout.
+const float* COLONNA_TRACA(int K);
+
+// Command ?: false after a read error of the profile file or the motion table.
+bool POSIZIONE_TRACA(int UMOTO, int UPROF, float WD);
+// The nine lines of the query box for a record and its thrust and pressure.
+std::string TESTO_POSIZIONE(float TETA, float T, float RHO, float PRESS, float SPINTA, float PH, float s, float v,
+                            float a);
+
+// Command W. UMOTO changes when the refinement tabulates the driver again.
+enum : int { ESPORTA_FATTO, ESPORTA_ERRORE, ESPORTA_ERRORE_SILENZIOSO, ESPORTA_ESCI };
+int ESPORTA_TRACA(int KT, int KP, int KB, float T, float AT, float E, float ANG, int& STATO, int& UMOTO,
+                  int UPROF, EstremiProfilo& EST, float WD, float ANGROT);

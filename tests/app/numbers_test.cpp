@@ -42,7 +42,9 @@ TEST(ScratchNames, PidDigitsThenNulAndTheNamesCarryThem) {
   EXPECT_EQ(NOMETMP.trimmed(), "tmp." + digits);
   EXPECT_EQ(NOMESTAM.trimmed(), "stam." + digits);
   EXPECT_EQ(NOMETRAS.trimmed(), "TRAS." + digits);
-  EXPECT_EQ(NOMECAMMA.trimmed(), "camma.dat");
+  EXPECT_EQ(NOMECAMMA.trimmed(), "camma." + digits);
+  EXPECT_EQ(NOMESPINTA.trimmed(), "spinta." + digits);
+  EXPECT_EQ(NOMEDATI.trimmed(), "dati." + digits);
   EXPECT_EQ(BLEN(NOMEXY), int(3 + digits.size()));
 }
 

@@ -9,6 +9,9 @@
 #include "diagrams/output1.h"
 #include "kinematics/speed.h"
 
+#include <cstdlib>
+#include <sstream>
+
 using namespace dfx;
 
 namespace {
@@ -102,5 +105,126 @@ TEST_F(CamRoad, RockerOfAFourBarProfiledFromItsDiagram) {
     const double qx = x + Rr * (-sig * vy / v), qy = y + Rr * (sig * vx / v);
     EXPECT_NEAR(p[i].X, qx, 1e-3) << t;
     EXPECT_NEAR(p[i].Y, qy, 1e-3) << t;
+  }
+}
+
+namespace {
+
+// Largest distance between consecutive profile points of the profile file.
+double passo_punti(std::vector<RecordProfilo>& p) {
+  p.clear();
+  fio::close(40);
+  if (fio::open(40, "profil." + PID.str(), "SEQUENTIAL", "UNFORMATTED", "OLD") != 0) return -1;
+  RecordProfilo r{};
+  int ios = 0;
+  while (LEGGI_RECORD_PROFILO(40, r, ios)) p.push_back(r);
+  fio::close(40);
+  double d = 0;
+  for (std::size_t i = 1; i < p.size(); ++i) d = std::max(d, std::hypot(p[i].X - p[i - 1].X, p[i].Y - p[i - 1].Y));
+  return d;
+}
+
+bool programma(const char* nome) { return std::system((std::string("command -v ") + nome + " >/dev/null 2>&1").c_str()) == 0; }
+
+}  // namespace
+
+TEST_F(CamRoad, ToolsOfTheRockerCam) {
+  DEFCED = Defced{};
+  SET_COMMENT("#");
+  SET_LARGHEZZA_CONTATTO(1);
+  SET_MATERIALI_DEFAULT();
+  analyse();
+  CINETOSTATICA_OK = true;  // results of the old step
+  double cx, cy;
+  kfx::four_bar_c(0, cx, cy);
+  const double mx = (cx + kfx::FB_G) / 2, my = cy / 2;
+  window_at(float(mx), float(my));
+  typed_pick('K', 0, float(mx), float(my));
+  keys("C");
+  auto& ui = platform::script_ui();
+  ui.dialog_set_checked(1287, true);
+  ui.dialog_set_text(1266, "20");
+  ui.dialog_set_text(1289, "80");
+  ui.dialog_set_text(1290, "0");
+  ui.dialog_set_text(1291, "120");
+  ui.dialog_set_text(1292, "60");
+  ui.dialog_press(1334);
+  // W: the largest distance halved, then the point file.
+  keys("W");
+  ui.dialog_set_text(1353, "1.0");
+  ui.dialog_press(1);
+  ui.file_answers.push_back((dir / "rocker.cmm").string());
+  // T: the data table; ? with A typed: the box for 90 degrees; P: A4 at 1:1.
+  keys("T");
+  ui.file_answers.push_back((dir / "Camma.dat").string());
+  keys("?A");
+  ui.dialog_set_text(1353, "90");
+  ui.dialog_press(1);
+  ui.box_answers.push_back(platform::IDOK);
+  keys("\x1b");
+  keys("P");
+  ui.dialog_press(1);
+  ui.dialog_set_text(1353, "1");
+  ui.dialog_press(1);
+  ui.file_answers.push_back((dir / "rocker.plt").string());
+  keys("V");
+  ui.box_answers.push_back(platform::IDYES);
+  keys("\x1b");
+  OUTPUT1("V > Visualizza i Diagrammi di Spostamento/Velocita'/Accelerazione");
+  // The refined step, and points no farther apart than asked (within a few per cent);
+  // the kinetostatic results of the old step are no longer valid.
+  EXPECT_LT(LEGINP.PASSO(1), PASSO);
+  EXPECT_FALSE(CINETOSTATICA_OK);
+  EXPECT_TRUE(CINEMATICA_OK);
+  std::vector<RecordProfilo> p;
+  const double d = passo_punti(p);
+  EXPECT_LE(d, 1.05);
+  EXPECT_GT(d, 0.5);
+  EXPECT_EQ(p.size(), std::size_t(std::lround(TMAX / LEGINP.PASSO(1))) + 1);
+  // The motion rebuilt from the new analysis: the rocker's angle.
+  const auto va = records(NOMEVA.str());
+  ASSERT_EQ(va.size(), p.size());
+  const double s0 = kfx::rocker_angle(0);
+  for (const auto& r : va) EXPECT_NEAR(r[1], kfx::rocker_angle(W * r[0]) - s0, 1e-4) << r[0];
+  // The point file parsed back: header, every profile point once, closing point, end.
+  std::ifstream f(dir / "rocker.cmm");
+  std::vector<std::string> l;
+  for (std::string s; std::getline(f, s);) l.push_back(s);
+  ASSERT_EQ(l.size(), p.size() + 3);
+  EXPECT_EQ(l[0].substr(0, 5), " 3,A,");
+  EXPECT_EQ(l.back(), " 9999.00000000000,9999.00000000000");
+  int trovati = 0;
+  for (std::size_t i = 1; i + 2 < l.size(); ++i) {
+    double x = 0, y = 0;
+    char c = 0;
+    std::istringstream q(l[i]);
+    q >> x >> c >> y;
+    for (const RecordProfilo& r : p)
+      if (std::fabs(r.X - x) < 1e-9 && std::fabs(r.Y - y) < 1e-9) {
+        ++trovati;
+        break;
+      }
+  }
+  EXPECT_EQ(trovati, int(p.size()));
+  // The data table has a line per profile record.
+  std::ifstream t(dir / "Camma.dat");
+  int righe = 0;
+  for (std::string s; std::getline(t, s);) ++righe;
+  EXPECT_EQ(righe, 20 + int(p.size()));  // the rocker block has five value lines
+  // The query's box names the first record at or past 90 degrees.
+  std::string box;
+  for (const auto& s : ui.shown)
+    if (s.kind == "box" && s.text.rfind("ANGOLO CAMMA", 0) == 0) box = s.text;
+  ASSERT_FALSE(box.empty());
+  const double a = std::stod(box.substr(21, 10));
+  EXPECT_GE(a, 90 - 0.5 * 240 * LEGINP.PASSO(1));
+  EXPECT_LE(a, 90 + 240 * LEGINP.PASSO(1));
+  EXPECT_NE(box.find("[gradi]    \nVELOCITA'   CEDENTE"), std::string::npos);
+  // The plot file, read by an independent reader when one is installed.
+  ASSERT_TRUE(std::filesystem::exists(dir / "rocker.plt"));
+  if (programma("hp2xx")) {
+    const std::string c = "hp2xx -q -m pre -f " + (dir / "out.eps").string() + " " + (dir / "rocker.plt").string() +
+                          " >/dev/null 2>&1";
+    EXPECT_EQ(std::system(c.c_str()), 0);
   }
 }

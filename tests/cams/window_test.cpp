@@ -44,7 +44,8 @@ class Window : public Dir, public ConRegistratore {
     ASSERT_EQ(s, 0);
     stato = 0;
   }
-  void traca() { TRACA(1, 0, 0, 50, 0, 0, 90, stato, 31, U_PROFILO, est, 90, 360); }
+  int umoto = 31;
+  void traca() { TRACA(1, 0, 0, 50, 0, 0, 90, stato, umoto, U_PROFILO, est, 90, 360); }
   bool scritta(const std::string& t) const {
     for (const Scritta& s : reg.scritte)
       if (s.testo == t) return true;
