@@ -14,6 +14,7 @@
 #include "dynamics/fills.h"
 #include "dynamics/jacob.h"
 #include "dynamics/keypoll.h"
+#include "dynamics/linear.h"
 #include "dynamics/paths.h"
 #include "dynamics/proiez.h"
 #include "dynamics/pseudo.h"
@@ -44,7 +45,7 @@ constexpr std::string_view TAG = "File:Runge/[S]:dinamica()";
 // Working state of the step loop, fixed in size: nothing is allocated per step.
 struct Passo {
   DinVec V00, V0, X0, A1, A2, A3, A4, AA, DELTAV1, DELTAV;
-  DinIVec VET, VET2, VT, VT2;
+  DinIVec VET, VET2, VT, VT2, IVC;
   DinNodeR TX0, TY0;
   DinNodeD AX0, AY0;
   DinCoef VX0, VY0;
@@ -264,6 +265,21 @@ int integra(float H, float T, int N, float EPS) {
     if (D.MODULO_NULLO) return DIN_IMPUNTATO;
     // 18. The nodes of the new configuration.
     if (!RICALC()) return DIN_FALLITO;
+    // The velocities follow the corrected positions: the dependent ones are put back
+    // on the closure's velocity equations from the independent ones. Left off the
+    // equations, they drift a little every step and the rule loses its order.
+    if (NEQ > 0) {
+      DELTA1();
+      JACOB(p.RJAC.data());
+      int r = 0;
+      double piv = 0.0;
+      LINEAR(p.RJAC.data(), DIN_LD, DIN_LD, NEQ, NVAR, 0, p.IVC.data(), r, piv);
+      for (int i = 1; i <= r; ++i) {
+        double v = 0.0;
+        for (int j = r + 1; j <= NVAR; ++j) v -= p.RJAC(i, j) * D.VEL(p.IVC(j));
+        D.VEL(p.IVC(i)) = v;
+      }
+    }
     // 19-21. The time, rounded to the decimals of the step, and the progress.
     scrivi(0.8f, 0.04f, 0, testo_tempo(TEMPO));
     TEMPO = std::round((TEMPO + H) * scala) / scala;

@@ -170,7 +170,7 @@ TEST_F(Motion, FourBarDriftShrinksWithTheStep) {
   ASSERT_EQ(run(0.002f, 10.0f, 30, 1.0e-7f), DIN_FINE);
   drift(d2, k);
   std::printf("four-bar largest drift over 10 s: h 4 ms %.3e J, h 2 ms %.3e J, ratio %.1f\n", d4, d2, d4 / d2);
-  EXPECT_GT(d4 / d2, 5.0);
+  EXPECT_GT(d4 / d2, 8.0);
 }
 
 // Slider-crank without gravity: crank of inertia J and no mass, massless rod, point
