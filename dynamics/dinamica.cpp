@@ -1,6 +1,7 @@
 #include "dynamics/dinamica.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "app/fileio.h"
@@ -143,7 +144,20 @@ int integra(float H, float T, int N, float EPS) {
   const double h = H;
   bool stop = false, fail = false;
   int M = 0;
+  bool scritto = false;  // a record has been written, at the time t_ultimo
+  float t_ultimo = 0.0f;
   DIN_TASTO_AZZERA();
+  // A vector of variable length met with length 0: its direction is lost. The run
+  // ends as a jam on the last record written.
+  auto lunghezza_nulla = [&]() {
+    for (int i = 1; i <= nn; ++i) {
+      DATAB.XSOL(i) = p.XE(i);
+      DATAB.YSOL(i) = p.YE(i);
+    }
+    if (!scritto) return DIN_FALLITO;
+    TEMPO = t_ultimo;
+    return DIN_IMPUNTATO;
+  };
   // 10. Reference closure values.
   TELAIO(p.TELAIO_0.data());
   // 11. Decimals of the time.
@@ -175,6 +189,7 @@ int integra(float H, float T, int N, float EPS) {
     // 3. Stage 1.
     p.A1.fill(0.0);
     RUNGE1(p.V0, p.A1, NVAR, stop, fail, 1, p.VET, p.VET2, M, p.TX0, p.TY0, p.AX0, p.AY0, p.VX0, p.VY0);
+    if (D.MODULO_NULLO) return lunghezza_nulla();
     if (stop) return DIN_SOSPESO;
     p.VT = p.VET;
     p.VT2 = p.VET2;
@@ -187,6 +202,7 @@ int integra(float H, float T, int N, float EPS) {
     if (!configurazione_di_prova(p)) return DIN_FALLITO;
     p.A2.fill(0.0);
     RUNGE(p.V0, p.A2, NVAR, stop, fail, 2, p.VET, p.VET2, M);
+    if (D.MODULO_NULLO) return lunghezza_nulla();
     if (stop) return DIN_SOSPESO;
     // 5. Stage 3: the positions of stage 2, the velocities of its accelerations
     // (the Nystrom rule places both middle stages with the first acceleration).
@@ -197,6 +213,7 @@ int integra(float H, float T, int N, float EPS) {
     if (!configurazione_di_prova(p)) return DIN_FALLITO;
     p.A3.fill(0.0);
     RUNGE(p.V0, p.A3, NVAR, stop, fail, 3, p.VET, p.VET2, M);
+    if (D.MODULO_NULLO) return lunghezza_nulla();
     if (stop) return DIN_SOSPESO;
     // 6. Stage 4, at the end of the step.
     for (int n = 1; n <= NVAR; ++n) {
@@ -206,6 +223,7 @@ int integra(float H, float T, int N, float EPS) {
     if (!configurazione_di_prova(p)) return DIN_FALLITO;
     p.A4.fill(0.0);
     RUNGE(p.V0, p.A4, NVAR, stop, fail, 4, p.VET, p.VET2, M);
+    if (D.MODULO_NULLO) return lunghezza_nulla();
     if (stop) return DIN_SOSPESO;
     // 7, 8. Back to the start; the mean acceleration.
     for (int i = 1; i <= nn; ++i) {
@@ -232,6 +250,8 @@ int integra(float H, float T, int N, float EPS) {
     for (int n = 1; n <= NVAR && n <= 40; ++n) KINAZ.POSIZ(n) = float(p.X0(n));
     // 13. The records of the state at the start of the step.
     DIN_LEG1(p.DELTAV.data());
+    scritto = true;
+    t_ultimo = TEMPO;
     risultati_cambiati();
     // 14. Increments of the step: positions by the Nystrom weights, velocities by the
     // mean acceleration.
@@ -261,8 +281,7 @@ int integra(float H, float T, int N, float EPS) {
       }
       PROIEZ(p.DELTAV1.data());
     }
-    // A vector of variable length met with length 0: its direction is lost.
-    if (D.MODULO_NULLO) return DIN_IMPUNTATO;
+    if (D.MODULO_NULLO) return lunghezza_nulla();
     // 18. The nodes of the new configuration.
     if (!RICALC()) return DIN_FALLITO;
     // The velocities follow the corrected positions: the dependent ones are put back
@@ -318,6 +337,16 @@ bool DIN_VERIFICA() {
     const int k = C.KODE(j);
     if (k == 10 || ((k == 4 || k == 5 || k == 8) && C.INDDIP(j) <= 0)) {
       ERRORE("ANALISI DINAMICA NON ESEGUIBILE:\nI PATTINI SU GUIDA NON SONO AMMESSI"s + '\0');
+      return false;
+    }
+  }
+  // A vector of variable length that starts with length 0 has no direction.
+  for (int j = 1; j <= C.NUMVET; ++j) {
+    const int k = C.KODE(j), a = std::abs(C.MATEST(1, j)), b = std::abs(C.MATEST(2, j));
+    if (k != 3 && k != 5 && k != 8 && k != 9) continue;
+    if (a < 1 || a > MAXNODI || b < 1 || b > MAXNODI) continue;
+    if (DATAB.XM(a, L) == DATAB.XM(b, L) && DATAB.YM(a, L) == DATAB.YM(b, L)) {
+      ERRORE("ANALISI DINAMICA NON ESEGUIBILE:\nUN VETTORE DI LUNGHEZZA VARIABILE HA LUNGHEZZA NULLA"s + '\0');
       return false;
     }
   }
@@ -445,6 +474,9 @@ void DINAMICA() {
       }
     }
     DIN_CHIUDI();
+  } else {
+    // An inconsistent vector model: nothing of the run stands.
+    risultati_cambiati();
   }
   // End of every run: valid results are shown by the result commands.
   if (!abbandonato && DINAMICA_OK) {

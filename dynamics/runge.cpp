@@ -74,8 +74,10 @@ void valuta(Valutazione& w, bool primo, const DinVec& V0, DinVec& ACCE, int NVAR
     VET2(i) = 0;
     VET(i) = i;
   }
-  // 2. Vector components of the configuration.
+  // 2. Vector components of the configuration. A vector of variable length with
+  // length 0 has no direction: the step loop ends the run on it.
   DELTA1();
+  if (D.MODULO_NULLO) return;
   // 3-5. Rank decision on the constraint Jacobian.
   int ND = 0;
   NI = 0;
