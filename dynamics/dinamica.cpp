@@ -1,6 +1,7 @@
 #include "dynamics/dinamica.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -67,9 +68,16 @@ void risultati_cambiati() {
   CINETOSTATICA_OK = false;
 }
 
-std::string testo_tempo(float t) { return "tempo =" + fio::fmt_f(t, 8, 4) + '\0'; }
+// The time text of the progress display, built in a fixed buffer: it is written
+// twice every step.
+std::string_view testo_tempo(float t) {
+  static char b[48];
+  const int n = std::snprintf(b, sizeof b - 1, "tempo =%8.4f", double(t));
+  b[n] = '\0';
+  return std::string_view(b, std::size_t(n) + 1);
+}
 
-void scrivi(float x, float y, int16_t colore, const std::string& testo) {
+void scrivi(float x, float y, int16_t colore, std::string_view testo) {
   MOVABS(x, y);
   SYMBOL(1, colore, testo);
 }
