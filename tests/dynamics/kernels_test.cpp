@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string>
 #include <random>
 #include <vector>
 
@@ -11,6 +13,8 @@
 #include "dynamics/fills.h"
 #include "dynamics/linear.h"
 #include "dynamics/pseudo.h"
+#include "platform/units.h"
+#include "../common/tempdir.h"
 
 namespace {
 
@@ -220,6 +224,32 @@ TEST(Fills, SetOnlyWhatTheyName) {
   p[0] = 1.0, p[LD] = 3.0;
   MOLTMAT(p, u, 1, 2, w, LD);
   EXPECT_EQ(w[0], 7.0);
+}
+
+TEST(Fills, VectorDumpRecords) {
+  const auto old = std::filesystem::current_path();
+  const auto dir = test_common::enter_temp_dir("varlo_dyn_dump_");
+  const double v[2] = {1.5, -2.0};
+  bool err = false;
+  fio::open(101, "dump.txt", "SEQUENTIAL", "FORMATTED", "UNKNOWN");
+  W_VETR(101, v, 100, 0, " DJAC :", true, err, 7);
+  W_VETR(101, v, 100, 2, " DJAC :", false, err, 7);  // switched off: nothing
+  W_VETR(101, v, 100, 2, " DJAC :", true, err, 7);
+  fio::close(101);
+  EXPECT_FALSE(err);
+  std::vector<std::string> lines;
+  fio::open(101, "dump.txt", "SEQUENTIAL", "FORMATTED", "OLD");
+  std::string l;
+  while (fio::read_line(101, l) == 0) lines.push_back(l);
+  fio::close(101);
+  ASSERT_EQ(lines.size(), 4u + 6u);
+  EXPECT_EQ(lines[0], "");
+  EXPECT_EQ(lines[1], " DJAC :");
+  EXPECT_EQ(lines[2], "");
+  EXPECT_EQ(lines[3], "");
+  EXPECT_DOUBLE_EQ(std::stod(lines[7]), 1.5);
+  EXPECT_DOUBLE_EQ(std::stod(lines[8]), -2.0);
+  test_common::leave_temp_dir(old, dir);
 }
 
 }  // namespace
