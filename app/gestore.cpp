@@ -20,6 +20,7 @@
 #include "diagrams/output2.h"
 #include "diagrams/plot0d.h"
 #include "diagrams/rifrel.h"
+#include "dynamics/dinamica.h"
 #include "files/archivio.h"
 #include "files/asksalva.h"
 #include "files/vrlwrite.h"
@@ -359,8 +360,7 @@ void GESTORE() {
         char c2 = ' ';
         COMANDO("Comando non valido.  Premi un tasto"s + '\0', c2);
         if (c2 != 'O') break;
-        // Dynamics is not part of the program yet; it deletes its own scratch files.
-        non_disponibile('N');
+        DINAMICA();
         testa = true;
         break;
       }

@@ -356,8 +356,11 @@ TEST_F(Gestore, HiddenPairLeavesOtherFilesAlone) {
   previous_run();
   spit("DIN.DAT", "x");
   spit("DATI.DAT", "y");
+  // The dynamics runs on the defaults of its dialog; the four-bar has no masses, so
+  // it stops on the rank of its mass matrix.
   EXPECT_FALSE(run({"N", "X", "N", "O"}));
-  EXPECT_EQ(boxes("Comando N: non ancora disponibile.").size(), 1u);
+  EXPECT_TRUE(boxes("non ancora disponibile").empty());
+  EXPECT_EQ(boxes("Attenzione:Rango..").size(), 1u);
   EXPECT_TRUE(fs::exists("DIN.DAT"));
   EXPECT_TRUE(fs::exists("DATI.DAT"));
   int commands = 0;
