@@ -107,3 +107,38 @@ TEST_F(Ingranaggi, PairOfWheelsNumbersTwoMomentsAndOneEquation) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pinion of radius 20 on the driven crank and a rack on the carriage D that runs on
+// the frame line from P(250, 0) to Q(50, 0), under a force P along the line: by virtual
+// work |T| = 0.020 P (N m).
+TEST_F(Ingranaggi, PinionAndRackUnderAForceAlongTheSlide) {
+  const double bx = 0, by = 40, dx = 100, dy = 0;
+  const double d = std::hypot(dx - bx, dy - by), a = d / 2, h = std::sqrt(100.0 * 100 - a * a);
+  const float cx = float(bx + a * (dx - bx) / d + h * (dy - by) / d * -1.0);
+  const float cy = float(by + a * (dy - by) / d + h * (dx - bx) / d);
+  nodes({{0, 0, 1}, {0, 40, 4, 1}, {cx, cy, 4, 1}, {100, 0, 5, 1, 5}, {250, 0, 8}, {50, 0, 8}});
+  driver(1, 1, 2);
+  FArray<char, Dim<1, 30>> el;
+  el.fill(' ');
+  el(1) = 'R';
+  el(2) = 'C';
+  DATIINGR.SCELTA_INGR = 1;
+  IN_INGRANAGGI(2, 1, 20.0, 20.0, 1, el, 3);
+  IN_INGRANAGGI(4, 5, -1.0, 6.2831854820251465, 2, el, 3);
+  DATIINGR.SCELTA_INGR = 0;
+  modello();
+  const float P = 50.0f;
+  azione(1, 1, 4, 0, P, 0.0f);
+  cinematica(1.0, 1.0f, 0.1f);
+  CINETO();
+  ASSERT_TRUE(CINETOSTATICA_OK) << ::testing::PrintToString(mostrati());
+  EXPECT_EQ(INCOGNITE.NEQINGR, 2);
+  const int T = variabili().at({"Cm", 1, 0});
+  const auto passi = sol1(INCOGNITE.NINC);
+  ASSERT_EQ(passi.size(), 11u);
+  for (const auto& s : passi) EXPECT_NEAR(std::fabs(s.x[std::size_t(T - 1)]), 0.020 * P, 1e-5 * P) << s.t;
+}
+
+}  // namespace
