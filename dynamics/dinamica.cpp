@@ -310,8 +310,6 @@ int integra(float H, float T, int N, float EPS) {
     // 19-21. The time, rounded to the decimals of the step, and the progress.
     scrivi(0.8f, 0.04f, 0, testo_tempo(TEMPO));
     TEMPO = std::round((TEMPO + H) * scala) / scala;
-    INK(1);
-    MOVABS(0.3f, 0.05f);
     if (TEMPO <= T) {
       scrivi(0.8f, 0.04f, 1, testo_tempo(TEMPO));
       INK(1);

@@ -6,11 +6,13 @@
 #include <filesystem>
 
 #include "dyn_fixtures.h"
+#include "dynamics/dinvel.h"
 #include "dynamics/records.h"
 #include "gears/gears.h"
 #include "laws/allpos.h"
 #include "laws/lawrecord.h"
 #include "laws/lawunits.h"
+#include "platform/script/script_file.h"
 #include "platform/script/script_ui.h"
 #include "platform/units.h"
 
@@ -190,6 +192,24 @@ TEST_F(Records, AnInconsistentVectorModelAbandonsTheRunWithItsMessage) {
   EXPECT_EQ(run(0.01f, 1.0f), -1);
   EXPECT_TRUE(shown(" errore in CVETT"));
   EXPECT_EQ(DATAB.NNODI(DATAB.LIVELLO), 4);
+}
+
+TEST_F(Records, ASingularStartAbandonsTheRunWithAMessage) {
+  // Coupler and rocker in line: the velocities of the start cannot be solved.
+  fx::nodes({{0, 0, 1}, {0, 30, 4, 1}, {40, 30, 4, 1}, {80, 30, 1, 1}});
+  fx::driver(1, 1, 2);
+  ASSERT_TRUE(build());
+  for (int k = 1; k <= 3; ++k) link_mass(k, 1.0f, 1e-3f);
+  ASSERT_TRUE(DIN_PREPARA());
+  std::string err;
+  ASSERT_TRUE(platform::queue_script_line("dlgtext 1353 1", err)) << err;
+  ASSERT_TRUE(platform::queue_script_line("dlgpress 1", err)) << err;
+  float h = 0.0f, t = 0.0f, eps = 3e-5f;
+  int n = 30;
+  bool abandoned = false;
+  DIN_VEL(DINAM.NVAR, h, t, n, eps, abandoned);
+  EXPECT_TRUE(abandoned);
+  EXPECT_TRUE(shown("SISTEMA CINEMATICO SINGOLARE"));
 }
 
 }  // namespace

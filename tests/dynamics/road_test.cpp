@@ -193,4 +193,27 @@ TEST_F(Road, AnAbandonedDialogWritesNothing) {
   EXPECT_FALSE(fs::exists("forze.dat"));
 }
 
+TEST_F(Road, TheDriverVelocityEnteredSetsEveryVariable) {
+  const std::string file = save_four_bar();
+  EXPECT_FALSE(run_program(file, {"A", "R", "G", "N", "O"},
+                           {"dlgtext 1353 2", "dlgpress 1", "dlgtext 1353 0.01", "dlgpress 1", "dlgtext 1353 0.1",
+                            "dlgpress 1", "dlgpress 1", "dlgpress 1"}));
+  ASSERT_TRUE(DINAMICA_OK);
+  // The first record: the crank at 2 rad/s, the joint C at 2 rad/s times the
+  // derivative of its closed-form position (mm/s).
+  const auto s = node_rates();
+  const auto d = records(UNITINP.NOMEFILE(1).trimmed());
+  ASSERT_FALSE(s.empty());
+  ASSERT_FALSE(d.empty());
+  const double th = 1.0, e = 1e-6;
+  double p[2], m[2];
+  four_bar_c(th + e, p[0], p[1]);
+  four_bar_c(th - e, m[0], m[1]);
+  EXPECT_NEAR(s[0][5], -40.0 * 2.0 * std::sin(th), 1e-3);
+  EXPECT_NEAR(s[0][6], 40.0 * 2.0 * std::cos(th), 1e-3);
+  EXPECT_NEAR(s[0][9], 2.0 * (p[0] - m[0]) / (2 * e), 1e-3);
+  EXPECT_NEAR(s[0][10], 2.0 * (p[1] - m[1]) / (2 * e), 1e-3);
+  EXPECT_FLOAT_EQ(d[0][2], 2.0f);
+}
+
 }  // namespace
