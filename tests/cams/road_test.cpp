@@ -223,8 +223,9 @@ TEST_F(CamRoad, ToolsOfTheRockerCam) {
   // The plot file, read by an independent reader when one is installed.
   ASSERT_TRUE(std::filesystem::exists(dir / "rocker.plt"));
   if (programma("hp2xx")) {
-    const std::string c = "hp2xx -q -m pre -f " + (dir / "out.eps").string() + " " + (dir / "rocker.plt").string() +
+    const std::string c = "hp2xx -q -m eps -f " + (dir / "out.eps").string() + " " + (dir / "rocker.plt").string() +
                           " >/dev/null 2>&1";
     EXPECT_EQ(std::system(c.c_str()), 0);
+    EXPECT_GT(std::filesystem::file_size(dir / "out.eps"), 1000u);
   }
 }
