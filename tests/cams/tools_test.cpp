@@ -356,7 +356,9 @@ TEST_F(Tools, DxfOfTheProfileReadBack) {
   EXPECT_EQ(t[t.size() - 3], "ENDSEC");
   EXPECT_EQ(t.back(), "EOF");
   // Read by an independent reader when one is installed.
-  if (std::system("python3 -c 'import ezdxf' >/dev/null 2>&1") == 0) {
+  // Debian's interpreter, where python3-ezdxf installs the reader.
+  const std::string python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+  if (std::system((python + " -c 'import ezdxf' >/dev/null 2>&1").c_str()) == 0) {
     const std::string py =
         "import ezdxf,sys\n"
         "d=ezdxf.readfile(sys.argv[1]);m=d.modelspace()\n"
@@ -365,7 +367,7 @@ TEST_F(Tools, DxfOfTheProfileReadBack) {
         "v=list(p[0].vertices);assert len(v)==5 and abs(v[0].dxf.location[0]-40)<1e-6\n"
         "assert len(l)==1 and l[0].dxf.layer=='0' and tuple(l[0].dxf.end)[:2]==(0,0)\n";
     std::ofstream((dir / "leggi.py").string()) << py;
-    const std::string c = "python3 " + (dir / "leggi.py").string() + " " + (dir / "Profilo.DXF").string();
+    const std::string c = python + " " + (dir / "leggi.py").string() + " " + (dir / "Profilo.DXF").string();
     EXPECT_EQ(std::system(c.c_str()), 0);
   }
   // A file that cannot be written.
