@@ -15,10 +15,12 @@
 #include "app/shell.h"
 #include "app/state.h"
 #include "app/ui_standins.h"
+#include "diagrams/angolo.h"
 #include "diagrams/output1.h"
 #include "diagrams/output2.h"
 #include "diagrams/plot0d.h"
 #include "diagrams/rifrel.h"
+#include "dynamics/dinamica.h"
 #include "files/archivio.h"
 #include "files/asksalva.h"
 #include "files/vrlwrite.h"
@@ -39,6 +41,7 @@
 #include "guides/guidefile.h"
 #include "kinematics/paramnr.h"
 #include "kinematics/speed.h"
+#include "kinetostatics/cineto.h"
 #include "kinetostatics/ricerca.h"
 #include "lawedit/modinp.h"
 #include "lawedit/plot3d.h"
@@ -293,12 +296,7 @@ void GESTORE() {
     if (esiste && !CINEMATICA_OK && tra(c, "TVRUS")) {
       if (!analisi_automatica(c)) continue;
     }
-    if (esiste && !CINETOSTATICA_OK && c == 'K') {
-      // The kinetostatic analysis is not part of the program yet.
-      non_disponibile(c);
-      testa = true;
-      continue;
-    }
+    if (esiste && !CINETOSTATICA_OK && c == 'K') CINETO();
 
     switch (c) {
       case 'A':
@@ -316,7 +314,7 @@ void GESTORE() {
         break;
       }
       case 'C':
-        non_disponibile(c);
+        CINETO();
         testa = true;
         break;
       case 'D':
@@ -362,8 +360,7 @@ void GESTORE() {
         char c2 = ' ';
         COMANDO("Comando non valido.  Premi un tasto"s + '\0', c2);
         if (c2 != 'O') break;
-        // Dynamics is not part of the program yet; it deletes its own scratch files.
-        non_disponibile('N');
+        DINAMICA();
         testa = true;
         break;
       }
@@ -407,9 +404,8 @@ void GESTORE() {
         break;
       case 'U':
         SETTITOLO(con_nul("U > Angolo di Trasmissione"));
-        non_disponibile(c);
-        NUMNOD(false);
-        MARCA();
+        ANGOLO();
+        testa = true;
         break;
       case 'Z':
         NUMNOD(true);

@@ -6,6 +6,7 @@
 
 #include "app/scratch.h"
 #include "kinematics/speed.h"
+#include "platform/script/script_ui.h"
 #include "tests/guides/guide_mechanisms.h"
 #include "tests/kinematics/kin_fixtures.h"
 
@@ -47,6 +48,8 @@ void BM_GuideCarriageOnArcAnalysis(benchmark::State& state) {
     LEGINP.TFINE(1, 1) = 3.601f;
     LEGINP.DAL(1, 4, 1, 1) = 360.0f;
     LEGINP.DAL(3, 4, 1, 1) = float(2 * gmx::PI);
+    // 3,600 steps: the analysis asks whether to go on first.
+    platform::script_ui().box_answers.push_back(platform::IDYES);
     state.ResumeTiming();
     int result = -1, maxit = 30;
     float toll = 1e-4f;

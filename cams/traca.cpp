@@ -18,6 +18,7 @@
 #include "cams/spinta.h"
 #include "app/frame.h"
 #include "app/state.h"
+#include "kinetostatics/cineto.h"
 #include "kinetostatics/missing.h"
 #include "diagrams/datiscelta.h"
 #include "graphics/curves.h"

@@ -14,6 +14,7 @@
 #include "app/state.h"
 #include "app/textutil.h"
 #include "app/valuedlg.h"
+#include "diagrams/biella.h"
 #include "diagrams/raggioc.h"
 #include "diagrams/rifrel.h"
 #include "diagrams/stepreader.h"
@@ -603,9 +604,14 @@ void PLOT0D() {
         if (!apri()) return;
         break;
       }
-      case 'B':
-        MESSAGGIO(z("Punto di biella non ancora disponibile"));
+      case 'B': {
+        JCLOSE(U_XY, TAG);
+        bool leave = false;
+        BIELLAP(leave);
+        if (leave) return;
+        if (!apri()) return;
         break;
+      }
       case 'P': {
         int foglio = 4;
         bool annullato = false;

@@ -302,7 +302,7 @@ void PLOT1D(bool& BACK) {
         chiedi_tipo();
         break;
       case 'P':
-        MESSAGGIO(nul(std::string(NON_DISPONIBILE_PLOTTER)));
+        PLOT1P(G.NODO, G.MOVENTE);
         break;
       case 'L':
         STAMPA_NODO();

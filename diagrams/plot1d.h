@@ -34,8 +34,14 @@ struct Grafview {
 inline Grafview GRAFVIEW;
 inline void RESET_GRAFVIEW() { GRAFVIEW = Grafview{}; }
 
-// Message shown when a viewer's plotter output is asked.
-inline constexpr std::string_view NON_DISPONIBILE_PLOTTER = "Uscita su plotter non ancora disponibile";
+// Plotter pages of the viewers (key P), drawn from the viewer state and the open
+// diagram file, which they leave rewound. MOVENTE: the principal driver, 0 for none.
+// The link page's subject is a relative motion, else a carriage, else a link, else a
+// law.
+void PLOT1P(int NODO, int MOVENTE);
+void PLOT2P(bool ASTA, bool PATT, bool RELATIVO, int P, int Q, int R, int S, bool ANGOLARE, int MOVENTE);
+// Title of a relative motion: the links P - Q and R - S.
+std::string TITOLO_MOTO_RELATIVO(int P, int Q, int R, int S);
 
 // Pieces shared by the two viewers.
 bool MOVENTE_VALIDO();

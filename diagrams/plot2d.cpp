@@ -89,9 +89,7 @@ void scale_default(const Item& it) {
 std::string titolo(const Item& it) {
   using fio::fmt_a;
   using fio::fmt_i;
-  if (it.rel)
-    return fmt_a("Moto relativo tra l'asta ", 25) + fmt_i(it.p, 3) + " - " + fmt_i(it.q, 3) + fmt_a("  e l'asta ", 11) +
-           fmt_i(it.r, 3) + " - " + fmt_i(it.s, 3);
+  if (it.rel) return TITOLO_MOTO_RELATIVO(it.p, it.q, it.r, it.s);
   if (it.patt)
     return std::string("analisi relativa al carrello n^").substr(0, 28) + fmt_i(it.s, 3) +
            fmt_a("  --  vettore n^", 17) + fmt_i(it.q, 3);
@@ -314,6 +312,13 @@ bool esporta() {
 
 }  // namespace
 
+std::string TITOLO_MOTO_RELATIVO(int P, int Q, int R, int S) {
+  using fio::fmt_a;
+  using fio::fmt_i;
+  return fmt_a("Moto relativo tra l'asta ", 25) + fmt_i(P, 3) + " - " + fmt_i(Q, 3) + fmt_a("  e l'asta ", 11) +
+         fmt_i(R, 3) + " - " + fmt_i(S, 3);
+}
+
 void PLOT2D(bool ASTA, bool PATT, bool LEGGE, bool RELATIVO, int P, int Q, int R, int S, bool& BACK,
             std::string_view CAPTION) {
   Grafview& G = GRAFVIEW;
@@ -379,7 +384,7 @@ void PLOT2D(bool ASTA, bool PATT, bool LEGGE, bool RELATIVO, int P, int Q, int R
         }
         break;
       case 'P':
-        MESSAGGIO(nul(std::string(NON_DISPONIBILE_PLOTTER)));
+        PLOT2P(it.asta, it.patt, it.rel, it.p, it.q, it.r, it.s, it.angolare, G.MOVENTE);
         break;
       case 'A':
         if (leggi_header()) {

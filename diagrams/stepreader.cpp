@@ -26,7 +26,7 @@ int leggi(int U, float* buf, std::size_t n) { return fio::read_record_into(U, bu
 // The unknowns' record of the step: 2 NUMLOOP + gears + sliders-on-guides pairs of
 // velocity and acceleration. The end of the file leaves them as they were; a read
 // fault is reported with the text given before the file's name.
-bool leggi_incognite(int L, const std::string& messaggio) {
+bool leggi_incognite(int L, const std::string& messaggio, bool con_nome = true) {
   int n = 2 * DATAC.NUMLOOP + NINGR(L) + KINSYS.NUMPG;
   if (n > 230) n = 230;
   const int ios = leggi(U_SVA, BUF_SVA, 1 + 2 * n);
@@ -37,7 +37,7 @@ bool leggi_incognite(int L, const std::string& messaggio) {
       KINRIS.SOLACC(k) = BUF_SVA[2 * k];
     }
   } else if (ios != fio::IOS_EOF) {
-    ERRORE(messaggio + NOMESVA.str() + std::string(1, '\0'));
+    ERRORE(messaggio + (con_nome ? NOMESVA.str() : std::string()) + std::string(1, '\0'));
     return false;
   }
   return true;
@@ -110,11 +110,16 @@ int LEGGI_PASSO_V() {
   return PASSO_LETTO;
 }
 
-int LEGGI_PASSO_R() {
+namespace {
+
+// The reading of commands R and B: positions, drivers, unknowns, nodes. For B only the
+// unknowns' read failure is reported (under the file's fixed name); a positions
+// record that cannot be read ends the reading and a driver's is passed over.
+int leggi_passo_rb(bool biella) {
   const int L = DATAB.LIVELLO;
   const int nn = DATAB.NNODI(L);
   int ios = leggi(U_XY, BUF_XY, 2 + 2 * nn);
-  if (ios == fio::IOS_EOF) return PASSO_FINE;
+  if (ios == fio::IOS_EOF || (ios != 0 && biella)) return PASSO_FINE;
   if (ios != 0) {
     ERRORE(" ERRORE NELL\"APERTURA DI \"" + NOMEVA.str() + "\"" + std::string(1, '\0'));
     return PASSO_ERRORE;
@@ -126,7 +131,7 @@ int LEGGI_PASSO_R() {
   }
   for (int d = 1; d <= LEGINP.NINP(L); ++d) {
     ios = leggi(UNITINP.NUNIT(d), BUF_INP, 4);
-    if (ios == fio::IOS_EOF) break;
+    if (ios == fio::IOS_EOF || (ios != 0 && biella)) break;
     if (ios != 0) {
       ERRORE(" errore lettura file " + UNITINP.NOMEFILE(d).trimmed() + std::string(1, '\0'));
       return PASSO_ERRORE;
@@ -136,7 +141,38 @@ int LEGGI_PASSO_R() {
     KINAZ.VELOC(d) = BUF_INP[2];
     KINAZ.ACC(d) = BUF_INP[3];
   }
-  if (!leggi_incognite(L, " errore lettura file ")) return PASSO_ERRORE;
+  if (biella) {
+    if (!leggi_incognite(L, " errore lettura file SOLVA.DAT", false)) return PASSO_ERRORE;
+  } else if (!leggi_incognite(L, " errore lettura file ")) {
+    return PASSO_ERRORE;
+  }
+  if (leggi(U_SVN, BUF_SVN, 1 + 4 * nn) == 0) {
+    for (int i = 1; i <= nn; ++i) {
+      KINRIS.TAUX(i) = BUF_SVN[4 * i - 3];
+      KINRIS.TAUY(i) = BUF_SVN[4 * i - 2];
+      KINRIS.GAMMAX(i) = BUF_SVN[4 * i - 1];
+      KINRIS.GAMMAY(i) = BUF_SVN[4 * i];
+    }
+  }
+  return PASSO_LETTO;
+}
+
+}  // namespace
+
+int LEGGI_PASSO_R() { return leggi_passo_rb(false); }
+
+int LEGGI_PASSO_B() { return leggi_passo_rb(true); }
+
+int LEGGI_PASSO_U() {
+  const int nn = DATAB.NNODI(DATAB.LIVELLO);
+  const int ios = leggi(U_XY, BUF_XY, 2 + 2 * nn);
+  if (ios == fio::IOS_EOF) return PASSO_FINE;
+  if (ios != 0) return PASSO_ERRORE;
+  TEMPO = BUF_XY[1];
+  for (int i = 1; i <= nn; ++i) {
+    DATAB.XSOL(i) = BUF_XY[2 * i];
+    DATAB.YSOL(i) = BUF_XY[2 * i + 1];
+  }
   if (leggi(U_SVN, BUF_SVN, 1 + 4 * nn) == 0) {
     for (int i = 1; i <= nn; ++i) {
       KINRIS.TAUX(i) = BUF_SVN[4 * i - 3];

@@ -27,5 +27,13 @@ int LEGGI_PASSO_V();
 // The same for command R: positions, drivers, unknowns, nodes; no guide file.
 int LEGGI_PASSO_R();
 
+// The same for the coupler points of command T: only a failed read of the unknowns is
+// reported; a positions record that cannot be read ends the reading.
+int LEGGI_PASSO_B();
+
+// The same for command U: positions and nodes only. Nothing is shown: a read failure
+// of the positions file gives PASSO_ERRORE, a short nodes file keeps the last rates.
+int LEGGI_PASSO_U();
+
 // "ERRORE NELL"APERTURA DI "<file>"" for the file actually used.
 void ERRORE_APERTURA(const std::string& FILE);

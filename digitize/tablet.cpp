@@ -106,6 +106,54 @@ void MNSET(bool CHIEDI) {
   }
 }
 
+bool AREA_LAVORO(std::string_view TAG, bool CARICA, float& X1, float& Y1, float& X2, float& Y2) {
+  constexpr int U = 4;
+  if (!LEXIST(FILE_MENU_POS)) return false;
+  int ierr = 0;
+  JOPENSTD(U, FILE_MENU_POS, ierr, TAG);
+  if (ierr != 0) return false;
+  fio::rewind(U);
+  MenuPos m;
+  Area a;
+  int st = 0;
+  {
+    fio::ListRead r(U);
+    r >> m.CELLA >> m.OX >> m.OY >> m.LUNGO >> m.TRAVERSO >> m.SENO >> m.COSENO >> a.x1 >> a.y1 >> a.x2 >> a.y2;
+    st = r.end();
+  }
+  JCLOSE(U, TAG);
+  if (st != 0) return false;
+  for (float v : {a.x1, a.y1, a.x2, a.y2})
+    if (!std::isfinite(v)) return false;
+  if (CARICA) MENU_POS = m;
+  X1 = a.x1;
+  Y1 = a.y1;
+  X2 = a.x2;
+  Y2 = a.y2;
+  return true;
+}
+
+void FINESTRA_AREA_LAVORO(float X1, float Y1, float X2, float Y2) {
+  const float aw = X2 - X1, ah = Y2 - Y1;
+  float x1, x2, y1, y2;
+  SEEDW(x1, x2, y1, y2);
+  float w = x2 - x1, h = y2 - y1;
+  if (aw == 0.0f || ah == 0.0f || w == 0.0f || h == 0.0f) return;
+  const float a = aw / ah;
+  if (!std::isfinite(a) || a <= 0.0f) return;
+  const float d = w / h - a;
+  if (d > 0.0f) {
+    const float nh = w / a;
+    y1 -= (nh - h) / 2.0f;
+    h = nh;
+  } else if (d < 0.0f) {
+    const float nw = a * h;
+    x1 -= (nw - w) / 2.0f;
+    w = nw;
+  }
+  VWINDO(x1, w, y1, h);
+}
+
 void LEGGI_TABLET(float& X, float& Y, char& TASTO) { VCURSR(1, "", X, Y, TASTO); }
 
 void ONEPN(std::string_view PROMPT, float& X, float& Y) { punto(PROMPT, X, Y); }

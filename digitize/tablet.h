@@ -19,6 +19,15 @@ inline constexpr std::string_view FILE_MENU_POS = "menu_pos.dat";
 // Writes the default record to "menu_pos.dat" and loads it back; with CHIEDI true,
 // or when the file could not be written, runs the calibration with the cursor.
 void MNSET(bool CHIEDI);
+// The work-area corners of "menu_pos.dat" (lower x, lower y, upper x, upper y), read
+// on unit 4 in free form; with CARICA the seven menu values also go into MENU_POS.
+// False, nothing changed, when the file is missing or short or holds a value that is
+// not a number.
+bool AREA_LAVORO(std::string_view TAG, bool CARICA, float& X1, float& Y1, float& X2, float& Y2);
+// The world window widened in width or height to the proportion of the work area
+// (X1, Y1)-(X2, Y2), centred on its present centre; an area or a window without
+// width or height leaves it as it is.
+void FINESTRA_AREA_LAVORO(float X1, float Y1, float X2, float Y2);
 // One cursor pick in mode 1 with no prompt; a control code comes back as its letter.
 void LEGGI_TABLET(float& X, float& Y, char& TASTO);
 // One cursor pick in mode 1; the key is not kept.

@@ -121,6 +121,23 @@ void COPYBITMAP(int32_t SORGENTE, int32_t DESTINAZIONE) {
   d.CARICATA = true;
 }
 
+void PRENDI_BITMAP(FArray<MyBmp, Dim<1, 4>>& TENUTE) {
+  Guard g(BITMAP_LOCK());
+  for (int l = 1; l <= 4; ++l) {
+    TENUTE(l) = MY_BMP(l);
+    MY_BMP(l) = MyBmp{};
+  }
+}
+
+void RIMETTI_BITMAP(FArray<MyBmp, Dim<1, 4>>& TENUTE) {
+  Guard g(BITMAP_LOCK());
+  for (int l = 1; l <= 4; ++l) {
+    rilascia(l);
+    MY_BMP(l) = TENUTE(l);
+    TENUTE(l) = MyBmp{};
+  }
+}
+
 void SETBITMAPFIRST(bool PRIMA) {
   Guard g(BITMAP_LOCK());
   if (livello_valido(DATAB.LIVELLO)) MY_BMP(DATAB.LIVELLO).PRIMA_VOLTA = PRIMA;

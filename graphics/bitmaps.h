@@ -43,6 +43,10 @@ void RELEASEBITMAP();
 void RELEASEALLBITMAP();
 // The target level gets its own copy of the source's picture, placement and flags.
 void COPYBITMAP(int32_t SORGENTE, int32_t DESTINAZIONE);
+// The four levels' pictures handed over to TENUTE, the levels left without any
+// (nothing released); and given back, after releasing what the levels hold then.
+void PRENDI_BITMAP(FArray<MyBmp, Dim<1, 4>>& TENUTE);
+void RIMETTI_BITMAP(FArray<MyBmp, Dim<1, 4>>& TENUTE);
 // Draws the current level's picture as the background of the current screen window.
 void DISPLAYBITMAP();
 // Marks the current level's picture for a fresh placement at its next display.

@@ -1,9 +1,33 @@
 #include "kinematics/solver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
+
+// Systems of more equations than this take the elimination that skips zeros.
+constexpr int kSparseFrom = 12;
+
+// The status of pivot magnitude D at step j against the tolerance: IER takes the first
+// step whose pivot is not above it; an exact zero stops the elimination (true).
+bool pivot_stops(int j, double D, double TOL, int& IER) {
+  if (IER == 0 && D <= TOL) IER = j;
+  if (!(D <= 0.0)) return false;  // a NaN pivot goes on, as any not zero
+  IER = -j;
+  return true;
+}
+
+// The column interchanges undone on the NRHS solutions, last step first.
+void undo_column_interchanges(double* A, std::size_t ld, int N, int NRHS, const int* ITEMP) {
+  for (int j = N - 1; j >= 1; --j) {
+    const int q = ITEMP[N + j - 1];
+    if (q > j)
+      for (int c = N + 1; c <= N + NRHS; ++c)
+        std::swap(A[std::size_t(c - 1) * ld + std::size_t(j - 1)], A[std::size_t(c - 1) * ld + std::size_t(q - 1)]);
+  }
+}
 
 // The elimination for NF equations and RF right-hand sides known when compiled (a
 // small system, its loops unrolled), or for the N and NRHS given (NF = 0): the same
@@ -57,9 +81,7 @@ void elimination(double* A, int LDA, int N_, int NRHS_, int* ITEMP, float EPS, i
         }
       }
     }
-    if (IER == 0 && D <= TOL) IER = j;
-    if (D <= 0.0) {
-      IER = -j;
+    if (pivot_stops(j, D, TOL, IER)) {
       stopped = true;
       break;
     }
@@ -81,12 +103,7 @@ void elimination(double* A, int LDA, int N_, int NRHS_, int* ITEMP, float EPS, i
 
   if (!stopped) {
     // 4. Last pivot.
-    const double D = std::fabs(a(N, N));
-    if (IER == 0 && D <= TOL) IER = N;
-    if (D <= 0.0) {
-      IER = -N;
-      stopped = true;
-    }
+    stopped = pivot_stops(N, std::fabs(a(N, N)), TOL, IER);
   }
 
   if (!stopped && NRHS >= 1) {
@@ -101,14 +118,242 @@ void elimination(double* A, int LDA, int N_, int NRHS_, int* ITEMP, float EPS, i
         a(r, c) -= s;
       }
     }
-    // 6. Undo the column interchanges on the solution, last step first.
-    for (int k = 2; k <= N; ++k) {
-      const int j = N + 1 - k;
-      const int q = it(N + j);
-      if (q > j)
-        for (int c = N + 1; c <= NC; ++c) std::swap(a(j, c), a(q, c));
+    // 6. Undo the column interchanges on the solution.
+    undo_column_interchanges(A, ld, N, NRHS, ITEMP);
+  }
+}
+
+// The elimination of a large system, with the pivots, operands and order of the one
+// above, but aware of its zeros: the Jacobian of a big mechanism is mostly zero, and
+// subtracting an exact zero product leaves an element as it is. Each column keeps the
+// rows of its nonzero elements and its largest magnitude (with the smallest row holding
+// it) over the rows still to eliminate, so a step searches the columns instead of the
+// whole submatrix, and only the columns with a nonzero in the pivot row are updated, in
+// the rows where the pivot column is nonzero. The right-hand sides are updated in every
+// row, as above. Only the sign of an exact zero may differ from the full elimination,
+// never a value. Returns false, having changed nothing, when the coefficients hold an
+// infinity or a NaN (whose products with zero are not zero): the full elimination then
+// takes the system.
+bool sparse_elimination(double* A, int LDA, int N, int NRHS, int* ITEMP, float EPS, int& IER) {
+  const int NC = N + NRHS;
+  const std::size_t ld = std::size_t(LDA);
+  const std::size_t n = std::size_t(N);
+  auto a = [A, ld](int r, int c) -> double& { return A[std::size_t(c - 1) * ld + std::size_t(r - 1)]; };
+  auto it = [ITEMP](int k) -> int& { return ITEMP[k - 1]; };
+
+  // Work space kept between calls: nothing is allocated once the largest size was met.
+  // Rows are known to the lists by the row they started in (rowid of a position, rowpos
+  // of a start row), so exchanging two rows touches no list. Column c's list is slot
+  // colslot(c): its start rows in list[slot x N ...], their number in len(slot), and
+  // inlist[slot x N + start row - 1] tells whether a start row is in it.
+  thread_local std::vector<double> colmax, rowsum;
+  thread_local std::vector<int> colrow, rows, rowid, rowpos, colslot, slotpos, len, list, urow, ulen;
+  thread_local std::vector<unsigned char> inlist;
+  if (colmax.size() < n + 1) {
+    colmax.resize(n + 1);
+    rowsum.resize(n + 1);
+    for (auto* v : {&colrow, &rows, &rowid, &rowpos, &colslot, &slotpos, &len, &ulen}) v->resize(n + 1);
+    list.resize(n * n);
+    urow.resize(n * n);
+    inlist.resize(n * n);
+  }
+  std::fill(inlist.begin(), inlist.begin() + std::ptrdiff_t(n * n), 0);
+
+  // Largest magnitude of column c over the rows after `after`, the smallest such row on
+  // ties; rows already eliminated leave the list.
+  auto column_max = [&](int c, int after) {
+    const double* col = &a(1, c);
+    const std::size_t sl = std::size_t(colslot[std::size_t(c)]);
+    int* l = &list[sl * n];
+    int k = 0;
+    double D = 0.0;
+    int p = after + 1;
+    for (int e = 0; e < len[sl]; ++e) {
+      const int r = rowpos[std::size_t(l[e])];
+      if (r <= after) continue;
+      l[k++] = l[e];
+      const double v = std::fabs(col[r - 1]);
+      if (v > D || (v == D && v > 0.0 && r < p)) {
+        D = v;
+        p = r;
+      }
+    }
+    len[sl] = k;
+    colmax[std::size_t(c)] = D;
+    colrow[std::size_t(c)] = p;
+  };
+
+  // One pass through the coefficients, column by column: the nonzero rows, and the
+  // absolute row sums (each row summed in the order of its columns; a sum that is not
+  // finite tells of an element that is not).
+  for (int r = 1; r <= N; ++r) {
+    rowsum[std::size_t(r)] = 0.0;
+    rowid[std::size_t(r)] = r;
+    rowpos[std::size_t(r)] = r;
+  }
+  for (int c = 1; c <= N; ++c) {
+    const double* col = &a(1, c);
+    const std::size_t sl = std::size_t(c - 1);
+    colslot[std::size_t(c)] = c - 1;
+    slotpos[std::size_t(c - 1)] = c;
+    double* sum = &rowsum[1];
+    for (int r = 0; r < N; ++r) sum[r] += std::fabs(col[r]);
+    int k = 0;
+    for (int r = 1; r <= N; ++r)
+      if (col[r - 1] != 0.0) {
+        list[sl * n + std::size_t(k++)] = r;
+        inlist[sl * n + std::size_t(r - 1)] = 1;
+      }
+    len[sl] = k;
+  }
+  double g = 0.0;
+  for (int r = 1; r <= N; ++r) {
+    if (!std::isfinite(rowsum[std::size_t(r)])) return false;  // an infinity or a NaN
+    if (rowsum[std::size_t(r)] > g) g = rowsum[std::size_t(r)];
+  }
+  const double TOL = double(float(double(EPS) * g));
+  IER = 0;
+  for (int c = 1; c <= N; ++c) column_max(c, 0);
+
+  for (int j = 1; j <= N - 1; ++j) {
+    // Pivot: the largest magnitude, then the smallest row, then the smallest column.
+    double D = 0.0;
+    int p = j, q = j;
+    for (int c = j; c <= N; ++c) {
+      const double v = colmax[std::size_t(c)];
+      const int r = colrow[std::size_t(c)];
+      if (v > D || (v == D && v > 0.0 && r < p)) {
+        D = v;
+        p = r;
+        q = c;
+      }
+    }
+    if (pivot_stops(j, D, TOL, IER)) return true;
+    it(j) = p;
+    it(N + j) = q;
+    if (q > j) {
+      for (int r = 1; r <= N; ++r) std::swap(a(r, j), a(r, q));
+      std::swap(colmax[std::size_t(j)], colmax[std::size_t(q)]);
+      std::swap(colrow[std::size_t(j)], colrow[std::size_t(q)]);
+      std::swap(colslot[std::size_t(j)], colslot[std::size_t(q)]);
+      slotpos[std::size_t(colslot[std::size_t(j)])] = j;
+      slotpos[std::size_t(colslot[std::size_t(q)])] = q;
+    }
+    // Rows j and p are exchanged here up to the pivot column, in the other columns as
+    // each is visited.
+    if (p > j) {
+      for (int c = 1; c <= j; ++c) std::swap(a(j, c), a(p, c));
+      std::swap(rowid[std::size_t(j)], rowid[std::size_t(p)]);
+      rowpos[std::size_t(rowid[std::size_t(j)])] = j;
+      rowpos[std::size_t(rowid[std::size_t(p)])] = p;
+    }
+    const double P = a(j, j);
+    const double* pj = &a(1, j);
+    // The pivot column's nonzero rows below the pivot (their order does not matter:
+    // every row is updated on its own).
+    int nr = 0;
+    {
+      const std::size_t sl = std::size_t(colslot[std::size_t(j)]);
+      for (int e = 0; e < len[sl]; ++e) {
+        const int r = rowpos[std::size_t(list[sl * n + std::size_t(e)])];
+        if (r > j && pj[r - 1] != 0.0) rows[std::size_t(nr++)] = r;
+      }
+    }
+    const std::size_t idj = std::size_t(rowid[std::size_t(j)]), idp = std::size_t(rowid[std::size_t(p)]);
+    // The nonzero elements of row j right of the pivot, by column slot, for the back
+    // substitution.
+    int* u = &urow[std::size_t(j - 1) * n];
+    int& nu = ulen[std::size_t(j)];
+    nu = 0;
+    for (int c = j + 1; c <= N; ++c) {
+      if (colmax[std::size_t(c)] == 0.0) continue;  // zero in every row left: stays so
+      // Zeros in the pivot row and in row p: nothing to exchange, divide or update.
+      const unsigned char* in = &inlist[std::size_t(colslot[std::size_t(c)]) * n];
+      if (!in[idj - 1] && (p == j || !in[idp - 1])) continue;
+      double* pc = &a(1, c);
+      if (p > j) std::swap(pc[j - 1], pc[p - 1]);
+      // A zero in the pivot row stays a zero (its sign is never read again).
+      const double f = pc[j - 1] == 0.0 ? 0.0 : (pc[j - 1] = pc[j - 1] / P);
+      if (f != 0.0) u[nu++] = colslot[std::size_t(c)];
+      if (!std::isfinite(f)) {
+        // An overflowed multiplier times a zero is not zero: every row, as in full.
+        const std::size_t sl = std::size_t(colslot[std::size_t(c)]);
+        for (int r = j + 1; r <= N; ++r) {
+          pc[r - 1] -= f * pj[r - 1];
+          const std::size_t id = std::size_t(rowid[std::size_t(r)]);
+          if (!inlist[sl * n + id - 1]) {
+            inlist[sl * n + id - 1] = 1;
+            list[sl * n + std::size_t(len[sl]++)] = int(id);
+          }
+        }
+        column_max(c, j);
+        continue;
+      }
+      if (f != 0.0) {
+        const std::size_t sl = std::size_t(colslot[std::size_t(c)]);
+        for (int k = 0; k < nr; ++k) {
+          const int r = rows[std::size_t(k)];
+          pc[r - 1] -= f * pj[r - 1];
+          const std::size_t id = std::size_t(rowid[std::size_t(r)]);
+          if (!inlist[sl * n + id - 1]) {  // a zero filled in
+            inlist[sl * n + id - 1] = 1;
+            list[sl * n + std::size_t(len[sl]++)] = int(id);
+          }
+        }
+        column_max(c, j);
+        continue;
+      }
+      // An unchanged column: row j left the rows still to eliminate, and the element
+      // that stood in row j now stands in row p.
+      const int m = colrow[std::size_t(c)];
+      if (m == j || m == p) {
+        column_max(c, j);
+      } else if (p > j) {
+        const double v = std::fabs(pc[p - 1]);
+        if (v > colmax[std::size_t(c)] || (v == colmax[std::size_t(c)] && v > 0.0 && p < m)) {
+          colmax[std::size_t(c)] = v;
+          colrow[std::size_t(c)] = p;
+        }
+      }
+    }
+    for (int c = N + 1; c <= NC; ++c) {
+      double* pc = &a(1, c);
+      if (p > j) std::swap(pc[j - 1], pc[p - 1]);
+      pc[j - 1] = pc[j - 1] / P;
+      const double f = pc[j - 1];
+      for (int r = j; r < N; ++r) pc[r] -= f * pj[r];
     }
   }
+
+  if (pivot_stops(N, std::fabs(a(N, N)), TOL, IER) || NRHS < 1) return true;
+  it(N) = N;
+  it(2 * N) = N;
+  // Back substitution over the nonzero elements of each row, in the order of their
+  // columns: a zero product adds nothing to the sum, as long as the unknowns it takes
+  // are finite; past an unknown that is not, every element is taken.
+  for (int r = 1; r < N; ++r) {
+    int* ur = &urow[std::size_t(r - 1) * n];
+    const int nu = ulen[std::size_t(r)];
+    for (int k = 0; k < nu; ++k) ur[k] = slotpos[std::size_t(ur[k])];
+    std::sort(ur, ur + nu);
+  }
+  for (int c = N + 1; c <= NC; ++c) {
+    a(N, c) = a(N, c) / a(N, N);
+    bool finite = std::isfinite(a(N, c));
+    for (int r = N - 1; r >= 1; --r) {
+      double s = 0.0;
+      if (finite) {
+        const int* ur = &urow[std::size_t(r - 1) * n];
+        for (int k = 0; k < ulen[std::size_t(r)]; ++k) s += a(r, ur[k]) * a(ur[k], c);
+      } else {
+        for (int m = r + 1; m <= N; ++m) s += a(r, m) * a(m, c);
+      }
+      a(r, c) -= s;
+      if (!std::isfinite(a(r, c))) finite = false;
+    }
+  }
+  undo_column_interchanges(A, ld, N, NRHS, ITEMP);
+  return true;
 }
 
 }  // namespace
@@ -129,6 +374,7 @@ void MRG2L(double* A, int LDA, int N, int NRHS, int* ITEMP, float EPS, int& IER)
       default: break;
     }
   }
+  if (N > kSparseFrom && sparse_elimination(A, LDA, N, NRHS, ITEMP, EPS, IER)) return;
   elimination<0, 0>(A, LDA, N, NRHS, ITEMP, EPS, IER);
 }
 

@@ -25,6 +25,7 @@
 #include "kinematics/kinstate.h"
 #include "kinematics/nodemotion.h"
 #include "kinematics/predict.h"
+#include "kinematics/records.h"
 #include "kinematics/solver.h"
 #include "kinematics/system.h"
 #include "kinematics/unknowns.h"
@@ -86,10 +87,8 @@ void progress_bar(float fraction) {
 
 void menu_off() { MENU_OFF(); }
 
-// The records of one step are laid out in one buffer of 4-byte items and written
-// each in one piece: the longest, a node record of 1 + 4 x 300 items.
+// Read-back buffer of the records of one step.
 struct Records {
-  float item[1 + 4 * 300];
   std::vector<std::byte> in;
 };
 Records& records() {
@@ -97,44 +96,12 @@ Records& records() {
   return r;
 }
 
-int write_xy(bool marker) {
-  float* b = records().item;
-  const int L = DATAB.LIVELLO;
-  const int32_t m = marker ? -1 : 0;
-  std::memcpy(b, &m, 4);
-  b[1] = TEMPO;
-  const int n = DATAB.NNODI(L);
-  for (int i = 1; i <= n; ++i) {
-    b[2 * i] = DATAB.XSOL(i);
-    b[2 * i + 1] = DATAB.YSOL(i);
-  }
-  return fio::write_record(U_XY, b, 4 * std::size_t(2 + 2 * n));
-}
+int write_xy(bool marker) { return KIN_WRITE_XY(U_XY, marker); }
 
 void write_others(int pairs) {
-  auto& R = KINRIS;
-  float* b = records().item;
-  const int L = DATAB.LIVELLO;
-  const int n = DATAB.NNODI(L);
-  b[0] = TEMPO;
-  for (int j = 1; j <= pairs; ++j) {
-    b[2 * j - 1] = R.SOLVEL(j);
-    b[2 * j] = R.SOLACC(j);
-  }
-  fio::write_record(U_SVA, b, 4 * std::size_t(1 + 2 * pairs));
-  for (int i = 1; i <= n; ++i) {
-    b[4 * i - 3] = R.TAUX(i);
-    b[4 * i - 2] = R.TAUY(i);
-    b[4 * i - 1] = R.GAMMAX(i);
-    b[4 * i] = R.GAMMAY(i);
-  }
-  fio::write_record(U_SVN, b, 4 * std::size_t(1 + 4 * n));
-  for (int i = 1; i <= n; ++i) {
-    b[3 * i - 2] = R.SNODO(i);
-    b[3 * i - 1] = GEOGUIDA.TANG(1, i);
-    b[3 * i] = GEOGUIDA.TANG(2, i);
-  }
-  fio::write_record(U_SVG, b, 4 * std::size_t(1 + 3 * n));
+  KIN_WRITE_SVA(U_SVA, pairs);
+  KIN_WRITE_SVN(U_SVN);
+  KIN_WRITE_SVG(U_SVG);
 }
 
 // Reads back the record under the position of each of the three files; false when the

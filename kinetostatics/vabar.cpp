@@ -1,5 +1,8 @@
 #include "kinetostatics/vabar.h"
 
+#include <cmath>
+
+#include "forces/centres.h"
 #include "forces/masse.h"
 #include "kinematics/kinstate.h"
 #include "model/accessors.h"
@@ -67,4 +70,43 @@ void CIN_VABAR(int LINK, float& OMEGA, float& ALPHA) {
     if (kc == 4 && DATAC.INDDIP(c) >= 1) continue;
     return;
   }
+}
+
+namespace {
+
+// G within 0.1 mm of frame hinge N.
+bool su_cerniera_a_terra(int N, float xg, float yg) {
+  if (N < 1 || N > 300 || DATAB.KOD(N, DATAB.LIVELLO) != 1) return false;
+  return std::fabs(xg - DATAB.XSOL(N)) < 1.0e-4f && std::fabs(yg - DATAB.YSOL(N)) < 1.0e-4f;
+}
+
+}  // namespace
+
+float F_INERZIA(int LINK, int COMPONENT) {
+  const int L = DATAB.LIVELLO;
+  if (LINK < 1 || LINK > 75 || LINK > MASSE.NELEM(L)) return 0.0f;
+  float om = 0.0f, al = 0.0f;
+  CIN_VABAR(LINK, om, al);
+  float xg = 0.0f, yg = 0.0f;
+  GETBARABSXY(LINK, xg, yg, true);
+  const int P = MINORE(MASSE.NP(LINK));
+  if (P < 1 || P > 300) return 0.0f;
+  const float dx = xg - DATAB.XSOL(P), dy = yg - DATAB.YSOL(P);
+  bool fermo = su_cerniera_a_terra(MASSE.NP(LINK), xg, yg) || su_cerniera_a_terra(MASSE.NP2(LINK), xg, yg);
+  for (int i = 1; i <= MASSE.NNSEC(LINK) && !fermo; ++i) fermo = su_cerniera_a_terra(MASSE.NS(LINK, i), xg, yg);
+  float ax = 0.0f, ay = 0.0f;
+  if (!fermo) {
+    ax = KINRIS.GAMMAX(P) - al * dy - om * om * dx;
+    ay = KINRIS.GAMMAY(P) + al * dx - om * om * dy;
+  }
+  if (COMPONENT == 1) return -(ax - MASSE.GRAVX(L)) * MASSE.M(LINK, L);
+  return -(ay - MASSE.GRAVY(L)) * MASSE.M(LINK, L);
+}
+
+float C_INERZIA(int LINK) {
+  const int L = DATAB.LIVELLO;
+  if (LINK < 1 || LINK > 75 || LINK > MASSE.NELEM(L)) return 0.0f;
+  float om = 0.0f, al = 0.0f;
+  CIN_VABAR(LINK, om, al);
+  return (0.0f - al) * MASSE.MJ(LINK, L);
 }

@@ -6,3 +6,12 @@
 // for a vector that depends on others (codes 4 and 7), the rates met along its chain
 // of dependencies. 0 for a link outside 1..NELEM or a vector of any other code.
 void CIN_VABAR(int LINK, float& OMEGA, float& ALPHA);
+
+// Component 1 (x) or any other (y) of M (g - a_G), the inertia force of LINK's mass
+// plus its weight, N, at the present step (positions in m, accelerations in m/s^2).
+// a_G comes from the acceleration of the link's node NP by rigid-body kinematics. A
+// centre of mass within 0.1 mm of a frame hinge of the link does not move: its
+// inertia term is left out and its weight kept.
+float F_INERZIA(int LINK, int COMPONENT);
+// The inertia couple -MJ alpha of LINK, N m.
+float C_INERZIA(int LINK);

@@ -247,11 +247,8 @@ int ALLPOS(bool ALL, int I0) {
       continue;
     }
     fio::endfile(U);
-    char nn[8];
-    std::snprintf(nn, sizeof nn, "il%02d.", i);
-    UNITINP.NOMEFILE(i) = std::string(nn) + PID.str();
+    NOMEINP(i);
     const std::string name = UNITINP.NOMEFILE(i).trimmed();
-    UNITINP.NUNIT(i) = 10 + i;
     const int NU = UNITINP.NUNIT(i);
     if (ISOPEN_U(NU)) JCLOSE(NU, TAG_ALLPOS);
     // A law file of an earlier run is written over in place: the file system keeps
@@ -385,4 +382,11 @@ int ALLPOS(bool ALL, int I0) {
   remove_file(cycle);
   TEMPO = t0;
   return held;
+}
+
+void NOMEINP(int I) {
+  char nn[8];
+  std::snprintf(nn, sizeof nn, "il%02d.", I);
+  UNITINP.NOMEFILE(I) = std::string(nn) + PID.str();
+  UNITINP.NUNIT(I) = 10 + I;
 }

@@ -23,6 +23,10 @@ inline void reset_unitinp() {
   UNITINP = start;
 }
 
+// The law file of driver I (1..40): NOMEFILE(I) = "il" + two digits + "." + PID and
+// NUNIT(I) = 10 + I.
+void NOMEINP(int I);
+
 // Tabulates drivers 1..NINP (ALL true) or driver I0 of the current level from the
 // smallest start time TINIZ among them, every PASSO, up to max(TFINE, TMAX) + PASSO/2.
 // Leaves each law file open on NUNIT, rewound; clears CINEMATICA_OK; leaves TEMPO at

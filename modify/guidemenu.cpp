@@ -27,24 +27,6 @@ namespace {
 
 std::string con_nul(std::string s) { return s + '\0'; }
 
-REC_GUIDA* copia_lista(REC_GUIDA* from) {
-  if (from == nullptr) return nullptr;
-  GUIDA_SORGENTE = from;
-  COPIA_GUIDA(true);
-  REC_GUIDA* head = GUIDA_COPIA;
-  GUIDA_SORGENTE = GUIDA_COPIA = nullptr;
-  GUIDA_CORR = nullptr;
-  return head;
-}
-
-void svuota(REC_GUIDA*& head, int selettore) {
-  for (int guard = 0; head != nullptr && guard < 100000; ++guard) {
-    GUIDA_CORR = head;
-    SUB_ERASE_GUIDA(selettore, false);
-  }
-  GUIDA_CORR = nullptr;
-}
-
 void colore_normale() {
   const int L = DATAB.LIVELLO;
   for (int g = 1; g <= NUM_GUIDA(L) && g <= MAX_GUIDE; ++g) EVIDENZIA_GUIDA(g) = 7;
@@ -58,19 +40,9 @@ Dopo rimonta(int nodo) {
   const int L = DATAB.LIVELLO;
   for (int i = 1; i <= 204; ++i) std::swap(KINVET.SVETT(i), DATIUNDO.SVETTUNDO(i));
   if (NUM_GUIDA(L) > 0) {
-    svuota(GUIDE_SCAMBIO, 3);
-    GUIDE_SCAMBIO = copia_lista(VETTINI_GUIDA(L));
-    for (int guard = 0; VETTINI_GUIDA(L) != nullptr && guard < 100000; ++guard) {
-      GUIDA_CORR = VETTINI_GUIDA(L);
-      SUB_ERASE_GUIDA(1, false);
-    }
-    GUIDA_CORR = nullptr;
-    REC_GUIDA* head = copia_lista(GUIDE_UNDO);
-    VETTINI_GUIDA(L) = head;
-    REC_GUIDA* last = head;
-    while (last != nullptr && last->SUCC != nullptr) last = last->SUCC;
-    VETTFIN_GUIDA(L) = last;
-    OBLIA_TRATTI_NODI();
+    SVUOTA_LISTA_GUIDE(GUIDE_SCAMBIO, 3);
+    GUIDE_SCAMBIO = COPIA_LISTA_GUIDE(VETTINI_GUIDA(L));
+    METTI_GUIDE_LIVELLO(GUIDE_UNDO);
   }
   S.TORNA_GUIDE = true;
   return RIMONTAGGIO(nodo, S.NODO2, 0.0f, 0.0f);

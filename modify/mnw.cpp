@@ -8,8 +8,12 @@
 #include "app/scratch.h"
 #include "app/shell.h"
 #include "app/valuedlg.h"
+#include "gears/estremi_ingr.h"
 #include "gears/gears.h"
 #include "graphics/scheme.h"
+#include "guides/erase.h"
+#include "guides/guide.h"
+#include "guides/move.h"
 #include "kinematics/guideslide.h"
 #include "kinematics/kinstate.h"
 #include "kinematics/solid.h"
@@ -169,6 +173,7 @@ void LISTE_MNW(int N1, int N2) {
     // Gear entries, only for a picked link.
     FArray<int, Dim<1, 30>> lista;
     bool trovato = false;
+    PUUG2 = DATAB.PUUG;  // the gear search reads the chains through its own copy
     TROVA_INGR(C.MATEST(2, v), lista, trovato);
     if (!trovato) continue;
     const int g = lista(1);
@@ -370,20 +375,80 @@ void DIALOGO() {
 
 }  // namespace
 
+void GUIDE_MNW(int N2, bool SAVED) {
+  auto& U = DATIUNDO;
+  auto& V = KINVET;
+  const int L = DATAB.LIVELLO;
+  if (SAVED) {
+    // The edit's vector values and guides come back from the scratch copies; the copy
+    // taken before the edit stays in GUIDE_UNDO.
+    U.SVETTTMP = V.SVETT;
+    V.SVETT = U.SVETTUNDO;
+    U.SVETTUNDO = U.SVETTTMP;
+    if (NUM_GUIDA(L) > 0 && GUIDE_SCAMBIO != nullptr) {
+      METTI_GUIDE_LIVELLO(GUIDE_SCAMBIO);
+      SVUOTA_LISTA_GUIDE(GUIDE_SCAMBIO, 3);
+      GUIDE_SCAMBIO = COPIA_LISTA_GUIDE(GUIDE_UNDO);
+    }
+    return;
+  }
+  if (NUM_GUIDA(L) == 0 || !nodo_ok(N2)) return;
+  U.SVETTUNDO = V.SVETT;
+  U.SVETTTMP = V.SVETT;
+  SVUOTA_LISTA_GUIDE(GUIDE_SCAMBIO, 3);
+  SVUOTA_LISTA_GUIDE(GUIDE_UNDO, 2);
+  GUIDE_SCAMBIO = COPIA_LISTA_GUIDE(VETTINI_GUIDA(L));
+  GUIDE_UNDO = COPIA_LISTA_GUIDE(VETTINI_GUIDA(L));
+  // The copy now holds the guides with the nodes saved on entry: a give-up puts both back.
+  U.GUIDE_SALVATE = true;
+  // A guide's reference node moved (its new position is already in the node table):
+  // the guide goes with it.
+  if (DATAB.KOD(N2, L) == 11) SPOSTA_GUIDA(DATAB.XM(N2, L), DATAB.YM(N2, L), MINORE(N2));
+}
+
+namespace {
+
+// No position imposed on the drivers, as before the first step of a pass.
+void AZZERA_IMPOSTI() {
+  KINAZ.POSIZ.fill(0.0f);
+  KINAZ.DELTAQ.fill(0.0f);
+  KINVET.DELTAM.fill(0.0f);
+}
+
+// The solver's state as on entry: nothing imposed, no loop offsets, no corrections.
+void AZZERA_MNW() {
+  AZZERA_IMPOSTI();
+  KINSYS.TEL0.fill(0.0);
+  KINVET.MATINC.fill(0.0);
+  KINSYS.JAC.fill(0.0);
+  KINSYS.ITEMP.fill(0);
+}
+
+// The state on entry back, and saved once more, so that every later give-up restores
+// it again. After a guide edit the undo copy is taken as its caller took it (with the
+// guides), the edited guides kept aside for the put-back of the next pass.
+void RIPARTI(bool SAVED) {
+  RIPUNDO();
+  AZZERA_MNW();
+  if (!SAVED) {
+    SALVUNDO(false);
+    return;
+  }
+  REC_GUIDA* modificate = GUIDE_SCAMBIO;
+  GUIDE_SCAMBIO = nullptr;
+  SALVUNDO(true);
+  SVUOTA_LISTA_GUIDE(GUIDE_SCAMBIO, 3);
+  GUIDE_SCAMBIO = modificate;
+}
+
+}  // namespace
+
 void MODMNW(bool& OK, int& N1, int& N2, float DX, float DY, bool SAVED) {
   auto& M = MNW;
-  auto& V = KINVET;
-  auto& S = KINSYS;
-  auto& A = KINAZ;
   const int L = DATAB.LIVELLO;
   // 1.
-  A.POSIZ.fill(0.0f);
-  A.DELTAQ.fill(0.0f);
-  V.DELTAM.fill(0.0f);
-  S.TEL0.fill(0.0);
-  V.MATINC.fill(0.0);
-  S.JAC.fill(0.0);
-  S.ITEMP.fill(0);
+  AZZERA_MNW();
+  M.INGRANAGGI = false;
   // 2.-3.
   if (nodo_ok(N1)) N1 = MINORE(N1);
   if (nodo_ok(N2)) N2 = MINORE(N2);
@@ -396,17 +461,12 @@ void MODMNW(bool& OK, int& N1, int& N2, float DX, float DY, bool SAVED) {
   EQ_PATTINGUIDA(false);
   SKVETT();
   if (!SAVED) SALVUNDO(false);
-  if (SAVED) {
-    auto& U = DATIUNDO;
-    U.SVETTTMP = V.SVETT;
-    V.SVETT = U.SVETTUNDO;
-    U.SVETTUNDO = U.SVETTTMP;
-  }
   const bool dialogo = (N1 != 0 && N2 != 0) || (N1 == 0 && N2 == 0 && !SAVED);
   bool lista = true;
   for (;;) {
-    // 6.-8. from the present node table.
+    // 6.-8. from the present node table, 9. the guides.
     PREPARA_MNW(N1, N2, DX, DY);
+    GUIDE_MNW(N2, SAVED);
     if (lista) {
       LISTE_MNW(N1, N2);
       if (dialogo) DIALOGO();
@@ -447,10 +507,14 @@ void MODMNW(bool& OK, int& N1, int& N2, float DX, float DY, bool SAVED) {
         return;
       }
       if (k == 'C') {
-        // Lists from the present geometry, the dialog again.
+        // Lists from the present geometry, the dialog again. The increments count
+        // from that geometry, so it is the stepping's reference too (a failure
+        // part-way has moved the nodes since the reference was taken).
         DELTA();
+        RICORD(M.MODULO_REF, M.ANGOLO_REF);
+        AZZERA_IMPOSTI();
         LISTE_MNW(N1, N2);
-        DIALOGO();
+        if (dialogo) DIALOGO();
         INCREMENTI_MNW();
         continue;
       }
@@ -465,9 +529,8 @@ void MODMNW(bool& OK, int& N1, int& N2, float DX, float DY, bool SAVED) {
         while (!(t > 1.0e-5f));
         M.TOLL_MNW = t;
       }
-      // R and D start again from the state on entry, saved once more for later give-ups.
-      RIPUNDO();
-      SALVUNDO(false);
+      // R and D start again from the state on entry (D with the values typed).
+      RIPARTI(SAVED);
       lista = k == 'R';
       break;
     }

@@ -8,10 +8,12 @@
 #include "app/state.h"
 #include "diagrams/rifrel.h"
 #include "digitize/addinp.h"
+#include "digitize/amplia.h"
 #include "digitize/digstate.h"
 #include "erase/purge.h"
 #include "files/image.h"
-#include "gears/modify_standins.h"
+#include "gears/gearfile.h"
+#include "gears/gears.h"
 #include "graphics/bitmaps.h"
 #include "graphics/picking.h"
 #include "graphics/primitives.h"
@@ -21,7 +23,6 @@
 #include "model/verifica.h"
 #include "modify/modstate.h"
 #include "modify/reassembly.h"
-#include "modify/standins.h"
 #include "modify/undo.h"
 
 namespace {
@@ -108,8 +109,10 @@ Dopo esegui(char c) {
       S.DA_VERIFICARE = true;
       return Dopo::Testa;
     case '#':
-      SALVA_INGR2();
-      AMPLIA();
+      // The gears of the level go to their copy file, read back if the user stops;
+      // a copy that cannot be written does not start the extension.
+      NINGROLD = NINGR;
+      if (SALVA_INGR2()) AMPLIA();
       SALVUNDO(true);
       S.CAMBIATO = true;
       return Dopo::Testa;

@@ -145,7 +145,9 @@ void STEEP2(int MODE) {
     const int d = C.NVINP(2, i);
     if (!nodo_ok(n) || d < 1 || d > 40) continue;
     int on = 0, mode = 0, ext = 0;
-    SET_GUIDA_ORIGINE(0);
+    // The search runs over the whole list, from its first guide.
+    GUIDA_CORR = nullptr;
+    TRATTO_CORR = nullptr;
     TROVA(DATAB.XM(n, L), DATAB.YM(n, L), on, mode, ext, true);
     if (on == 0) return;  // no guide through the slider: the prediction stops here
     V.SVETT(i) = S_GUIDA;

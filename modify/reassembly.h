@@ -49,6 +49,10 @@ void LISTE_MNW(int N1, int N2);
 // Reference geometry of a pass from the node table: vectors, loop ends, loop offsets,
 // and in the node-move mode (N1 = 0) node N2 moved by (DX, DY).
 void PREPARA_MNW(int N1, int N2, float DX, float DY);
+// The guides of a pass: after a guide edit (SAVED) the edited guides and vector values
+// put back; in the node-move mode the undo copy takes the guides and a guide's
+// reference node N2 carries its guide.
+void GUIDE_MNW(int N2, bool SAVED);
 // Increments from the values in the lists; links without a driver rescaled at once;
 // the start lengths of the stepping.
 void INCREMENTI_MNW();

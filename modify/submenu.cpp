@@ -97,7 +97,10 @@ void inserisci(Dialog& d, Gruppo<N>& g, const Ids& ids, bool positivo, const cha
     d.set_enabled(ids.lista, false);
     d.set_enabled(platform::IDOK, false);
   }
-  std::string t = "*    " + g.STR(s);
+  // The mark, then the initial text left-adjusted.
+  const std::string& iniziale = g.STR(s);
+  const std::size_t primo = iniziale.find_first_not_of(' ');
+  std::string t = "*    " + (primo == std::string::npos ? std::string() : iniziale.substr(primo));
   if (t.size() > 256) t.resize(256);
   g.TEMP_STR(s) = t;
   d.set_item(ids.lista, s, t);

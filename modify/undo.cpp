@@ -19,26 +19,6 @@ namespace {
 constexpr float DUE_PI = 6.2831855f;
 constexpr float PI_SP = 3.141593f;
 
-// Every record of the list held in HEAD erased, through the selector of that list.
-void svuota(REC_GUIDA*& head, int selettore) {
-  for (int guard = 0; head != nullptr && guard < 100000; ++guard) {
-    GUIDA_CORR = head;
-    SUB_ERASE_GUIDA(selettore, false);
-  }
-  GUIDA_CORR = nullptr;
-}
-
-// A full copy of the chain that starts at FROM (nullptr for none).
-REC_GUIDA* copia_lista(REC_GUIDA* from) {
-  if (from == nullptr) return nullptr;
-  GUIDA_SORGENTE = from;
-  COPIA_GUIDA(true);
-  REC_GUIDA* head = GUIDA_COPIA;
-  GUIDA_SORGENTE = GUIDA_COPIA = nullptr;
-  GUIDA_CORR = nullptr;
-  return head;
-}
-
 // The angle of every vector of the model, and for a vector turned by a relative
 // rotary driver the angle between its two driven links.
 void angoli() {
@@ -92,9 +72,42 @@ void scambia(T& a, T& b) {
 
 }  // namespace
 
+void SVUOTA_LISTA_GUIDE(REC_GUIDA*& HEAD, int SELETTORE) {
+  for (int guard = 0; HEAD != nullptr && guard < 100000; ++guard) {
+    GUIDA_CORR = HEAD;
+    SUB_ERASE_GUIDA(SELETTORE, false);
+  }
+  GUIDA_CORR = nullptr;
+}
+
+REC_GUIDA* COPIA_LISTA_GUIDE(REC_GUIDA* FROM) {
+  if (FROM == nullptr) return nullptr;
+  GUIDA_SORGENTE = FROM;
+  COPIA_GUIDA(true);
+  REC_GUIDA* head = GUIDA_COPIA;
+  GUIDA_SORGENTE = GUIDA_COPIA = nullptr;
+  GUIDA_CORR = nullptr;
+  return head;
+}
+
+void METTI_GUIDE_LIVELLO(REC_GUIDA* FROM) {
+  const int L = DATAB.LIVELLO;
+  for (int guard = 0; VETTINI_GUIDA(L) != nullptr && guard < 100000; ++guard) {
+    GUIDA_CORR = VETTINI_GUIDA(L);
+    SUB_ERASE_GUIDA(1, false);
+  }
+  GUIDA_CORR = nullptr;
+  REC_GUIDA* head = COPIA_LISTA_GUIDE(FROM);
+  VETTINI_GUIDA(L) = head;
+  REC_GUIDA* last = head;
+  while (last != nullptr && last->SUCC != nullptr) last = last->SUCC;
+  VETTFIN_GUIDA(L) = last;
+  OBLIA_TRATTI_NODI();
+}
+
 void RESET_UNDO() {
-  svuota(GUIDE_UNDO, 2);
-  svuota(GUIDE_SCAMBIO, 3);
+  SVUOTA_LISTA_GUIDE(GUIDE_UNDO, 2);
+  SVUOTA_LISTA_GUIDE(GUIDE_SCAMBIO, 3);
   static const Datiundo start{};
   DATIUNDO = start;
 }
@@ -108,10 +121,10 @@ void SALVUNDO(bool GUIDE) {
   U.GUIDE_SALVATE = false;
   if (NUM_GUIDA(L) > 0 && GUIDE) {
     for (int i = 1; i <= 204; ++i) U.SVETTUNDO(i) = U.SVETTTMP(i) = KINVET.SVETT(i);
-    svuota(GUIDE_SCAMBIO, 3);
-    svuota(GUIDE_UNDO, 2);
-    GUIDE_SCAMBIO = copia_lista(VETTINI_GUIDA(L));
-    GUIDE_UNDO = copia_lista(VETTINI_GUIDA(L));
+    SVUOTA_LISTA_GUIDE(GUIDE_SCAMBIO, 3);
+    SVUOTA_LISTA_GUIDE(GUIDE_UNDO, 2);
+    GUIDE_SCAMBIO = COPIA_LISTA_GUIDE(VETTINI_GUIDA(L));
+    GUIDE_UNDO = COPIA_LISTA_GUIDE(VETTINI_GUIDA(L));
     U.GUIDE_SALVATE = true;
   }
   // 3. Vector angles.
@@ -181,20 +194,11 @@ void RIPUNDO() {
   if (U.LIVELLO_UNDO != L) return;
   // 1. Guides, when the copy holds them and the level has some.
   if (U.GUIDE_SALVATE && NUM_GUIDA(L) > 0 && GUIDE_UNDO != nullptr) {
-    svuota(GUIDE_SCAMBIO, 3);
-    GUIDE_SCAMBIO = copia_lista(VETTINI_GUIDA(L));
-    for (int guard = 0; VETTINI_GUIDA(L) != nullptr && guard < 100000; ++guard) {
-      GUIDA_CORR = VETTINI_GUIDA(L);
-      SUB_ERASE_GUIDA(1, false);
-    }
-    GUIDA_CORR = nullptr;
-    REC_GUIDA* head = copia_lista(GUIDE_UNDO);
-    VETTINI_GUIDA(L) = head;
-    REC_GUIDA* last = head;
-    while (last != nullptr && last->SUCC != nullptr) last = last->SUCC;
-    VETTFIN_GUIDA(L) = last;
-    svuota(GUIDE_UNDO, 2);
-    GUIDE_UNDO = copia_lista(GUIDE_SCAMBIO);
+    SVUOTA_LISTA_GUIDE(GUIDE_SCAMBIO, 3);
+    GUIDE_SCAMBIO = COPIA_LISTA_GUIDE(VETTINI_GUIDA(L));
+    METTI_GUIDE_LIVELLO(GUIDE_UNDO);
+    SVUOTA_LISTA_GUIDE(GUIDE_UNDO, 2);
+    GUIDE_UNDO = COPIA_LISTA_GUIDE(GUIDE_SCAMBIO);
     OBLIA_TRATTI_NODI();
   }
   // 2. Nodes, over the larger of the two counts; the count goes with them.

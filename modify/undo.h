@@ -11,6 +11,8 @@
 #include "platform/ftable.h"
 #include "platform/ftext.h"
 
+struct REC_GUIDA;
+
 struct Datiundo {
   int LIVELLO_UNDO = 0;  // level of the copy, 0 before the first save
   int NNODIOLD = 0;
@@ -46,3 +48,11 @@ void RESET_UNDO();
 void SALVUNDO(bool GUIDE);
 // Exchanges the undo copy with the live data of the current level.
 void RIPUNDO();
+
+// The guide lists of the copy. Every record of the list held in HEAD erased through
+// the selector of that list (2 GUIDE_UNDO, 3 GUIDE_SCAMBIO).
+void SVUOTA_LISTA_GUIDE(REC_GUIDA*& HEAD, int SELETTORE);
+// A full copy of the guide chain that starts at FROM (nullptr for none).
+REC_GUIDA* COPIA_LISTA_GUIDE(REC_GUIDA* FROM);
+// The current level's guide list replaced by a full copy of the chain from FROM.
+void METTI_GUIDE_LIVELLO(REC_GUIDA* FROM);

@@ -4,7 +4,7 @@
 
 #include "app/menu.h"
 #include "app/messages.h"
-#include "outputs/missing.h"
+#include "outputs/me10/macro.h"
 #include "outputs/report/stampa.h"
 #include "outputs/scheme/ploter.h"
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <charconv>
 
 namespace fio {
 namespace {
@@ -171,6 +173,145 @@ ListLine& ListLine::operator<<(std::string_view s) {
   s_ += ' ';
   s_ += s;
   return *this;
+}
+
+}  // namespace fio
+
+// Buffer forms of the fields.
+namespace fio {
+namespace {
+
+int put_right(char* out, const char* s, int n, int w) {
+  if (w <= 0) return 0;
+  if (n > w) {
+    std::memset(out, '*', std::size_t(w));
+    return w;
+  }
+  std::memset(out, ' ', std::size_t(w - n));
+  std::memcpy(out + (w - n), s, std::size_t(n));
+  return w;
+}
+
+int put_not_finite(char* out, double x, int w) {
+  if (std::isnan(x)) return put_right(out, "NaN", 3, w);
+  if (x < 0) return w >= 9 ? put_right(out, "-Infinity", 9, w) : put_right(out, "-Inf", 4, w);
+  return w >= 8 ? put_right(out, "Infinity", 8, w) : put_right(out, "Inf", 3, w);
+}
+
+int put_exp(char* out, double x, int w, int d, char letter) {
+  if (w <= 0) return 0;
+  if (!std::isfinite(x)) return put_not_finite(out, x, w);
+  if (d < 1) d = 1;
+  if (d > 40) d = 40;
+  char digits[64];
+  int nd = 0, k = 0;
+  if (x == 0) {
+    for (; nd < d; ++nd) digits[nd] = '0';
+  } else {
+    char buf[80];
+    std::snprintf(buf, sizeof buf, "%.*e", d - 1, std::fabs(x));
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p)
+      if (*p != '.') digits[nd++] = *p;
+    k = std::atoi(p + 1) + 1;
+  }
+  const int ak = k < 0 ? -k : k;
+  if (ak > 999) {
+    std::memset(out, '*', std::size_t(w));
+    return w;
+  }
+  char s[96];
+  int n = 0;
+  if (x < 0) s[n++] = '-';
+  s[n++] = '0';
+  s[n++] = '.';
+  std::memcpy(s + n, digits, std::size_t(nd));
+  n += nd;
+  if (ak <= 99) n += std::snprintf(s + n, sizeof s - std::size_t(n), "%c%c%02d", letter, k < 0 ? '-' : '+', ak);
+  else n += std::snprintf(s + n, sizeof s - std::size_t(n), "%c%03d", k < 0 ? '-' : '+', ak);
+  if (n > w) {
+    // The zero before the point goes first.
+    const int z = x < 0 ? 1 : 0;
+    std::memmove(s + z, s + z + 1, std::size_t(n - z - 1));
+    --n;
+  }
+  return put_right(out, s, n, w);
+}
+
+}  // namespace
+
+int put_i(char* out, long long v, int w) {
+  char s[32];
+  const int n = std::snprintf(s, sizeof s, "%lld", v);
+  return put_right(out, s, n, w);
+}
+
+int put_f(char* out, double x, int w, int d) {
+  if (w <= 0) return 0;
+  if (!std::isfinite(x)) return put_not_finite(out, x, w);
+  if (d < 0) d = 0;
+  if (d > 340) d = 340;
+  char s[720];
+  int n = 0;
+  if (x < 0) s[n++] = '-';
+  n += std::snprintf(s + n, sizeof s - std::size_t(n), "%#.*f", d, std::fabs(x));
+  const int z = x < 0 ? 1 : 0;
+  if (n > w && n - z > 1 && s[z] == '0' && s[z + 1] == '.') {
+    std::memmove(s + z, s + z + 1, std::size_t(n - z - 1));
+    --n;
+  }
+  return put_right(out, s, n, w);
+}
+
+int put_e(char* out, double x, int w, int d) { return put_exp(out, x, w, d, 'E'); }
+int put_d(char* out, double x, int w, int d) { return put_exp(out, x, w, d, 'D'); }
+
+int put_list_real(char* out, float x) {
+  constexpr int d = 7;
+  const double v = x;
+  if (std::isnan(v)) {
+    std::memcpy(out, "NaN", 3);
+    return 3;
+  }
+  if (std::isinf(v)) {
+    const char* t = v < 0 ? "-Infinity" : "Infinity";
+    const int n = int(std::strlen(t));
+    std::memcpy(out, t, std::size_t(n));
+    return n;
+  }
+  char buf[32];
+  int k = 0;
+  if (v != 0) {
+    char e[40];
+    std::snprintf(e, sizeof e, "%.*e", d - 1, std::fabs(v));
+    k = std::atoi(std::strchr(e, 'e') + 1) + 1;
+  }
+  int n = 0;
+  if (v != 0 && (k < 0 || k > d))
+    n = put_e(buf, v, 16, d);
+  else
+    n = put_f(buf, v, 20, v == 0 ? d - 1 : d - k);
+  int a = 0;
+  while (a < n && buf[a] == ' ') ++a;
+  std::memcpy(out, buf + a, std::size_t(n - a));
+  return n - a;
+}
+
+int put_list_double(char* out, double x) {
+  const auto r = std::to_chars(out, out + 32, x);
+  return int(r.ptr - out);
+}
+
+std::string fmt_d(double x, int w, int d) {
+  if (w <= 0) return {};
+  std::string s(std::size_t(w), ' ');
+  put_d(s.data(), x, w, d);
+  return s;
+}
+
+std::string list_double(double x) {
+  char b[32];
+  return std::string(b, std::size_t(put_list_double(b, x)));
 }
 
 }  // namespace fio

@@ -19,6 +19,8 @@ std::string fmt_f(double x, int w, int d);
 // Ew.d: "0." d digits "E" sign two exponent digits.    fmt_e(1234567, 12, 6) "0.123457E+07"
 // Exponents of three digits drop the letter: "0.123457+100".
 std::string fmt_e(double x, int w, int d);
+// Dw.d: the Ew.d form with the exponent letter D.     fmt_d(-1234.5, 20, 10) "  -0.1234500000D+04"
+std::string fmt_d(double x, int w, int d);
 // Gw.d: fixed point when the value rounded to d significant digits lies in
 // [0.1, 10^d) (d significant digits, right-aligned in w-4, four blanks after), the
 // Ew.d form otherwise. Zero is fixed point with d-1 decimals.
@@ -41,7 +43,20 @@ std::string fmt_a(std::string_view s, int w);
 // "0.000000", 1.0E-5 -> "0.1000000E-04".
 std::string list_real(float x);
 std::string list_int(long long v);
+// An 8-byte real in the shortest form that reads back to the same value:
+// 0.1 -> "0.1", 12.5 -> "12.5", 1.0E-20 -> "1e-20", 3.0 -> "3".
+std::string list_double(double x);
 inline std::string list_logical(bool b) { return b ? "T" : "F"; }
+
+// The same fields written into a caller's buffer, for writers that allocate nothing
+// per record: OUT holds at least w characters (32 for the free forms); nothing is
+// terminated; each returns the number of characters written.
+int put_i(char* out, long long v, int w);
+int put_f(char* out, double x, int w, int d);
+int put_e(char* out, double x, int w, int d);
+int put_d(char* out, double x, int w, int d);
+int put_list_real(char* out, float x);
+int put_list_double(char* out, double x);
 
 // One free-form line: each real right-aligned in 15 columns, each integer in 12,
 // each logical in 3, each text after one blank; nothing after the last item.

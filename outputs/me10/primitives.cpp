@@ -41,7 +41,12 @@ void punto(int k, float& x, float& y) {
 void WRITE_STRINGA() {
   std::size_t l = STRINGA.find('\0');
   if (l == 0 || l == std::string::npos) l = std::min<std::size_t>(100, STRINGA.size());
-  fio::write_line(UNIT_ME10, STRINGA.substr(0, l) + '\r');
+  ME10_RIGA(std::string_view(STRINGA).substr(0, l));
+}
+
+void ME10_RIGA(std::string_view T) {
+  if (UNIT_ME10 == 0) return;
+  if (fio::write_line(UNIT_ME10, std::string(T) + '\r') != 0) ERRORE_ME10 = true;
 }
 
 void ME10_MOVEA(float X, float Y) {

@@ -3,11 +3,13 @@
 // written to the macro file (CR LF), the pen position, the small symbols drawn as
 // lines, and the names and table of the ME10 parts.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ftable.h"
 
-inline int UNIT_ME10 = 1;      // unit of the open macro file
+inline int UNIT_ME10 = 1;      // unit of the open macro file; 0: lines are built, not written
+inline bool ERRORE_ME10 = false;  // a line could not be written since the flag was cleared
 inline std::string STRINGA;    // the line being built
 inline float XPEN_ME10 = 0, YPEN_ME10 = 0;  // end of the last line drawn
 inline float UME10 = 0;        // symbol unit: a hundredth of the world window's width
@@ -24,6 +26,8 @@ struct PuntoMe10 {
 
 // Writes STRINGA up to its first NUL (all of it when there is none).
 void WRITE_STRINGA();
+// Writes one line of the macro file as it stands.
+void ME10_RIGA(std::string_view T);
 void ME10_MOVEA(float X, float Y);
 void ME10_DRAWA(float X, float Y);
 void ME10_DRAWR(float DX, float DY);

@@ -11,7 +11,7 @@
 
 namespace {
 
-// A number formatted with a layout of one field, "(iw)" or "(fw.d)", in a field of
+// A number formatted with a layout of one field, "(iw)", "(fw.d)" or "(gw.d)", in a field of
 // LARGO characters, stripped of its blanks.
 std::string formatta(double v, bool intero, std::string_view f, std::size_t largo) {
   std::size_t i = 0;
@@ -21,7 +21,9 @@ std::string formatta(double v, bool intero, std::string_view f, std::size_t larg
   char* fine = nullptr;
   const int w = int(std::strtol(resto.c_str(), &fine, 10));
   const int d = *fine == '.' ? int(std::strtol(fine + 1, nullptr, 10)) : 0;
-  std::string campo = tipo == 'f' ? fio::fmt_f(v, w, d) : fio::fmt_i(intero ? (long long)v : std::lround(v), w);
+  std::string campo = tipo == 'f'   ? fio::fmt_f(v, w, d)
+                      : tipo == 'g' ? fio::fmt_g(v, w, d)
+                                    : fio::fmt_i(intero ? (long long)v : std::lround(v), w);
   campo.resize(std::max(campo.size(), largo), ' ');
   COMPAT(campo);
   return campo;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gears/print.h"
+#include "kinetostatics/ingr.h"
 #include "model/accessors.h"
 #include "model/datab.h"
 #include "model/datac.h"
@@ -235,4 +236,5 @@ void PRINTP(int UNIT, const TabellaAste& IASTA, int N, int FIRST, int LAST) {
   // The gears of the level the report walks.
   DATAB.LIVELLO = L.base;
   STAMPA_STRUTTURA(UNIT);
+  STAMPA_CINETOINGR(UNIT);
 }

@@ -208,12 +208,12 @@ TEST_F(Gestore, ResultsAreAnalysedOnceUntilTheMechanismChanges) {
   bool marker_kept = false;
   before_key = [&](int k) {
     const std::string xy = scratch("xy.");
-    if (k == 2) {
+    if (k == 3) {  // the main prompt after U and its G
       ASSERT_TRUE(fs::exists(xy));
       for (const char* p : {"sva.", "svn.", "svg.", "il01."}) EXPECT_TRUE(fs::exists(scratch(p))) << p;
       spit(xy, "marker");
     }
-    if (k == 3) {
+    if (k == 5) {
       marker_kept = slurp(xy) == "marker";
       DATAB.XM(3, 1) += 1.0f;  // an edit, followed by the rebuild of the model
       bool ok = false;
@@ -221,11 +221,11 @@ TEST_F(Gestore, ResultsAreAnalysedOnceUntilTheMechanismChanges) {
       ASSERT_TRUE(ok);
     }
   };
-  EXPECT_FALSE(run({"U", "U", "U"}));
+  EXPECT_FALSE(run({"U", "G", "U", "G", "U", "G"}));
   EXPECT_TRUE(marker_kept);
   EXPECT_NE(slurp(scratch("xy.")), "marker");
   EXPECT_TRUE(CINEMATICA_OK);
-  EXPECT_EQ(boxes("Comando U: non ancora disponibile.").size(), 3u);
+  EXPECT_TRUE(boxes("non ancora disponibile").empty());
   EXPECT_EQ(slurp("xy.99999"), "another run");  // another run's scratch file stays
 }
 
@@ -305,7 +305,7 @@ TEST_F(Gestore, BackupsAfterLawsAndModification) {
     bool backup;
   };
   // G leaves the law command and the modification.
-  const Caso casi[] = {{{"L", "G"}, true}, {{"M", "G"}, true}, {{"U", "L", "G", "M", "G"}, false}, {{"U", "B", "L", "G"}, true}};
+  const Caso casi[] = {{{"L", "G"}, true}, {{"M", "G"}, true}, {{"U", "G", "L", "G", "M", "G"}, false}, {{"U", "G", "B", "L", "G"}, true}};
   int n = 0;
   for (const Caso& c : casi) {
     SCOPED_TRACE(++n);
@@ -329,7 +329,7 @@ TEST_F(Gestore, AnalysisDefaultsOkInvalidatesCancelDoesNot) {
   script_ui().box_answers = {platform::IDOK, platform::IDYES};
   script_ui().dialog_set_text(1000, "0.0003");
   script_ui().dialog_press(1);
-  EXPECT_FALSE(run({"U", "B"}));
+  EXPECT_FALSE(run({"U", "G", "B"}));
   EXPECT_FALSE(CINEMATICA_OK);
   EXPECT_FLOAT_EQ(LEGINP.PASSO(1), 0.0003f);
   EXPECT_EQ(boxes("Numero Passi d'analisi = 3333\n").size(), 1u);
@@ -356,8 +356,11 @@ TEST_F(Gestore, HiddenPairLeavesOtherFilesAlone) {
   previous_run();
   spit("DIN.DAT", "x");
   spit("DATI.DAT", "y");
+  // The dynamics runs on the defaults of its dialog; the four-bar has no masses, so
+  // it stops on the rank of its mass matrix.
   EXPECT_FALSE(run({"N", "X", "N", "O"}));
-  EXPECT_EQ(boxes("Comando N: non ancora disponibile.").size(), 1u);
+  EXPECT_TRUE(boxes("non ancora disponibile").empty());
+  EXPECT_EQ(boxes("Attenzione:Rango..").size(), 1u);
   EXPECT_TRUE(fs::exists("DIN.DAT"));
   EXPECT_TRUE(fs::exists("DATI.DAT"));
   int commands = 0;
@@ -434,14 +437,13 @@ TEST_F(Gestore, EndCancelledReturnsToTheMenu) {
 TEST_F(Gestore, EndSavesTheMechanismForTheNextStart) {
   previous_run();
   before_key = [&](int k) {
-    if (k == 2) {
+    if (k == 3) {  // the main prompt after U and its G
       fs::remove(NOME_ULTIMO);
       DATAB.XM(3, 1) = 81.0f;
     }
   };
-  script_ui().box_answers.push_back(platform::IDOK);  // the viewer's message
   script_ui().box_answers.push_back(platform::IDNO);
-  EXPECT_TRUE(run({"U", "E"}));
+  EXPECT_TRUE(run({"U", "G", "E"}));
   EXPECT_TRUE(fs::exists(NOME_ULTIMO));
   EXPECT_FALSE(fs::exists(scratch("xy.")));
   EXPECT_FALSE(fs::exists(scratch("il01.")));

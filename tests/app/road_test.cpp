@@ -22,10 +22,12 @@
 #include "app/scratch.h"
 #include "app/state.h"
 #include "app/ui_standins.h"
+#include "diagrams/biella.h"
 #include "diagrams/output1.h"
 #include "files/mechname.h"
 #include "files/vrlwrite.h"
 #include "forces/datiforze.h"
+#include "graphics/device.h"
 #include "graphics/flags.h"
 #include "graphics/primitives.h"
 #include "kinematics/kinstate.h"
@@ -149,3 +151,96 @@ TEST_F(Road, ArchiveFourBarNodePickGivesTheClosedForm) {
 }
 
 }  // namespace
+
+namespace {
+
+// Client pixel of world point (x, y) in the viewport and window in force.
+void pixel_of(double x, double y, int& px, int& py) {
+  int vx = 0, vy = 0;
+  gfx::device().world_to_view(x, y, vx, vy);
+  px = GFXSTATO.VLEFT + vx;
+  py = GFXSTATO.VTOP + vy;
+}
+
+}  // namespace
+
+// The four-bar read from the archive; U's table of minima copied to a file by S and F;
+// then T, its key B, the coupler and a point of it picked with the pointer: the point
+// file holds the closed-form trajectory of that point.
+TEST_F(Road, ArchiveFourBarTransmissionTableAndCouplerPoint) {
+  four_bar_tables();
+  dfx::window_at(50, 40);
+  const std::string file = (dir_ / "arch" / "quadrilatero.vrl").string();
+  ASSERT_TRUE(SALVA_FILE_VRL(file));
+  reset_tables();
+  const std::string table = (dir_ / "minimi.txt").string();
+  script_ui().file_answers.push_back(file);
+  script_ui().file_answers.push_back(table);
+  for (char k : {'A', 'R', 'G', 'U', 'S', 'F', 'G', 'T', 'B'}) script_keys().key(k);
+  double b0x = 0, b0y = 0, c0x = 0, c0y = 0;
+  kfx::four_bar_c(0.0, c0x, c0y);
+  b0x = kfx::FB_R;
+  bool link = false, point = false;
+  platform::set_input_hook([&](platform::InputWait w) {
+    if (!link && shown("INDICA LA BIELLA ")) {
+      link = true;
+      int px = 0, py = 0;
+      pixel_of((b0x + c0x) / 2, (b0y + c0y) / 2, px, py);
+      script_keys().move(px, py);
+      script_keys().key('X');
+    } else if (link && !point && shown("INDICA IL PUNTO ")) {
+      point = true;
+      int px = 0, py = 0;
+      pixel_of((b0x + c0x) / 2 - 10, (b0y + c0y) / 2 + 25, px, py);
+      script_keys().move(px, py);
+      script_keys().key('X');
+      script_keys().key('G');
+    }
+    script_keys().on_wait(int(w));
+  });
+  bool ended = true;
+  std::thread t([&] {
+    try {
+      VARLO_MAIN();
+    } catch (const platform::ScriptEnd&) {
+      ended = false;
+    }
+  });
+  t.join();
+  EXPECT_FALSE(ended);
+  ASSERT_TRUE(link && point);
+  EXPECT_EQ(script_keys().pending(), 0u);
+  EXPECT_FALSE(shown("ERRORE"));
+
+  // The table: the rocker-tip pair's minimum at the start, where coupler and rocker
+  // make their smallest angle, 26.384 degrees.
+  const auto l = dfx::lines(table);
+  ASSERT_GE(l.size(), 12u);
+  bool rocker = false;
+  for (const auto& s : l) {
+    if (s.rfind("   3   3   2  ", 0) != 0) continue;
+    rocker = true;
+    EXPECT_NEAR(std::stod(s.substr(14, 10)), 26.384, 2e-3);
+    EXPECT_NEAR(std::stod(s.substr(24, 10)), 0.0, 1e-6);
+  }
+  EXPECT_TRUE(rocker);
+  EXPECT_NE(l.back().find("al nodo"), std::string::npos);
+
+  // The point, fixed to the coupler as picked: its place relative to the crank pin
+  // turns with the coupler.
+  const double px = BIELLA.PX, py = BIELLA.PY;
+  const double a0 = std::atan2(c0y - b0y, c0x - b0x);
+  const auto r = dfx::records("pbie." + PID.str());
+  ASSERT_EQ(r.size(), std::size_t(std::lround(TMAX / PASSO)) + 1);
+  for (const auto& x : r) {
+    const double th = x[0];
+    double cx, cy;
+    kfx::four_bar_c(th, cx, cy);
+    const double bx = kfx::FB_R * std::cos(th), by = kfx::FB_R * std::sin(th);
+    const double d = std::atan2(cy - by, cx - bx) - a0;
+    const double ex = bx + (px - b0x) * std::cos(d) - (py - b0y) * std::sin(d);
+    const double ey = by + (px - b0x) * std::sin(d) + (py - b0y) * std::cos(d);
+    EXPECT_NEAR(x[7], ex, 2e-3) << th;
+    EXPECT_NEAR(x[8], ey, 2e-3) << th;
+  }
+}

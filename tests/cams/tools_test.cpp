@@ -7,6 +7,7 @@
 #include "../graphics/recorder.h"
 #include "app/frame.h"
 #include "app/scratch.h"
+#include "app/state.h"
 #include "app/textutil.h"
 #include "cams/daticamma.h"
 #include "diagrams/datiscelta.h"
@@ -540,12 +541,14 @@ TEST_F(Tools, ThrustKeysOfADriverLaw) {
   RESET_DATISCELTA();
   DATISCELTA.FLAGLEGGE = LOGICO(true);
   DATISCELTA.NMOV = 1;
-  // Without kinetostatic results: D says so; C runs the analysis, which is not there.
+  // Without kinetostatic results: D says so; C runs the analysis, which refuses this
+  // bare cam fixture.
   ui.box_answers.push_back(IDOK);
   ui.box_answers.push_back(IDOK);
   traca("DC");
   EXPECT_EQ(box(0), "La pressione di contatto non e' stata calcolata\nSelezionare il comando [C]");
-  EXPECT_EQ(box(1).rfind("Comando C: non ancora disponibile.", 0), 0u);
+  EXPECT_EQ(box(1).find("non ancora disponibile"), std::string::npos) << box(1);
+  EXPECT_FALSE(CINETOSTATICA_OK);
   bool aperta = true;
   ISWINDOWCAMMEOPEN(aperta);
   EXPECT_FALSE(aperta);

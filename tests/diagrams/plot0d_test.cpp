@@ -261,3 +261,62 @@ TEST_F(Traj, ReadFailureEndsTheCommand) {
   EXPECT_FALSE(CINETOSTATICA_OK);
   expect_geometry();
 }
+
+// Z: the scheme's zoom (here twice as large about the same centre), then the paths
+// drawn again in the new window; the search found before is found again and the
+// geometry stays the digitised one.
+TEST_F(Traj, ZoomDrawsThePathsAgainAndKeepsTheSearch) {
+  const double w = 2 * fb::PI;
+  const auto steps = fb::run(w, 1.0, 0.02);
+  window_at(50, 40);
+  save_geometry();
+  keys("T");
+  yes();
+  yes();
+  keys("5");
+  answer("0.305");
+  keys("Z2");
+  keys("G");
+  PLOT0D();
+  float x1, x2, y1, y2;
+  SEEDW(x1, x2, y1, y2);
+  // Twice the 200 mm window (widened to the screen's shape), about the same centre.
+  EXPECT_GT(x2 - x1, 399);
+  EXPECT_NEAR((x1 + x2) / 2, 50, 1e-2);
+  EXPECT_TRUE(TRAIETT.TROVATO);
+  EXPECT_NEAR(TRAIETT.TTROVATO, 0.30f, 1e-6);
+  // The coupler point's dots at the new scale (a few may lie under the mechanisms
+  // drawn after them).
+  std::size_t dots = 0;
+  for (const Step& s : steps) {
+    const fb::Pos p = fb::pos(w * s.t);
+    dots += colour_near(p.x[4], p.y[4], 7);
+  }
+  EXPECT_GE(dots + 3, steps.size());
+  expect_geometry();
+}
+
+// I: a point on the coupler point's path draws the mechanism of that step in colour 3;
+// a point farther than one symbol size (1/60 of the window's height) draws nothing.
+TEST_F(Traj, IDrawsTheMechanismOnlyNearThePath) {
+  for (bool vicino : {true, false}) {
+    SCOPED_TRACE(vicino);
+    fio::close_all();
+    platform::active_surface().reset();
+    platform::active_surface().resize(800, 600);
+    RESET_TRAIETT();
+    fb::run(2.0, 1.0, 0.1);
+    window_at(50, 40);
+    save_geometry();
+    const fb::Pos p = fb::pos(2.0 * 0.5);
+    keys("D");
+    typed_pick('K', 5);
+    keys("I");
+    // 3 mm off the path is more than the symbol size of 2.5 mm.
+    typed_pick('K', 0, float(p.x[4]), float(p.y[4] + (vicino ? 0.0 : 3.0)));
+    keys("G");
+    PLOT0D();
+    EXPECT_EQ(colour_near((p.x[2] + p.x[3]) / 2, (p.y[2] + p.y[3]) / 2, 3), vicino);
+    expect_geometry();
+  }
+}

@@ -85,3 +85,72 @@ TEST_F(Page, ReadFailureEndsThePage) {
   EXPECT_FALSE(ISOPEN_U(2));
   EXPECT_FALSE(ISOPEN_U(9));
 }
+
+// The scale 1 : v of the A4 page for screen windows of several widths (4 : 3, as the
+// screen): the drawing area is 268.5 by 171 mm, so the window is widened to 1.18 times
+// its width and 1 / s is about width / 228 mm. Enlargements are plotted at 1, 0.75,
+// 0.5 or at most 0.25; reductions at the rounding of 1 / s.
+TEST_F(Page, ScaleOfTheDrawing) {
+  fb::run(2.0, 1.0, 0.1);
+  const char opt[3] = {'N', 'N', 'N'};
+  struct Case {
+    float width;
+    const char* scale;
+  } cases[] = {{20, "0.25"}, {100, "0.50"}, {150, "0.75"}, {200, "1.00"}, {700, "3.50"}, {1000, "4.50"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    SWINDO(0, 1, 0, 1);
+    VWINDO(50 - c.width / 2, c.width, 40 - 0.375f * c.width, 0.75f * c.width);
+    const hpgl::Plot p = hpgl::read(page(opt, 0, 4, 0));
+    std::vector<std::string> after;
+    for (std::size_t i = 0; i + 1 < p.labels.size(); ++i)
+      if (p.labels[i].text == " Scala  1 : ") after.push_back(p.labels[i + 1].text);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0], c.scale);
+  }
+}
+
+// A jammed run with all three options and a searched time found in every pass: the
+// start and the match of pass 1, the jam and the match of pass 2, then the mechanism
+// numbered 5 of pass 3 (no legend line) and its match as 6, each legend line in the
+// pen of its number.
+TEST_F(Page, JamWithAllOptionsNumbersThePositionsUpToSix) {
+  auto steps = fb::run(2.0, 0.5, 0.05);
+  {
+    std::ofstream xy(NOMEXY.str(), std::ios::binary | std::ios::trunc);
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+      const Step& s = steps[k];
+      std::vector<float> r{0.0f, s.t};
+      if (k + 1 == steps.size()) {
+        const int32_t t = -1;
+        std::memcpy(&r[0], &t, 4);
+      }
+      for (std::size_t i = 0; i < s.x.size(); ++i) {
+        r.push_back(s.x[i]);
+        r.push_back(s.y[i]);
+      }
+      put(xy, r);
+    }
+  }
+  window_at(50, 40);
+  const char opt[3] = {'Y', 'Y', 'Y'};
+  const auto l = page(opt, 0.2f, 4, 0);
+  const hpgl::Plot p = hpgl::read(l);
+  std::vector<std::string> leg;
+  for (const auto& x : p.labels)
+    if (x.text.find("posizione") == 0 || (x.text.size() == 24 && x.text[16] == ':')) leg.push_back(x.text);
+  EXPECT_EQ(leg, (std::vector<std::string>{"posizione  tempo [ sec ]", " 1 iniziale     :   0.00", " 2   richiesta  :   0.20",
+                                           " 3 impuntamento :   0.50", " 4   richiesta  :   0.20", " 6   richiesta  :   0.20"}));
+  // Each numbered legend line in the pen of its number.
+  std::vector<int> pens;
+  for (std::size_t i = 0; i < l.size(); ++i)
+    if (l[i].rfind("LB", 0) == 0 && l[i].size() >= 2 + 17 && l[i][2 + 16] == ':') {
+      for (std::size_t k = i; k-- > 0;)
+        if (l[k].rfind("SP", 0) == 0 && l[k].size() == 4) {
+          pens.push_back(l[k][2] - '0');
+          break;
+        }
+    }
+  EXPECT_EQ(pens, (std::vector<int>{1, 2, 3, 4, 6}));
+  EXPECT_EQ(l[l.size() - 2], "SP;IN;");
+}

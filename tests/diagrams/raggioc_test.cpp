@@ -144,3 +144,95 @@ TEST_F(Dir, ScaleDialogsAskAgainOutsideTheResults) {
   RAGGIOC(ret);
   EXPECT_TRUE(ret);
 }
+
+// Z: two points 0.4 s apart make the diagram's time range; points closer than 0.01 s
+// or 0.001 mm change nothing. The range shows in the query of a later time, which is
+// moved to its end.
+TEST_F(Dir, ZoomSetsTheTimeRangeUnlessThePointsAreTooClose) {
+  struct Case {
+    float t1, r1, t2, r2;
+    const char* shown;  // time of the query at 0.9 s
+  } cases[] = {
+      {0.6f, 30, 0.2f, 10, "   0.600000    "},
+      {0.3f, 10, 0.305f, 30, "   0.900000    "},
+      {0.2f, 10, 0.6f, 10.0005f, "   0.900000    "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.t2);
+    fio::close_all();
+    platform::script_ui().reset();
+    crank(2 * PI, 1.0, 0.05);
+    window_at(0, 0);
+    typed_pick('K', 2);
+    keys("Z");
+    typed_pick('K', 0, c.t1, c.r1);
+    typed_pick('K', 0, c.t2, c.r2);
+    keys("?T");
+    answer("0.9");
+    keys("\x1b");
+    keys("G");
+    bool ret = false;
+    RAGGIOC(ret);
+    EXPECT_TRUE(ret);
+    EXPECT_TRUE(shown_has(std::string(" TEMPO  = ") + c.shown + " [sec]"));
+  }
+}
+
+// A path of radius 200000 mm (speed 100 mm/s, normal acceleration 0.05 mm/s^2): the
+// records keep it, the diagram gets 100000 as its largest radius (the default of the
+// scale dialog).
+TEST_F(Dir, LargestRadiusIsHandedOnAsAHundredThousand) {
+  node(1, 0, 0, 1);
+  node(2, 10, 0, 4, 1);
+  std::vector<Step> steps;
+  for (int k = 0; k <= 10; ++k) {
+    Step s;
+    s.t = 0.1f * float(k);
+    s.x = {0, 10 + 100 * s.t};
+    s.y = {0, 0};
+    s.vx = {0, 100};
+    s.vy = {0, 0};
+    s.ax = {0, 0};
+    s.ay = {0, 0.05f};
+    steps.push_back(s);
+  }
+  write_results(steps, 0);
+  TFINE_RIS = 1.0f;
+  window_at(10, 0);
+  typed_pick('K', 2);
+  keys("S");
+  cancel();
+  keys("G");
+  bool ret = false;
+  RAGGIOC(ret);
+  const auto va = records(NOMEVA.str());
+  ASSERT_EQ(va.size(), 11u);
+  for (const auto& r : va) EXPECT_NEAR(r[3], 200000.0f, 1.0f);
+  const auto& d = platform::script_ui().dialogs;
+  ASSERT_FALSE(d.empty());
+  std::string testo;
+  for (const auto& c : d.back().at_start)
+    if (c.id == ID_VALORE) testo = c.text;
+  EXPECT_EQ(std::stof(testo), 100000.0f) << testo;
+}
+
+// L with 0 or -1: every record.
+TEST_F(Dir, RadiusTableWithZeroOrNegativeStrideListsEveryRecord) {
+  for (const char* n : {"0", "-1"}) {
+    SCOPED_TRACE(n);
+    fio::close_all();
+    crank(2 * PI, 1.0, 0.05);
+    window_at(0, 0);
+    typed_pick('K', 2);
+    keys("L");
+    answer(n);
+    keys("\x1b");
+    keys("G");
+    bool ret = false;
+    RAGGIOC(ret);
+    const auto l = lines(NOMESTAM.str());
+    ASSERT_EQ(l.size(), 9u + 21u);
+    EXPECT_EQ(l[9].substr(0, 12), fio::fmt_f(0.0, 12, 3));
+    EXPECT_EQ(l[29].substr(0, 12), fio::fmt_f(1.0, 12, 3));
+  }
+}

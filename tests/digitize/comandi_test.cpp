@@ -257,14 +257,15 @@ TEST_F(Comandi, ModesAndCodes) {
     EXPECT_EQ(comando(c), SeguitoDig::CORTA);
     EXPECT_EQ(boxes("errore 3 -codice menu' errato"), 1) << c;
   }
-  // The commands still to come say so and change nothing.
+  // The merge given up at its file dialog (cancelled, then No to reading again)
+  // changes nothing.
+  DATAB.KOD(DATAB.NNODI(1), 1) = 0;
   const Datab prima = DATAB;
-  for (int c : {23}) {
-    ui().reset();
-    comando(c);
-    EXPECT_EQ(boxes("non ancora disponibile"), 1) << c;
-    EXPECT_EQ(TIPO_MOV_DIG, 0);
-  }
+  ui().reset();
+  ui().box_answers.push_back(platform::IDNO);
+  EXPECT_EQ(comando(23), SeguitoDig::VISTA);
+  EXPECT_EQ(boxes(" VUOI RIDARE IL NOME FILE ?"), 1);
+  EXPECT_EQ(TIPO_MOV_DIG, 0);
   EXPECT_EQ(std::memcmp(&prima, &DATAB, sizeof(Datab)), 0);
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "kinematics/solver.h"
@@ -185,6 +186,160 @@ TEST(Mrg2l, SecondRightHandSideTakesTheElimination) {
       for (int r = 0; r < n; ++r)
         ASSERT_EQ(b[r], fresh[std::size_t(n) * LDA + r]) << "n=" << n << " kind " << kind << " row " << r + 1;
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The elimination as it ran before large systems skipped their zeros: every element of
+// the submatrix searched and updated at every step. Kept here as the reference that the
+// large-system path must reproduce.
+void full_elimination(double* A, int LDA, int N, int NRHS, int* ITEMP, float EPS, int& IER) {
+  const int NC = N + NRHS;
+  auto a = [A, LDA](int r, int c) -> double& { return A[std::size_t(c - 1) * LDA + std::size_t(r - 1)]; };
+  auto it = [ITEMP](int k) -> int& { return ITEMP[k - 1]; };
+  IER = 0;
+  double g = 0.0;
+  for (int r = 1; r <= N; ++r) {
+    double s = 0.0;
+    for (int c = 1; c <= N; ++c) s += std::fabs(a(r, c));
+    if (s > g) g = s;
+  }
+  const double TOL = double(float(double(EPS) * g));
+  for (int j = 1; j <= N - 1; ++j) {
+    double D = 0.0;
+    int p = j, q = j;
+    for (int r = j; r <= N; ++r)
+      for (int c = j; c <= N; ++c)
+        if (std::fabs(a(r, c)) > D) {
+          D = std::fabs(a(r, c));
+          p = r;
+          q = c;
+        }
+    if (IER == 0 && D <= TOL) IER = j;
+    if (D <= 0.0) {
+      IER = -j;
+      return;
+    }
+    it(j) = p;
+    it(N + j) = q;
+    for (int c = 1; c <= NC; ++c) std::swap(a(j, c), a(p, c));
+    for (int r = 1; r <= N; ++r) std::swap(a(r, j), a(r, q));
+    for (int c = j + 1; c <= NC; ++c) {
+      a(j, c) = a(j, c) / a(j, j);
+      for (int r = j + 1; r <= N; ++r) a(r, c) -= a(j, c) * a(r, j);
+    }
+  }
+  const double D = std::fabs(a(N, N));
+  if (IER == 0 && D <= TOL) IER = N;
+  if (D <= 0.0) {
+    IER = -N;
+    return;
+  }
+  if (NRHS < 1) return;
+  it(N) = N;
+  it(2 * N) = N;
+  for (int c = N + 1; c <= NC; ++c) {
+    a(N, c) = a(N, c) / a(N, N);
+    for (int r = N - 1; r >= 1; --r) {
+      double s = 0.0;
+      for (int m = r + 1; m <= N; ++m) s += a(r, m) * a(m, c);
+      a(r, c) -= s;
+    }
+  }
+  for (int k = 2; k <= N; ++k) {
+    const int j = N + 1 - k;
+    const int q = it(N + j);
+    for (int c = N + 1; c <= NC; ++c) std::swap(a(j, c), a(q, c));
+  }
+}
+
+bool same_value(double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); }
+
+// Large sparse systems, as the Jacobian of a big mechanism is: MRG2L gives the status,
+// the pivot record, the factored coefficients and the solutions of the full elimination,
+// value for value (a zero may differ in sign only), and MRG2L_SOLVE follows it.
+TEST(Mrg2l, LargeSparseSystemsGiveTheFiguresOfTheFullElimination) {
+  struct Case {
+    const char* what;
+    int n;
+    double density;   // share of nonzero elements off the diagonal band
+    bool integers;    // elements from a few small integers: many equal magnitudes
+    int nrhs;
+    const char* make; // "", "zero row", "equal rows", "zero column", "tiny", "nan"
+  };
+  const Case cases[] = {
+      {"band, 20", 20, 0.0, false, 1, ""},
+      {"band, 134", 134, 0.0, false, 1, ""},
+      {"band, 230", 230, 0.0, false, 1, ""},
+      {"5 %, 60", 60, 0.05, false, 1, ""},
+      {"30 %, 100", 100, 0.30, false, 1, ""},
+      {"integers 5 %, 80", 80, 0.05, true, 1, ""},
+      {"integers 40 %, 50", 50, 0.40, true, 1, ""},
+      {"two right-hand sides", 70, 0.05, false, 2, ""},
+      {"no right-hand side", 40, 0.05, false, 0, ""},
+      {"zero row", 45, 0.05, false, 1, "zero row"},
+      {"two equal rows", 45, 0.05, true, 1, "equal rows"},
+      {"zero column", 45, 0.05, false, 1, "zero column"},
+      {"tiny pivot", 30, 0.05, false, 1, "tiny"},
+      {"a NaN", 30, 0.05, false, 1, "nan"},
+  };
+  std::mt19937 gen(2026);
+  std::uniform_real_distribution<double> u(-1.0, 1.0), share(0.0, 1.0);
+  std::uniform_int_distribution<int> small(-3, 3);
+  for (const auto& k : cases) {
+    const int n = k.n, nc = n + k.nrhs;
+    std::vector<double> A(std::size_t(LDA) * 232, 0.0);
+    auto at = [&](int r, int c) -> double& { return A[std::size_t(c) * LDA + std::size_t(r)]; };
+    auto value = [&] { return k.integers ? double(small(gen)) : u(gen); };
+    for (int c = 0; c < n; ++c)
+      for (int r = 0; r < n; ++r) {
+        const bool band = std::abs(r - c) <= 2 || (r + 3) % n == c;
+        if (band || share(gen) < k.density) at(r, c) = value();
+      }
+    for (int c = n; c < nc; ++c)
+      for (int r = 0; r < n; ++r) at(r, c) = share(gen) < 0.2 ? 0.0 : 10.0 * u(gen);
+    const std::string make = k.make;
+    if (make == "zero row")
+      for (int c = 0; c < n; ++c) at(n / 3, c) = 0.0;
+    if (make == "equal rows")
+      for (int c = 0; c < n; ++c) at(n - 1, c) = at(2, c);
+    if (make == "zero column")
+      for (int r = 0; r < n; ++r) at(r, n / 2) = 0.0;
+    if (make == "tiny")
+      for (int r = 0; r < n; ++r) at(r, 5) *= 1e-25;
+    if (make == "nan") at(7, 9) = std::nan("");
+    std::vector<double> ref = A, b(n);
+    for (int r = 0; r < n; ++r) b[r] = u(gen);
+    std::vector<double> bref = b;
+    std::vector<int> it(2 * LDA, 0), itref(2 * LDA, 0);
+    int ier = 99, ierref = 99;
+    MRG2L(A.data(), LDA, n, k.nrhs, it.data(), 1.0e-20f, ier);
+    full_elimination(ref.data(), LDA, n, k.nrhs, itref.data(), 1.0e-20f, ierref);
+    ASSERT_EQ(ier, ierref) << k.what;
+    if (make == "zero row" || make == "zero column") {
+      EXPECT_LT(ier, 0) << k.what;
+    }
+    if (make == "tiny") {
+      EXPECT_GT(ier, 0) << k.what;
+    }
+    const int steps = ier < 0 ? -ier - 1 : k.nrhs > 0 ? n : n - 1;
+    for (int j = 0; j < steps; ++j) {
+      ASSERT_EQ(it[std::size_t(j)], itref[std::size_t(j)]) << k.what << " step " << j + 1;
+      ASSERT_EQ(it[std::size_t(n + j)], itref[std::size_t(n + j)]) << k.what << " step " << j + 1;
+    }
+    for (int c = 0; c < nc; ++c) {
+      for (int r = 0; r < LDA; ++r) {
+        ASSERT_TRUE(same_value(at(r, c), ref[std::size_t(c) * LDA + std::size_t(r)]))
+            << k.what << " row " << r + 1 << " column " << c + 1 << ": " << at(r, c) << " against "
+            << ref[std::size_t(c) * LDA + std::size_t(r)];
+      }
+    }
+    MRG2L_SOLVE(A.data(), LDA, n, it.data(), ier, b.data());
+    MRG2L_SOLVE(ref.data(), LDA, n, itref.data(), ierref, bref.data());
+    for (int r = 0; r < n; ++r) ASSERT_TRUE(same_value(b[r], bref[r])) << k.what << " row " << r + 1;
   }
 }
 

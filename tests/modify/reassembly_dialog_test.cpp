@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <string>
 
+#include "app/keys.h"
+#include "app/scratch.h"
 #include "app/valuedlg.h"
 #include "kinematics/kinstate.h"
 #include "laws/leginp.h"
@@ -12,8 +16,11 @@
 #include "model/datab.h"
 #include "model/datac.h"
 #include "model/equaut.h"
+#include "kinematics/guideslide.h"
+#include "kinematics/unknowns.h"
 #include "modify/reassembly.h"
 #include "modify/submenu.h"
+#include "platform/script/script_keys.h"
 #include "platform/script/script_ui.h"
 #include "platform/ui.h"
 
@@ -65,7 +72,7 @@ TEST_F(Dialogo183, LengthNotPositiveIsRefusedAndMarked) {
     EXPECT_EQ(controllo(1007)->text, "IMMETTERE UN NUMERO>0");
     EXPECT_FALSE(controllo(1)->enabled);
     EXPECT_FALSE(controllo(1000)->enabled);
-    EXPECT_EQ(controllo(1000)->items[1], "*    " + STR_A(2));
+    EXPECT_EQ(controllo(1000)->items[1], "*    2     (  2 -   3)     120.000");
     EXPECT_EQ(controllo(1021)->text, "ASTA N° : 2");
     EXPECT_EQ(LUNG_A(2), 120);
   }
@@ -186,6 +193,25 @@ TEST_F(Dialogo183, OkWithoutChangesKeepsTheGeometry) {
   for (int n = 1; n <= 4; ++n) EXPECT_NEAR(DATAB.XM(n, 1), (*xm)(n, 1), 1e-3);
 }
 
+TEST_F(Dialogo183, CancelAfterEditsReSolvesInPlace) {
+  quadrilatero();
+  const auto xm = mfx::copia(DATAB.XM);
+  const auto ym = mfx::copia(DATAB.YM);
+  script_ui().dialog_select(1000, 2);
+  script_ui().dialog_set_text(1006, "300");
+  script_ui().dialog_press(2);
+  bool ok = false;
+  int n1 = 0, n2 = 0;
+  MODMNW(ok, n1, n2, 0, 0, false);
+  EXPECT_TRUE(ok);
+  // The angle passes through single precision: zero within its rounding.
+  for (int v = 1; v <= DATAC.NUMVET; ++v) EXPECT_NEAR(MNW.DELTPOS(v), 0.0, 1e-6);
+  for (int n = 1; n <= 4; ++n) {
+    EXPECT_NEAR(DATAB.XM(n, 1), (*xm)(n, 1), 1e-3);
+    EXPECT_NEAR(DATAB.YM(n, 1), (*ym)(n, 1), 1e-3);
+  }
+}
+
 TEST_F(Dialogo183, FrameNodeMovedDragsTheMechanism) {
   quadrilatero();
   bool ok = false;
@@ -242,6 +268,221 @@ TEST_F(Dialogo183, SingleOpenEndIsReportedOnTheConsole) {
     if (s.kind == "console" && s.text.find("errore (5) in est_tel  loop") != std::string::npos) ++righe;
   EXPECT_EQ(righe, 1);
   EXPECT_EQ(T(1, 1), 3);
+}
+
+// The recovery menu after a step that does not converge, its keys typed by the
+// scripted user.
+class Recupero : public Dialogo183 {
+ protected:
+  void SetUp() override {
+    Dialogo183::SetUp();
+    platform::script_keys().reset();
+    platform::script_keys().install();
+    RESET_KEYS();
+    INIT_SCRATCH_NAMES();
+    quadrilatero();
+    xm_ = mfx::copia(DATAB.XM);
+    ym_ = mfx::copia(DATAB.YM);
+  }
+  void TearDown() override {
+    platform::script_keys().reset();
+    RESET_KEYS();
+    Dialogo183::TearDown();
+  }
+  // Dialog 183 answered: the coupler (entry 2) typed LUNG, the crank's driver ANG
+  // (empty: untouched), then OK.
+  static void dialogo(const char* lung, const char* ang = "", const char* iter = "") {
+    auto& u = script_ui();
+    u.dialog_select(1000, 2);
+    u.dialog_set_text(1006, lung);
+    if (*ang) {
+      u.dialog_select(1016, 1);
+      u.dialog_set_text(1017, ang);
+    }
+    if (*iter) u.dialog_set_text(1025, iter);
+    u.dialog_press(1);
+  }
+  static void valore(const char* t) {
+    script_ui().dialog_set_text(1353, t);
+    script_ui().dialog_press(1);
+  }
+  static void si() { script_ui().box_answers.push_back(platform::IDYES); }
+  static void tasti(const char* k) {
+    for (; *k; ++k) platform::script_keys().key(*k);
+  }
+  static bool esegui() {
+    bool ok = false;
+    int n1 = 0, n2 = 0;
+    MODMNW(ok, n1, n2, 0, 0, false);
+    return ok;
+  }
+  static int quanti(const char* kind, const std::string& testo) {
+    int n = 0;
+    for (const auto& s : script_ui().shown) n += s.kind == kind && s.text == testo;
+    return n;
+  }
+  static int menu_mostrati() {
+    std::string t = MENU_RECUPERO();
+    t.pop_back();  // the NUL ends the text
+    return quanti("console", t);
+  }
+  static int dialoghi(int id) {
+    int n = 0;
+    for (const auto& d : script_ui().dialogs) n += d.id == id;
+    return n;
+  }
+  bool come_prima() const { return mfx::uguale(*xm_, DATAB.XM) && mfx::uguale(*ym_, DATAB.YM); }
+  static double dist(int a, int b) { return std::hypot(DATAB.XM(b, 1) - DATAB.XM(a, 1), DATAB.YM(b, 1) - DATAB.YM(a, 1)); }
+  static double angolo(int a, int b) {
+    return std::atan2(DATAB.YM(b, 1) - DATAB.YM(a, 1), DATAB.XM(b, 1) - DATAB.XM(a, 1)) * 180 / 3.14159265358979;
+  }
+  std::unique_ptr<FArray<float, Dim<1, 300>, Dim<1, 4>>> xm_, ym_;
+};
+
+// Coupler 150 with the crank driven back to 0: the loop stops closing near 33
+// degrees, after several converged steps have moved the nodes.
+TEST_F(Recupero, ResetThenEndOrNoGivesBackTheStateOnEntry) {
+  for (const char* fine : {"E", "N"}) {
+    SCOPED_TRACE(fine);
+    script_ui().reset();
+    platform::script_keys().reset();
+    RESET_MNW();
+    dialogo("150", "0");
+    si();
+    tasti("R");
+    dialogo("150", "0");  // the lists and the dialog again, from the state on entry
+    if (*fine == 'E') {
+      si();
+      tasti("E");
+    } else {
+      script_ui().box_answers.push_back(platform::IDNO);
+    }
+    EXPECT_FALSE(esegui());
+    EXPECT_EQ(dialoghi(183), 2);
+    EXPECT_EQ(menu_mostrati(), *fine == 'E' ? 2 : 1);
+    EXPECT_TRUE(come_prima());
+    EXPECT_EQ(platform::script_keys().pending(), 0u);
+  }
+}
+
+TEST_F(Recupero, ChangeOpensTheListsOfThePresentGeometryAgain) {
+  dialogo("300");
+  si();
+  tasti("C");
+  dialogo("130");
+  EXPECT_TRUE(esegui());
+  ASSERT_EQ(dialoghi(183), 2);
+  const auto& d = script_ui().dialogs.back();
+  for (const auto& c : d.at_start)
+    if (c.id == 1000) {
+      ASSERT_GE(c.items.size(), 2u);
+      EXPECT_EQ(c.items[1], "  2     (  2 -   3)     120.000");
+    }
+  EXPECT_NEAR(dist(2, 3), 130, 1e-3);
+  EXPECT_NEAR(dist(1, 2), 40, 1e-3);
+  EXPECT_NEAR(dist(3, 4), 80, 1e-3);
+  EXPECT_NEAR(angolo(1, 2), 60, 1e-3);
+}
+
+// C after a failure part-way (too few iterations for the crank turned 500 degrees):
+// the new values count from the geometry the failed attempt left, and the crank ends
+// at the angle typed the second time.
+TEST_F(Recupero, ChangeAfterAPartWayFailureEndsAtTheTypedValues) {
+  dialogo("120", "560", "1");
+  si();
+  tasti("C");
+  dialogo("120", "10", "30");
+  EXPECT_TRUE(esegui());
+  EXPECT_EQ(menu_mostrati(), 1);
+  EXPECT_NEAR(angolo(1, 2), 10, 1e-4);
+  EXPECT_NEAR(dist(2, 3), 120, 1e-3);
+  EXPECT_NEAR(dist(3, 4), 80, 1e-3);
+}
+
+// C after the coupler 150 stopped the crank near 36 degrees on its way to 0: the
+// retry starts by closing the geometry the failure left, with no driver position of
+// the failed step still imposed, then turns the crank away from the limit.
+TEST_F(Recupero, ChangeStartsFromTheGeometryLeftWithNothingImposed) {
+  dialogo("150", "0");
+  si();
+  tasti("C");
+  dialogo("150", "90");
+  EXPECT_TRUE(esegui());
+  EXPECT_EQ(menu_mostrati(), 1);
+  EXPECT_NEAR(angolo(1, 2), 90, 1e-4);
+  EXPECT_NEAR(dist(2, 3), 150, 1e-3);
+  EXPECT_NEAR(dist(3, 4), 80, 1e-3);
+}
+
+TEST_F(Recupero, ParametersAreAskedUntilTheyAreValid) {
+  dialogo("300");
+  si();
+  tasti("D");
+  valore("0");  // refused
+  valore("1");
+  valore("1.0e-5");  // refused
+  valore("2.0e-5");
+  si();  // the retry fails again
+  tasti("E");
+  EXPECT_FALSE(esegui());
+  EXPECT_EQ(MNW.MAXIT_MNW, 1);
+  EXPECT_EQ(MNW.TOLL_MNW, 2.0e-5f);
+  EXPECT_EQ(dialoghi(183), 1);  // D keeps the values typed
+  EXPECT_EQ(dialoghi(174), 4);
+  EXPECT_TRUE(come_prima());
+}
+
+// Too few iterations typed in the dialog: the crank turned 500 degrees fails on the
+// way; D with more iterations starts again from the state on entry and ends exactly
+// at the typed angle.
+TEST_F(Recupero, RetryWithNewParametersReachesTheTarget) {
+  dialogo("120", "560", "1");
+  si();
+  tasti("D");
+  valore("30");
+  valore("5.0e-5");
+  EXPECT_TRUE(esegui());
+  EXPECT_EQ(menu_mostrati(), 1);
+  EXPECT_NEAR(angolo(1, 2), 560 - 720, 1e-4);
+  EXPECT_NEAR(dist(2, 3), 120, 1e-3);
+  EXPECT_NEAR(dist(3, 4), 80, 1e-3);
+}
+
+// P prints the table on the screen and on the print file; the menu comes back after
+// each print and after a key it does not know.
+TEST_F(Recupero, PrintShowsTheTableOnScreenAndOnFile) {
+  dialogo("300", "100");
+  si();
+  tasti("P");
+  valore("7");  // refused
+  valore("6");
+  script_ui().box_answers.push_back(platform::IDOK);
+  tasti("P");
+  valore("1");
+  tasti("\x1b");  // the print question: neither printer nor file
+  tasti("XE");
+  // The table by hand: vector, nodes, length and angle; the crank at its typed angle,
+  // the coupler at its typed length, the angles those of the start geometry.
+  auto riga = [](int v, int a, int b, double l, double g) {
+    char r[80];
+    std::snprintf(r, sizeof r, "%6d   %3d%3d  %10.4f  %10.4f", v, a, b, l, g);
+    return std::string(r);
+  };
+  const std::string t1 = "   ASTA  ESTREMI  LUNGHEZZA     ANGOLO ";
+  const std::string t2 = "                   [ mm ]     [ gradi ]";
+  const std::string righe[] = {riga(1, 1, 2, 40, 100), riga(2, 2, 3, 300, angolo(2, 3)),
+                               riga(3, 3, 4, 80, angolo(3, 4))};
+  EXPECT_FALSE(esegui());
+  EXPECT_EQ(menu_mostrati(), 4);
+  EXPECT_EQ(quanti("box", t1 + "\n" + t2 + "\n" + righe[0] + "\n" + righe[1] + "\n" + righe[2] + "\n"), 1);
+  std::ifstream f(NOMESTAM.str());
+  std::string l;
+  std::vector<std::string> file;
+  while (std::getline(f, l)) file.push_back(l);
+  ASSERT_EQ(file.size(), 4u);
+  EXPECT_EQ(file[0], t1 + " " + t2);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(file[i + 1], righe[i]);
+  EXPECT_TRUE(come_prima());
 }
 
 }  // namespace

@@ -238,6 +238,10 @@ TEST_F(Rimontaggio, RecoveryMenuText) {
   EXPECT_EQ(t.size(), 205u);
   EXPECT_EQ(t.substr(0, 21), " TASTI ABILITATI:  \n ");
   EXPECT_EQ(t.substr(t.size() - 9), "  \n Q > " + std::string(1, '\0'));
+  EXPECT_EQ(t, std::string(" TASTI ABILITATI:  \n  \n P   STAMPA LE LUNGHEZZE ASTE  \n C   CAMBIA LE LUNGHEZZE  \n"
+                           " R   RESET     \n D   modifica parametri NW-RPH    \n     e ricalcola la posizione\n"
+                           "  \n E   END ANNULLA LA MODIFICA \n  \n Q > ") +
+                   '\0');
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ using roadfx::ModRoad;
 namespace fs = std::filesystem;
 
 TEST_F(ModRoad, GRightAwayChangesNothingAndRewritesTheWorkCopy) {
-  keys("U");  // the analysis runs: valid results
+  keys("UG");  // the analysis runs: valid results
   keys("M");
   step(" M >", [] {
     fs::remove(NOMETRAS.str());
@@ -37,7 +37,7 @@ TEST_F(ModRoad, GRightAwayChangesNothingAndRewritesTheWorkCopy) {
 // the loop; G and G again put back every table and the work copy as they were when M
 // was pressed.
 TEST_F(ModRoad, AbandonAfterASecondDriverPutsEverythingBack) {
-  keys("U");  // the analysis runs: valid results, which the abandon keeps
+  keys("UG");  // the analysis runs: valid results, which the abandon keeps
   keys("M");
   std::unique_ptr<Datab> datab;
   std::unique_ptr<Leginp> leginp;

@@ -1,0 +1,126 @@
+#include "dynamics/dina.h"
+
+#include <cstdlib>
+
+#include "dynamics/dynstate.h"
+#include "dynamics/fills.h"
+#include "dynamics/nodecoef.h"
+#include "forces/calfor.h"
+#include "forces/centres.h"
+#include "forces/datiforze.h"
+#include "forces/masse.h"
+#include "model/accessors.h"
+#include "model/datab.h"
+#include "model/datac.h"
+#include "model/estrem.h"
+
+namespace {
+
+constexpr int MASSA_CONCENTRATA = 16;
+
+bool nodo(int n) { return n >= 1 && n <= DATAB.NNODI(DATAB.LIVELLO) && n <= MAXNODI; }
+
+// The last node of n's chain of coincident nodes, where the loads of the point gather.
+int ultimo_della_catena(int n) {
+  const int L = DATAB.LIVELLO;
+  for (int passi = 0; passi < MAXNODI; ++passi) {
+    const int y = DATAB.PUUG(n, L);
+    if (!nodo(y) || y == n) break;
+    n = y;
+  }
+  return n;
+}
+
+}  // namespace
+
+bool TXYG(double* TXG, double* TYG, double* TA, double& A0X, double& A0Y, double& ALFA0, int K, int ND, int NI,
+          const double* RRMAT, const double* RACC, const int* VET) {
+  auto& D = DINAM;
+  const int L = DATAB.LIVELLO;
+  // 1, 2. The link's vector, its base node and its angle variable.
+  A0X = A0Y = ALFA0 = 0.0;
+  const int P = MINORE(MASSE.NP(K)), Q = MINORE(MASSE.NP2(K));
+  const int W = std::abs(NVETT(P, Q));
+  if (W < 1 || W > DATAC.NUMVET) return false;
+  const int B = DATAC.MATEST(1, W);
+  if (!nodo(B)) return false;
+  const int var = D.MVAR(2, W);
+  // 3. Centre of mass from the base node.
+  float xg = 0.0f, yg = 0.0f;
+  GETBARABSXY(K, xg, yg, true);
+  const float rx = xg - DATAB.XSOL(B), ry = yg - DATAB.YSOL(B);
+  // 4. Velocity coefficients.
+  const int p = var != 0 ? IFINDV(VET, ND + NI, var) : 0;
+  for (int j = 1; j <= NI; ++j) {
+    if (var != 0) {
+      const float t = float(TAU(RRMAT, DIN_LD, ND, p, j));
+      TXG[j - 1] = D.VXNOD(B, j) - double(ry * t);
+      TYG[j - 1] = D.VYNOD(B, j) + double(rx * t);
+      TA[j - 1] = t;
+    } else {
+      TXG[j - 1] = D.VXNOD(B, j);
+      TYG[j - 1] = D.VYNOD(B, j);
+      TA[j - 1] = 0.0;
+    }
+  }
+  // 5, 6. Bias accelerations, gravity subtracted.
+  const double om = var != 0 ? D.VELV(var) : 0.0;
+  ALFA0 = var != 0 ? RACC[var - 1] : 0.0;
+  A0X = ((D.AXNOD(B) - om * rx * om) - MASSE.GRAVX(L)) - ALFA0 * ry;
+  A0Y = ((D.AYNOD(B) - om * ry * om) - MASSE.GRAVY(L)) + ALFA0 * rx;
+  return true;
+}
+
+void DINA(const double* RRMAT, int ND, int NI, const double* RACC, const int* VET) {
+  auto& D = DINAM;
+  auto& F = DATIFORZE;
+  const int L = DATAB.LIVELLO;
+  DMat RM{D.RMATM.data(), DIN_LD};
+  // 1. Cleared over the part the solver reads.
+  RMFILL(D.RMATM.data(), NI, NI + 1, 0.0, DIN_LD, DIN_LD);
+  D.TXG.fill(0.0);
+  D.TYG.fill(0.0);
+  D.TA.fill(0.0);
+  // 2. Applied loads at this configuration and time. An active concentrated mass is
+  // taken with its inertia below, so the node force the evaluation gives it (built
+  // on the accelerations of the previous solution) is taken out again.
+  CALFOR(37);
+  const int tot = F.TOTFORZE(L) < 0 ? 0 : (F.TOTFORZE(L) > MAX_FORZE ? MAX_FORZE : F.TOTFORZE(L));
+  for (int i = 1; i <= tot; ++i) {
+    if (F.MFORZE(i, 1, L) != MASSA_CONCENTRATA || !FORZA_ATTIVA(i) || !nodo(F.MFORZE(i, 2, L))) continue;
+    const int u = ultimo_della_catena(F.MFORZE(i, 2, L));
+    F.VETF(u, 1) -= F.MFORZE1(i, 3, L);
+    F.VETF(u, 2) -= F.MFORZE1(i, 4, L);
+  }
+  // 3. Links.
+  const int nel = MASSE.NELEM(L) > 75 ? 75 : MASSE.NELEM(L);
+  for (int k = 1; k <= nel; ++k) {
+    double a0x = 0.0, a0y = 0.0, al0 = 0.0;
+    if (!TXYG(D.TXG.data(), D.TYG.data(), D.TA.data(), a0x, a0y, al0, k, ND, NI, RRMAT, RACC, VET)) continue;
+    const double m = MASSE.M(k, L), J = MASSE.MJ(k, L);
+    const double fx = -m * a0x, fy = -m * a0y, cz = -J * al0;
+    for (int j = 1; j <= NI; ++j) {
+      RM(j, NI + 1) += D.TXG(j) * fx + D.TYG(j) * fy + D.TA(j) * (F.VETC(k) + cz);
+      for (int i = 1; i <= NI; ++i)
+        RM(j, i) += m * (D.TXG(j) * D.TXG(i) + D.TYG(j) * D.TYG(i)) + J * D.TA(j) * D.TA(i);
+    }
+  }
+  // 4. Active concentrated masses, each once.
+  for (int e = 1; e <= tot; ++e) {
+    if (F.MFORZE(e, 1, L) != MASSA_CONCENTRATA || !FORZA_ATTIVA(e)) continue;
+    const int n = F.MFORZE(e, 2, L);
+    if (!nodo(n)) continue;
+    const double m = F.MFORZE1(e, 1, L);
+    const double fx = -m * (D.AXNOD(n) - MASSE.GRAVX(L)), fy = -m * (D.AYNOD(n) - MASSE.GRAVY(L));
+    for (int j = 1; j <= NI; ++j) {
+      RM(j, NI + 1) += D.VXNOD(n, j) * fx + D.VYNOD(n, j) * fy;
+      for (int i = 1; i <= NI; ++i) RM(j, i) += m * (D.VXNOD(n, j) * D.VXNOD(n, i) + D.VYNOD(n, j) * D.VYNOD(n, i));
+    }
+  }
+  // 5. Node forces, at the last node of each chain of coincident nodes.
+  const int nn = DATAB.NNODI(L);
+  for (int n = 1; n <= nn; ++n) {
+    if (DATAB.PUUG(n, L) != 0) continue;
+    for (int j = 1; j <= NI; ++j) RM(j, NI + 1) += F.VETF(n, 1) * D.VXNOD(n, j) + F.VETF(n, 2) * D.VYNOD(n, j);
+  }
+}

@@ -1,0 +1,144 @@
+#include "dynamics/pseudo.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "dynamics/dynstate.h"
+#include "dynamics/fills.h"
+
+namespace {
+
+constexpr std::size_t at(int i, int j, int ld) { return std::size_t(i - 1) + std::size_t(j - 1) * std::size_t(ld); }
+
+// Working arrays of PSEUDO, fixed in size: nothing is allocated per call.
+struct Greville {
+  double B[DIN_LD * DIN_LD], H[DIN_LD * DIN_LD], Q[DIN_LD * DIN_LD];
+  double COLONNA[DIN_LD], D[DIN_LD], C[DIN_LD], E[DIN_LD], G[DIN_LD], R[DIN_LD];
+};
+Greville& work() {
+  static Greville w;
+  return w;
+}
+
+}  // namespace
+
+void VETMAX(const double* U, const double* P, int N, int M, double* W, int LD) {
+  for (int i = 1; i <= M; ++i) {
+    double s = 0.0;
+    for (int j = 1; j <= N; ++j) s += U[j - 1] * P[at(j, i, LD)];
+    W[i - 1] = s;
+  }
+}
+
+void MOLTMATRICE(const double* U, const double* V, int N, int M, double* S, int LD) {
+  for (int j = 1; j <= M; ++j)
+    for (int i = 1; i <= N; ++i) S[at(i, j, LD)] = U[i - 1] * V[j - 1];
+}
+
+void DIFFERENZAMAT(const double* P, const double* S, int N, int M, double* T, int LD) {
+  for (int j = 1; j <= M; ++j)
+    for (int i = 1; i <= N; ++i) T[at(i, j, LD)] = P[at(i, j, LD)] - S[at(i, j, LD)];
+}
+
+void ESTRAEMATRICE(const double* P, double* S, int K, int M, int LD) {
+  for (int i = 1; i <= M; ++i) S[at(i, K - 1, LD)] = P[at(i, K - 1, LD)];
+}
+
+void ESTRAECOLONNA(double* U, const double* P, int M, int K, int LD) {
+  for (int i = 1; i <= M; ++i) U[i - 1] = P[at(i, K, LD)];
+}
+
+void DIFFERENZA(const double* U, const double* V, int M, double* W, int /*LD*/) {
+  for (int i = 0; i < M; ++i) W[i] = U[i] - V[i];
+}
+
+void PROD_COL_TRASP(const double* U, double& S, int M, int /*LD*/) {
+  S = 0.0;
+  for (int i = 0; i < M; ++i) S += U[i] * U[i];
+}
+
+void CONTROLLO_ZERO(const double* U, int& FLAG, int M, int /*LD*/) {
+  FLAG = 0;
+  for (int i = 0; i < M; ++i)
+    if (std::fabs(U[i]) > 1.0e-5) {
+      FLAG = 1;
+      return;
+    }
+}
+
+void PSEUDO(const double* A, double* AP, int M, int N, int LD) {
+  Greville& w = work();
+  // 1. Clear the result and the working arrays, over the part the call uses (the
+  // callers keep the rest of the result cleared).
+  if (M < 1 || N < 1) return;
+  RMFILL(AP, N, M, 0.0, LD, LD);
+  RMFILL(w.B, M, N, 0.0, LD, LD);
+  RMFILL(w.H, N, M, 0.0, LD, LD);
+  RMFILL(w.Q, N, M, 0.0, LD, LD);
+  for (double* v : {w.COLONNA, w.D, w.C, w.E, w.G, w.R}) std::memset(v, 0, sizeof(double) * DIN_LD);
+  // 2. First column.
+  int nonzero = 0;
+  ESTRAECOLONNA(w.COLONNA, A, M, 1, LD);
+  CONTROLLO_ZERO(w.COLONNA, nonzero, M, LD);
+  if (nonzero) {
+    double s = 0.0;
+    PROD_COL_TRASP(w.COLONNA, s, M, LD);
+    for (int i = 1; i <= M; ++i) AP[at(1, i, LD)] = w.COLONNA[i - 1] / s;
+  }
+  // 3. Every further column updates the rows found so far and adds its own.
+  for (int k = 2; k <= N; ++k) {
+    ESTRAECOLONNA(w.COLONNA, A, M, k, LD);
+    MOLTMAT(AP, w.COLONNA, k - 1, M, w.D, LD);
+    ESTRAEMATRICE(A, w.B, k, M, LD);
+    MOLTMAT(w.B, w.D, M, k - 1, w.E, LD);
+    DIFFERENZA(w.COLONNA, w.E, M, w.C, LD);
+    CONTROLLO_ZERO(w.C, nonzero, M, LD);
+    if (nonzero) {
+      double s = 0.0;
+      PROD_COL_TRASP(w.C, s, M, LD);
+      for (int i = 0; i < M; ++i) w.R[i] = w.C[i] / s;
+    } else {
+      // A column in the span of the earlier ones.
+      VETMAX(w.D, AP, k - 1, M, w.G, LD);
+      double s = 0.0;
+      PROD_COL_TRASP(w.D, s, k - 1, LD);
+      for (int i = 0; i < M; ++i) w.R[i] = w.G[i] / (1.0 + s);
+    }
+    MOLTMATRICE(w.D, w.R, k - 1, M, w.H, LD);
+    DIFFERENZAMAT(AP, w.H, k - 1, M, w.Q, LD);
+    for (int j = 1; j <= M; ++j) {
+      for (int i = 1; i <= k - 1; ++i) AP[at(i, j, LD)] = w.Q[at(i, j, LD)];
+      AP[at(k, j, LD)] = w.R[j - 1];
+    }
+  }
+}
+
+void WPSEUDO(double* A, int M, double* AP, int N, double* PESI, int LD) {
+  // 1, 2. Weights cleared; the sum of the magnitudes in single precision.
+  for (int j = 0; j < N; ++j) PESI[j] = 0.0;
+  float s = 0.0f;
+  for (int j = 1; j <= N; ++j)
+    for (int i = 1; i <= M; ++i) s = float(double(s) + std::fabs(A[at(i, j, LD)]));
+  // 3. Columns to unit length. A column below the threshold keeps the weight 1; so
+  // does a zero column (of an all-zero matrix), whose length cannot divide.
+  if (N >= 1 && M >= 1) {
+    const float t = (s / float(N * M)) * 1.0e-5f;
+    for (int j = 1; j <= N; ++j) {
+      double q = 0.0;
+      for (int i = 1; i <= M; ++i) q += A[at(i, j, LD)] * A[at(i, j, LD)];
+      PESI[j - 1] = std::sqrt(q);
+      if (double(t) > PESI[j - 1] || PESI[j - 1] == 0.0) PESI[j - 1] = 1.0;
+      for (int i = 1; i <= M; ++i) A[at(i, j, LD)] = A[at(i, j, LD)] / PESI[j - 1];
+    }
+  } else {
+    for (int j = 0; j < N; ++j) PESI[j] = 1.0;
+  }
+  // 4. The pseudo-inverse of the scaled matrix.
+  PSEUDO(A, AP, M, N, LD);
+  // 5. A restored, the result scaled back.
+  for (int j = 1; j <= N; ++j)
+    for (int i = 1; i <= M; ++i) {
+      A[at(i, j, LD)] = PESI[j - 1] * A[at(i, j, LD)];
+      AP[at(j, i, LD)] = AP[at(j, i, LD)] / PESI[j - 1];
+    }
+}

@@ -1,3 +1,0 @@
-#include "gears/modify_standins.h"
-
-void SALVA_INGR2() {}

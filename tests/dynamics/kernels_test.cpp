@@ -1,0 +1,255 @@
+// The dense solver, the weighted pseudo-inverse and the array fills, against their
+// defining properties: residuals of random systems, ranks of matrices built with a
+// known rank, the pivot ties, and the four Penrose conditions.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <random>
+#include <vector>
+
+#include "dynamics/dynstate.h"
+#include "dynamics/fills.h"
+#include "dynamics/linear.h"
+#include "dynamics/pseudo.h"
+#include "platform/units.h"
+#include "../common/tempdir.h"
+
+namespace {
+
+constexpr int LD = DIN_LD;
+
+struct M100 {
+  std::vector<double> a = std::vector<double>(std::size_t(LD) * LD, 0.0);
+  double& operator()(int i, int j) { return a[std::size_t(i - 1) + std::size_t(j - 1) * LD]; }
+  double* data() { return a.data(); }
+};
+
+// An m x n matrix of rank r: the product of an m x r and an r x n random matrix.
+M100 of_rank(int m, int n, int r, std::mt19937& g) {
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  std::vector<double> p(std::size_t(m) * r), q(std::size_t(r) * n);
+  for (double& x : p) x = u(g);
+  for (double& x : q) x = u(g);
+  M100 a;
+  for (int i = 1; i <= m; ++i)
+    for (int j = 1; j <= n; ++j) {
+      double s = 0.0;
+      for (int k = 0; k < r; ++k) s += p[std::size_t(i - 1) * r + k] * q[std::size_t(k) * n + (j - 1)];
+      a(i, j) = s;
+    }
+  return a;
+}
+
+TEST(Linear, RandomNonsingularSystemsUpToFiftyUnknowns) {
+  std::mt19937 g(7);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  for (int n : {1, 2, 5, 17, 50}) {
+    M100 a, keep;
+    std::vector<double> b(static_cast<std::size_t>(n));
+    for (int i = 1; i <= n; ++i) {
+      for (int j = 1; j <= n; ++j) a(i, j) = u(g);
+      b[std::size_t(i - 1)] = a(i, n + 1) = u(g);
+    }
+    keep = a;
+    int ivet[LD], rank = 0;
+    double piv = 0.0;
+    LINEAR(a.data(), LD, LD, n, n, 1, ivet, rank, piv);
+    ASSERT_EQ(rank, n);
+    std::vector<double> x(static_cast<std::size_t>(n));
+    for (int k = 1; k <= n; ++k) x[std::size_t(ivet[k - 1] - 1)] = a(k, n + 1);
+    double rn = 0.0, bn = 0.0;
+    for (int i = 1; i <= n; ++i) {
+      double s = -b[std::size_t(i - 1)];
+      for (int j = 1; j <= n; ++j) s += keep(i, j) * x[std::size_t(j - 1)];
+      rn += s * s;
+      bn += b[std::size_t(i - 1)] * b[std::size_t(i - 1)];
+    }
+    EXPECT_LT(std::sqrt(rn / bn), 1e-10) << n << " unknowns";
+  }
+}
+
+TEST(Linear, MatricesOfKnownRankAndTheirFreeUnknowns) {
+  std::mt19937 g(11);
+  struct Case {
+    int m, n, r;
+  };
+  for (Case c : {Case{2, 3, 2}, Case{4, 6, 3}, Case{6, 4, 2}, Case{10, 12, 7}, Case{3, 3, 1}}) {
+    for (int k : {0, -20, 30}) {
+      M100 a = of_rank(c.m, c.n, c.r, g);
+      M100 keep = a;
+      for (double& x : a.a) x = std::ldexp(x, k);
+      int ivet[LD], rank = 0;
+      double piv = 0.0;
+      LINEAR(a.data(), LD, LD, c.m, c.n, 0, ivet, rank, piv);
+      EXPECT_EQ(rank, c.r) << c.m << "x" << c.n << " scaled by 2^" << k;
+      // Every unknown once; rows 1..r give the pivoted unknowns through the free ones:
+      // each column of the original matrix is the combination the rows say.
+      std::vector<int> seen(std::size_t(c.n) + 1, 0);
+      for (int j = 0; j < c.n; ++j) ++seen[std::size_t(ivet[j])];
+      for (int j = 1; j <= c.n; ++j) EXPECT_EQ(seen[std::size_t(j)], 1);
+      for (int f = c.r + 1; f <= c.n; ++f)
+        for (int i = 1; i <= c.m; ++i) {
+          double s = keep(i, ivet[f - 1]);
+          for (int k2 = 1; k2 <= c.r; ++k2) s -= std::ldexp(a(k2, f), 0) * keep(i, ivet[k2 - 1]);
+          EXPECT_NEAR(s, 0.0, 1e-9) << "free unknown " << ivet[f - 1];
+        }
+    }
+  }
+}
+
+TEST(Linear, EdgeCases) {
+  int ivet[LD], rank = -1;
+  double piv = -1.0;
+  M100 a;
+  // No unknowns or no equations: rank 0, the identity order, the pivot untouched.
+  LINEAR(a.data(), LD, LD, 0, 3, 0, ivet, rank, piv);
+  EXPECT_EQ(rank, 0);
+  EXPECT_EQ(ivet[2], 3);
+  EXPECT_EQ(piv, -1.0);
+  // An all-zero block: rank 0, pivot 0.
+  LINEAR(a.data(), LD, LD, 2, 2, 0, ivet, rank, piv);
+  EXPECT_EQ(rank, 0);
+  EXPECT_EQ(piv, 0.0);
+  // Ties: the lower row wins, then the lower column.
+  M100 t;
+  t(1, 1) = 1.0;
+  t(1, 2) = -3.0;
+  t(2, 1) = 3.0;
+  t(2, 2) = 3.0;
+  LINEAR(t.data(), LD, LD, 2, 2, 0, ivet, rank, piv);
+  EXPECT_EQ(rank, 2);
+  EXPECT_EQ(ivet[0], 2);  // row 1, column 2 came first among the three of magnitude 3
+  // A redundant equation: rank M - 1, the last row left below the tolerance.
+  M100 j;
+  j(1, 1) = 1.0, j(1, 2) = 2.0, j(1, 3) = 0.5;
+  j(2, 1) = 2.0, j(2, 2) = 4.0, j(2, 3) = 1.0;
+  LINEAR(j.data(), LD, LD, 2, 3, 0, ivet, rank, piv);
+  EXPECT_EQ(rank, 1);
+  EXPECT_LT(std::fabs(j(2, 2)) + std::fabs(j(2, 3)), 1e-14);
+}
+
+// The four Penrose conditions of X for A (m x n), and A unchanged.
+void penrose(M100& a, int m, int n, bool weighted) {
+  M100 keep = a, x;
+  double pesi[LD];
+  if (weighted)
+    WPSEUDO(a.data(), m, x.data(), n, pesi, LD);
+  else
+    PSEUDO(a.data(), x.data(), m, n, LD);
+  for (int i = 1; i <= m; ++i)
+    for (int j = 1; j <= n; ++j) EXPECT_NEAR(a(i, j), keep(i, j), 1e-15 * (1 + std::fabs(keep(i, j))));
+  auto mul = [](M100& p, M100& q, int r, int k, int c) {
+    M100 o;
+    for (int i = 1; i <= r; ++i)
+      for (int j = 1; j <= c; ++j) {
+        double s = 0.0;
+        for (int l = 1; l <= k; ++l) s += p(i, l) * q(l, j);
+        o(i, j) = s;
+      }
+    return o;
+  };
+  M100 ax = mul(a, x, m, n, m), xa = mul(x, a, n, m, n);
+  M100 axa = mul(ax, a, m, m, n), xax = mul(xa, x, n, n, m);
+  for (int i = 1; i <= m; ++i)
+    for (int j = 1; j <= n; ++j) EXPECT_NEAR(axa(i, j), a(i, j), 1e-8);
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= m; ++j) EXPECT_NEAR(xax(i, j), x(i, j), 1e-8 * (1 + std::fabs(x(i, j))));
+  if (!weighted) {
+    for (int i = 1; i <= m; ++i)
+      for (int j = 1; j <= m; ++j) EXPECT_NEAR(ax(i, j), ax(j, i), 1e-8);
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) EXPECT_NEAR(xa(i, j), xa(j, i), 1e-8);
+  } else {
+    // With the column weights W the weighted inverse is W^-1 (A W^-1)+: A X stays
+    // symmetric, and W X A W^-1 is.
+    for (int i = 1; i <= m; ++i)
+      for (int j = 1; j <= m; ++j) EXPECT_NEAR(ax(i, j), ax(j, i), 1e-8);
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j)
+        EXPECT_NEAR(pesi[i - 1] * xa(i, j) / pesi[j - 1], pesi[j - 1] * xa(j, i) / pesi[i - 1], 1e-8);
+  }
+}
+
+TEST(Pseudo, PenroseConditionsOnFullAndDeficientRank) {
+  std::mt19937 g(3);
+  struct Case {
+    int m, n, r;
+  };
+  for (Case c : {Case{2, 3, 2}, Case{2, 5, 2}, Case{4, 4, 4}, Case{4, 6, 3}, Case{5, 3, 2}}) {
+    for (bool w : {false, true}) {
+      M100 a = of_rank(c.m, c.n, c.r, g);
+      // Columns of mixed scale, as lengths in m and angles in rad mix.
+      for (int i = 1; i <= c.m; ++i) a(i, 1) *= 0.01;
+      penrose(a, c.m, c.n, w);
+    }
+  }
+}
+
+TEST(Pseudo, SquareNonsingularGivesTheInverseAndAZeroMatrixGivesZero) {
+  M100 a, x;
+  a(1, 1) = 2.0, a(1, 2) = 1.0, a(2, 1) = 1.0, a(2, 2) = 3.0;
+  double pesi[LD];
+  WPSEUDO(a.data(), 2, x.data(), 2, pesi, LD);
+  EXPECT_NEAR(x(1, 1), 0.6, 1e-12);
+  EXPECT_NEAR(x(1, 2), -0.2, 1e-12);
+  EXPECT_NEAR(x(2, 2), 0.4, 1e-12);
+  M100 z, xz;
+  WPSEUDO(z.data(), 2, xz.data(), 3, pesi, LD);
+  for (double v : xz.a) EXPECT_EQ(v, 0.0);
+  for (int j = 0; j < 3; ++j) EXPECT_EQ(pesi[j], 1.0);
+}
+
+TEST(Fills, SetOnlyWhatTheyName) {
+  M100 a;
+  RMFILL(a.data(), 3, 2, 5.0, LD, LD);
+  int set = 0;
+  for (double v : a.a) set += v == 5.0;
+  EXPECT_EQ(set, 6);
+  EXPECT_EQ(a(3, 2), 5.0);
+  EXPECT_EQ(a(4, 1), 0.0);
+  int iv[10];
+  for (int& x : iv) x = -1;
+  IFIL01(iv, 10, 5);
+  EXPECT_EQ(iv[4], 5);
+  EXPECT_EQ(iv[5], -1);
+  std::vector<int> im(12, 0);
+  IMFILLB(im.data(), 3, 4, 9);
+  for (int v : im) EXPECT_EQ(v, 9);
+  double w[3] = {7, 7, 7}, p[LD * 2] = {}, u[2] = {1, 2};
+  MOLTMAT(p, u, 3, 0, w, LD);
+  EXPECT_EQ(w[0], 0.0);
+  EXPECT_EQ(w[2], 0.0);
+  p[0] = 1.0, p[LD] = 3.0;
+  MOLTMAT(p, u, 1, 2, w, LD);
+  EXPECT_EQ(w[0], 7.0);
+}
+
+TEST(Fills, VectorDumpRecords) {
+  const auto old = std::filesystem::current_path();
+  const auto dir = test_common::enter_temp_dir("varlo_dyn_dump_");
+  const double v[2] = {1.5, -2.0};
+  bool err = false;
+  fio::open(101, "dump.txt", "SEQUENTIAL", "FORMATTED", "UNKNOWN");
+  W_VETR(101, v, 100, 0, " DJAC :", true, err, 7);
+  W_VETR(101, v, 100, 2, " DJAC :", false, err, 7);  // switched off: nothing
+  W_VETR(101, v, 100, 2, " DJAC :", true, err, 7);
+  fio::close(101);
+  EXPECT_FALSE(err);
+  std::vector<std::string> lines;
+  fio::open(101, "dump.txt", "SEQUENTIAL", "FORMATTED", "OLD");
+  std::string l;
+  while (fio::read_line(101, l) == 0) lines.push_back(l);
+  fio::close(101);
+  ASSERT_EQ(lines.size(), 4u + 6u);
+  EXPECT_EQ(lines[0], "");
+  EXPECT_EQ(lines[1], " DJAC :");
+  EXPECT_EQ(lines[2], "");
+  EXPECT_EQ(lines[3], "");
+  EXPECT_DOUBLE_EQ(std::stod(lines[7]), 1.5);
+  EXPECT_DOUBLE_EQ(std::stod(lines[8]), -2.0);
+  test_common::leave_temp_dir(old, dir);
+}
+
+}  // namespace
