@@ -604,3 +604,17 @@ TEST_F(Tools, QueryOnTheProfileTakesTheEarlierOfTwoNearRecords) {
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_EQ(box(0).substr(0, 31), "ANGOLO CAMMA        =    10.000");
 }
+
+TEST_F(Tools, ValidResultsWithoutTheDriversForcesOpenNoStressWindow) {
+  camma(13, [](double) { return Moto{0, 0, 0}; });
+  RESET_DATISCELTA();
+  DATISCELTA.FLAGLEGGE = LOGICO(true);
+  DATISCELTA.NMOV = 1;
+  CINETOSTATICA_OK = true;
+  traca("C");
+  CINETOSTATICA_OK = false;
+  bool aperta = true;
+  ISWINDOWCAMMEOPEN(aperta);
+  EXPECT_FALSE(aperta);
+  EXPECT_EQ(boxes().size(), 1u);  // only the question of G: no file reported missing
+}
