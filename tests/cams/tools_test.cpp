@@ -68,7 +68,9 @@ class Tools : public Dir, public ConRegistratore {
     platform::script_keys().install();
     S = StatoTraca{};
     RESET_DATAB();
+    reset_leginp();
     DATAB.LIVELLO = 1;
+    CINETOSTATICA_OK = false;
     ORA_PLOT_FISSA = OraPlot{2026, 12, 27, 3, 30, 0};
   }
   void TearDown() override {
@@ -76,6 +78,7 @@ class Tools : public Dir, public ConRegistratore {
     EXPECT_TRUE(ui.file_answers.empty());
     EXPECT_EQ(platform::script_keys().pending(), 0u);
     ORA_PLOT_FISSA.reset();
+    CINETOSTATICA_OK = false;
     Dir::TearDown();
   }
   // Translating roller D 20, T 50, clockwise at WD deg/s, N samples over 360 degrees.
@@ -612,7 +615,6 @@ TEST_F(Tools, ValidResultsWithoutTheDriversForcesOpenNoStressWindow) {
   DATISCELTA.NMOV = 1;
   CINETOSTATICA_OK = true;
   traca("C");
-  CINETOSTATICA_OK = false;
   bool aperta = true;
   ISWINDOWCAMMEOPEN(aperta);
   EXPECT_FALSE(aperta);
