@@ -16,7 +16,9 @@
 #include "cams/plotcamma.h"
 #include "cams/sollecit.h"
 #include "cams/spinta.h"
+#include "app/fileio.h"
 #include "app/frame.h"
+#include "app/scratch.h"
 #include "app/state.h"
 #include "kinetostatics/cineto.h"
 #include "kinetostatics/missing.h"
@@ -50,6 +52,8 @@ const float* colonna(int k) { return COLONNA_TRACA(k); }
 void sollecitazioni(bool calcola, int UPROF) {
   if (!CINETOSTATICA_OK || DATISCELTA.FLAGLEGGE == 0) return;
   if (calcola) WRITEFILESFORZEPRESSIONI_CAMME(DATISCELTA.NMOV, UPROF);
+  // Nothing computed (no unknowns carry the driver's action): no diagrams to show.
+  if (!LEXIST2(NOMESPINTA.trimmed())) return;
   OPENWINDOWCAMME();
   DISEGNAFORZEPRESSIONI(true, 0);
 }

@@ -1,6 +1,8 @@
 // The follower sketch, the dimensions, the follower at a profile point, and the stress
 // diagrams of the second window, on a recording device.
+#include <cstdio>
 #include <fstream>
+#include <sstream>
 
 #include "../graphics/recorder.h"
 #include "app/frame.h"
@@ -175,13 +177,21 @@ TEST_F(Drawings, FollowerAtAProfilePoint) {
 }
 
 TEST_F(Drawings, PlotFollowerDrawsAsTheScreenOne) {
-  // Count of pen-down strokes on the plot against the screen's segments, per kind.
+  // Every line the screen draws has its pen-down stroke on the plot, in the same order
+  // and at the same place (mapped onto the sheet); R 0 adds the plot's ten chords of a
+  // circle of no size.
   ORA_PLOT_FISSA = OraPlot{2026, 12, 27, 3, 30, 0};
-  const std::vector<float> dati[4] = {{20, 50, 0, 5}, {50, 0, 90}, {20, 100, 30, 10, 60}, {10, 100, 30, 10}};
-  for (int k = 1; k <= 4; ++k) {
-    SCOPED_TRACE(k);
-    SET_INPUTDATI_CEDENTE(k, dati[k - 1]);
-    SET_TIPO_CEDENTE(k);
+  struct Caso {
+    int kind;
+    float R, T, AT, E, ANG;
+    std::size_t in_piu;
+  };
+  const Caso casi[] = {{1, 10, 50, 0, 5, 90, 0},  {2, 0, 50, 30, 0, 10, 0}, {3, 10, 100, 30, 60, 150, 0},
+                       {4, 5, 100, 30, 0, 150, 0}, {1, 0, 50, 0, 5, 90, 10}, {3, 0, 100, 30, 60, 150, 10}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.kind * 100 + int(c.in_piu));
+    SET_TIPO_CEDENTE(c.kind);
+    SET_NEW_COMMON(c.kind, c.R, c.T, c.AT, c.E, c.ANG, 1);
     reg.pulisci();
     SWINDO(0, 1, 0, 1);
     VWINDO(-200, 400, -200, 400);
@@ -198,10 +208,37 @@ TEST_F(Drawings, PlotFollowerDrawsAsTheScreenOne) {
     ENDPL();
     std::ifstream f(dir / "f.plt");
     std::string all((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    int pd = 0;
-    for (std::size_t p = all.find("PD"); p != std::string::npos; p = all.find("PD", p + 2)) ++pd;
-    EXPECT_GE(pd, 1);
-    EXPECT_GT(reg.segmenti.size(), 0u);
+    std::istringstream righe(all.substr(all.rfind("SP3")));
+    // Pen positions of the strokes, absolute ("PA") or relative ("PR") moves followed.
+    std::vector<std::pair<double, double>> pd;
+    bool relativo = false;
+    double px = 0, py = 0;
+    for (std::string l; std::getline(righe, l);) {
+      if (l.find("PR") != std::string::npos) relativo = true;
+      if (l.find("PA") != std::string::npos) relativo = false;
+      int x = 0, y = 0;
+      const bool giu = std::sscanf(l.c_str(), "PD%d,%d", &x, &y) == 2;
+      if (!giu && std::sscanf(l.c_str(), "PU%d,%d", &x, &y) != 2) continue;
+      px = relativo ? px + x : x;
+      py = relativo ? py + y : y;
+      if (giu) pd.emplace_back(px, py);
+    }
+    ASSERT_EQ(pd.size(), reg.segmenti.size() + c.in_piu);
+    if (c.in_piu) continue;
+    // The sheet's map, axis by axis, from the first stroke and one that differs from it.
+    const auto& s0 = reg.segmenti[0];
+    std::size_t jx = 1, jy = 1;
+    while (jx < pd.size() && std::fabs(reg.segmenti[jx].x2 - s0.x2) < 1) ++jx;
+    while (jy < pd.size() && std::fabs(reg.segmenti[jy].y2 - s0.y2) < 1) ++jy;
+    ASSERT_LT(jx, pd.size());
+    ASSERT_LT(jy, pd.size());
+    const double sx = (pd[jx].first - pd[0].first) / (reg.segmenti[jx].x2 - s0.x2);
+    const double sy = (pd[jy].second - pd[0].second) / (reg.segmenti[jy].y2 - s0.y2);
+    EXPECT_NEAR(sx, 2685 * 4.02 / 400, 0.05);
+    for (std::size_t i = 0; i < pd.size(); ++i) {
+      EXPECT_NEAR(pd[i].first, pd[0].first + sx * (reg.segmenti[i].x2 - s0.x2), 1.5) << i;
+      EXPECT_NEAR(pd[i].second, pd[0].second + sy * (reg.segmenti[i].y2 - s0.y2), 1.5) << i;
+    }
   }
   ORA_PLOT_FISSA.reset();
 }

@@ -5,6 +5,7 @@
 #include "../graphics/recorder.h"
 #include "../kinematics/kin_fixtures.h"
 #include "cams/defced.h"
+#include "cams/prof.h"
 #include "cams/prof2.h"
 #include "diagrams/output1.h"
 #include "kinematics/speed.h"
@@ -226,5 +227,53 @@ TEST_F(CamRoad, ToolsOfTheRockerCam) {
     const std::string c = "hp2xx -q -m eps -f " + (dir / "out.eps").string() + " " + (dir / "rocker.plt").string() +
                           " >/dev/null 2>&1";
     EXPECT_EQ(std::system(c.c_str()), 0);
+    EXPECT_GT(std::filesystem::file_size(dir / "out.eps"), 1000u);
   }
+}
+
+TEST_F(CamRoad, RefinedDriverLawIsTabulatedAgain) {
+  // The crank's own law profiled (a rocker follower on a turning driver); W halves the
+  // point spacing by tabulating the law again with the finer step.
+  DEFCED = Defced{};
+  SET_COMMENT("#");
+  SET_LARGHEZZA_CONTATTO(1);
+  SET_MATERIALI_DEFAULT();
+  analyse();
+  ALLPOS(false, 1);
+  DATISCELTA.FLAGLEGGE = LOGICO(true);
+  DATISCELTA.NMOV = 1;
+  auto& ui = platform::script_ui();
+  ui.dialog_set_checked(1287, true);
+  ui.dialog_set_text(1266, "20");
+  ui.dialog_set_text(1289, "80");
+  ui.dialog_set_text(1290, "0");
+  ui.dialog_set_text(1291, "120");
+  ui.dialog_set_text(1292, "60");
+  ui.dialog_press(1334);
+  keys("W");
+  ui.dialog_set_text(1353, "2.0");
+  ui.dialog_press(1);
+  ui.file_answers.push_back("");  // no file
+  keys("G");
+  ui.box_answers.push_back(platform::IDYES);
+  int esito = -1;
+  PROF(true, 1, 2, TMAX, UNITINP.NUNIT(1), esito);
+  EXPECT_EQ(esito, 2);
+  // The step scaled by the answer over the largest distance the dialog showed.
+  double dmax = 0;
+  for (const auto& dl : ui.dialogs)
+    for (const auto& c : dl.at_start)
+      if (dl.id == 174 && c.id == 1353) dmax = std::stod(c.text);
+  ASSERT_GT(dmax, 2);
+  EXPECT_NEAR(LEGINP.PASSO(1), PASSO * 2 / dmax, 1e-5);
+  std::vector<RecordProfilo> p;
+  passo_punti(p);
+  // The law is tabulated to its end time, two turns of the cam.
+  EXPECT_EQ(p.size(), std::size_t(std::lround(2 * TMAX / LEGINP.PASSO(1))) + 1);
+  // The driver's file holds the new tabulation, one record per profile record.
+  fio::rewind(UNITINP.NUNIT(1));
+  std::size_t n = 0;
+  float m[4];
+  while (fio::read_record_into(UNITINP.NUNIT(1), m, sizeof m) == 0) ++n;
+  EXPECT_EQ(n, p.size());
 }

@@ -68,7 +68,9 @@ class Tools : public Dir, public ConRegistratore {
     platform::script_keys().install();
     S = StatoTraca{};
     RESET_DATAB();
+    reset_leginp();
     DATAB.LIVELLO = 1;
+    CINETOSTATICA_OK = false;
     ORA_PLOT_FISSA = OraPlot{2026, 12, 27, 3, 30, 0};
   }
   void TearDown() override {
@@ -76,6 +78,7 @@ class Tools : public Dir, public ConRegistratore {
     EXPECT_TRUE(ui.file_answers.empty());
     EXPECT_EQ(platform::script_keys().pending(), 0u);
     ORA_PLOT_FISSA.reset();
+    CINETOSTATICA_OK = false;
     Dir::TearDown();
   }
   // Translating roller D 20, T 50, clockwise at WD deg/s, N samples over 360 degrees.
@@ -357,7 +360,9 @@ TEST_F(Tools, DxfOfTheProfileReadBack) {
   EXPECT_EQ(t[t.size() - 3], "ENDSEC");
   EXPECT_EQ(t.back(), "EOF");
   // Read by an independent reader when one is installed.
-  if (std::system("python3 -c 'import ezdxf' >/dev/null 2>&1") == 0) {
+  // Debian's interpreter, where python3-ezdxf installs the reader.
+  const std::string python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+  if (std::system((python + " -c 'import ezdxf' >/dev/null 2>&1").c_str()) == 0) {
     const std::string py =
         "import ezdxf,sys\n"
         "d=ezdxf.readfile(sys.argv[1]);m=d.modelspace()\n"
@@ -366,7 +371,7 @@ TEST_F(Tools, DxfOfTheProfileReadBack) {
         "v=list(p[0].vertices);assert len(v)==5 and abs(v[0].dxf.location[0]-40)<1e-6\n"
         "assert len(l)==1 and l[0].dxf.layer=='0' and tuple(l[0].dxf.end)[:2]==(0,0)\n";
     std::ofstream((dir / "leggi.py").string()) << py;
-    const std::string c = "python3 " + (dir / "leggi.py").string() + " " + (dir / "Profilo.DXF").string();
+    const std::string c = python + " " + (dir / "leggi.py").string() + " " + (dir / "Profilo.DXF").string();
     EXPECT_EQ(std::system(c.c_str()), 0);
   }
   // A file that cannot be written.
@@ -601,4 +606,17 @@ TEST_F(Tools, QueryOnTheProfileTakesTheEarlierOfTwoNearRecords) {
   ASSERT_TRUE(POSIZIONE_TRACA(umoto, U_PROFILO, 10));
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_EQ(box(0).substr(0, 31), "ANGOLO CAMMA        =    10.000");
+}
+
+TEST_F(Tools, ValidResultsWithoutTheDriversForcesOpenNoStressWindow) {
+  camma(13, [](double) { return Moto{0, 0, 0}; });
+  RESET_DATISCELTA();
+  DATISCELTA.FLAGLEGGE = LOGICO(true);
+  DATISCELTA.NMOV = 1;
+  CINETOSTATICA_OK = true;
+  traca("C");
+  bool aperta = true;
+  ISWINDOWCAMMEOPEN(aperta);
+  EXPECT_FALSE(aperta);
+  EXPECT_EQ(boxes().size(), 1u);  // only the question of G: no file reported missing
 }
