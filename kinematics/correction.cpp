@@ -1,6 +1,8 @@
 #include "kinematics/correction.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "app/messages.h"
@@ -17,7 +19,27 @@ bool valid_node(int n) { return n >= 1 && n <= MAXNODI; }
 
 bool frame_kind(int k) { return k == 1 || k == 2 || k == 3 || k == 8 || k == 11; }
 
+// The last components (bit patterns: +0 and -0 give different angles) and angle of
+// each vector. All zeros to begin with, as atan2(+0, +0) is +0.
+struct AngleMemo {
+  FArray<uint64_t, Dim<1, 204>> y, x;
+  FArray<double, Dim<1, 204>> angle;
+};
+AngleMemo angle_memo;
+
 }  // namespace
+
+double KIN_ATAN2(int V, double Y, double X) {
+  if (V < 1 || V > 204) return DATAN3(Y, X, 0.0);
+  auto& m = angle_memo;
+  const uint64_t y = std::bit_cast<uint64_t>(Y), x = std::bit_cast<uint64_t>(X);
+  if (m.y(V) != y || m.x(V) != x) {
+    m.y(V) = y;
+    m.x(V) = x;
+    m.angle(V) = DATAN3(Y, X, 0.0);
+  }
+  return m.angle(V);
+}
 
 void INCOGN(const double* SOLUZ) {
   auto& C = DATAC;
@@ -73,7 +95,7 @@ void D1D2D3(VetArray& ANGLE) {
       }
     }
     // 3. Direction of the positive sense.
-    ANGLE(v) = DATAN3(V.DELTAY(v) * V.MODULO(v), V.DELTAX(v) * V.MODULO(v), ANGLE(v));
+    ANGLE(v) = KIN_ATAN2(v, V.DELTAY(v) * V.MODULO(v), V.DELTAX(v) * V.MODULO(v));
     // 4. Exact length of a constant-length vector.
     if (code != 3 && code != 5 && code != 8 && code != 9 && code != 10 && code != 11) {
       if (V.MODULO(v) == 0.0) {
