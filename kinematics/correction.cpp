@@ -9,6 +9,7 @@
 #include "guides/geometry.h"
 #include "guides/guide.h"
 #include "kinematics/kinstate.h"
+#include "kinematics/succession.h"
 #include "model/datab.h"
 #include "model/datac.h"
 #include "model/geometry.h"
@@ -16,8 +17,6 @@
 namespace {
 
 bool valid_node(int n) { return n >= 1 && n <= MAXNODI; }
-
-bool frame_kind(int k) { return k == 1 || k == 2 || k == 3 || k == 8 || k == 11; }
 
 // The last components (bit patterns: +0 and -0 give different angles) and angle of
 // each vector. All zeros to begin with, as atan2(+0, +0) is +0.
@@ -125,43 +124,25 @@ void D1D2D3(VetArray& ANGLE) {
 }
 
 bool RICALC() {
-  auto& C = DATAC;
   auto& V = KINVET;
   const int L = DATAB.LIVELLO;
   auto& X = DATAB.XSOL;
   auto& Y = DATAB.YSOL;
-  for (int k = 2; k <= C.NUMSN; ++k) {
-    const int b = C.SN(1, k);
-    if (b == 0) break;
-    if (!valid_node(b)) continue;
-    if (frame_kind(DATAB.KOD(b, L))) continue;
-    if (C.SN(2, k) != C.SN(2, k - 1)) continue;
-    // Placed from the following frame node of the same loop, else from the previous node.
-    int a = C.SN(1, k - 1);
-    if (k + 1 <= C.NUMSN) {
-      const int n = C.SN(1, k + 1);
-      if (valid_node(n) && frame_kind(DATAB.KOD(n, L)) && C.SN(2, k + 1) == C.SN(2, k)) a = n;
-    }
-    int j = 0, sign = 0;
-    for (int w = 1; w <= C.NUMVET && j == 0; ++w) {
-      if (C.MATEST(1, w) == b && C.MATEST(2, w) == a) {
-        j = w;
-        sign = -1;
-      } else if (C.MATEST(1, w) == a && C.MATEST(2, w) == b) {
-        j = w;
-        sign = 1;
-      }
-    }
-    if (j == 0 || !valid_node(a)) {
-      ERRORE(" ERRORE IN RICALC");
-      return false;
-    }
+  static SuccWalk walk;
+  const SuccWalk& W = SUCC_WALK_NOW(walk, false);
+  for (int i = 1; i <= W.n; ++i) {
+    const SuccStep& t = W.step(i);
+    const int a = t.from, b = t.node, j = t.vec, sign = t.sign;
     X(b) = float(double(X(a)) + sign * V.DELTAX(j));
     Y(b) = float(double(Y(a)) + sign * V.DELTAY(j));
     for (int n = DATAB.PUUG(b, L), guard = 0; valid_node(n) && guard < MAXNODI; n = DATAB.PUUG(n, L), ++guard) {
       X(n) = X(b);
       Y(n) = Y(b);
     }
+  }
+  if (W.fails) {
+    ERRORE(" ERRORE IN RICALC");
+    return false;
   }
   return true;
 }
