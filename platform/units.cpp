@@ -537,6 +537,21 @@ int read_record_into(int unit, void* data, std::size_t bytes, std::size_t* got) 
   if (u->formatted) return IOS_WRONG_FORM;
   if (int s = prepare_read(*u)) return s;
   int64_t start = u->pos;
+#if defined(__GLIBC__)
+  // A whole record that fits, already in the stream's buffer, is taken from there (the
+  // buffer pointers getc_unlocked reads too); anything else goes the way below.
+  if (const std::size_t avail = std::size_t(u->f->_IO_read_end - u->f->_IO_read_ptr); avail >= 8) {
+    const auto* p = reinterpret_cast<const unsigned char*>(u->f->_IO_read_ptr);
+    const uint32_t n = le32(p);
+    if (n <= bytes && std::size_t(n) + 8 <= avail && le32(p + 4 + n) == n) {
+      if (n) std::memcpy(data, p + 4, n);
+      u->f->_IO_read_ptr += std::size_t(n) + 8;
+      if (got) *got = n;
+      record_passed(*u, n, start);
+      return 0;
+    }
+  }
+#endif
   uint32_t len = 0;
   if (int s = record_head(*u, len)) return s;
   // A record that fits is read with its trailing count in one piece.
