@@ -1,12 +1,15 @@
 #include "kinematics/correction.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "app/messages.h"
 #include "guides/geometry.h"
 #include "guides/guide.h"
 #include "kinematics/kinstate.h"
+#include "kinematics/succession.h"
 #include "model/datab.h"
 #include "model/datac.h"
 #include "model/geometry.h"
@@ -15,9 +18,27 @@ namespace {
 
 bool valid_node(int n) { return n >= 1 && n <= MAXNODI; }
 
-bool frame_kind(int k) { return k == 1 || k == 2 || k == 3 || k == 8 || k == 11; }
+// The last components (bit patterns: +0 and -0 give different angles) and angle of
+// each vector. All zeros to begin with, as atan2(+0, +0) is +0.
+struct AngleMemo {
+  FArray<uint64_t, Dim<1, 204>> y, x;
+  FArray<double, Dim<1, 204>> angle;
+};
+AngleMemo angle_memo;
 
 }  // namespace
+
+double KIN_ATAN2(int V, double Y, double X) {
+  if (V < 1 || V > 204) return DATAN3(Y, X, 0.0);
+  auto& m = angle_memo;
+  const uint64_t y = std::bit_cast<uint64_t>(Y), x = std::bit_cast<uint64_t>(X);
+  if (m.y(V) != y || m.x(V) != x) {
+    m.y(V) = y;
+    m.x(V) = x;
+    m.angle(V) = DATAN3(Y, X, 0.0);
+  }
+  return m.angle(V);
+}
 
 void INCOGN(const double* SOLUZ) {
   auto& C = DATAC;
@@ -73,7 +94,7 @@ void D1D2D3(VetArray& ANGLE) {
       }
     }
     // 3. Direction of the positive sense.
-    ANGLE(v) = DATAN3(V.DELTAY(v) * V.MODULO(v), V.DELTAX(v) * V.MODULO(v), ANGLE(v));
+    ANGLE(v) = KIN_ATAN2(v, V.DELTAY(v) * V.MODULO(v), V.DELTAX(v) * V.MODULO(v));
     // 4. Exact length of a constant-length vector.
     if (code != 3 && code != 5 && code != 8 && code != 9 && code != 10 && code != 11) {
       if (V.MODULO(v) == 0.0) {
@@ -103,43 +124,25 @@ void D1D2D3(VetArray& ANGLE) {
 }
 
 bool RICALC() {
-  auto& C = DATAC;
   auto& V = KINVET;
   const int L = DATAB.LIVELLO;
   auto& X = DATAB.XSOL;
   auto& Y = DATAB.YSOL;
-  for (int k = 2; k <= C.NUMSN; ++k) {
-    const int b = C.SN(1, k);
-    if (b == 0) break;
-    if (!valid_node(b)) continue;
-    if (frame_kind(DATAB.KOD(b, L))) continue;
-    if (C.SN(2, k) != C.SN(2, k - 1)) continue;
-    // Placed from the following frame node of the same loop, else from the previous node.
-    int a = C.SN(1, k - 1);
-    if (k + 1 <= C.NUMSN) {
-      const int n = C.SN(1, k + 1);
-      if (valid_node(n) && frame_kind(DATAB.KOD(n, L)) && C.SN(2, k + 1) == C.SN(2, k)) a = n;
-    }
-    int j = 0, sign = 0;
-    for (int w = 1; w <= C.NUMVET && j == 0; ++w) {
-      if (C.MATEST(1, w) == b && C.MATEST(2, w) == a) {
-        j = w;
-        sign = -1;
-      } else if (C.MATEST(1, w) == a && C.MATEST(2, w) == b) {
-        j = w;
-        sign = 1;
-      }
-    }
-    if (j == 0 || !valid_node(a)) {
-      ERRORE(" ERRORE IN RICALC");
-      return false;
-    }
+  static SuccWalk walk;
+  const SuccWalk& W = SUCC_WALK_NOW(walk, false);
+  for (int i = 1; i <= W.n; ++i) {
+    const SuccStep& t = W.step(i);
+    const int a = t.from, b = t.node, j = t.vec, sign = t.sign;
     X(b) = float(double(X(a)) + sign * V.DELTAX(j));
     Y(b) = float(double(Y(a)) + sign * V.DELTAY(j));
     for (int n = DATAB.PUUG(b, L), guard = 0; valid_node(n) && guard < MAXNODI; n = DATAB.PUUG(n, L), ++guard) {
       X(n) = X(b);
       Y(n) = Y(b);
     }
+  }
+  if (W.fails) {
+    ERRORE(" ERRORE IN RICALC");
+    return false;
   }
   return true;
 }

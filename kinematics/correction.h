@@ -2,6 +2,9 @@
 // Carrying a Newton-Raphson correction into the vectors and the node positions.
 #include "kinematics/system.h"
 
+// DATAN3(Y, X) of vector V's components, kept per vector: a vector whose components
+// have not changed since its last call gets the same angle without a new evaluation.
+double KIN_ATAN2(int V, double Y, double X);
 // MATINC from the solution column (SOLUZ[0] is unknown 1).
 void INCOGN(const double* SOLUZ);
 // Turns, stretches or moves along a guide every vector by MATINC, recomputes ANGLE,

@@ -6,6 +6,7 @@
 #include "guides/geometry.h"
 #include "guides/guide.h"
 #include "guides/pick.h"
+#include "kinematics/correction.h"
 #include "kinematics/kinstate.h"
 #include "laws/leginp.h"
 #include "model/accessors.h"
@@ -149,7 +150,7 @@ void STEEP1_VETTORI(bool FIRST) {
     if (code == 11) continue;
     const double Lv = V.MODULO(i);
     // The vector's present direction, needed only by a vector that turns with its class.
-    auto Cang = [&V, i, Lv]() { return DATAN3(V.DELTAY(i) * Lv, V.DELTAX(i) * Lv, 0.0); };
+    auto Cang = [&V, i, Lv]() { return KIN_ATAN2(i, V.DELTAY(i) * Lv, V.DELTAX(i) * Lv); };
     const int dip = C.INDDIP(i);
     const int d1 = C.NVINP(1, i), d2 = C.NVINP(2, i);
     if (dip < 0) {

@@ -6,6 +6,9 @@
 // same tables.
 #include <cstdint>
 
+#include "gears/gears.h"
+#include "model/datab.h"
+#include "model/datac.h"
 #include "platform/ftable.h"
 
 inline constexpr int KIN_MAXEQ = 230;   // equations of the kinematic system
@@ -63,7 +66,7 @@ inline Kinris KINRIS;
 inline float TEMPO = 0.0f;  // time of the current step, s
 
 // System size of the current level: 2 NUMLOOP + NUMPG + NINGR.
-int KIN_NEQ();
+inline int KIN_NEQ() { return 2 * DATAC.NUMLOOP + KINSYS.NUMPG + NINGR(DATAB.LIVELLO); }
 
 inline void RESET_KIN() {
   static const Kinvet v{};

@@ -5,6 +5,7 @@
 
 #include "guides/geometry.h"
 #include "guides/guide.h"
+#include "kinematics/correction.h"
 #include "kinematics/kinstate.h"
 #include "laws/leginp.h"
 #include "model/datab.h"
@@ -52,7 +53,7 @@ void NEWPOS() {
       V.MODULO(v) = std::sqrt(V.DELTAX(v) * V.DELTAX(v) + V.DELTAY(v) * V.DELTAY(v));
       continue;
     }
-    const double th = DATAN3(V.DELTAY(v) * V.MODULO(v), V.DELTAX(v) * V.MODULO(v), 0.0) + double(dA);
+    const double th = KIN_ATAN2(v, V.DELTAY(v) * V.MODULO(v), V.DELTAX(v) * V.MODULO(v)) + double(dA);
     const double len = V.MODULO(v) + double(dL);
     V.DELTAX(v) = std::cos(th) * len;
     V.DELTAY(v) = std::sin(th) * len;

@@ -27,6 +27,7 @@
 #include "kinematics/predict.h"
 #include "kinematics/records.h"
 #include "kinematics/solver.h"
+#include "kinematics/succession.h"
 #include "kinematics/system.h"
 #include "kinematics/unknowns.h"
 #include "kinematics/velacc.h"
@@ -262,6 +263,11 @@ void SPEED(int& RESULT, float& TOLL, int& MAXIT, bool& INTERROTTO, bool& ESCAPE_
 
   // 8.-10. Reference geometry and the run state.
   KIN_PREPARA();
+  // The node succession's walk of the run, dropped whichever way the run ends.
+  SUCC_PLAN_BEGIN();
+  struct PlanEnd {
+    ~PlanEnd() { SUCC_PLAN_END(); }
+  } plan_end;
   progress_scale();
   bool first = true;
   int failures = 0;

@@ -11,8 +11,6 @@
 #include "model/datac.h"
 #include "model/geometry.h"
 
-int KIN_NEQ() { return 2 * DATAC.NUMLOOP + KINSYS.NUMPG + NINGR(DATAB.LIVELLO); }
-
 double* JAC_COL(int c) { return &KINSYS.JAC(1, c); }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "platform/units.h"
 
 #include <fcntl.h>
+#include <sys/single_threaded.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -62,6 +63,24 @@ constexpr std::size_t STREAM_BUFFER = 64 * 1024;
 constexpr std::size_t PENDING = 16 * 1024;
 
 std::mutex g_mutex;
+
+// The unit table's lock. While the process has never had a second thread nothing can
+// race on the table, and the lock is not taken: the C library keeps the flag, and only
+// the calling thread could start another one, which no unit operation does.
+class UnitLock {
+ public:
+  UnitLock() : held_(!__libc_single_threaded) {
+    if (held_) g_mutex.lock();
+  }
+  ~UnitLock() {
+    if (held_) g_mutex.unlock();
+  }
+  UnitLock(const UnitLock&) = delete;
+  UnitLock& operator=(const UnitLock&) = delete;
+
+ private:
+  bool held_;
+};
 std::map<int, Unit> g_units;
 
 // The waiting records to the stream.
@@ -289,7 +308,7 @@ int open(int unit, std::string_view file, std::string_view access, std::string_v
     return IOS_BAD_SPECIFIER;
   if (!(ps.empty() || ps == "ASIS" || ps == "REWIND" || ps == "APPEND")) return IOS_BAD_SPECIFIER;
 
-  std::lock_guard lock(g_mutex);
+  UnitLock lock;
   // Opening a connected unit first closes its present connection.
   if (auto it = g_units.find(unit); it != g_units.end()) close_unit(it, false);
 
@@ -359,14 +378,14 @@ int close(int unit, std::string_view status) {
   if (unit < 0) return IOS_BAD_UNIT;
   std::string st = mode_text(status);
   if (!(st.empty() || st == "KEEP" || st == "DELETE")) return IOS_BAD_SPECIFIER;
-  std::lock_guard lock(g_mutex);
+  UnitLock lock;
   auto it = g_units.find(unit);
   if (it == g_units.end()) return 0;
   return close_unit(it, st == "DELETE");
 }
 
 void close_all() {
-  std::lock_guard lock(g_mutex);
+  UnitLock lock;
   while (!g_units.empty()) close_unit(g_units.begin(), false);
 }
 
@@ -375,7 +394,7 @@ int inquire_unit(int unit, UnitInfo& info) {
   info.access = "UNDEFINED";
   info.form = "UNDEFINED";
   if (unit < 0) return IOS_BAD_UNIT;
-  std::lock_guard lock(g_mutex);
+  UnitLock lock;
   Unit* u = find_unit(unit);
   if (!u) return 0;
   info.opened = true;
@@ -395,7 +414,7 @@ int inquire_file(std::string_view name, bool& exists, int& unit) {
   fs::file_status fst = fs::status(p, ec);
   exists = fs::exists(fst) && !fs::is_directory(fst);
   fs::path c = canonical_of(p);
-  std::lock_guard lock(g_mutex);
+  UnitLock lock;
   for (const auto& [n, u] : g_units) {
     if (u.canon == c) {
       unit = n;
@@ -407,7 +426,7 @@ int inquire_file(std::string_view name, bool& exists, int& unit) {
 
 int read_line(int unit, std::string& line) {
   line.clear();
-  std::lock_guard lock(g_mutex);
+  UnitLock lock;
   Unit* u = find_unit(unit);
   if (!u) return IOS_NOT_CONNECTED;
   if (!u->formatted) return IOS_WRONG_FORM;
@@ -435,7 +454,7 @@ int read_line(int unit, std::string& line) {
 }
 
 int write_line(int unit, std::string_view line) {
-  std::lock_guard lock(g_mutex);
+  UnitLock lock;
   Unit* u = find_unit(unit);
   if (!u) return IOS_NOT_CONNECTED;
   if (!u->formatted) return IOS_WRONG_FORM;
@@ -450,7 +469,7 @@ int write_line(int unit, std::string_view line) {
 
 int write_record(int unit, const void* data, std::size_t bytes) {
   if (bytes > std::size_t(INT32_MAX)) return IOS_BAD_RECORD;
-  std::lock_guard lock(g_mutex);
+  UnitLock lock;
   Unit* u = find_unit(unit);
   if (!u) return IOS_NOT_CONNECTED;
   if (u->formatted) return IOS_WRONG_FORM;
@@ -486,7 +505,7 @@ int write_record(int unit, const void* data, std::size_t bytes) {
 }
 
 int read_record(int unit, std::vector<std::byte>& data, std::size_t max_bytes) {
-  std::lock_guard lock(g_mutex);
+  UnitLock lock;
   Unit* u = find_unit(unit);
   if (!u) return IOS_NOT_CONNECTED;
   if (u->formatted) return IOS_WRONG_FORM;
@@ -512,12 +531,27 @@ int read_record(int unit, std::vector<std::byte>& data, std::size_t max_bytes) {
 
 int read_record_into(int unit, void* data, std::size_t bytes, std::size_t* got) {
   if (got) *got = 0;
-  std::lock_guard lock(g_mutex);
+  UnitLock lock;
   Unit* u = find_unit(unit);
   if (!u) return IOS_NOT_CONNECTED;
   if (u->formatted) return IOS_WRONG_FORM;
   if (int s = prepare_read(*u)) return s;
   int64_t start = u->pos;
+#if defined(__GLIBC__)
+  // A whole record that fits, already in the stream's buffer, is taken from there (the
+  // buffer pointers getc_unlocked reads too); anything else goes the way below.
+  if (const std::size_t avail = std::size_t(u->f->_IO_read_end - u->f->_IO_read_ptr); avail >= 8) {
+    const auto* p = reinterpret_cast<const unsigned char*>(u->f->_IO_read_ptr);
+    const uint32_t n = le32(p);
+    if (n <= bytes && std::size_t(n) + 8 <= avail && le32(p + 4 + n) == n) {
+      if (n) std::memcpy(data, p + 4, n);
+      u->f->_IO_read_ptr += std::size_t(n) + 8;
+      if (got) *got = n;
+      record_passed(*u, n, start);
+      return 0;
+    }
+  }
+#endif
   uint32_t len = 0;
   if (int s = record_head(*u, len)) return s;
   // A record that fits is read with its trailing count in one piece.
@@ -546,7 +580,7 @@ int read_record_into(int unit, void* data, std::size_t bytes, std::size_t* got) 
 }
 
 int backspace(int unit) {
-  std::lock_guard lock(g_mutex);
+  UnitLock lock;
   Unit* u = find_unit(unit);
   if (!u) return IOS_NOT_CONNECTED;
   if (!apply_cut(*u)) return IOS_IO_ERROR;
@@ -584,13 +618,13 @@ int backspace(int unit) {
 }
 
 bool at_start(int unit) {
-  std::lock_guard lock(g_mutex);
+  UnitLock lock;
   Unit* u = find_unit(unit);
   return u && u->pos == 0 && !u->eof;
 }
 
 int rewind(int unit) {
-  std::lock_guard lock(g_mutex);
+  UnitLock lock;
   Unit* u = find_unit(unit);
   if (!u) return IOS_NOT_CONNECTED;
   u->pos = 0;
@@ -602,7 +636,7 @@ int rewind(int unit) {
 }
 
 int flush(int unit) {
-  std::lock_guard lock(g_mutex);
+  UnitLock lock;
   Unit* u = find_unit(unit);
   if (!u) return IOS_NOT_CONNECTED;
   if (!apply_cut(*u)) return IOS_IO_ERROR;
@@ -611,7 +645,7 @@ int flush(int unit) {
 }
 
 int endfile(int unit) {
-  std::lock_guard lock(g_mutex);
+  UnitLock lock;
   Unit* u = find_unit(unit);
   if (!u) return IOS_NOT_CONNECTED;
   if (u->readonly) return IOS_IO_ERROR;

@@ -16,7 +16,9 @@
 #include "app/keys.h"
 #include "app/scratch.h"
 #include "kin_fixtures.h"
+#include "kinematics/correction.h"
 #include "kinematics/jamreport.h"
+#include "kinematics/nodemotion.h"
 #include "kinematics/speed.h"
 #include "laws/allpos.h"
 #include "model/equaut.h"
@@ -268,6 +270,22 @@ TEST_F(Speed, NodesNotJoinedAbandonTheRunAndLeaveNoResults) {
   EXPECT_EQ(texts().back(), " ERRORE IN RICALC");
   EXPECT_FALSE(fs::exists(NOMEXY.str()));
   EXPECT_FALSE(interrupted);
+}
+
+// A run takes the node succession's walk once; after it the routines walk the
+// succession as it stands again.
+TEST_F(Speed, AfterARunTheSuccessionIsWalkedAsItStands) {
+  four_bar();
+  OMEGA[1] = 1.0;
+  times(1.0f, 0.1f);
+  bool interrupted = true;
+  ASSERT_EQ(run(interrupted), SPEED_OK);
+  DATAC.SN(1, 2) = 4;
+  DATAC.SN(1, 3) = 3;
+  EXPECT_FALSE(RICALC());
+  EXPECT_EQ(texts().back(), " ERRORE IN RICALC");
+  EXPECT_FALSE(TAUGAM());
+  EXPECT_EQ(texts().back(), " ERRORE \"1\" NELLA SUB. \"TAUGAM\"");
 }
 
 TEST_F(Speed, EscapeStopsTheRunAndKeepsWhatWasWritten) {
