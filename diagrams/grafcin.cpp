@@ -15,6 +15,9 @@ namespace {
 constexpr const char* TAG_CURVE = "File: Grafcin2/[S]: curve()";
 constexpr const char* TAG_CURVEP = "File: Grafcin2/[S]: curvep()";
 constexpr float PI2 = 6.2831853f;
+// Times are stored in single precision: a step that falls on a band's boundary (0.9 s
+// read back as 0.89999998) still opens the next band.
+constexpr float BANDA_TOLL = 1.0e-4f;
 
 std::string i3(int v) { return fio::fmt_i(v, 3); }
 std::string g12(float v) { return fio::fmt_g(v, 12, 3); }
@@ -105,8 +108,6 @@ void RIGHE_SCR_OUT(int NODE, int LINK, float FSMOD, float FSM, RigaGraf* R, int&
       break;
     }
   }
-  // The x and y lines of the reversed kinds show negated extremes; the minimum and the
-  // mean appear in no line of these kinds.
 }
 
 void SCR_OUT(int& NODE, int LINK, float FSMOD, float FSM) {
@@ -238,7 +239,7 @@ void CURVEP(std::string_view FX, std::string_view FY) {
       float t = 0, t2 = 0;
       if (leggi2(u1, t, x) != 1 || leggi2(u2, t2, y) != 1) break;
       DRAWA(x, y);
-      if (float(k) * dt <= t - t0 && k + 1 <= 10) {
+      if (float(k) * dt <= t - t0 + BANDA_TOLL * dt && k + 1 <= 10) {
         ++k;
         INK(int16_t(COLORI[k - 1]));
       }

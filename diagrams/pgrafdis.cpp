@@ -280,7 +280,8 @@ void PCURVEP(std::string_view FX, std::string_view FY) {
       float t = 0, t2 = 0;
       if (leggi2(u1, t, x) != 1 || leggi2(u2, t2, y) != 1) break;
       PDRAW(x, y);
-      if (float(k) * dt <= t - t0 && k + 1 <= 6) {
+      // Single-precision times on a band's boundary still open the next band.
+      if (float(k) * dt <= t - t0 + 1.0e-4f * dt && k + 1 <= 6) {
         ++k;
         SELEP(PENNA[k - 1]);
       }
