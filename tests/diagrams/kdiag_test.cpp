@@ -17,6 +17,7 @@
 #include "files/mechname.h"
 #include "kinetostatics/grafforze.h"
 #include "outputs/plotter/plotfile.h"
+#include "platform/runtime.h"
 
 using namespace dfx;
 
@@ -301,6 +302,67 @@ TEST_F(KDiag, QueryBeyondTheLastStepShowsTheLastStep) {
     if (s.kind == "box") box.push_back(s.text);
   ASSERT_EQ(box.size(), 1u);
   EXPECT_EQ(box[0], "tempo =    0.200\nCOPPIA [N*m]=           7.000");
+}
+
+
+TEST_F(KDiag, PolarQueryPickInTheOtherPanelOnlyActivatesIt) {
+  // Both pairs x = cos t, y = sin t every 0.1 s; positions at the same steps.
+  std::vector<std::pair<double, double>> x, y, m, a;
+  for (int k = 0; k <= 20; ++k) {
+    const double t = 0.1 * k;
+    x.push_back({t, std::cos(t)});
+    y.push_back({t, std::sin(t)});
+    m.push_back({t, 1});
+    a.push_back({t, t * 180 / 3.14159265358979});
+  }
+  for (const char* n : {"comx.dat", "relx.dat"}) file2(n, x);
+  for (const char* n : {"comy.dat", "rely.dat"}) file2(n, y);
+  file2("modul.dat", m);
+  file2("anoma.dat", a);
+  file2("anomr.dat", a);
+  DATAB.NNODI(1) = 1;
+  LEGINP.PASSO(1) = 0.1f;
+  ASSERT_EQ(fio::open(90, NOMEXY.str(), "SEQUENTIAL", "UNFORMATTED", "UNKNOWN"), 0);
+  for (int k = 0; k <= 20; ++k) {
+    const float r[4] = {0, 0.1f * float(k), 0, 0};
+    fio::write_record(90, r, sizeof r);
+  }
+  fio::close(90);
+  SETTIPOGRAF(9);
+  SETGRAFFORCELIMIT(0, 2, 1.5f, 0.5f, 1.5f);
+  int fase = 0;
+  auto picks = [] {
+    int n = 0;
+    for (const auto& s : platform::script_ui().shown) n += s.text == " > ";
+    return n;
+  };
+  auto clicca = [](float wx, float wy) {
+    int vx = 0, vy = 0;
+    gfx::device().world_to_view(wx, wy, vx, vy);
+    platform::script_keys().click(vx + GFXSTATO.VLEFT, vy + GFXSTATO.VTOP);
+  };
+  platform::set_input_hook([&](platform::InputWait w) {
+    if (platform::script_keys().pending() == 0 && picks() == fase + 1) {
+      ++fase;
+      float x1, x2, y1, y2;
+      SEEDW(x1, x2, y1, y2);
+      if (fase == 1) clicca(x2 + 0.5f * (x2 - x1), 0);  // right of the absolute panel
+      if (fase == 2) clicca(float(std::cos(0.7)), float(std::sin(0.7)));  // on a record
+      if (fase == 3) platform::script_keys().ext("Esc");
+    }
+    platform::script_keys().on_wait(int(w));
+  });
+  RICH_VAL(1);
+  platform::set_input_hook(nullptr);
+  platform::script_keys().install();
+  EXPECT_EQ(fase, 3);
+  std::vector<std::string> box;
+  for (const auto& s : platform::script_ui().shown)
+    if (s.kind == "box") box.push_back(s.text);
+  ASSERT_EQ(box.size(), 1u);  // the first pick only switched the panel
+  // The record at 0.7 s, to the pixel of the pick.
+  ASSERT_EQ(box[0].substr(0, 8), "tempo = ");
+  EXPECT_NEAR(std::stod(box[0].substr(8, 12)), 0.7, 0.01) << box[0];
 }
 
 class KPage : public KDiag {
