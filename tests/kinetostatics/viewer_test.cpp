@@ -9,6 +9,7 @@
 #include "app/valuedlg.h"
 #include "cfx.h"
 #include "diagrams/incoazion.h"
+#include "gears/trovavaringr.h"
 #include "graphics/device.h"
 #include "graphics/primitives.h"
 #include "kinetostatics/diagfiles.h"
@@ -141,6 +142,29 @@ TEST_F(Viewer, DriverUnknowns) {
   EXPECT_EQ(iy, 0);
   EXPECT_EQ(im, 0);
   EXPECT_TRUE(shown("Debug -> in getInco_lineari"));
+}
+
+TEST_F(Viewer, GearUnknownsOfAPickedContact) {
+  Incognite& I = INCOGNITE;
+  I.SIS_INGR_C(5, 2, 1) = 11;
+  I.SIS_INGR_C(5, 2, 2) = 12;
+  I.SIS_INGR_C(6, 2, 1) = 13;  // only one component: not a rack contact
+  I.SIS_INGR_R(3, 2) = 14;
+  struct Caso {
+    int gear, elem, genere;
+    bool trovato;
+    int c1, c2, r;
+  } casi[] = {{2, 5, 1, true, 11, 12, -1}, {2, 6, 1, false, 13, 0, -1}, {2, 3, 0, true, -1, -1, 14},
+              {2, 4, 0, false, -1, -1, 0}, {1, 5, 1, false, 0, 0, -1}, {2, 5, 7, true, -1, -1, -1}};
+  for (const auto& c : casi) {
+    int c1 = -1, c2 = -1, r = -1;
+    bool t = !c.trovato;
+    TROVAVARINGR(c.gear, c.elem, c.genere, c1, c2, r, t);
+    EXPECT_EQ(t, c.trovato) << c.gear << " " << c.elem << " " << c.genere;
+    EXPECT_EQ(c1, c.c1);
+    EXPECT_EQ(c2, c.c2);
+    EXPECT_EQ(r, c.r);
+  }
 }
 
 TEST_F(Viewer, CrankMassReactionInPolarForm) {
