@@ -167,6 +167,53 @@ TEST_F(Viewer, GearUnknownsOfAPickedContact) {
   }
 }
 
+
+TEST_F(Viewer, LinearDriverActionAndReactionsAtItsNode) {
+  // The slider-crank driven at its piston, 10 mm/s, a force P on the piston.
+  cfx::nodes({{0, 0, 1}, {30, 40, 4, 1}, {120, 10, 5, 1, 4}, {0, 10, 8}, {200, 10, 8, 1}});
+  cfx::driver(1, 2, 3, 4);
+  modello();
+  const float P = 50.0f;
+  cfx::azione(1, 1, 3, 0, P, 0.0f);
+  cinematica(10.0, 1.0f, 0.1f);
+  CINETO();
+  ASSERT_TRUE(CINETOSTATICA_OK) << ::testing::PrintToString(mostrati());
+  const std::string out = (dir / "movente.dat").string();
+  vista([&] {
+    click_world(120, 10);  // the piston
+    script_keys().key('M');  // the driver's unknowns
+    script_keys().key('A');
+    script_keys().key('R');
+    script_ui().file_answers.push_back(out);
+    script_keys().key('K');
+    click_world(120, 10);
+    script_keys().key('R');  // the reactions
+    click_world(75, 25);     // of the rod at the piston
+    script_keys().ext("Esc");  // Escape at the components menu
+    script_keys().key('G');
+  });
+  EXPECT_TRUE(shown("SCEGLI OPZIONE\n R : Reazioni Vincolari\n M : Incognite Movente"));
+  EXPECT_TRUE(shown("REAZIONI VINCOLARI \n\n A : Componenti Assolute"));
+  EXPECT_EQ(GETTIPOGRAF(), 1);  // the escape kept the driver's diagram
+  // The driver's action: along the slide it balances P; the table shows it negated.
+  int nodo = 3, ix = 0, iy = 0, im = 0;
+  GETINCO_LINEARI(nodo, ix, iy, im);
+  ASSERT_GT(ix, 0);
+  const auto passi = cfx::sol1(INCOGNITE.NINC);
+  std::ifstream f(out);
+  std::string testa;
+  std::getline(f, testa);
+  std::size_t k = 0;
+  for (double t, x, y, c; f >> t >> x >> y >> c; ++k) {
+    ASSERT_LT(k, passi.size());
+    EXPECT_NEAR(x, -passi[k].x[std::size_t(ix - 1)], 1e-4) << t;
+    EXPECT_NEAR(y, -passi[k].x[std::size_t(iy - 1)], 1e-4) << t;
+    EXPECT_EQ(c, 0);
+  }
+  EXPECT_EQ(k, passi.size());
+  EXPECT_NEAR(std::fabs(passi[0].x[std::size_t(ix - 1)]), P, 1e-3 * P);
+}
+
 TEST_F(Viewer, CrankMassReactionInPolarForm) {
   const float M = 2.0f;
   biella(0, M);
