@@ -42,6 +42,10 @@
 #include "kinematics/paramnr.h"
 #include "kinematics/speed.h"
 #include "kinetostatics/cineto.h"
+#include "kinetostatics/azionamenti.h"
+#include "kinetostatics/fout.h"
+#include "kinetostatics/ingr.h"
+#include "kinetostatics/msis.h"
 #include "kinetostatics/ricerca.h"
 #include "lawedit/modinp.h"
 #include "lawedit/plot3d.h"
@@ -336,9 +340,14 @@ void GESTORE() {
         break;
       case 'K':
         SETTITOLO(con_nul("K > Cinetostatica"));
-        if (CINETOSTATICA_OK)
-          non_disponibile(c);
-        else
+        if (CINETOSTATICA_OK) {
+          // The set-up tables again: the viewer finds the unknowns through them.
+          CIN_INCOGNITE();
+          CIN_AZIONAMENTI();
+          CIN_MSIS();
+          CIN_INGR();
+          FOUT1();
+        } else
           MESSAGGIO("DEVI ESEGUIRE L'ANALISI CINETOSTATICA.\n \n  PREMI UN TASTO.."s + '\0');
         testa = true;
         break;

@@ -10,8 +10,9 @@
 #include "app/textutil.h"
 #include "cams/defced.h"
 #include "cams/prof2.h"
-#include "diagrams/missing.h"
-#include "kinetostatics/missing.h"
+#include "diagrams/incoazion.h"
+#include "kinetostatics/diagfiles.h"
+#include "kinetostatics/grafforze.h"
 #include "laws/leginp.h"
 #include "model/accessors.h"
 #include "model/datab.h"
@@ -76,11 +77,11 @@ void SET_SPINTAPRESSMAX(float SPINTA, float PRESS) {
 
 void GETINCOGNITE_LEGGE(int DRIVER, int& U1, int& U2, int& U3) {
   U1 = U2 = U3 = 0;
-  SELEZIONE_CINETO.NODOSEL = 0;
-  SELEZIONE_CINETO.ASTASEL = 0;
+  GRAFFORZE.NODO_GRAF = 0;
+  GRAFFORZE.ASTA_GRAF = 0;
   const int L = DATAB.LIVELLO;
   if (DRIVER < 1 || DRIVER > 40) return;
-  bool trovato = true;
+  int trovato = 1;
   const int n1 = LEGINP.NODINP1(DRIVER, L), n2 = LEGINP.NODINP2(DRIVER, L);
   auto asta = [](int a, int b) {
     int k = 0;
@@ -89,19 +90,22 @@ void GETINCOGNITE_LEGGE(int DRIVER, int& U1, int& U2, int& U3) {
   };
   switch (LEGINP.ITIPO(DRIVER, L)) {
     case 2:
-      SELEZIONE_CINETO.TIPOGRAFICO = 2;
-      SELEZIONE_CINETO.NODOSEL = n1;
-      GETINCO_LINEARI(n1, U1, U2, U3);
+      SETTIPOGRAF(2);
+      GRAFFORZE.NODO_GRAF = n1;
+      {
+        int nodo = n1;
+        GETINCO_LINEARI(nodo, U1, U2, U3);
+      }
       return;
     case 1:
-      SELEZIONE_CINETO.TIPOGRAFICO = 3;
-      SELEZIONE_CINETO.ASTASEL = asta(n1 - 1, n1);
-      GETINCO_ROTANTI(SELEZIONE_CINETO.ASTASEL, 0, 0, U1, U2, U3, trovato);
+      SETTIPOGRAF(3);
+      GRAFFORZE.ASTA_GRAF = asta(n1 - 1, n1);
+      GETINCO_ROTANTI(GRAFFORZE.ASTA_GRAF, 0, 0, U1, U2, U3, trovato);
       break;
     case 3:
-      SELEZIONE_CINETO.TIPOGRAFICO = 4;
-      SELEZIONE_CINETO.ASTASEL = asta(n1 - 1, n1);
-      GETINCO_ROTANTI(SELEZIONE_CINETO.ASTASEL, asta(n2 - 1, n2), 1, U1, U2, U3, trovato);
+      SETTIPOGRAF(4);
+      GRAFFORZE.ASTA_GRAF = asta(n1 - 1, n1);
+      GETINCO_ROTANTI(GRAFFORZE.ASTA_GRAF, asta(n2 - 1, n2), 1, U1, U2, U3, trovato);
       break;
     default:
       return;

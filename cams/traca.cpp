@@ -21,7 +21,6 @@
 #include "app/scratch.h"
 #include "app/state.h"
 #include "kinetostatics/cineto.h"
-#include "kinetostatics/missing.h"
 #include "diagrams/datiscelta.h"
 #include "graphics/curves.h"
 #include "kinematics/kinstate.h"

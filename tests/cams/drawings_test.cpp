@@ -12,7 +12,8 @@
 #include "cams/sollecit.h"
 #include "cams/spinta.h"
 #include "cfx.h"
-#include "diagrams/curve.h"
+#include "diagrams/grafcin.h"
+#include "kinetostatics/grafforze.h"
 #include "graphics/primitives.h"
 #include "outputs/plotter/plotdraw.h"
 #include "outputs/plotter/plotfile.h"
@@ -266,7 +267,8 @@ TEST_F(Drawings, StressDiagrams) {
       p << " " << 0.5 * i << " " << -10.0 * i << "\n";
     }
   }
-  SET_T_MINMAX(0, 2);
+  GRAFFORZE.TMIN_GRAF = 0;
+  GRAFFORZE.TMAX_GRAF = 2;
   // Full scale 0: frames, titles, "0.00" and "-0.00", no curve.
   SET_SPINTAPRESSMAX(0, 0);
   DISEGNAFORZEPRESSIONI(true, 0);

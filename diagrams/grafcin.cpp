@@ -1,0 +1,251 @@
+#include "diagrams/grafcin.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/fileio.h"
+#include "graphics/primitives.h"
+#include "kinetostatics/grafforze.h"
+#include "model/accessors.h"
+#include "platform/format.h"
+#include "platform/units.h"
+
+namespace {
+
+constexpr const char* TAG_CURVE = "File: Grafcin2/[S]: curve()";
+constexpr const char* TAG_CURVEP = "File: Grafcin2/[S]: curvep()";
+constexpr float PI2 = 6.2831853f;
+// Times are stored in single precision: a step that falls on a band's boundary (0.9 s
+// read back as 0.89999998) still opens the next band.
+constexpr float BANDA_TOLL = 1.0e-4f;
+
+std::string i3(int v) { return fio::fmt_i(v, 3); }
+std::string g12(float v) { return fio::fmt_g(v, 12, 3); }
+
+// One line (time, value): 1 read, 0 the end, -1 a line that cannot be read (passed).
+int leggi2(int U, float& T, float& V) {
+  fio::ListRead r(U);
+  r >> T >> V;
+  const int ios = r.end();
+  if (ios == 0) return 1;
+  return ios == fio::IOS_EOF ? 0 : -1;
+}
+
+std::string maxrms(const char* testa, int q, bool neg, const char* coda) {
+  const float s = neg ? -1.0f : 1.0f;
+  return std::string(testa) + g12(s * GRAFFORZE.STATGRAF(1, q)) + "   RMS:" + g12(GRAFFORZE.STATGRAF(4, q)) + coda;
+}
+
+}  // namespace
+
+void RIGHE_SCR_OUT(int NODE, int LINK, float FSMOD, float FSM, RigaGraf* R, int& N) {
+  const Grafforze& G = GRAFFORZE;
+  const int t = GETTIPOGRAF();
+  const bool neg = GETGRAFFLAG();
+  const bool mom = G.TIPOSERIE == 3;
+  N = 0;
+  auto riga = [&](float x, float y, int c, std::string s) { R[N++] = {x, y, c, std::move(s)}; };
+  constexpr float XT = 0.05f, YT = 0.56f, XA = 0.05f, XB = 0.5f, Y1 = 0.53f, Y2 = 0.51f;
+  // Title.
+  switch (t) {
+    case 1: riga(XT, YT, 7, "AZIONI MOVENTE LINEARE    nodo " + i3(NODE)); break;
+    case 2: riga(XT, YT, 7, "AZIONI RELATIVE MOVENTE LINEARE:  nodo " + i3(NODE) + "   Asta " + i3(LINK)); break;
+    case 3: riga(XT, YT, 7, "COPPIA MOVENTE ROTANTE ASSOLUTO   asta : " + i3(LINK)); break;
+    case 4: riga(XT, YT, 7, "COPPIA MOVENTE ROTANTE RELATIVO   asta :" + i3(LINK)); break;
+    case 5: case 7: riga(XT, YT, 7, "REAZIONI VINCOLARI    nodo " + i3(NODE) + "      Asta " + i3(LINK)); break;
+    case 6: case 8: riga(XT, YT, 7, "REAZIONI  VINCOLARI RELATIVE      nodo" + i3(NODE) + " Asta" + i3(LINK)); break;
+    case 9:
+      riga(XT, YT, 7,
+           "Assolute             < COORDINATE POLARI  nodo " + i3(NODE) +
+               " >                               Relative All'asta");
+      break;
+    case 10: riga(XT, YT, 7, "REAZIONI VINCOLARI nodo " + i3(NODE) + " - TELAIO"); break;
+    case 11: riga(XT, YT, 7, "AZIONI CREMAGLIERA: " + i3(G.INGR_GRAF) + " Su nodo " + i3(NODE)); break;
+    case 12:
+      riga(XT, YT, 7, "AZIONI RELATIVE INGRANAGGIO:" + i3(G.INGR_GRAF) + " nodo " + i3(NODE) + "   Asta " + i3(LINK));
+      break;
+    case 13: riga(XT, YT, 7, "COPPIA INGRANAGGIO" + i3(G.INGR_GRAF) + " su asta : " + i3(LINK)); break;
+    default: return;
+  }
+  // Statistics.
+  switch (t) {
+    case 1: case 5: case 7: case 10: case 11:
+      riga(XA, Y1, 1, maxrms("Comp X (rosso)  Max:", 1, neg, "  [N]"));
+      riga(XB, Y1, 9, maxrms("Comp Y (verde)  Max:", 2, neg, "  [N]"));
+      riga(XA, Y2, 7, maxrms("Modulo  Forza  Max:", 3, false, "  [N]"));
+      if (mom && (t == 5 || t == 7 || t == 10))
+        riga(XB, Y2, 6, maxrms("Coppia (grigio)   Max:", 4, false, "  [N*m]"));
+      break;
+    case 2: case 12:
+      riga(XA, Y1, 1, maxrms("Lungo l'Asta (rosso)  Max:", 1, neg, "  [N]"));
+      riga(XB, Y1, 9, maxrms("Normale  Asta (verde)  Max:", 2, neg, "  [N]"));
+      riga(XA, Y2, 7, maxrms("Modulo  Forza  Max:", 3, false, "  [N]"));
+      break;
+    case 6: case 8:
+      riga(XA, Y1, 1, maxrms("Lungo l'Asta (rosso)  Max:", 1, neg, "  [N]"));
+      riga(XB, Y1, 9, maxrms("Normale Asta (verde)  Max:", 2, neg, "  [N]"));
+      riga(XA, Y2, 7, maxrms("Forza  in  Modulo     Max:", 3, false, "  [N]"));
+      if (mom) {
+        riga(XB, Y2, 6,
+             "Coppia    (grigio)    Max:" + g12(G.STATGRAF(1, 4)) + "     RMS:" + g12(G.STATGRAF(4, 4)) + "  [N*m]");
+      }
+      break;
+    case 3: case 4: case 13:
+      riga(XA, Y1, 3,
+           "Fondo scala       Coppia Min.       Coppia Max.     Coppia Media      Coppia Rms       [N*m]");
+      riga(XA, Y2, 7,
+           fio::fmt_g(FSM, 16, 3) + fio::fmt_g(G.STATGRAF(2, 4), 16, 3) + fio::fmt_g(G.STATGRAF(1, 4), 16, 3) +
+               fio::fmt_g(G.STATGRAF(3, 4), 16, 3) + fio::fmt_g(G.STATGRAF(4, 4), 16, 3));
+      break;
+    case 9: {
+      riga(XA, Y1, 7,
+           "Modulo Forza :  Max:" + g12(G.STATGRAF(1, 3)) + "   Min:" + g12(G.STATGRAF(2, 3)) +
+               "  Med:" + g12(G.STATGRAF(3, 3)) + "   RMS:" + g12(G.STATGRAF(4, 3)) + "  [N]");
+      riga(XA, Y2, 8, "Fondo scala (rosso)" + fio::fmt_g(FSMOD, 15, 3) + " [ N ]");
+      float m = 0;
+      CALCOLAMODULOMEDIO(m);
+      riga(XB, Y2, 10, "50% Fondo Scala (blu)" + fio::fmt_g(m, 15, 3) + " [ N ]");
+      break;
+    }
+  }
+}
+
+void SCR_OUT(int& NODE, int LINK, float FSMOD, float FSM) {
+  // 1-2.
+  NODE = MINORE(NODE);
+  SWINDO(0, 1, 0, 0.59f);
+  ERASE();
+  INK(3);
+  RIQUADROS();
+  // 3-5.
+  RigaGraf righe[8];
+  int n = 0;
+  RIGHE_SCR_OUT(NODE, LINK, FSMOD, FSM, righe, n);
+  for (int i = 0; i < n; ++i) {
+    MOVABS(righe[i].x, righe[i].y);
+    SYMBOL(1, int16_t(righe[i].colore), righe[i].testo + '\0');
+  }
+}
+
+void CURVE(std::string_view FILE, float TMIN, float TMAX, float FS, bool REVERSE) {
+  // 1-2.
+  if (GRAFFORZE.TOLL_GRAF >= FS) return;
+  const int u = GETUNIT();
+  if (u == 0) return;
+  int ierr = 0;
+  JOPEN(u, FILE, "SEQUENTIAL", "FORMATTED", "UNKNOWN", ierr, TAG_CURVE);
+  if (ierr != 0) return;
+  // 3.
+  fio::rewind(u);
+  DWINDO(TMIN, TMAX, -FS, FS);
+  const float s = REVERSE ? -1.0f : 1.0f;
+  // 4-5. Unreadable lines are passed over; the first good one starts the curve.
+  bool primo = true;
+  for (;;) {
+    float t = 0, v = 0;
+    const int k = leggi2(u, t, v);
+    if (k == 0) break;
+    if (k < 0) continue;
+    if (primo) POINTA(t, s * v);
+    else DRAWA(t, s * v);
+    primo = false;
+  }
+  // 6.
+  JCLOSE(u, TAG_CURVE);
+}
+
+void ASF() {
+  VWINDO(0, 1, 0, 1);
+  INK(4);
+  for (int i = 0; i <= 10; ++i) {
+    const float x = 0.1f * float(i);
+    POINTA(x, 0.53f);
+    DRAWA(x, 0.47f);
+  }
+  MOVEA(0, 0.5f);
+  DRAWA(1, 0.5f);
+  INK(7);
+  MOVEA(0.02f, 0.5f);
+  SYMBOL(1, 7, fio::fmt_f(GRAFFORZE.TMIN_GRAF, 4, 1) + '\0');
+  MOVEA(0.95f, 0.5f);
+  SYMBOL(1, 7, fio::fmt_f(GRAFFORZE.TMAX_GRAF, 4, 1) + '\0');
+}
+
+void GET_T_MINMAX(float& TMIN, float& TMAX) {
+  TMIN = GRAFFORZE.TMIN_GRAF;
+  TMAX = GRAFFORZE.TMAX_GRAF;
+}
+
+void DISEGNAGRAFPOLARI(float FS) {
+  constexpr float X0[2] = {0.03f, 0.52f};
+  constexpr float Y0 = 0.03f, S = 0.44f;
+  float m = 0;
+  CALCOLAMODULOMEDIO(m);
+  for (int p = 0; p < 2; ++p) {
+    const float x0 = X0[p];
+    // 1-2.
+    SWINDO(x0, S, Y0, S);
+    INK(3);
+    RIQUADROS();
+    INK(1);
+    PNTABS(x0, Y0 + S / 2);
+    DRWABS(x0 + S, Y0 + S / 2);
+    INK(2);
+    PNTABS(x0 + S / 2, Y0);
+    DRWABS(x0 + S / 2, Y0 + S);
+    // A full scale of 0 (zoomed to nothing) has no world window: frame and axes only.
+    if (!(FS > 0)) continue;
+    // 3-4.
+    RWINDO2(-FS, 2 * FS, -FS, 2 * FS);
+    float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    SEEDW(x1, x2, y1, y2);
+    const float xc = 0.5f * (x1 + x2), yc = 0.5f * (y1 + y2);
+    INK(8);
+    CERCHI(xc, yc, GRAFFORZE.FONDOSCALA_MOD, 0, PI2, 25);
+    INK(10);
+    CERCHI(xc, yc, GRAFFORZE.MODULOMEDIO, 0, PI2, 25);
+    // 5.
+    if (p == 0) CURVEP("comx.dat", "comy.dat");
+    else CURVEP("relx.dat", "rely.dat");
+  }
+  SWINDO(0.005f, 0.99f, 0.005f, 0.49f);
+}
+
+void CURVEP(std::string_view FX, std::string_view FY) {
+  static const int COLORI[10] = {7, 2, 4, 12, 13, 3, 11, 9, 8, 6};
+  // 1.
+  const int u1 = GETUNIT();
+  if (u1 == 0) return;
+  int ierr = 0;
+  JOPEN(u1, FX, "SEQUENTIAL", "FORMATTED", "UNKNOWN", ierr, TAG_CURVEP);
+  if (ierr != 0) return;
+  const int u2 = GETUNIT();
+  if (u2 != 0) JOPEN(u2, FY, "SEQUENTIAL", "FORMATTED", "UNKNOWN", ierr, TAG_CURVEP);
+  if (u2 == 0 || ierr != 0) {
+    JCLOSE(u1, TAG_CURVEP);
+    return;
+  }
+  // 2-3.
+  const float dt = (GRAFFORZE.TMAX_GRAF - GRAFFORZE.TMIN_GRAF) / 10.0f;
+  fio::rewind(u1);
+  fio::rewind(u2);
+  float t0 = 0, x = 0, ty = 0, y = 0;
+  if (leggi2(u1, t0, x) == 1 && leggi2(u2, ty, y) == 1) {
+    // 4-5.
+    int k = 1;
+    INK(int16_t(COLORI[0]));
+    for (;;) {
+      POINTA(x, y);
+      float t = 0, t2 = 0;
+      if (leggi2(u1, t, x) != 1 || leggi2(u2, t2, y) != 1) break;
+      DRAWA(x, y);
+      if (float(k) * dt <= t - t0 + BANDA_TOLL * dt && k + 1 <= 10) {
+        ++k;
+        INK(int16_t(COLORI[k - 1]));
+      }
+    }
+  }
+  // 6.
+  JCLOSE(u2, TAG_CURVEP);
+  JCLOSE(u1, TAG_CURVEP);
+}

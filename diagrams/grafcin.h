@@ -1,0 +1,32 @@
+#pragma once
+// The screen side of the kinetostatic diagrams (command K): the lower panel with the
+// title and statistics of the current kind, the time curves of the two-column result
+// files, the time axis, and the two polar diagrams of a joint reaction. They read the
+// force-graph state (kinetostatics/grafforze.h) and draw in the current viewport.
+#include <string>
+#include <string_view>
+
+// Erases and frames the panel (viewport 0..1 by 0..0.59) and writes the title and the
+// statistics lines of the kind; NODE becomes its smallest coincident node.
+void SCR_OUT(int& NODE, int LINK, float FSMOD, float FSM);
+// The curve of a two-column file over TMIN..TMAX by -FS..FS; nothing when FS is not
+// above the drawing tolerance or the file cannot be opened; a line that cannot be read
+// is passed over. REVERSE negates the values.
+void CURVE(std::string_view FILE, float TMIN, float TMAX, float FS, bool REVERSE);
+// Eleven ticks, the zero line and the two end times of the current viewport.
+void ASF();
+void GET_T_MINMAX(float& TMIN, float& TMAX);
+// Both polar panels of a joint reaction at modulus full scale FS; the viewport is the
+// graph area afterwards. A full scale of 0 draws the frames and axes only.
+void DISEGNAGRAFPOLARI(float FS);
+// The path of the reaction's tip from a pair of files, coloured by time in ten bands.
+void CURVEP(std::string_view FX, std::string_view FY);
+
+// The texts of the panel for the current kind, as drawn: title, then the statistics
+// lines (the plotter page uses its own layouts).
+struct RigaGraf {
+  float x, y;
+  int colore;
+  std::string testo;
+};
+void RIGHE_SCR_OUT(int NODE, int LINK, float FSMOD, float FSM, RigaGraf* RIGHE, int& N);

@@ -1,3 +1,0 @@
-#include "kinetostatics/missing.h"
-
-void LEGGIIFILES(int, int, int) {}
