@@ -8,12 +8,14 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "../common/tempdir.h"
 #include "../model/mech_fixtures.h"
 #include "app/cursor.h"
 #include "app/fileio.h"
 #include "app/keys.h"
+#include "app/program.h"
 #include "app/scratch.h"
 #include "app/ui_standins.h"
 #include "forces/datiforze.h"
@@ -37,6 +39,21 @@ inline void reset_tables() {
   reset_gfxstato();
   RESETFLAGS();
   NOMECORRENTE = "";
+}
+
+// Runs the program on its own thread on the scripted keys: true when it ended by
+// itself, false when the script ran out while it waited for one more key.
+inline bool run_program() {
+  bool ended = true;
+  std::thread t([&] {
+    try {
+      VARLO_MAIN();
+    } catch (const platform::ScriptEnd&) {
+      ended = false;
+    }
+  });
+  t.join();
+  return ended;
 }
 
 class ProgramTest : public ::testing::Test {

@@ -11,7 +11,6 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "../diagrams/dfx.h"
 #include "../kinematics/kin_fixtures.h"
@@ -106,15 +105,7 @@ TEST_F(Road, ArchiveFourBarNodePickGivesTheClosedForm) {
     }
     script_keys().on_wait(int(w));
   });
-  bool ended = true;
-  std::thread t([&] {
-    try {
-      VARLO_MAIN();
-    } catch (const platform::ScriptEnd&) {
-      ended = false;
-    }
-  });
-  t.join();
+  bool ended = program_fx::run_program();
   EXPECT_FALSE(ended);  // back at the command loop, waiting for the next command
   ASSERT_TRUE(picked);
   EXPECT_EQ(script_keys().pending(), 0u);
@@ -198,15 +189,7 @@ TEST_F(Road, ArchiveFourBarTransmissionTableAndCouplerPoint) {
     }
     script_keys().on_wait(int(w));
   });
-  bool ended = true;
-  std::thread t([&] {
-    try {
-      VARLO_MAIN();
-    } catch (const platform::ScriptEnd&) {
-      ended = false;
-    }
-  });
-  t.join();
+  bool ended = program_fx::run_program();
   EXPECT_FALSE(ended);
   ASSERT_TRUE(link && point);
   EXPECT_EQ(script_keys().pending(), 0u);

@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "../diagrams/dfx.h"
 #include "../diagrams/fourbar.h"
@@ -107,15 +106,7 @@ class RoadTraj : public program_fx::ProgramTest {
       }
       script_keys().on_wait(int(w));
     });
-    bool ended = true;
-    std::thread t([&] {
-      try {
-        VARLO_MAIN();
-      } catch (const platform::ScriptEnd&) {
-        ended = false;
-      }
-    });
-    t.join();
+    bool ended = program_fx::run_program();
     platform::set_input_hook({});
     EXPECT_FALSE(ended);  // back at the command loop, waiting for the next command
     EXPECT_EQ(next, picks.size());

@@ -10,7 +10,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../app/program_fixture.h"
@@ -127,15 +126,7 @@ class DigRun : public program_fx::ProgramTest {
       hook();
       platform::script_keys().on_wait(int(w));
     });
-    bool ended = true;
-    std::thread t([&] {
-      try {
-        VARLO_MAIN();
-      } catch (const platform::ScriptEnd&) {
-        ended = false;
-      }
-    });
-    t.join();
+    bool ended = program_fx::run_program();
     platform::set_input_hook(nullptr);
     return !ended;
   }

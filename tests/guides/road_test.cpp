@@ -10,7 +10,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "../app/program_fixture.h"
 #include "../diagrams/dfx.h"
@@ -76,18 +75,6 @@ class Strada : public program_fx::ProgramTest {
       if (s.text.find(x) != std::string::npos) return true;
     return false;
   }
-  static bool run_program() {
-    bool ended = true;
-    std::thread t([&] {
-      try {
-        VARLO_MAIN();
-      } catch (const platform::ScriptEnd&) {
-        ended = false;
-      }
-    });
-    t.join();
-    return ended;
-  }
 };
 
 TEST_F(Strada, ACarriageOnAnArcFromTheArchiveThroughVAndTheNextStart) {
@@ -120,7 +107,7 @@ TEST_F(Strada, ACarriageOnAnArcFromTheArchiveThroughVAndTheNextStart) {
     }
     script_keys().on_wait(int(w));
   });
-  run_program();
+  program_fx::run_program();
   ASSERT_TRUE(picked);
   EXPECT_TRUE(CINEMATICA_OK);
   EXPECT_FALSE(shown("ERRORE"));
@@ -156,7 +143,7 @@ TEST_F(Strada, ACarriageOnAnArcFromTheArchiveThroughVAndTheNextStart) {
   fresh();
   INIT_SCRATCH_NAMES();
   platform::set_input_hook([](platform::InputWait w) { script_keys().on_wait(int(w)); });
-  EXPECT_FALSE(run_program());  // waiting at the command loop
+  EXPECT_FALSE(program_fx::run_program());  // waiting at the command loop
   platform::set_input_hook(nullptr);
   ASSERT_EQ(NUM_GUIDA(1), 1);
   REC_GUIDA* G = VETTINI_GUIDA(1);

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "../app/program_fixture.h"
 #include "../kinematics/kin_fixtures.h"
@@ -105,15 +104,7 @@ TEST_F(LawRoad, SegmentedLawEditedThroughTheCommand) {
     }
     script_keys().on_wait(int(w));
   });
-  bool ended = true;
-  std::thread t([&] {
-    try {
-      VARLO_MAIN();
-    } catch (const platform::ScriptEnd&) {
-      ended = false;
-    }
-  });
-  t.join();
+  bool ended = program_fx::run_program();
   platform::set_input_hook(nullptr);
   EXPECT_FALSE(ended);  // back at the command loop
   ASSERT_TRUE(picked);

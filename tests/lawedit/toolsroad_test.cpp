@@ -10,7 +10,6 @@
 #include <string>
 #include <fstream>
 #include <sstream>
-#include <thread>
 #include <vector>
 
 #include "../app/program_fixture.h"
@@ -107,15 +106,7 @@ TEST_F(ToolsRoad, SevenPartDurationsAndDescriptionFile) {
     }
     script_keys().on_wait(int(w));
   });
-  bool ended = true;
-  std::thread t([&] {
-    try {
-      VARLO_MAIN();
-    } catch (const platform::ScriptEnd&) {
-      ended = false;
-    }
-  });
-  t.join();
+  bool ended = program_fx::run_program();
   platform::set_input_hook(nullptr);
   EXPECT_FALSE(ended);
   ASSERT_TRUE(picked);
