@@ -81,6 +81,24 @@ struct Step {
   std::vector<float> unk;                    // per unknown: vel, acc
 };
 
+// The positions file written again, its last record marked as a jam.
+inline void write_jammed_positions(const std::vector<Step>& steps) {
+  std::ofstream xy(NOMEXY.str(), std::ios::binary | std::ios::trunc);
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    const Step& s = steps[k];
+    std::vector<float> r{0.0f, s.t};
+    if (k + 1 == steps.size()) {
+      const int32_t t = -1;
+      std::memcpy(&r[0], &t, 4);
+    }
+    for (std::size_t i = 0; i < s.x.size(); ++i) {
+      r.push_back(s.x[i]);
+      r.push_back(s.y[i]);
+    }
+    put(xy, r);
+  }
+}
+
 // Writes the four result files and the law files of the drivers.
 inline void write_results(const std::vector<Step>& steps, int ndrv) {
   std::ofstream xy(NOMEXY.str(), std::ios::binary), svn(NOMESVN.str(), std::ios::binary),
