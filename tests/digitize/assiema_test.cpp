@@ -85,19 +85,8 @@ class Merge : public PickWindow {
   // Level l of the stored file: the nodes given, or N hinges in a row; D drivers.
   static void livello(int l, const std::vector<fx::N>& nodi, int D = 0) {
     DATAB.LIVELLO = l;
-    int i = 0;
-    for (const fx::N& n : nodi) {
-      ++i;
-      DATAB.XM(i, l) = n.x;
-      DATAB.YM(i, l) = n.y;
-      DATAB.KOD(i, l) = n.kod;
-      DATAB.IPEN(i, l) = n.ipen;
-      DATAB.PUMEC(i, l) = n.pumec;
-      DATAB.PUUG(i, l) = n.puug;
-      DATAB.ELEM(i, l) = n.elem;
-    }
-    DATAB.NNODI(l) = i;
-    DATAB.VERCO(l) = 1;
+    fx::nodes(nodi);
+    const int i = DATAB.NNODI(l);
     for (int d = 1; d <= D; ++d) fx::driver(d, 1, 2 + (d - 1) % std::max(1, i - 1));
   }
   static std::vector<fx::N> fila(int n) {
