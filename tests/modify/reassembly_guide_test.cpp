@@ -33,23 +33,17 @@ constexpr double PI = 3.14159265358979323846;
 
 // Crank 1-2 of 30 at 0 degrees, rod 2-3 of 80, carriage 3 on the arc of centre
 // (100, 0), R 60, laid from the reference node 4 at (100, 60).
-class GuideMnw : public mfx::ModTest {
+class GuideMnw : public mfx::MnwTest {
  protected:
   void SetUp() override {
-    mfx::ModTest::SetUp();
-    RESET_MNW();
+    mfx::MnwTest::SetUp();
     DATAB.LIVELLO = 1;
     gmx::carrello_su_arco();
     ASSERT_EQ(NUM_GUIDA(1), 1);
     xm_ = mfx::copia(DATAB.XM);
     ym_ = mfx::copia(DATAB.YM);
   }
-  void TearDown() override {
-    RESET_MNW();
-    mfx::ModTest::TearDown();
-  }
   static REC_TRATTO* arco() { return VETTINI_GUIDA(1)->TRATTO_ORIG; }
-  static double dist(int a, int b) { return std::hypot(DATAB.XM(b, 1) - DATAB.XM(a, 1), DATAB.YM(b, 1) - DATAB.YM(a, 1)); }
   static double dal_centro(int n) {
     return std::hypot(DATAB.XM(n, 1) - arco()->XC, DATAB.YM(n, 1) - arco()->YC);
   }
@@ -154,11 +148,10 @@ TEST_F(GuideMnw, ResetThenEndAfterAGuideEditGivesBackTheOldShape) {
 
 // A carriage driven along the line-arc-line guide (line 100 from the reference node
 // at (0, 0), arc R 50 about (100, 50)), held by a rod of 200 to a slider on y = -40.
-class PredittoreGuida : public mfx::ModTest {
+class PredittoreGuida : public mfx::MnwTest {
  protected:
   void SetUp() override {
-    mfx::ModTest::SetUp();
-    RESET_MNW();
+    mfx::MnwTest::SetUp();
     DATAB.LIVELLO = 1;
     gfx::carrello_spinto(98);
     bool ok = false;
@@ -171,10 +164,6 @@ class PredittoreGuida : public mfx::ModTest {
     for (int v = 1; v <= DATAC.NUMVET; ++v)
       if (DATAC.KODE(v) == 11) g_ = v;
     ASSERT_GT(g_, 0);
-  }
-  void TearDown() override {
-    RESET_MNW();
-    mfx::ModTest::TearDown();
   }
   int g_ = 0;
 };
