@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/records.h"
 #include "../common/tempdir.h"
 #include "app/fileio.h"
 #include "app/keys.h"
@@ -52,19 +53,7 @@ inline void put(std::ofstream& f, const std::vector<float>& v) {
   f.write(reinterpret_cast<const char*>(v.data()), n);
   f.write(reinterpret_cast<const char*>(&n), 4);
 }
-inline std::vector<std::vector<float>> records(const std::string& name) {
-  std::ifstream f(name, std::ios::binary);
-  std::vector<std::vector<float>> out;
-  for (;;) {
-    int32_t n = 0, m = 0;
-    if (!f.read(reinterpret_cast<char*>(&n), 4)) break;
-    std::vector<float> r(std::size_t(n) / 4);
-    f.read(reinterpret_cast<char*>(r.data()), n);
-    f.read(reinterpret_cast<char*>(&m), 4);
-    out.push_back(r);
-  }
-  return out;
-}
+using test_common::records;
 inline std::vector<std::string> lines(const std::string& name) {
   std::ifstream f(name);
   std::vector<std::string> v;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../app/program_fixture.h"
+#include "../common/records.h"
 #include "app/cursor.h"
 #include "app/program.h"
 #include "digitize/digstate.h"
@@ -132,19 +133,6 @@ class DigRun : public program_fx::ProgramTest {
   }
 };
 
-// Framed records of a result file.
-inline std::vector<std::vector<float>> records(const std::string& name) {
-  std::ifstream f(name, std::ios::binary);
-  std::vector<std::vector<float>> out;
-  for (;;) {
-    int32_t n = 0, m = 0;
-    if (!f.read(reinterpret_cast<char*>(&n), 4)) break;
-    std::vector<float> r(std::size_t(n) / 4);
-    f.read(reinterpret_cast<char*>(r.data()), n);
-    f.read(reinterpret_cast<char*>(&m), 4);
-    out.push_back(r);
-  }
-  return out;
-}
+using test_common::records;
 
 }  // namespace digfx

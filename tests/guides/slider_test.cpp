@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "../common/records.h"
 #include "../common/tempdir.h"
 #include "../model/mech_fixtures.h"
 #include "app/keys.h"
@@ -23,20 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Independent reader of the result files: records framed by their byte count.
-std::vector<std::vector<float>> records(const std::string& name) {
-  std::ifstream f(name, std::ios::binary);
-  std::vector<std::vector<float>> out;
-  for (;;) {
-    int32_t n = 0, m = 0;
-    if (!f.read(reinterpret_cast<char*>(&n), 4)) break;
-    std::vector<float> rec(std::size_t(n) / 4);
-    f.read(reinterpret_cast<char*>(rec.data()), n);
-    f.read(reinterpret_cast<char*>(&m), 4);
-    out.push_back(rec);
-  }
-  return out;
-}
+using test_common::records;
 
 // A point moving with the driver's position q, with its first and second
 // derivatives by central differences.
