@@ -206,15 +206,7 @@ bool unisci(int L, int B, int D, const CopiaMeccanismo& base) {
     return annulla();
   }
   // 10.
-  PiazzaAssiema P;
-  P.N2 = N2;
-  P.X0 = x0;
-  P.Y0 = y0;
-  P.XB = xb;
-  P.YB = yb;
-  P.PX = xb;
-  P.PY = yb;
-  TRASFORMA_ASSIEMA(P);
+  TRASFORMA_ASSIEMA(prima_piazza(N2, x0, y0, xb, yb));
   INK(3);
   DIM_SIMBOLO /= 1.5f;
   if (!PIAZZA_ASSIEMA(N2, x0, y0, xb, yb)) return annulla();
