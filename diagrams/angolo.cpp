@@ -192,6 +192,26 @@ void configurazione(Schema s, int i) {
   ANGDIS(ANGTRAS.TANGMIN(i), ANGTRAS.NOD(1, i), ANGTRAS.NOD(2, i), ANGTRAS.ANGMIN(i));
 }
 
+// Picks with the cursor at (X, Y) until CERCA finds an item numbered above MIN, in N;
+// Z numbers the nodes again. False when the user gave up (W or Esc).
+bool indica(const std::string& testo, void (*cerca)(float, float, int&, int&, const Mondo&), int min, float& x,
+            float& y, int& n) {
+  for (;;) {
+    char k = 0;
+    VCURSR_B(1, testo, x, y, k);
+    if (k == 'W' || k == 27) return false;
+    if (k == 'Z') {
+      NUMNOD(true);
+      continue;
+    }
+    Mondo w;
+    SEEDW(w.x1, w.x2, w.y1, w.y2);
+    int manca = 1;
+    cerca(x, y, n, manca, w);
+    if (manca == 0 && n > min) return true;
+  }
+}
+
 }  // namespace
 
 float ANGOLO_TRASMISSIONE(int P, int Q) {
@@ -213,38 +233,12 @@ void NOD_AST(bool& ANNULLATO, int& NODO, int& ALTRO) {
   for (;;) {
     // 1. The node.
     int n = 0;
-    for (;;) {
-      char k = 0;
-      VCURSR_B(1, z("    INDICA IL NODO  ( Z=zoom , W=reset) "), x, y, k);
-      ANNULLATO = k == 'W' || k == 27;
-      if (ANNULLATO) return;
-      if (k == 'Z') {
-        NUMNOD(true);
-        continue;
-      }
-      Mondo w;
-      SEEDW(w.x1, w.x2, w.y1, w.y2);
-      int manca = 1;
-      GUSE(x, y, n, manca, w);
-      if (manca == 0 && n > 0) break;
-    }
+    ANNULLATO = !indica(z("    INDICA IL NODO  ( Z=zoom , W=reset) "), GUSE, 0, x, y, n);
+    if (ANNULLATO) return;
     // 2. The link, as the end node of its segment.
     int e = 0;
-    for (;;) {
-      char k = 0;
-      VCURSR_B(1, z("    INDICA ASTA / CARRELLO ( Z=zoom , W=reset) "), x, y, k);
-      ANNULLATO = k == 'W' || k == 27;
-      if (ANNULLATO) return;
-      if (k == 'Z') {
-        NUMNOD(true);
-        continue;
-      }
-      Mondo w;
-      SEEDW(w.x1, w.x2, w.y1, w.y2);
-      int manca = 1;
-      CEAP1(x, y, e, manca, w);
-      if (manca == 0 && e > 1) break;
-    }
+    ANNULLATO = !indica(z("    INDICA ASTA / CARRELLO ( Z=zoom , W=reset) "), CEAP1, 1, x, y, e);
+    if (ANNULLATO) return;
     const int f = IFIRST(e);
     const int p = MINORE(n), e1 = MINORE(e), f1 = MINORE(f);
     NODO = p;
