@@ -49,6 +49,9 @@ int MOVENTE_INIZIALE();
 void BOX_DIAGRAMMA(float YMIN, float YMAX);
 void ETICHETTE_TEMPO(float YLAB);
 void TACCHE_TEMPO();
+// The position of driver MOVENTE at time T (in degrees for a rotation), read on from
+// its law file on unit U; false when the file ends first.
+bool movente_al_tempo(int U, int MOVENTE, float T, float& POS);
 int PASSO_LETTERE();
 bool CHIEDI_INTERVALLO();  // false when a dialog was cancelled
 bool ZOOM_GRAFICI(float YMIN, float YMAX, int NFS);
