@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "../common/tempdir.h"
@@ -76,6 +77,12 @@ class ProgramTest : public ::testing::Test {
     platform::set_settings_folder({});
     fs::current_path(old_);
     fs::remove_all(dir_);
+  }
+  // Whether any text the program has shown holds X.
+  static bool shown(std::string_view x) {
+    for (const auto& s : platform::script_ui().shown)
+      if (s.text.find(x) != std::string::npos) return true;
+    return false;
   }
   // Everything back to a program that has not started.
   void fresh() {

@@ -65,11 +65,6 @@ void four_bar_tables() {
 class Road : public program_fx::ProgramTest {
  protected:
   Road() : ProgramTest("varlo_road_") {}
-  bool shown(std::string_view x) const {
-    for (const auto& s : script_ui().shown)
-      if (s.text.find(x) != std::string::npos) return true;
-    return false;
-  }
 };
 
 TEST_F(Road, ArchiveFourBarNodePickGivesTheClosedForm) {

@@ -79,11 +79,6 @@ class DigRun : public program_fx::ProgramTest {
     RESET_MENU_POS();
     PRIMO_PICK = true;  // the run-time was reset: the pointer events are registered anew
   }
-  bool shown(std::string_view x) const {
-    for (const auto& s : platform::script_ui().shown)
-      if (s.text.find(x) != std::string::npos) return true;
-    return false;
-  }
   int count_shown(std::string_view x) const {
     int n = 0;
     for (const auto& s : platform::script_ui().shown)

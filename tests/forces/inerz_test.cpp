@@ -167,11 +167,6 @@ class PLoop : public program_fx::ProgramTest {
   struct P {
     float x, y;
   } c{};
-  static bool shown(std::string_view x) {
-    for (const auto& s : platform::script_ui().shown)
-      if (s.text.find(x) != std::string::npos) return true;
-    return false;
-  }
   static void click_world(float x, float y) {
     int vx = 0, vy = 0;
     gfx::device().world_to_view(x, y, vx, vy);

@@ -70,11 +70,6 @@ void tavole() {
 class Strada : public program_fx::ProgramTest {
  protected:
   Strada() : ProgramTest("varlo_guideroad_") {}
-  bool shown(std::string_view x) const {
-    for (const auto& s : script_ui().shown)
-      if (s.text.find(x) != std::string::npos) return true;
-    return false;
-  }
 };
 
 TEST_F(Strada, ACarriageOnAnArcFromTheArchiveThroughVAndTheNextStart) {

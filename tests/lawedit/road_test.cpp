@@ -58,11 +58,6 @@ void four_bar_with_two_segments() {
 class LawRoad : public program_fx::ProgramTest {
  protected:
   LawRoad() : ProgramTest("varlo_lawroad_") {}
-  bool shown(std::string_view x) const {
-    for (const auto& s : script_ui().shown)
-      if (s.text.find(x) != std::string::npos) return true;
-    return false;
-  }
 };
 
 TEST_F(LawRoad, SegmentedLawEditedThroughTheCommand) {

@@ -61,11 +61,6 @@ void four_bar_with_two_segments() {
 class ToolsRoad : public program_fx::ProgramTest {
  protected:
   ToolsRoad() : ProgramTest("varlo_toolsroad_") {}
-  bool shown(std::string_view x) const {
-    for (const auto& s : script_ui().shown)
-      if (s.text.find(x) != std::string::npos) return true;
-    return false;
-  }
 };
 
 TEST_F(ToolsRoad, SevenPartDurationsAndDescriptionFile) {
