@@ -465,6 +465,15 @@ class Piazza : public Merge {
       stored_[i - 1] = p[i - 1];
     }
   }
+  // The loop's keys, and "=v" for a value typed in the next dialog.
+  void passi(const std::vector<std::string>& tasti) {
+    for (const std::string& p : tasti) {
+      if (p[0] == '=')
+        answer(p.substr(1));
+      else
+        keys().key(p[0]);
+    }
+  }
   // The loop run from the first placement on (200, 100), confirmed.
   void piazza() {
     PiazzaAssiema P;
@@ -507,12 +516,7 @@ TEST_F(Piazza, TransformsAgainstTheIndependentPlacement) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     ui().reset();
-    for (const std::string& p : c.passi) {
-      if (p[0] == '=')
-        answer(p.substr(1));
-      else
-        keys().key(p[0]);
-    }
+    passi(c.passi);
     piazza();
     attesi(c.t);
   }
@@ -569,12 +573,7 @@ TEST_F(Piazza, AnUnchangedFactorOrAngleDoesNotRedraw) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     ui().reset();
-    for (const std::string& p : c.passi) {
-      if (p[0] == '=')
-        answer(p.substr(1));
-      else
-        keys().key(p[0]);
-    }
+    passi(c.passi);
     // The sketch drawn once at the start; a redraw paints it over in colour 0 first.
     reg.pulisci();
     piazza();
