@@ -45,6 +45,15 @@ Schema leggi_schema() {
 
 void finestra(Schema& s) { RWINDO(s.x, s.w, s.y, s.h); }
 
+// A node and a link picked on the scheme's window; false when the user gave up.
+bool coppia(Schema& s, int& n, int& o) {
+  SWINDO(0, 1, 0.6f, 0.4f);
+  finestra(s);
+  bool annullato = false;
+  NOD_AST(annullato, n, o);
+  return !annullato;
+}
+
 // Step 2: the vectors that count and the nodes at their ends.
 void incidenze() {
   const int L = lev();
@@ -308,12 +317,8 @@ void ANGOLO() {
         configurazione(s, A.IMIN);
         break;
       case '2': {
-        SWINDO(0, 1, 0.6f, 0.4f);
-        finestra(s);
-        bool annullato = false;
         int n = 0, o = 0;
-        NOD_AST(annullato, n, o);
-        if (annullato) break;
+        if (!coppia(s, n, o)) break;
         const int a = MINORE(n), b = MINORE(o);
         int trovata = 0;
         for (int i = 1; i <= A.NCOPPIE && trovata == 0; ++i)
@@ -326,12 +331,8 @@ void ANGOLO() {
         break;
       }
       case 'D': {
-        SWINDO(0, 1, 0.6f, 0.4f);
-        finestra(s);
-        bool annullato = false;
         int n = 0, o = 0;
-        NOD_AST(annullato, n, o);
-        if (annullato) break;
+        if (!coppia(s, n, o)) break;
         bool back = false;
         PLOT4D(n, o, back);
         if (!back) break;
