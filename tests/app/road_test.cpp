@@ -85,14 +85,8 @@ TEST_F(Road, ArchiveFourBarNodePickGivesTheClosedForm) {
   platform::set_input_hook([&](platform::InputWait w) {
     if (!picked && shown("V > INDICA NODO/ASTA/LEGGE")) {
       picked = true;
-      // band_pixel starts from the command's window; the band is put back after.
-      SWINDO(0, 1, 0, 1);
-      VWINDO(VSTATO.WX0, VSTATO.WDX, VSTATO.WY0, VSTATO.WDY);
       int px = 0, py = 0;
-      dfx::band_pixel(float(c0[0]), float(c0[1]), px, py);
-      SWINDO(0, 1, 0.6f, 0.4f);
-      float x0 = VSTATO.WX0, dx = VSTATO.WDX, y0 = VSTATO.WY0, dy = VSTATO.WDY;
-      RWINDO(x0, dx, y0, dy);
+      dfx::band_pixel_in_v(float(c0[0]), float(c0[1]), px, py);
       script_keys().move(px, py);
       script_keys().key('K');
       script_keys().key('M');

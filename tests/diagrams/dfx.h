@@ -24,6 +24,7 @@
 #include "app/menu.h"
 #include "app/valuedlg.h"
 #include "diagrams/datiscelta.h"
+#include "diagrams/output1.h"
 #include "diagrams/plot1d.h"
 #include "diagrams/rifrel.h"
 #include "gears/gears.h"
@@ -213,6 +214,17 @@ inline void band_pixel(float x, float y, int& px, int& py) {
   py = GFXSTATO.VTOP + int(std::lround((y - ay) / (by - ay) * 1000));
   SWINDO(sx0, sw, sy0, sh);
   VWINDO(x1, x2 - x1, y1, y2 - y1);
+}
+
+// band_pixel from inside command V, whose window is in force at its prompt: the
+// command's own window first, the band put back as the command leaves it.
+inline void band_pixel_in_v(float x, float y, int& px, int& py) {
+  SWINDO(0, 1, 0, 1);
+  VWINDO(VSTATO.WX0, VSTATO.WDX, VSTATO.WY0, VSTATO.WDY);
+  band_pixel(x, y, px, py);
+  SWINDO(0, 1, 0.6f, 0.4f);
+  float x0 = VSTATO.WX0, dx = VSTATO.WDX, y0 = VSTATO.WY0, dy = VSTATO.WDY;
+  RWINDO(x0, dx, y0, dy);
 }
 
 class Dir : public ::testing::Test {
