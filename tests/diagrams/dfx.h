@@ -16,6 +16,7 @@
 
 #include "../common/records.h"
 #include "../common/tempdir.h"
+#include "../common/world_pixel.h"
 #include "app/fileio.h"
 #include "app/keys.h"
 #include "app/scratch.h"
@@ -207,11 +208,7 @@ inline void band_pixel(float x, float y, int& px, int& py) {
   SWINDO(0, 1, 0.6f, 0.4f);
   float a = x1, b = x2 - x1, c = y1, d = y2 - y1;
   RWINDO(a, b, c, d);
-  double ax, ay, bx, by;
-  gfx::device().view_to_world(0, 0, ax, ay);
-  gfx::device().view_to_world(1000, 1000, bx, by);
-  px = GFXSTATO.VLEFT + int(std::lround((x - ax) / (bx - ax) * 1000));
-  py = GFXSTATO.VTOP + int(std::lround((y - ay) / (by - ay) * 1000));
+  test_common::world_pixel(x, y, px, py);
   SWINDO(sx0, sw, sy0, sh);
   VWINDO(x1, x2 - x1, y1, y2 - y1);
 }

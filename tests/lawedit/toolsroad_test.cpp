@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../app/program_fixture.h"
+#include "../common/world_pixel.h"
 #include "../kinematics/kin_fixtures.h"
 #include "app/cursor.h"
 #include "app/program.h"
@@ -81,11 +82,8 @@ TEST_F(ToolsRoad, SevenPartDurationsAndDescriptionFile) {
       picked = true;
       float x = 0, y = 0;
       COOINP(1, x, y, DIM_SIMBOLO);
-      double ax, ay, bx, by;
-      gfx::device().view_to_world(0, 0, ax, ay);
-      gfx::device().view_to_world(1000, 1000, bx, by);
-      const int px = GFXSTATO.VLEFT + int(std::lround((x - ax) / (bx - ax) * 1000));
-      const int py = GFXSTATO.VTOP + int(std::lround((y - ay) / (by - ay) * 1000));
+      int px = 0, py = 0;
+      test_common::world_pixel(x, y, px, py);
       script_keys().click(px, py);
       for (char k : {'M', 'M', 'O', 'F', 'G'}) script_keys().key(k);
       auto& ui = script_ui();
