@@ -10,6 +10,7 @@
 #include "app/scratch.h"
 #include "app/shell.h"
 #include "app/textutil.h"
+#include "diagrams/plot1d.h"
 #include "diagrams/stepreader.h"
 #include "files/mechname.h"
 #include "graphics/primitives.h"
@@ -153,9 +154,7 @@ void tabella() {
     return;
   }
   fio::rewind(U_STAMPA);
-  std::string tl = TITOLO_LAVORO.str();
-  tl.resize(60, ' ');
-  fio::write_line(U_STAMPA, fio::fmt_a(" TITOLO LAVORO: ", 16) + tl);
+  titolo_lista(U_STAMPA);
   auto libera = [](std::string_view s) {
     fio::ListLine l;
     l << s;

@@ -43,6 +43,11 @@ void PLOT2P(bool ASTA, bool PATT, bool RELATIVO, int P, int Q, int R, int S, boo
 // Title of a relative motion: the links P - Q and R - S.
 std::string TITOLO_MOTO_RELATIVO(int P, int Q, int R, int S);
 
+// The head of a printed list: the stride asked of the user (every N-th record, 5 by
+// default, every record below 2) and the work's title as the first line on unit U.
+int passo_lista();
+void titolo_lista(int U);
+
 // Pieces shared by the two viewers.
 bool MOVENTE_VALIDO();
 int MOVENTE_INIZIALE();

@@ -12,6 +12,7 @@
 #include "app/valuedlg.h"
 #include "diagrams/interp.h"
 #include "diagrams/plot1d.h"
+#include "files/mechname.h"
 #include "graphics/primitives.h"
 #include "kinematics/kinstate.h"
 #include "lawedit/lawservices.h"
@@ -34,6 +35,19 @@ std::string compatto(const std::string& s) {
 }
 
 }  // namespace
+
+int passo_lista() {
+  int n = 5;
+  bool annullato = false;
+  ASKINT(0, 0, " stampo un dato ogni quanti ", "", n, 0, annullato);
+  return std::abs(n) < 2 ? 1 : std::abs(n);
+}
+
+void titolo_lista(int U) {
+  std::string tl = TITOLO_LAVORO.str();
+  tl.resize(60, ' ');
+  fio::write_line(U, fio::fmt_a(" TITOLO LAVORO: ", 16) + tl);
+}
 
 bool MOVENTE_VALIDO() {
   const int L = DATAB.LIVELLO;
