@@ -10,6 +10,7 @@
 #include "app/scratch.h"
 #include "app/shell.h"
 #include "app/textutil.h"
+#include "diagrams/plot1d.h"
 #include "diagrams/stepreader.h"
 #include "files/mechname.h"
 #include "graphics/primitives.h"
@@ -44,6 +45,15 @@ Schema leggi_schema() {
 }
 
 void finestra(Schema& s) { RWINDO(s.x, s.w, s.y, s.h); }
+
+// A node and a link picked on the scheme's window; false when the user gave up.
+bool coppia(Schema& s, int& n, int& o) {
+  SWINDO(0, 1, 0.6f, 0.4f);
+  finestra(s);
+  bool annullato = false;
+  NOD_AST(annullato, n, o);
+  return !annullato;
+}
 
 // Step 2: the vectors that count and the nodes at their ends.
 void incidenze() {
@@ -144,9 +154,7 @@ void tabella() {
     return;
   }
   fio::rewind(U_STAMPA);
-  std::string tl = TITOLO_LAVORO.str();
-  tl.resize(60, ' ');
-  fio::write_line(U_STAMPA, fio::fmt_a(" TITOLO LAVORO: ", 16) + tl);
+  titolo_lista(U_STAMPA);
   auto libera = [](std::string_view s) {
     fio::ListLine l;
     l << s;
@@ -192,6 +200,26 @@ void configurazione(Schema s, int i) {
   ANGDIS(ANGTRAS.TANGMIN(i), ANGTRAS.NOD(1, i), ANGTRAS.NOD(2, i), ANGTRAS.ANGMIN(i));
 }
 
+// Picks with the cursor at (X, Y) until CERCA finds an item numbered above MIN, in N;
+// Z numbers the nodes again. False when the user gave up (W or Esc).
+bool indica(const std::string& testo, void (*cerca)(float, float, int&, int&, const Mondo&), int min, float& x,
+            float& y, int& n) {
+  for (;;) {
+    char k = 0;
+    VCURSR_B(1, testo, x, y, k);
+    if (k == 'W' || k == 27) return false;
+    if (k == 'Z') {
+      NUMNOD(true);
+      continue;
+    }
+    Mondo w;
+    SEEDW(w.x1, w.x2, w.y1, w.y2);
+    int manca = 1;
+    cerca(x, y, n, manca, w);
+    if (manca == 0 && n > min) return true;
+  }
+}
+
 }  // namespace
 
 float ANGOLO_TRASMISSIONE(int P, int Q) {
@@ -213,38 +241,12 @@ void NOD_AST(bool& ANNULLATO, int& NODO, int& ALTRO) {
   for (;;) {
     // 1. The node.
     int n = 0;
-    for (;;) {
-      char k = 0;
-      VCURSR_B(1, z("    INDICA IL NODO  ( Z=zoom , W=reset) "), x, y, k);
-      ANNULLATO = k == 'W' || k == 27;
-      if (ANNULLATO) return;
-      if (k == 'Z') {
-        NUMNOD(true);
-        continue;
-      }
-      Mondo w;
-      SEEDW(w.x1, w.x2, w.y1, w.y2);
-      int manca = 1;
-      GUSE(x, y, n, manca, w);
-      if (manca == 0 && n > 0) break;
-    }
+    ANNULLATO = !indica(z("    INDICA IL NODO  ( Z=zoom , W=reset) "), GUSE, 0, x, y, n);
+    if (ANNULLATO) return;
     // 2. The link, as the end node of its segment.
     int e = 0;
-    for (;;) {
-      char k = 0;
-      VCURSR_B(1, z("    INDICA ASTA / CARRELLO ( Z=zoom , W=reset) "), x, y, k);
-      ANNULLATO = k == 'W' || k == 27;
-      if (ANNULLATO) return;
-      if (k == 'Z') {
-        NUMNOD(true);
-        continue;
-      }
-      Mondo w;
-      SEEDW(w.x1, w.x2, w.y1, w.y2);
-      int manca = 1;
-      CEAP1(x, y, e, manca, w);
-      if (manca == 0 && e > 1) break;
-    }
+    ANNULLATO = !indica(z("    INDICA ASTA / CARRELLO ( Z=zoom , W=reset) "), CEAP1, 1, x, y, e);
+    if (ANNULLATO) return;
     const int f = IFIRST(e);
     const int p = MINORE(n), e1 = MINORE(e), f1 = MINORE(f);
     NODO = p;
@@ -314,12 +316,8 @@ void ANGOLO() {
         configurazione(s, A.IMIN);
         break;
       case '2': {
-        SWINDO(0, 1, 0.6f, 0.4f);
-        finestra(s);
-        bool annullato = false;
         int n = 0, o = 0;
-        NOD_AST(annullato, n, o);
-        if (annullato) break;
+        if (!coppia(s, n, o)) break;
         const int a = MINORE(n), b = MINORE(o);
         int trovata = 0;
         for (int i = 1; i <= A.NCOPPIE && trovata == 0; ++i)
@@ -332,12 +330,8 @@ void ANGOLO() {
         break;
       }
       case 'D': {
-        SWINDO(0, 1, 0.6f, 0.4f);
-        finestra(s);
-        bool annullato = false;
         int n = 0, o = 0;
-        NOD_AST(annullato, n, o);
-        if (annullato) break;
+        if (!coppia(s, n, o)) break;
         bool back = false;
         PLOT4D(n, o, back);
         if (!back) break;

@@ -30,15 +30,15 @@ constexpr std::string_view TAG = "File: Biella / [S]: BiellaP()";
 
 std::string z(std::string_view s) { return std::string(s) + '\0'; }
 
-// The scheme viewport with the saved window fitted to it.
-void schema() {
+// The scheme window taken from the present window.
+void finestra_schema() {
   Biella& B = BIELLA;
-  SWINDO(0, 1, 0.35f, 0.65f);
-  B.RX = B.SX;
-  B.RW = B.SW;
-  B.RY = B.SY;
-  B.RH = B.SH;
-  RWINDO(B.RX, B.RW, B.RY, B.RH);
+  float x1, x2, y1, y2;
+  SEEDW(x1, x2, y1, y2);
+  B.SX = x1;
+  B.SW = x2 - x1;
+  B.SY = y1;
+  B.SH = y2 - y1;
 }
 
 void centro(float& x, float& y) {
@@ -173,7 +173,7 @@ void analizza(float x, float y) {
   const int L = DATAB.LIVELLO;
   B.PX = x;
   B.PY = y;
-  schema();
+  schema_biella();
   const float r = DIM_SIMBOLO / 1.5f;
   INK(1);
   CERCHI(x, y, r, 0, 6.2831855f, 10);
@@ -205,17 +205,12 @@ void punto_base() {
 void zoom() {
   Biella& B = BIELLA;
   const int L = DATAB.LIVELLO;
-  schema();
+  schema_biella();
   NUMNOD(true);
   if (!B.ANALIZZATO) return;
-  float x1, x2, y1, y2;
-  SEEDW(x1, x2, y1, y2);
-  B.SX = x1;
-  B.SW = x2 - x1;
-  B.SY = y1;
-  B.SH = y2 - y1;
+  finestra_schema();
   if (B.BASE) {
-    schema();
+    schema_biella();
     INK(1);
     CERCHI(B.BX, B.BY, DIM_SIMBOLO / 2, 0, 6.2831855f, 10);
     INK(7);
@@ -226,18 +221,23 @@ void zoom() {
 
 }  // namespace
 
+void schema_biella() {
+  Biella& B = BIELLA;
+  SWINDO(0, 1, 0.35f, 0.65f);
+  B.RX = B.SX;
+  B.RW = B.SW;
+  B.RY = B.SY;
+  B.RH = B.SH;
+  RWINDO(B.RX, B.RW, B.RY, B.RH);
+}
+
 void BIELLAP(bool& BACK) {
   Biella& B = BIELLA;
   // 1-2.
   B.NOMEPB = "pbie." + PID.str();
   B.NOMEPBAS = "pbas." + PID.str();
   const std::string menu = testo_menu();
-  float x1, x2, y1, y2;
-  SEEDW(x1, x2, y1, y2);
-  B.SX = x1;
-  B.SW = x2 - x1;
-  B.SY = y1;
-  B.SH = y2 - y1;
+  finestra_schema();
   B.ESTB = Estremi{};
   B.TQ = 0;
   SKVETT();
@@ -260,7 +260,7 @@ void BIELLAP(bool& BACK) {
     RIQUADROS();
     SWINDO(0.5f, 0.5f, 0, 0.345f);
     RIQUADROS();
-    schema();
+    schema_biella();
     NUMNOD(false);
     B.DIRG = 0;
     B.DIRR = 0;
@@ -283,7 +283,7 @@ void BIELLAP(bool& BACK) {
     // 12. The command loop.
     bool nuova = false;
     while (!nuova) {
-      schema();
+      schema_biella();
       MENUCOM(z("Comandi Biella"), menu);
       float x, y;
       centro(x, y);

@@ -50,6 +50,8 @@ bool MOTO_BIELLA();
 // The point (X, Y) of the digitised geometry over the analysis: point file, its
 // trajectory drawn in the scheme's window, the extremes rounded for the scales.
 void ANALISI_PUNTO(float X, float Y);
+// The scheme viewport with the saved window fitted to it.
+void schema_biella();
 // The two diagrams under the scheme, from the point file (and the base-point file).
 void DIAGRAMMI_BIELLA();
 // Keys ?, K and A of the command.

@@ -41,16 +41,6 @@ void tempi(float tend, float h) {
   SYMBOL(10, 7, etichetta_tempo(tend, false));
 }
 
-void schema() {
-  Biella& B = BIELLA;
-  SWINDO(0, 1, 0.35f, 0.65f);
-  B.RX = B.SX;
-  B.RW = B.SW;
-  B.RY = B.SY;
-  B.RH = B.SH;
-  RWINDO(B.RX, B.RW, B.RY, B.RH);
-}
-
 std::string riga(const char* a, float x, const char* u, bool fisso) {
   return std::string(a) + (fisso ? fio::fmt_f(x, 18, 6) : fio::fmt_g(x, 18, 6)) + u;
 }
@@ -222,7 +212,7 @@ void RICHIESTA_BIELLA() {
       const float x2 = x > 0.5f ? x - 0.5f : x + 0.5f;
       MOVEA(x2, 0.007f);
       DRAWA(x2, 0.279f);
-      schema();
+      schema_biella();
       INK(3);
       MOVEA(v[4], v[5]);
       DRAWA(v[6], v[7]);

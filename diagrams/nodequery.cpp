@@ -136,14 +136,9 @@ void STAMPA_NODO() {
   if (ierr != 0) return;
   fio::rewind(8);
   // 2. Stride.
-  int n = 5;
-  bool annullato = false;
-  ASKINT(0, 0, " stampo un dato ogni quanti ", "", n, 0, annullato);
-  const int passo = std::abs(n) < 2 ? 1 : std::abs(n);
+  const int passo = passo_lista();
   // 3. Head lines.
-  std::string titolo = TITOLO_LAVORO.str();
-  titolo.resize(60, ' ');
-  fio::write_line(8, fio::fmt_a(" TITOLO LAVORO: ", 16) + titolo);
+  titolo_lista(8);
   auto libero = [](const std::string& s) {
     fio::ListLine l;
     l << s;

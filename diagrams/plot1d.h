@@ -43,12 +43,20 @@ void PLOT2P(bool ASTA, bool PATT, bool RELATIVO, int P, int Q, int R, int S, boo
 // Title of a relative motion: the links P - Q and R - S.
 std::string TITOLO_MOTO_RELATIVO(int P, int Q, int R, int S);
 
+// The head of a printed list: the stride asked of the user (every N-th record, 5 by
+// default, every record below 2) and the work's title as the first line on unit U.
+int passo_lista();
+void titolo_lista(int U);
+
 // Pieces shared by the two viewers.
 bool MOVENTE_VALIDO();
 int MOVENTE_INIZIALE();
 void BOX_DIAGRAMMA(float YMIN, float YMAX);
 void ETICHETTE_TEMPO(float YLAB);
 void TACCHE_TEMPO();
+// The position of driver MOVENTE at time T (in degrees for a rotation), read on from
+// its law file on unit U; false when the file ends first.
+bool movente_al_tempo(int U, int MOVENTE, float T, float& POS);
 int PASSO_LETTERE();
 bool CHIEDI_INTERVALLO();  // false when a dialog was cancelled
 bool ZOOM_GRAFICI(float YMIN, float YMAX, int NFS);

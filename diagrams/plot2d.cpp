@@ -188,13 +188,8 @@ void stampa(const Item& it) {
   JOPEN(8, NOMESTAM.view(), "SEQUENTIAL", "FORMATTED", "UNKNOWN", ierr, TAG);
   if (ierr != 0) return;
   fio::rewind(8);
-  int n = 5;
-  bool annullato = false;
-  ASKINT(0, 0, " stampo un dato ogni quanti ", "", n, 0, annullato);
-  const int passo = std::abs(n) < 2 ? 1 : std::abs(n);
-  std::string tl = TITOLO_LAVORO.str();
-  tl.resize(60, ' ');
-  fio::write_line(8, fio::fmt_a(" TITOLO LAVORO: ", 16) + tl);
+  const int passo = passo_lista();
+  titolo_lista(8);
   auto riga = [](fio::ListLine& l) {
     fio::write_line(8, l.str());
     l.clear();

@@ -16,6 +16,7 @@
 #include "app/textutil.h"
 #include "app/valuedlg.h"
 #include "diagrams/angolo.h"
+#include "diagrams/plot1d.h"
 #include "diagrams/stepreader.h"
 #include "files/mechname.h"
 #include "graphics/primitives.h"
@@ -182,13 +183,8 @@ void lista(const Diagramma& D) {
     return;
   }
   fio::rewind(U_LISTA);
-  int n = 5;
-  bool annullato = false;
-  ASKINT(0, 0, " stampo un dato ogni quanti ", "", n, 0, annullato);
-  const int passo = std::abs(n) < 2 ? 1 : std::abs(n);
-  std::string tl = TITOLO_LAVORO.str();
-  tl.resize(60, ' ');
-  fio::write_line(U_LISTA, fio::fmt_a(" TITOLO LAVORO: ", 16) + tl);
+  const int passo = passo_lista();
+  titolo_lista(U_LISTA);
   auto libera = [](fio::ListLine& l) {
     fio::write_line(U_LISTA, l.str());
     l.clear();

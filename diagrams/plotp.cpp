@@ -138,19 +138,11 @@ void tacche_movente(int MOVENTE) {
     PMOVE(t, 0.025f);
     PDRAW(t, -0.025f);
     if (fine) continue;
-    float rec[4] = {};
-    bool trovato = false;
-    while (fio::read_record_into(u, rec, sizeof rec) == 0) {
-      if (std::fabs(rec[0] - t) < LEGINP.PASSO(L) / 2) {
-        trovato = true;
-        break;
-      }
-    }
-    if (!trovato) {
+    float pos = 0;
+    if (!movente_al_tempo(u, MOVENTE, t, pos)) {
       fine = true;
       continue;
     }
-    const float pos = LEGINP.ITIPO(MOVENTE, L) != 2 ? DEG(rec[1]) : rec[1];
     // The label without its blanks, as COMPAT leaves it.
     std::string s = fmt_f(pos, 7, 2);
     std::erase(s, ' ');

@@ -14,6 +14,7 @@
 #include "app/textutil.h"
 #include "app/valuedlg.h"
 #include "diagrams/interp.h"
+#include "diagrams/plot1d.h"
 #include "files/mechname.h"
 #include "graphics/curves.h"
 #include "graphics/primitives.h"
@@ -121,13 +122,8 @@ void pagina(const Diagramma& D) {
 
 void stampa() {
   if (!apri(U_STAMPA, NOMESTAM, "UNKNOWN", "FORMATTED ")) return;
-  int n = 5;
-  bool annullato = false;
-  ASKINT(0, 0, " stampo un dato ogni quanti ", "", n, 0, annullato);
-  n = std::max(std::abs(n), 1);
-  std::string tl = TITOLO_LAVORO.str();
-  tl.resize(60, ' ');
-  fio::write_line(U_STAMPA, fio::fmt_a(" TITOLO LAVORO: ", 16) + tl);
+  const int n = passo_lista();
+  titolo_lista(U_STAMPA);
   fio::ListLine l;
   auto riga = [&] {
     fio::write_line(U_STAMPA, l.str());

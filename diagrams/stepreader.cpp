@@ -23,6 +23,31 @@ float BUF_INP[4];
 
 int leggi(int U, float* buf, std::size_t n) { return fio::read_record_into(U, buf, n * sizeof(float)); }
 
+// The step's time and node positions from the positions record read.
+void posizioni(int nn) {
+  TEMPO = BUF_XY[1];
+  for (int i = 1; i <= nn; ++i) {
+    DATAB.XSOL(i) = BUF_XY[2 * i];
+    DATAB.YSOL(i) = BUF_XY[2 * i + 1];
+  }
+}
+// The nodes' velocities and accelerations from the nodes record read.
+void nodi(int nn) {
+  for (int i = 1; i <= nn; ++i) {
+    KINRIS.TAUX(i) = BUF_SVN[4 * i - 3];
+    KINRIS.TAUY(i) = BUF_SVN[4 * i - 2];
+    KINRIS.GAMMAX(i) = BUF_SVN[4 * i - 1];
+    KINRIS.GAMMAY(i) = BUF_SVN[4 * i];
+  }
+}
+// Time, position, velocity and acceleration of driver D from its record read.
+void movente(int d) {
+  TEMPO = BUF_INP[0];
+  KINAZ.POSIZ(d) = BUF_INP[1];
+  KINAZ.VELOC(d) = BUF_INP[2];
+  KINAZ.ACC(d) = BUF_INP[3];
+}
+
 // The unknowns' record of the step: 2 NUMLOOP + gears + sliders-on-guides pairs of
 // velocity and acceleration. The end of the file leaves them as they were; a read
 // fault is reported with the text given before the file's name.
@@ -60,21 +85,12 @@ int LEGGI_PASSO_V() {
     ERRORE_APERTURA(NOMEXY.str());
     return PASSO_ERRORE;
   }
-  TEMPO = BUF_XY[1];
-  for (int i = 1; i <= nn; ++i) {
-    DATAB.XSOL(i) = BUF_XY[2 * i];
-    DATAB.YSOL(i) = BUF_XY[2 * i + 1];
-  }
+  posizioni(nn);
 
   // 2. Nodes: written in step with the positions; a short file keeps the last values.
   if (leggi(U_SVN, BUF_SVN, 1 + 4 * nn) == 0) {
     TEMPO = BUF_SVN[0];
-    for (int i = 1; i <= nn; ++i) {
-      KINRIS.TAUX(i) = BUF_SVN[4 * i - 3];
-      KINRIS.TAUY(i) = BUF_SVN[4 * i - 2];
-      KINRIS.GAMMAX(i) = BUF_SVN[4 * i - 1];
-      KINRIS.GAMMAY(i) = BUF_SVN[4 * i];
-    }
+    nodi(nn);
   }
 
   // 3. Drivers, in order; the end of one file stops the driver reading of this step.
@@ -85,10 +101,7 @@ int LEGGI_PASSO_V() {
       ERRORE("Errore lettura file " + UNITINP.NOMEFILE(d).trimmed() + std::string(1, '\0'));
       return PASSO_ERRORE;
     }
-    TEMPO = BUF_INP[0];
-    KINAZ.POSIZ(d) = BUF_INP[1];
-    KINAZ.VELOC(d) = BUF_INP[2];
-    KINAZ.ACC(d) = BUF_INP[3];
+    movente(d);
   }
 
   // 4. Sliders on guides: the end of the file keeps the values.
@@ -124,11 +137,7 @@ int leggi_passo_rb(bool biella) {
     ERRORE(" ERRORE NELL\"APERTURA DI \"" + NOMEVA.str() + "\"" + std::string(1, '\0'));
     return PASSO_ERRORE;
   }
-  TEMPO = BUF_XY[1];
-  for (int i = 1; i <= nn; ++i) {
-    DATAB.XSOL(i) = BUF_XY[2 * i];
-    DATAB.YSOL(i) = BUF_XY[2 * i + 1];
-  }
+  posizioni(nn);
   for (int d = 1; d <= LEGINP.NINP(L); ++d) {
     ios = leggi(UNITINP.NUNIT(d), BUF_INP, 4);
     if (ios == fio::IOS_EOF || (ios != 0 && biella)) break;
@@ -136,10 +145,7 @@ int leggi_passo_rb(bool biella) {
       ERRORE(" errore lettura file " + UNITINP.NOMEFILE(d).trimmed() + std::string(1, '\0'));
       return PASSO_ERRORE;
     }
-    TEMPO = BUF_INP[0];
-    KINAZ.POSIZ(d) = BUF_INP[1];
-    KINAZ.VELOC(d) = BUF_INP[2];
-    KINAZ.ACC(d) = BUF_INP[3];
+    movente(d);
   }
   if (biella) {
     if (!leggi_incognite(L, " errore lettura file SOLVA.DAT", false)) return PASSO_ERRORE;
@@ -147,12 +153,7 @@ int leggi_passo_rb(bool biella) {
     return PASSO_ERRORE;
   }
   if (leggi(U_SVN, BUF_SVN, 1 + 4 * nn) == 0) {
-    for (int i = 1; i <= nn; ++i) {
-      KINRIS.TAUX(i) = BUF_SVN[4 * i - 3];
-      KINRIS.TAUY(i) = BUF_SVN[4 * i - 2];
-      KINRIS.GAMMAX(i) = BUF_SVN[4 * i - 1];
-      KINRIS.GAMMAY(i) = BUF_SVN[4 * i];
-    }
+    nodi(nn);
   }
   return PASSO_LETTO;
 }
@@ -168,18 +169,9 @@ int LEGGI_PASSO_U() {
   const int ios = leggi(U_XY, BUF_XY, 2 + 2 * nn);
   if (ios == fio::IOS_EOF) return PASSO_FINE;
   if (ios != 0) return PASSO_ERRORE;
-  TEMPO = BUF_XY[1];
-  for (int i = 1; i <= nn; ++i) {
-    DATAB.XSOL(i) = BUF_XY[2 * i];
-    DATAB.YSOL(i) = BUF_XY[2 * i + 1];
-  }
+  posizioni(nn);
   if (leggi(U_SVN, BUF_SVN, 1 + 4 * nn) == 0) {
-    for (int i = 1; i <= nn; ++i) {
-      KINRIS.TAUX(i) = BUF_SVN[4 * i - 3];
-      KINRIS.TAUY(i) = BUF_SVN[4 * i - 2];
-      KINRIS.GAMMAX(i) = BUF_SVN[4 * i - 1];
-      KINRIS.GAMMAY(i) = BUF_SVN[4 * i];
-    }
+    nodi(nn);
   }
   return PASSO_LETTO;
 }

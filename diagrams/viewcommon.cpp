@@ -12,6 +12,7 @@
 #include "app/valuedlg.h"
 #include "diagrams/interp.h"
 #include "diagrams/plot1d.h"
+#include "files/mechname.h"
 #include "graphics/primitives.h"
 #include "kinematics/kinstate.h"
 #include "lawedit/lawservices.h"
@@ -34,6 +35,19 @@ std::string compatto(const std::string& s) {
 }
 
 }  // namespace
+
+int passo_lista() {
+  int n = 5;
+  bool annullato = false;
+  ASKINT(0, 0, " stampo un dato ogni quanti ", "", n, 0, annullato);
+  return std::abs(n) < 2 ? 1 : std::abs(n);
+}
+
+void titolo_lista(int U) {
+  std::string tl = TITOLO_LAVORO.str();
+  tl.resize(60, ' ');
+  fio::write_line(U, fio::fmt_a(" TITOLO LAVORO: ", 16) + tl);
+}
 
 bool MOVENTE_VALIDO() {
   const int L = DATAB.LIVELLO;
@@ -61,9 +75,20 @@ void ETICHETTE_TEMPO(float YLAB) {
   SYMBOL(12, 7, b + '\0');
 }
 
+bool movente_al_tempo(int U, int MOVENTE, float T, float& POS) {
+  const int L = DATAB.LIVELLO;
+  float rec[4] = {};
+  while (fio::read_record_into(U, rec, sizeof rec) == 0) {
+    if (std::fabs(rec[0] - T) < LEGINP.PASSO(L) / 2) {
+      POS = LEGINP.ITIPO(MOVENTE, L) != 2 ? DEG(rec[1]) : rec[1];
+      return true;
+    }
+  }
+  return false;
+}
+
 void TACCHE_TEMPO() {
   const Grafview& G = GRAFVIEW;
-  const int L = DATAB.LIVELLO;
   const bool mov = MOVENTE_VALIDO();
   int u = 0;
   if (mov) {
@@ -79,20 +104,11 @@ void TACCHE_TEMPO() {
     MOVEA(t, 0.025f);
     DRAWR(0.0f, -0.05f);
     if (fine) continue;
-    float rec[4] = {};
-    bool trovato = false;
-    while (fio::read_record_into(u, rec, sizeof rec) == 0) {
-      if (std::fabs(rec[0] - t) < LEGINP.PASSO(L) / 2) {
-        trovato = true;
-        break;
-      }
-    }
-    if (!trovato) {
+    float pos = 0;
+    if (!movente_al_tempo(u, G.MOVENTE, t, pos)) {
       fine = true;
       continue;
     }
-    float pos = rec[1];
-    if (LEGINP.ITIPO(G.MOVENTE, L) != 2) pos = DEG(pos);
     const std::string s = compatto(std::string(1, ' ') + fio::fmt_f(pos, 7, 2));
     const float n = float(s.size());
     float x = t - n * c / 2;

@@ -134,28 +134,7 @@ void salva_livello(int n) {
     U.IELEMOLD(i) = DATAB.ELEM(i, n);
     U.IPUUGOLD(i) = DATAB.PUUG(i, n);
   }
-  U.NINPOLD = LEGINP.NINP(n);
-  U.PASSOOLD = LEGINP.PASSO(n);
-  U.TMAXOLD = LEGINP.TMAX(n);
-  for (int k = 1; k <= 40; ++k) {
-    U.NOD1OLD(k) = LEGINP.NODINP1(k, n);
-    U.NOD2OLD(k) = LEGINP.NODINP2(k, n);
-    U.ITIOLD(k) = LEGINP.ITIPO(k, n);
-    U.ISOTOLD(k) = LEGINP.ISOTTP(k, n);
-    U.TINOLD(k) = LEGINP.TINIZ(k, n);
-    U.TFIOLD(k) = LEGINP.TFINE(k, n);
-    U.TSINOLD(k) = LEGINP.TSIN(k, n);
-    U.TCIOLD(k) = LEGINP.TCICLO(k, n);
-    U.NCIOLD(k) = LEGINP.NCICLI(k, n);
-    U.FILOLD(k) = LEGINP.FILEIN(k, n);
-    U.NTROLD(k) = LEGINP.NTRAT(k, n);
-    for (int s = 1; s <= 30; ++s) {
-      U.TEFGOLD(s, k) = LEGINP.TEFG(s, k, n);
-      U.HFOLD(s, k) = LEGINP.HF(s, k, n);
-      U.TPOLD(s, k) = float(LEGINP.ISOTTPT(s, k, n));
-      for (int m = 1; m <= 10; ++m) U.DALOLD(m, s, k) = LEGINP.DAL(m, s, k, n);
-    }
-  }
+  salva_moti_undo(n);
   // The copy is the stored level now, not an undo of the modify command.
   U.LIVELLO_UNDO = 0;
 }
@@ -227,15 +206,7 @@ bool unisci(int L, int B, int D, const CopiaMeccanismo& base) {
     return annulla();
   }
   // 10.
-  PiazzaAssiema P;
-  P.N2 = N2;
-  P.X0 = x0;
-  P.Y0 = y0;
-  P.XB = xb;
-  P.YB = yb;
-  P.PX = xb;
-  P.PY = yb;
-  TRASFORMA_ASSIEMA(P);
+  TRASFORMA_ASSIEMA(prima_piazza(N2, x0, y0, xb, yb));
   INK(3);
   DIM_SIMBOLO /= 1.5f;
   if (!PIAZZA_ASSIEMA(N2, x0, y0, xb, yb)) return annulla();

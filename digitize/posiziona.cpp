@@ -273,7 +273,7 @@ void SCHIZZO_ASSIEMA(int N2) {
   }
 }
 
-bool PIAZZA_ASSIEMA(int N2, float X0, float Y0, float XB, float YB) {
+PiazzaAssiema prima_piazza(int N2, float X0, float Y0, float XB, float YB) {
   PiazzaAssiema P;
   P.N2 = N2;
   P.X0 = X0;
@@ -282,6 +282,11 @@ bool PIAZZA_ASSIEMA(int N2, float X0, float Y0, float XB, float YB) {
   P.YB = YB;
   P.PX = XB;
   P.PY = YB;
+  return P;
+}
+
+bool PIAZZA_ASSIEMA(int N2, float X0, float Y0, float XB, float YB) {
+  PiazzaAssiema P = prima_piazza(N2, X0, Y0, XB, YB);
   bool prompt_pendente = true;
   SCHIZZO_ASSIEMA(N2);
   for (;;) {

@@ -21,6 +21,9 @@ struct PiazzaAssiema {
   float PX = 0, PY = 0;
 };
 
+// The first placement of the N2 stored nodes: the stored reference node (X0, Y0) put
+// on the base point (XB, YB), neither scaled, turned nor mirrored.
+PiazzaAssiema prima_piazza(int N2, float X0, float Y0, float XB, float YB);
 // XSOL, YSOL (1..N2) from the stored nodes by the placement P.
 void TRASFORMA_ASSIEMA(const PiazzaAssiema& P);
 // The sketch of the N2 inserted nodes at XSOL, YSOL in the current colour: the link

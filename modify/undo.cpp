@@ -112,6 +112,32 @@ void RESET_UNDO() {
   DATIUNDO = start;
 }
 
+void salva_moti_undo(int L) {
+  Datiundo& U = DATIUNDO;
+  U.NINPOLD = LEGINP.NINP(L);
+  U.PASSOOLD = LEGINP.PASSO(L);
+  U.TMAXOLD = LEGINP.TMAX(L);
+  for (int i = 1; i <= 40; ++i) {
+    U.NOD1OLD(i) = LEGINP.NODINP1(i, L);
+    U.NOD2OLD(i) = LEGINP.NODINP2(i, L);
+    U.ITIOLD(i) = LEGINP.ITIPO(i, L);
+    U.ISOTOLD(i) = LEGINP.ISOTTP(i, L);
+    U.TINOLD(i) = LEGINP.TINIZ(i, L);
+    U.TFIOLD(i) = LEGINP.TFINE(i, L);
+    U.TSINOLD(i) = LEGINP.TSIN(i, L);
+    U.TCIOLD(i) = LEGINP.TCICLO(i, L);
+    U.NCIOLD(i) = LEGINP.NCICLI(i, L);
+    U.FILOLD(i) = LEGINP.FILEIN(i, L);
+    U.NTROLD(i) = LEGINP.NTRAT(i, L);
+    for (int s = 1; s <= 30; ++s) {
+      U.TEFGOLD(s, i) = LEGINP.TEFG(s, i, L);
+      U.HFOLD(s, i) = LEGINP.HF(s, i, L);
+      U.TPOLD(s, i) = float(LEGINP.ISOTTPT(s, i, L));
+      for (int k = 1; k <= 10; ++k) U.DALOLD(k, s, i) = LEGINP.DAL(k, s, i, L);
+    }
+  }
+}
+
 void SALVUNDO(bool GUIDE) {
   const int L = DATAB.LIVELLO;
   Datiundo& U = DATIUNDO;
@@ -163,28 +189,7 @@ void SALVUNDO(bool GUIDE) {
     U.IPUUGOLD(n) = c ? DATAB.PUUG(n, L) : 0;
   }
   // 6.-7. Counts, step, end time and every driver slot.
-  U.NINPOLD = LEGINP.NINP(L);
-  U.PASSOOLD = LEGINP.PASSO(L);
-  U.TMAXOLD = LEGINP.TMAX(L);
-  for (int i = 1; i <= 40; ++i) {
-    U.NOD1OLD(i) = LEGINP.NODINP1(i, L);
-    U.NOD2OLD(i) = LEGINP.NODINP2(i, L);
-    U.ITIOLD(i) = LEGINP.ITIPO(i, L);
-    U.ISOTOLD(i) = LEGINP.ISOTTP(i, L);
-    U.TINOLD(i) = LEGINP.TINIZ(i, L);
-    U.TFIOLD(i) = LEGINP.TFINE(i, L);
-    U.TSINOLD(i) = LEGINP.TSIN(i, L);
-    U.TCIOLD(i) = LEGINP.TCICLO(i, L);
-    U.NCIOLD(i) = LEGINP.NCICLI(i, L);
-    U.FILOLD(i) = LEGINP.FILEIN(i, L);
-    U.NTROLD(i) = LEGINP.NTRAT(i, L);
-    for (int s = 1; s <= 30; ++s) {
-      U.TEFGOLD(s, i) = LEGINP.TEFG(s, i, L);
-      U.HFOLD(s, i) = LEGINP.HF(s, i, L);
-      U.TPOLD(s, i) = float(LEGINP.ISOTTPT(s, i, L));
-      for (int k = 1; k <= 10; ++k) U.DALOLD(k, s, i) = LEGINP.DAL(k, s, i, L);
-    }
-  }
+  salva_moti_undo(L);
 }
 
 void RIPUNDO() {

@@ -46,6 +46,8 @@ void RESET_UNDO();
 // the initial position of each constant-velocity or constant-acceleration law that
 // the present geometry lies outside of becomes the present position first.
 void SALVUNDO(bool GUIDE);
+// The driver counts, step, end time and every driver slot of level L into the copy.
+void salva_moti_undo(int L);
 // Exchanges the undo copy with the live data of the current level.
 void RIPUNDO();
 

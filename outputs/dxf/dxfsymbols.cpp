@@ -10,21 +10,17 @@
 #include "model/datab.h"
 #include "model/geometry.h"
 #include "outputs/dxf/dxf.h"
+#include "outputs/p2.h"
 
 namespace {
 
 constexpr float PIG = 3.1415927f;
 constexpr float DUEPI = 2 * PIG;
 
-struct P2 {
-  float x = 0, y = 0;
-};
-P2 operator+(P2 a, P2 b) { return {a.x + b.x, a.y + b.y}; }
-P2 operator-(P2 a, P2 b) { return {a.x - b.x, a.y - b.y}; }
-P2 operator*(float k, P2 a) { return {k * a.x, k * a.y}; }
-float lung(P2 a) { return std::hypot(a.x, a.y); }
-P2 dir(float a) { return {std::cos(a), std::sin(a)}; }
-P2 nor(float a) { return {-std::sin(a), std::cos(a)}; }
+using outp::dir;
+using outp::lung;
+using outp::nor;
+using outp::P2;
 
 int L() { return DATAB.LIVELLO; }
 // A node the level does not hold (a reference that points nowhere) stands at the origin.

@@ -10,22 +10,18 @@
 #include "model/datab.h"
 #include "model/geometry.h"
 #include "outputs/me10/primitives.h"
+#include "outputs/p2.h"
 
 namespace {
 
 constexpr float PIG = 3.1415927f;
 constexpr float DUEPI = 6.2831855f;
 
-struct P2 {
-  float x = 0, y = 0;
-};
-P2 operator+(P2 a, P2 b) { return {a.x + b.x, a.y + b.y}; }
-P2 operator-(P2 a, P2 b) { return {a.x - b.x, a.y - b.y}; }
-P2 operator*(float k, P2 a) { return {k * a.x, k * a.y}; }
-float lung(P2 a) { return std::hypot(a.x, a.y); }
+using outp::dir;
+using outp::lung;
+using outp::nor;
+using outp::P2;
 P2 medio(P2 a, P2 b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
-P2 dir(float a) { return {std::cos(a), std::sin(a)}; }
-P2 nor(float a) { return {-std::sin(a), std::cos(a)}; }
 float ang(P2 v) { return ATAN2G(v.y, v.x); }
 // An angle in (0, 2 pi] and in [0, 2 pi).
 float a02(float a) { return a <= 0 ? a + DUEPI : a; }

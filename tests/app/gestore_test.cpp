@@ -12,7 +12,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../model/mech_fixtures.h"
@@ -114,15 +113,7 @@ class Gestore : public program_fx::ProgramTest {
       }
       script_keys().on_wait(int(w));
     });
-    bool ended = true;
-    std::thread t([&] {
-      try {
-        VARLO_MAIN();
-      } catch (const platform::ScriptEnd&) {
-        ended = false;
-      }
-    });
-    t.join();
+    bool ended = program_fx::run_program();
     before_key = nullptr;
     return ended;
   }

@@ -8,12 +8,15 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <thread>
 
 #include "../common/tempdir.h"
 #include "../model/mech_fixtures.h"
 #include "app/cursor.h"
 #include "app/fileio.h"
 #include "app/keys.h"
+#include "app/program.h"
 #include "app/scratch.h"
 #include "app/ui_standins.h"
 #include "forces/datiforze.h"
@@ -39,6 +42,21 @@ inline void reset_tables() {
   NOMECORRENTE = "";
 }
 
+// Runs the program on its own thread on the scripted keys: true when it ended by
+// itself, false when the script ran out while it waited for one more key.
+inline bool run_program() {
+  bool ended = true;
+  std::thread t([&] {
+    try {
+      VARLO_MAIN();
+    } catch (const platform::ScriptEnd&) {
+      ended = false;
+    }
+  });
+  t.join();
+  return ended;
+}
+
 class ProgramTest : public ::testing::Test {
  protected:
   explicit ProgramTest(std::string prefix) : prefix_(std::move(prefix)) {}
@@ -59,6 +77,12 @@ class ProgramTest : public ::testing::Test {
     platform::set_settings_folder({});
     fs::current_path(old_);
     fs::remove_all(dir_);
+  }
+  // Whether any text the program has shown holds X.
+  static bool shown(std::string_view x) {
+    for (const auto& s : platform::script_ui().shown)
+      if (s.text.find(x) != std::string::npos) return true;
+    return false;
   }
   // Everything back to a program that has not started.
   void fresh() {

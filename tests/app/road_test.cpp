@@ -11,7 +11,6 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "../diagrams/dfx.h"
 #include "../kinematics/kin_fixtures.h"
@@ -66,11 +65,6 @@ void four_bar_tables() {
 class Road : public program_fx::ProgramTest {
  protected:
   Road() : ProgramTest("varlo_road_") {}
-  bool shown(std::string_view x) const {
-    for (const auto& s : script_ui().shown)
-      if (s.text.find(x) != std::string::npos) return true;
-    return false;
-  }
 };
 
 TEST_F(Road, ArchiveFourBarNodePickGivesTheClosedForm) {
@@ -91,14 +85,8 @@ TEST_F(Road, ArchiveFourBarNodePickGivesTheClosedForm) {
   platform::set_input_hook([&](platform::InputWait w) {
     if (!picked && shown("V > INDICA NODO/ASTA/LEGGE")) {
       picked = true;
-      // band_pixel starts from the command's window; the band is put back after.
-      SWINDO(0, 1, 0, 1);
-      VWINDO(VSTATO.WX0, VSTATO.WDX, VSTATO.WY0, VSTATO.WDY);
       int px = 0, py = 0;
-      dfx::band_pixel(float(c0[0]), float(c0[1]), px, py);
-      SWINDO(0, 1, 0.6f, 0.4f);
-      float x0 = VSTATO.WX0, dx = VSTATO.WDX, y0 = VSTATO.WY0, dy = VSTATO.WDY;
-      RWINDO(x0, dx, y0, dy);
+      dfx::band_pixel_in_v(float(c0[0]), float(c0[1]), px, py);
       script_keys().move(px, py);
       script_keys().key('K');
       script_keys().key('M');
@@ -106,15 +94,7 @@ TEST_F(Road, ArchiveFourBarNodePickGivesTheClosedForm) {
     }
     script_keys().on_wait(int(w));
   });
-  bool ended = true;
-  std::thread t([&] {
-    try {
-      VARLO_MAIN();
-    } catch (const platform::ScriptEnd&) {
-      ended = false;
-    }
-  });
-  t.join();
+  bool ended = program_fx::run_program();
   EXPECT_FALSE(ended);  // back at the command loop, waiting for the next command
   ASSERT_TRUE(picked);
   EXPECT_EQ(script_keys().pending(), 0u);
@@ -198,15 +178,7 @@ TEST_F(Road, ArchiveFourBarTransmissionTableAndCouplerPoint) {
     }
     script_keys().on_wait(int(w));
   });
-  bool ended = true;
-  std::thread t([&] {
-    try {
-      VARLO_MAIN();
-    } catch (const platform::ScriptEnd&) {
-      ended = false;
-    }
-  });
-  t.join();
+  bool ended = program_fx::run_program();
   EXPECT_FALSE(ended);
   ASSERT_TRUE(link && point);
   EXPECT_EQ(script_keys().pending(), 0u);

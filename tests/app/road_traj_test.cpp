@@ -10,10 +10,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "../diagrams/dfx.h"
 #include "../diagrams/fourbar.h"
+#include "../common/world_pixel.h"
 #include "../model/mech_fixtures.h"
 #include "program_fixture.h"
 #include "app/program.h"
@@ -54,15 +54,6 @@ void tables() {
   TITOLO_LAVORO = "PROVA";
 }
 
-// The pixel of world point (x, y) in the windows in force.
-void pixel(double x, double y, int& px, int& py) {
-  double ax, ay, bx, by;
-  gfx::device().view_to_world(0, 0, ax, ay);
-  gfx::device().view_to_world(1000, 1000, bx, by);
-  px = GFXSTATO.VLEFT + int(std::lround((x - ax) / (bx - ax) * 1000));
-  py = GFXSTATO.VTOP + int(std::lround((y - ay) / (by - ay) * 1000));
-}
-
 class RoadTraj : public program_fx::ProgramTest {
  protected:
   RoadTraj() : ProgramTest("varlo_roadtraj_") {}
@@ -97,7 +88,7 @@ class RoadTraj : public program_fx::ProgramTest {
         const int n = count(picks[next].prompt);
         if (n > seen) {
           int px = 0, py = 0;
-          pixel(picks[next].x, picks[next].y, px, py);
+          test_common::world_pixel(picks[next].x, picks[next].y, px, py);
           script_keys().move(px, py);
           script_keys().key('K');
           for (char k : picks[next].then) script_keys().key(k);
@@ -107,15 +98,7 @@ class RoadTraj : public program_fx::ProgramTest {
       }
       script_keys().on_wait(int(w));
     });
-    bool ended = true;
-    std::thread t([&] {
-      try {
-        VARLO_MAIN();
-      } catch (const platform::ScriptEnd&) {
-        ended = false;
-      }
-    });
-    t.join();
+    bool ended = program_fx::run_program();
     platform::set_input_hook({});
     EXPECT_FALSE(ended);  // back at the command loop, waiting for the next command
     EXPECT_EQ(next, picks.size());

@@ -70,12 +70,7 @@ void linea(const std::vector<std::array<float, 4>>& v) {
   node(2, 10, 0, 4, 1);
   node(3, 20, 0, 4, 1);
   node(4, 30, 0, 1, 1);
-  vec(1, 1, 2, 6, 1);
-  vec(2, 2, 3, 2);
-  vec(3, 4, 3, 2);
-  vec(4, 1, 4, 1);
-  DATAC.NUMLOOP = 1;
-  rotary(1, 2, 1, 1);
+  fb::links();
   LEGINP.PASSO(1) = 0.1f;
   LEGINP.TMAX(1) = 0.1f * float(v.size() - 1);
   std::vector<Step> s;

@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "../common/records.h"
 #include "../common/tempdir.h"
+#include "../common/world_pixel.h"
 #include "app/fileio.h"
 #include "app/keys.h"
 #include "app/scratch.h"
@@ -23,6 +25,7 @@
 #include "app/menu.h"
 #include "app/valuedlg.h"
 #include "diagrams/datiscelta.h"
+#include "diagrams/output1.h"
 #include "diagrams/plot1d.h"
 #include "diagrams/rifrel.h"
 #include "gears/gears.h"
@@ -52,19 +55,7 @@ inline void put(std::ofstream& f, const std::vector<float>& v) {
   f.write(reinterpret_cast<const char*>(v.data()), n);
   f.write(reinterpret_cast<const char*>(&n), 4);
 }
-inline std::vector<std::vector<float>> records(const std::string& name) {
-  std::ifstream f(name, std::ios::binary);
-  std::vector<std::vector<float>> out;
-  for (;;) {
-    int32_t n = 0, m = 0;
-    if (!f.read(reinterpret_cast<char*>(&n), 4)) break;
-    std::vector<float> r(std::size_t(n) / 4);
-    f.read(reinterpret_cast<char*>(r.data()), n);
-    f.read(reinterpret_cast<char*>(&m), 4);
-    out.push_back(r);
-  }
-  return out;
-}
+using test_common::records;
 inline std::vector<std::string> lines(const std::string& name) {
   std::ifstream f(name);
   std::vector<std::string> v;
@@ -80,6 +71,24 @@ struct Step {
   std::vector<float> drv;                    // per driver: pos, vel, acc
   std::vector<float> unk;                    // per unknown: vel, acc
 };
+
+// The positions file written again, its last record marked as a jam.
+inline void write_jammed_positions(const std::vector<Step>& steps) {
+  std::ofstream xy(NOMEXY.str(), std::ios::binary | std::ios::trunc);
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    const Step& s = steps[k];
+    std::vector<float> r{0.0f, s.t};
+    if (k + 1 == steps.size()) {
+      const int32_t t = -1;
+      std::memcpy(&r[0], &t, 4);
+    }
+    for (std::size_t i = 0; i < s.x.size(); ++i) {
+      r.push_back(s.x[i]);
+      r.push_back(s.y[i]);
+    }
+    put(xy, r);
+  }
+}
 
 // Writes the four result files and the law files of the drivers.
 inline void write_results(const std::vector<Step>& steps, int ndrv) {
@@ -199,13 +208,20 @@ inline void band_pixel(float x, float y, int& px, int& py) {
   SWINDO(0, 1, 0.6f, 0.4f);
   float a = x1, b = x2 - x1, c = y1, d = y2 - y1;
   RWINDO(a, b, c, d);
-  double ax, ay, bx, by;
-  gfx::device().view_to_world(0, 0, ax, ay);
-  gfx::device().view_to_world(1000, 1000, bx, by);
-  px = GFXSTATO.VLEFT + int(std::lround((x - ax) / (bx - ax) * 1000));
-  py = GFXSTATO.VTOP + int(std::lround((y - ay) / (by - ay) * 1000));
+  test_common::world_pixel(x, y, px, py);
   SWINDO(sx0, sw, sy0, sh);
   VWINDO(x1, x2 - x1, y1, y2 - y1);
+}
+
+// band_pixel from inside command V, whose window is in force at its prompt: the
+// command's own window first, the band put back as the command leaves it.
+inline void band_pixel_in_v(float x, float y, int& px, int& py) {
+  SWINDO(0, 1, 0, 1);
+  VWINDO(VSTATO.WX0, VSTATO.WDX, VSTATO.WY0, VSTATO.WDY);
+  band_pixel(x, y, px, py);
+  SWINDO(0, 1, 0.6f, 0.4f);
+  float x0 = VSTATO.WX0, dx = VSTATO.WDX, y0 = VSTATO.WY0, dy = VSTATO.WDY;
+  RWINDO(x0, dx, y0, dy);
 }
 
 class Dir : public ::testing::Test {

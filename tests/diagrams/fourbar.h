@@ -56,6 +56,18 @@ inline double unwrap(double a) {
   return a;
 }
 
+// The vectors of the four-bar A-B-C-D: crank 1-2 (driven), coupler 2-3 and rocker 4-3
+// (angle unknowns), ground 1-4, one loop.
+inline void links() {
+  using namespace dfx;
+  vec(1, 1, 2, 6, 1);
+  vec(2, 2, 3, 2);
+  vec(3, 4, 3, 2);
+  vec(4, 1, 4, 1);
+  DATAC.NUMLOOP = 1;
+  rotary(1, 2, 1, 1);
+}
+
 // The model: links 1-2, 2-3, 3-4 (each node creates the link from the node before),
 // vectors crank (driven), coupler and rocker (angle unknowns), ground; node 5 fixed
 // to the coupler. KOD4: the kind of node D (1 frame hinge, 8 frame reference).
@@ -67,12 +79,7 @@ inline void model(int kod4 = 1) {
   node(3, float(p.x[2]), float(p.y[2]), 4, 1);
   node(4, float(D), 0, kod4, 1);
   node(5, float(p.x[4]), float(p.y[4]), 4);
-  vec(1, 1, 2, 6, 1);
-  vec(2, 2, 3, 2);
-  vec(3, 4, 3, 2);
-  vec(4, 1, 4, 1);
-  DATAC.NUMLOOP = 1;
-  rotary(1, 2, 1, 1);
+  links();
 }
 
 inline std::vector<dfx::Step> steps(double w, double tmax, double h) {

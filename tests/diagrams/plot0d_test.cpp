@@ -75,22 +75,7 @@ TEST_F(Traj, DotsOfThePathsLieOnTheClosedFormCurves) {
 TEST_F(Traj, JammedRunDrawsTheJamMechanism) {
   auto steps = fb::run(2.0, 0.5, 0.05);
   // The positions file again, its last record marked.
-  {
-    std::ofstream xy(NOMEXY.str(), std::ios::binary | std::ios::trunc);
-    for (std::size_t k = 0; k < steps.size(); ++k) {
-      const Step& s = steps[k];
-      std::vector<float> r{0.0f, s.t};
-      if (k + 1 == steps.size()) {
-        const int32_t t = -1;
-        std::memcpy(&r[0], &t, 4);
-      }
-      for (std::size_t i = 0; i < s.x.size(); ++i) {
-        r.push_back(s.x[i]);
-        r.push_back(s.y[i]);
-      }
-      put(xy, r);
-    }
-  }
+  write_jammed_positions(steps);
   window_at(50, 40);
   save_geometry();
   keys("G");

@@ -85,19 +85,8 @@ class Merge : public PickWindow {
   // Level l of the stored file: the nodes given, or N hinges in a row; D drivers.
   static void livello(int l, const std::vector<fx::N>& nodi, int D = 0) {
     DATAB.LIVELLO = l;
-    int i = 0;
-    for (const fx::N& n : nodi) {
-      ++i;
-      DATAB.XM(i, l) = n.x;
-      DATAB.YM(i, l) = n.y;
-      DATAB.KOD(i, l) = n.kod;
-      DATAB.IPEN(i, l) = n.ipen;
-      DATAB.PUMEC(i, l) = n.pumec;
-      DATAB.PUUG(i, l) = n.puug;
-      DATAB.ELEM(i, l) = n.elem;
-    }
-    DATAB.NNODI(l) = i;
-    DATAB.VERCO(l) = 1;
+    fx::nodes(nodi);
+    const int i = DATAB.NNODI(l);
     for (int d = 1; d <= D; ++d) fx::driver(d, 1, 2 + (d - 1) % std::max(1, i - 1));
   }
   static std::vector<fx::N> fila(int n) {
@@ -476,6 +465,15 @@ class Piazza : public Merge {
       stored_[i - 1] = p[i - 1];
     }
   }
+  // The loop's keys, and "=v" for a value typed in the next dialog.
+  void passi(const std::vector<std::string>& tasti) {
+    for (const std::string& p : tasti) {
+      if (p[0] == '=')
+        answer(p.substr(1));
+      else
+        keys().key(p[0]);
+    }
+  }
   // The loop run from the first placement on (200, 100), confirmed.
   void piazza() {
     PiazzaAssiema P;
@@ -518,12 +516,7 @@ TEST_F(Piazza, TransformsAgainstTheIndependentPlacement) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     ui().reset();
-    for (const std::string& p : c.passi) {
-      if (p[0] == '=')
-        answer(p.substr(1));
-      else
-        keys().key(p[0]);
-    }
+    passi(c.passi);
     piazza();
     attesi(c.t);
   }
@@ -580,12 +573,7 @@ TEST_F(Piazza, AnUnchangedFactorOrAngleDoesNotRedraw) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     ui().reset();
-    for (const std::string& p : c.passi) {
-      if (p[0] == '=')
-        answer(p.substr(1));
-      else
-        keys().key(p[0]);
-    }
+    passi(c.passi);
     // The sketch drawn once at the start; a redraw paints it over in colour 0 first.
     reg.pulisci();
     piazza();

@@ -10,10 +10,10 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../app/program_fixture.h"
+#include "../common/records.h"
 #include "app/cursor.h"
 #include "app/program.h"
 #include "digitize/digstate.h"
@@ -79,11 +79,6 @@ class DigRun : public program_fx::ProgramTest {
     RESET_MENU_POS();
     PRIMO_PICK = true;  // the run-time was reset: the pointer events are registered anew
   }
-  bool shown(std::string_view x) const {
-    for (const auto& s : platform::script_ui().shown)
-      if (s.text.find(x) != std::string::npos) return true;
-    return false;
-  }
   int count_shown(std::string_view x) const {
     int n = 0;
     for (const auto& s : platform::script_ui().shown)
@@ -127,33 +122,12 @@ class DigRun : public program_fx::ProgramTest {
       hook();
       platform::script_keys().on_wait(int(w));
     });
-    bool ended = true;
-    std::thread t([&] {
-      try {
-        VARLO_MAIN();
-      } catch (const platform::ScriptEnd&) {
-        ended = false;
-      }
-    });
-    t.join();
+    bool ended = program_fx::run_program();
     platform::set_input_hook(nullptr);
     return !ended;
   }
 };
 
-// Framed records of a result file.
-inline std::vector<std::vector<float>> records(const std::string& name) {
-  std::ifstream f(name, std::ios::binary);
-  std::vector<std::vector<float>> out;
-  for (;;) {
-    int32_t n = 0, m = 0;
-    if (!f.read(reinterpret_cast<char*>(&n), 4)) break;
-    std::vector<float> r(std::size_t(n) / 4);
-    f.read(reinterpret_cast<char*>(r.data()), n);
-    f.read(reinterpret_cast<char*>(&m), 4);
-    out.push_back(r);
-  }
-  return out;
-}
+using test_common::records;
 
 }  // namespace digfx

@@ -62,24 +62,6 @@ class EraseTest : public ::testing::Test {
   std::filesystem::path old_, dir_;
 };
 
-// The node table of the current level from a list kept in a table of cases.
-inline void nodes(const std::vector<fx::N>& list) {
-  const int l = DATAB.LIVELLO;
-  int i = 0;
-  for (const fx::N& n : list) {
-    ++i;
-    DATAB.XM(i, l) = n.x;
-    DATAB.YM(i, l) = n.y;
-    DATAB.KOD(i, l) = n.kod;
-    DATAB.IPEN(i, l) = n.ipen;
-    DATAB.PUMEC(i, l) = n.pumec;
-    DATAB.PUUG(i, l) = n.puug;
-    DATAB.ELEM(i, l) = n.elem;
-  }
-  DATAB.NNODI(l) = i;
-  DATAB.VERCO(l) = 1;
-}
-
 // Entry I of level L: type, the two references, the two tables.
 inline void forza(int L, int i, int type, int a, int b = 0, int t1 = 0, int t2 = 0) {
   if (DATIFORZE.TOTFORZE(L) < i) DATIFORZE.TOTFORZE(L) = i;

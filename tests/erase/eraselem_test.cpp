@@ -26,7 +26,7 @@ struct Eraselem : PickWindow {
   // The mechanism, then the slot of the node being placed, holding leftovers.
   static void digitizing(std::vector<fx::N> list) {
     list.push_back({300, 300, 4, 1, 1, 2, 3});
-    efx::nodes(list);
+    fx::nodes(list);
   }
   static std::vector<float> xs() {
     std::vector<float> v;

@@ -68,7 +68,7 @@ TEST_F(Purge, WhatGoesAndWhatStays) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     efx::reset_all();
-    efx::nodes(c.nodes);
+    fx::nodes(c.nodes);
     fx::link_list();
     int i = 0;
     for (int n : c.forces) forza(1, ++i, 1, n);

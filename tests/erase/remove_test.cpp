@@ -70,7 +70,7 @@ TEST_F(Remove, CasesOfNodeTables) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     efx::reset_all();
-    efx::nodes(c.nodes);
+    fx::nodes(c.nodes);
     REMOVE_NODO(c.node, c.node_flag);
     const int n = int(c.nodonew.size());
     std::vector<int> map;

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "../app/program_fixture.h"
 #include "app/program.h"
@@ -44,15 +43,7 @@ class EndPurge : public program_fx::ProgramTest {
   bool run(std::initializer_list<char> keys) {
     for (char k : keys) script_keys().key(k);
     platform::set_input_hook([](platform::InputWait w) { script_keys().on_wait(int(w)); });
-    bool ended = true;
-    std::thread t([&] {
-      try {
-        VARLO_MAIN();
-      } catch (const platform::ScriptEnd&) {
-        ended = false;
-      }
-    });
-    t.join();
+    bool ended = program_fx::run_program();
     return ended;
   }
 };

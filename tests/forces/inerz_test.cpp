@@ -2,7 +2,6 @@
 // inertia, the values message, the centre sub-menu), and key P of the command loop on
 // a four-bar with the backup mechanism file read back.
 #include <cmath>
-#include <thread>
 
 #include "../app/program_fixture.h"
 #include "afx.h"
@@ -168,11 +167,6 @@ class PLoop : public program_fx::ProgramTest {
   struct P {
     float x, y;
   } c{};
-  static bool shown(std::string_view x) {
-    for (const auto& s : platform::script_ui().shown)
-      if (s.text.find(x) != std::string::npos) return true;
-    return false;
-  }
   static void click_world(float x, float y) {
     int vx = 0, vy = 0;
     gfx::device().world_to_view(x, y, vx, vy);
@@ -205,13 +199,7 @@ TEST_F(PLoop, MassesOfTheCouplerGoToTheBackupFile) {
     }
     platform::script_keys().on_wait(int(w));
   });
-  std::thread t([&] {
-    try {
-      VARLO_MAIN();
-    } catch (const platform::ScriptEnd&) {
-    }
-  });
-  t.join();
+  program_fx::run_program();
   ASSERT_TRUE(queued);
   EXPECT_EQ(MASSE.M(2, 1), 2.0f);
   EXPECT_EQ(MASSE.MJ(2, 1), 0.0024f);

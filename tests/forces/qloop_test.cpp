@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <thread>
 
 #include "../app/program_fixture.h"
 #include "../model/mech_fixtures.h"
@@ -42,13 +41,7 @@ class QLoop : public program_fx::ProgramTest {
   void run(const char* keys) {
     script_keys().text(keys);
     platform::set_input_hook([&](platform::InputWait w) { script_keys().on_wait(int(w)); });
-    std::thread t([&] {
-      try {
-        VARLO_MAIN();
-      } catch (const platform::ScriptEnd&) {
-      }
-    });
-    t.join();
+    program_fx::run_program();
   }
   static int count(std::string_view kind, std::string_view text) {
     int n = 0;

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 #include "../app/program_fixture.h"
 #include "app/cursor.h"
@@ -132,13 +131,7 @@ TEST_F(Strada, ActionsAndMassesEnteredThenTheFileRoundTrip) {
     }
     script_keys().on_wait(int(w));
   });
-  std::thread t([&] {
-    try {
-      VARLO_MAIN();
-    } catch (const platform::ScriptEnd&) {
-    }
-  });
-  t.join();
+  program_fx::run_program();
   ASSERT_TRUE(queued);
   EXPECT_EQ(script_keys().pending(), 0u);
   ASSERT_EQ(DATIFORZE.TOTFORZE(1), 3);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/records.h"
 #include "../common/tempdir.h"
 #include "app/keys.h"
 #include "app/scratch.h"
@@ -26,19 +27,7 @@ namespace {
 constexpr double PI = 3.14159265358979323846;
 using Records = std::vector<std::vector<float>>;
 
-Records read_records(const std::string& name) {
-  std::ifstream f(name, std::ios::binary);
-  Records out;
-  for (;;) {
-    int32_t n = 0, m = 0;
-    if (!f.read(reinterpret_cast<char*>(&n), 4)) break;
-    std::vector<float> rec(std::size_t(n) / 4);
-    f.read(reinterpret_cast<char*>(rec.data()), n);
-    f.read(reinterpret_cast<char*>(&m), 4);
-    out.push_back(rec);
-  }
-  return out;
-}
+using test_common::records;
 
 struct Nd {
   double x, y;
@@ -181,7 +170,7 @@ TEST_F(Righe, GearedFiveBarTurnsTheSecondCrankByTheRatio) {
     const int k2 = DATAC.KVETT(1, v2);
     ASSERT_GE(k2, 1);
     EXPECT_EQ(DATIINGR.MATINGR(1, k2), c.k2);
-    const Records xy = read_records(NOMEXY.str()), sva = read_records(NOMESVA.str());
+    const Records xy = records(NOMEXY.str()), sva = records(NOMESVA.str());
     ASSERT_EQ(xy.size(), 41u) << c.tipo;
     ASSERT_EQ(sva.size(), xy.size());
     double phi = PI / 2, cx = xy[0][6], cy = xy[0][7];
@@ -234,7 +223,7 @@ TEST_F(Righe, RackCarriageTravelsByThePitchRadius) {
     gear(3, {{'R', 2, 1, k1, c.scelta == 2 ? 20 : 20}, {'C', 4, c.rif, -1, 6.2831854820251465}}, c.scelta);
     ASSERT_TRUE(build()) << c.rif << " " << (texts().size() < 2 ? "" : texts()[texts().size() - 2]);
     ASSERT_EQ(run(), SPEED_OK) << c.rif;
-    const Records xy = read_records(NOMEXY.str());
+    const Records xy = records(NOMEXY.str());
     ASSERT_EQ(xy.size(), 41u);
     for (std::size_t s = 0; s < xy.size(); ++s) {
       const double t = xy[s][1];
@@ -286,7 +275,7 @@ TEST_F(Righe, EpicyclicTrainFollowsWillis) {
   const int kp = DATAC.KVETT(1, vettore(9, 10));
   ASSERT_GE(kp, 1);
   EXPECT_EQ(DATIINGR.MATINGR(1, kp), Rp);
-  const Records xy = read_records(NOMEXY.str()), sva = read_records(NOMESVA.str());
+  const Records xy = records(NOMEXY.str()), sva = records(NOMESVA.str());
   ASSERT_EQ(xy.size(), 21u);
   for (std::size_t s = 0; s < xy.size(); ++s) {
     const double t = xy[s][1];

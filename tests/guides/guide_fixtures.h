@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../model/mech_fixtures.h"
 #include "app/state.h"
 #include "gears/gears.h"
 #include "graphics/symbols.h"
@@ -92,6 +93,30 @@ inline void guida_lal() {
   prima_retta(0, 0, 0, 100);
   aggiungi_arco(50, float(PI / 2), 1);
   aggiungi_retta(50);
+}
+
+// The same guide built from reference node 1 (at (0, 0)) of the mechanism on level 1.
+inline void guida_lal_dal_nodo() {
+  NODO_LETTO = 1;
+  PAR_TRATTO.XI_RETTA = 0;
+  PAR_TRATTO.YI_RETTA = 0;
+  PAR_TRATTO.ANG_RETTA = 0;
+  PAR_TRATTO.LUN_RETTA = 100;
+  RETTA();
+  ++NUM_GUIDA(1);
+  ASSERT_TRUE(GUIDA_INPUT_DLG(0, TIPO_RETTA, 1, 1, true));
+  aggiungi_arco(50, float(PI / 2), 1);
+  aggiungi_retta(50);
+}
+
+// Carriage 2 at abscissa S0 along that guide, pushed by a linear driver, held by a rod
+// of 200 to a slider 3 on y = -40 (its line through node 4).
+inline void carrello_spinto(double s0) {
+  const double xq = s0 + std::sqrt(200.0 * 200.0 - 40.0 * 40.0);
+  fx::nodes({{0, 0, 11}, {float(s0), 0, 5, 0, 1}, {float(xq), -40, 5, 1, 4}, {500, -40, 8}});
+  fx::driver(1, 2, 2, 1);
+  DATAB.NNODI(1) = 4;
+  guida_lal_dal_nodo();
 }
 
 // Segments in order of increasing abscissa, from the lower end.

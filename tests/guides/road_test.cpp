@@ -10,7 +10,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "../app/program_fixture.h"
 #include "../diagrams/dfx.h"
@@ -71,23 +70,6 @@ void tavole() {
 class Strada : public program_fx::ProgramTest {
  protected:
   Strada() : ProgramTest("varlo_guideroad_") {}
-  bool shown(std::string_view x) const {
-    for (const auto& s : script_ui().shown)
-      if (s.text.find(x) != std::string::npos) return true;
-    return false;
-  }
-  static bool run_program() {
-    bool ended = true;
-    std::thread t([&] {
-      try {
-        VARLO_MAIN();
-      } catch (const platform::ScriptEnd&) {
-        ended = false;
-      }
-    });
-    t.join();
-    return ended;
-  }
 };
 
 TEST_F(Strada, ACarriageOnAnArcFromTheArchiveThroughVAndTheNextStart) {
@@ -104,13 +86,8 @@ TEST_F(Strada, ACarriageOnAnArcFromTheArchiveThroughVAndTheNextStart) {
   platform::set_input_hook([&](platform::InputWait w) {
     if (!picked && shown("V > INDICA NODO/ASTA/LEGGE")) {
       picked = true;
-      SWINDO(0, 1, 0, 1);
-      VWINDO(VSTATO.WX0, VSTATO.WDX, VSTATO.WY0, VSTATO.WDY);
       int px = 0, py = 0;
-      dfx::band_pixel(float(c0x), float(c0y), px, py);
-      SWINDO(0, 1, 0.6f, 0.4f);
-      float x0 = VSTATO.WX0, dx = VSTATO.WDX, y0 = VSTATO.WY0, dy = VSTATO.WDY;
-      RWINDO(x0, dx, y0, dy);
+      dfx::band_pixel_in_v(float(c0x), float(c0y), px, py);
       script_keys().move(px, py);
       script_keys().key('K');
       script_keys().key('M');
@@ -120,7 +97,7 @@ TEST_F(Strada, ACarriageOnAnArcFromTheArchiveThroughVAndTheNextStart) {
     }
     script_keys().on_wait(int(w));
   });
-  run_program();
+  program_fx::run_program();
   ASSERT_TRUE(picked);
   EXPECT_TRUE(CINEMATICA_OK);
   EXPECT_FALSE(shown("ERRORE"));
@@ -156,7 +133,7 @@ TEST_F(Strada, ACarriageOnAnArcFromTheArchiveThroughVAndTheNextStart) {
   fresh();
   INIT_SCRATCH_NAMES();
   platform::set_input_hook([](platform::InputWait w) { script_keys().on_wait(int(w)); });
-  EXPECT_FALSE(run_program());  // waiting at the command loop
+  EXPECT_FALSE(program_fx::run_program());  // waiting at the command loop
   platform::set_input_hook(nullptr);
   ASSERT_EQ(NUM_GUIDA(1), 1);
   REC_GUIDA* G = VETTINI_GUIDA(1);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "../common/records.h"
 #include "../common/tempdir.h"
 #include "../model/mech_fixtures.h"
 #include "app/keys.h"
@@ -23,20 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Independent reader of the result files: records framed by their byte count.
-std::vector<std::vector<float>> records(const std::string& name) {
-  std::ifstream f(name, std::ios::binary);
-  std::vector<std::vector<float>> out;
-  for (;;) {
-    int32_t n = 0, m = 0;
-    if (!f.read(reinterpret_cast<char*>(&n), 4)) break;
-    std::vector<float> rec(std::size_t(n) / 4);
-    f.read(reinterpret_cast<char*>(rec.data()), n);
-    f.read(reinterpret_cast<char*>(&m), 4);
-    out.push_back(rec);
-  }
-  return out;
-}
+using test_common::records;
 
 // A point moving with the driver's position q, with its first and second
 // derivatives by central differences.
@@ -243,20 +231,8 @@ void percorso(double s, double& x, double& y, double& tx, double& ty) {
 // A carriage pushed along the line-arc-line guide at 10 mm/s by a linear driver, past
 // both joints and 20 mm beyond the upper end, a rod of 200 to a slider on y = -40.
 TEST_F(Pattini, ACarriagePushedAcrossTheJointsAndPastTheEnd) {
-  const double s0 = 10, xq = s0 + std::sqrt(200.0 * 200.0 - 40.0 * 40.0);
-  fx::nodes({{0, 0, 11}, {float(s0), 0, 5, 0, 1}, {float(xq), -40, 5, 1, 4}, {500, -40, 8}});
-  fx::driver(1, 2, 2, 1);
-  DATAB.NNODI(1) = 4;
-  NODO_LETTO = 1;
-  PAR_TRATTO.XI_RETTA = 0;
-  PAR_TRATTO.YI_RETTA = 0;
-  PAR_TRATTO.ANG_RETTA = 0;
-  PAR_TRATTO.LUN_RETTA = 100;
-  RETTA();
-  ++NUM_GUIDA(1);
-  ASSERT_TRUE(GUIDA_INPUT_DLG(0, TIPO_RETTA, 1, 1, true));
-  gfx::aggiungi_arco(50, float(PI / 2), 1);
-  gfx::aggiungi_retta(50);
+  const double s0 = 10;
+  gfx::carrello_spinto(s0);
   const double smax = VETTINI_GUIDA(1)->S_MAX;
   const float tmax = float((smax + 20 - s0) / 10);
   ASSERT_EQ(analisi(10.0, tmax, 0.25f), SPEED_OK);
@@ -319,16 +295,7 @@ TEST_F(Pattini, ACarriageMovedByACrankAcrossBothJoints) {
   percorso(s0, x0, y0, tx, ty);
   fx::nodes({{0, 0, 11}, {130, 110, 1}, {170, 110, 4, 1}, {float(x0), float(y0), 5, 1, 1}});
   fx::driver(1, 1, 3);
-  NODO_LETTO = 1;
-  PAR_TRATTO.XI_RETTA = 0;
-  PAR_TRATTO.YI_RETTA = 0;
-  PAR_TRATTO.ANG_RETTA = 0;
-  PAR_TRATTO.LUN_RETTA = 100;
-  RETTA();
-  ++NUM_GUIDA(1);
-  ASSERT_TRUE(GUIDA_INPUT_DLG(0, TIPO_RETTA, 1, 1, true));
-  gfx::aggiungi_arco(50, float(PI / 2), 1);
-  gfx::aggiungi_retta(50);
+  gfx::guida_lal_dal_nodo();
   ASSERT_EQ(analisi(1.0, float(2 * PI), float(2.5 * PI / 180)), SPEED_OK);
   const auto xy = records(NOMEXY.str());
   const auto svn = records(NOMESVN.str());

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
-#include <thread>
 
 #include "../app/program_fixture.h"
 #include "../kinematics/kin_fixtures.h"
@@ -402,13 +401,7 @@ TEST_F(PhasingRoad, StartMovedThroughTheCommand) {
     }
     script_keys().on_wait(int(w));
   });
-  std::thread t([&] {
-    try {
-      VARLO_MAIN();
-    } catch (const platform::ScriptEnd&) {
-    }
-  });
-  t.join();
+  program_fx::run_program();
   platform::set_input_hook(nullptr);
   ASSERT_TRUE(preso);
   EXPECT_TRUE(script_ui().dialog_actions.empty());

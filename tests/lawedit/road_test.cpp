@@ -8,9 +8,9 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "../app/program_fixture.h"
+#include "../common/world_pixel.h"
 #include "../kinematics/kin_fixtures.h"
 #include "app/cursor.h"
 #include "app/program.h"
@@ -59,11 +59,6 @@ void four_bar_with_two_segments() {
 class LawRoad : public program_fx::ProgramTest {
  protected:
   LawRoad() : ProgramTest("varlo_lawroad_") {}
-  bool shown(std::string_view x) const {
-    for (const auto& s : script_ui().shown)
-      if (s.text.find(x) != std::string::npos) return true;
-    return false;
-  }
 };
 
 TEST_F(LawRoad, SegmentedLawEditedThroughTheCommand) {
@@ -85,11 +80,8 @@ TEST_F(LawRoad, SegmentedLawEditedThroughTheCommand) {
       // The pixel of the crank's icon centre in the scheme on screen.
       float x = 0, y = 0;
       COOINP(1, x, y, DIM_SIMBOLO);
-      double ax, ay, bx, by;
-      gfx::device().view_to_world(0, 0, ax, ay);
-      gfx::device().view_to_world(1000, 1000, bx, by);
-      const int px = GFXSTATO.VLEFT + int(std::lround((x - ax) / (bx - ax) * 1000));
-      const int py = GFXSTATO.VTOP + int(std::lround((y - ay) / (by - ay) * 1000));
+      int px = 0, py = 0;
+      test_common::world_pixel(x, y, px, py);
       script_keys().click(px, py);
       for (char k : {'M', 'E', 'M', 'F', 'G'}) script_keys().key(k);
       auto& ui = script_ui();
@@ -105,15 +97,7 @@ TEST_F(LawRoad, SegmentedLawEditedThroughTheCommand) {
     }
     script_keys().on_wait(int(w));
   });
-  bool ended = true;
-  std::thread t([&] {
-    try {
-      VARLO_MAIN();
-    } catch (const platform::ScriptEnd&) {
-      ended = false;
-    }
-  });
-  t.join();
+  bool ended = program_fx::run_program();
   platform::set_input_hook(nullptr);
   EXPECT_FALSE(ended);  // back at the command loop
   ASSERT_TRUE(picked);

@@ -10,10 +10,10 @@
 #include <string>
 #include <fstream>
 #include <sstream>
-#include <thread>
 #include <vector>
 
 #include "../app/program_fixture.h"
+#include "../common/world_pixel.h"
 #include "../kinematics/kin_fixtures.h"
 #include "app/cursor.h"
 #include "app/program.h"
@@ -62,11 +62,6 @@ void four_bar_with_two_segments() {
 class ToolsRoad : public program_fx::ProgramTest {
  protected:
   ToolsRoad() : ProgramTest("varlo_toolsroad_") {}
-  bool shown(std::string_view x) const {
-    for (const auto& s : script_ui().shown)
-      if (s.text.find(x) != std::string::npos) return true;
-    return false;
-  }
 };
 
 TEST_F(ToolsRoad, SevenPartDurationsAndDescriptionFile) {
@@ -87,11 +82,8 @@ TEST_F(ToolsRoad, SevenPartDurationsAndDescriptionFile) {
       picked = true;
       float x = 0, y = 0;
       COOINP(1, x, y, DIM_SIMBOLO);
-      double ax, ay, bx, by;
-      gfx::device().view_to_world(0, 0, ax, ay);
-      gfx::device().view_to_world(1000, 1000, bx, by);
-      const int px = GFXSTATO.VLEFT + int(std::lround((x - ax) / (bx - ax) * 1000));
-      const int py = GFXSTATO.VTOP + int(std::lround((y - ay) / (by - ay) * 1000));
+      int px = 0, py = 0;
+      test_common::world_pixel(x, y, px, py);
       script_keys().click(px, py);
       for (char k : {'M', 'M', 'O', 'F', 'G'}) script_keys().key(k);
       auto& ui = script_ui();
@@ -107,15 +99,7 @@ TEST_F(ToolsRoad, SevenPartDurationsAndDescriptionFile) {
     }
     script_keys().on_wait(int(w));
   });
-  bool ended = true;
-  std::thread t([&] {
-    try {
-      VARLO_MAIN();
-    } catch (const platform::ScriptEnd&) {
-      ended = false;
-    }
-  });
-  t.join();
+  bool ended = program_fx::run_program();
   platform::set_input_hook(nullptr);
   EXPECT_FALSE(ended);
   ASSERT_TRUE(picked);

@@ -1,5 +1,9 @@
 #pragma once
 // Small mechanisms written straight into the tables, on the current level.
+#include <cstddef>
+#include <initializer_list>
+#include <vector>
+
 #include "forces/masse.h"
 #include "gears/gears.h"
 #include "guides/guide.h"
@@ -27,10 +31,12 @@ struct N {
   int kod, ipen = 0, pumec = 0, puug = 0, elem = 0;
 };
 
-inline void nodes(std::initializer_list<N> list) {
+// The node table of the current level: the COUNT nodes from FIRST on.
+inline void nodes(const N* first, std::size_t count) {
   const int l = DATAB.LIVELLO;
   int i = 0;
-  for (const N& n : list) {
+  for (const N* p = first; p != first + count; ++p) {
+    const N& n = *p;
     ++i;
     DATAB.XM(i, l) = n.x;
     DATAB.YM(i, l) = n.y;
@@ -43,6 +49,8 @@ inline void nodes(std::initializer_list<N> list) {
   DATAB.NNODI(l) = i;
   DATAB.VERCO(l) = 1;
 }
+inline void nodes(std::initializer_list<N> list) { nodes(list.begin(), list.size()); }
+inline void nodes(const std::vector<N>& list) { nodes(list.data(), list.size()); }
 
 // Driver d of the current level with its nodes and law times.
 inline void driver(int d, int itipo, int n1, int n2 = 0, float tiniz = 0, float tciclo = 1,

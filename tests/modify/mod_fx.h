@@ -3,6 +3,7 @@
 // copy empty, in the test's own directory.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -11,9 +12,12 @@
 #include "../model/mech_fixtures.h"
 #include "digitize/digstate.h"
 #include "forces/datiforze.h"
+#include "kinematics/guideslide.h"
 #include "kinematics/kinstate.h"
+#include "kinematics/unknowns.h"
 #include "model/datab.h"
 #include "modify/modstate.h"
+#include "modify/reassembly.h"
 #include "modify/undo.h"
 
 namespace mfx {
@@ -40,6 +44,38 @@ class ModTest : public ::testing::Test {
     test_common::leave_temp_dir(old_, dir_);
   }
   std::filesystem::path old_, dir_;
+};
+
+// The re-assembly tests: its work tables cleared before and after each test.
+class MnwTest : public ModTest {
+ protected:
+  void SetUp() override {
+    ModTest::SetUp();
+    RESET_MNW();
+  }
+  void TearDown() override {
+    RESET_MNW();
+    ModTest::TearDown();
+  }
+  // One pass as the command makes it, with the lists edited by F.
+  template <class F>
+  static bool passo(F&& f) {
+    MNW.TOLL_MNW = 5.0e-5f;
+    MNW.MAXIT_MNW = DATAC.NUMLOOP + DATAC.NUMVET + DATAB.NNODI(1) + 10;
+    EQ_PATTINGUIDA(false);
+    SKVETT();
+    PREPARA_MNW(0, 0, 0, 0);
+    LISTE_MNW(0, 0);
+    f();
+    INCREMENTI_MNW();
+    return PASSI_MNW();
+  }
+  // Distance and direction in degrees from node A to node B of level 1.
+  static double dist(int a, int b) { return std::hypot(DATAB.XM(b, 1) - DATAB.XM(a, 1), DATAB.YM(b, 1) - DATAB.YM(a, 1)); }
+  static double angolo(int a, int b) {
+    return std::atan2(DATAB.YM(b, 1) - DATAB.YM(a, 1), DATAB.XM(b, 1) - DATAB.XM(a, 1)) * 180.0 /
+           3.14159265358979323846;
+  }
 };
 
 // Byte copies of the big tables, kept off the stack.

@@ -33,23 +33,17 @@ constexpr double PI = 3.14159265358979323846;
 
 // Crank 1-2 of 30 at 0 degrees, rod 2-3 of 80, carriage 3 on the arc of centre
 // (100, 0), R 60, laid from the reference node 4 at (100, 60).
-class GuideMnw : public mfx::ModTest {
+class GuideMnw : public mfx::MnwTest {
  protected:
   void SetUp() override {
-    mfx::ModTest::SetUp();
-    RESET_MNW();
+    mfx::MnwTest::SetUp();
     DATAB.LIVELLO = 1;
     gmx::carrello_su_arco();
     ASSERT_EQ(NUM_GUIDA(1), 1);
     xm_ = mfx::copia(DATAB.XM);
     ym_ = mfx::copia(DATAB.YM);
   }
-  void TearDown() override {
-    RESET_MNW();
-    mfx::ModTest::TearDown();
-  }
   static REC_TRATTO* arco() { return VETTINI_GUIDA(1)->TRATTO_ORIG; }
-  static double dist(int a, int b) { return std::hypot(DATAB.XM(b, 1) - DATAB.XM(a, 1), DATAB.YM(b, 1) - DATAB.YM(a, 1)); }
   static double dal_centro(int n) {
     return std::hypot(DATAB.XM(n, 1) - arco()->XC, DATAB.YM(n, 1) - arco()->YC);
   }
@@ -154,26 +148,12 @@ TEST_F(GuideMnw, ResetThenEndAfterAGuideEditGivesBackTheOldShape) {
 
 // A carriage driven along the line-arc-line guide (line 100 from the reference node
 // at (0, 0), arc R 50 about (100, 50)), held by a rod of 200 to a slider on y = -40.
-class PredittoreGuida : public mfx::ModTest {
+class PredittoreGuida : public mfx::MnwTest {
  protected:
   void SetUp() override {
-    mfx::ModTest::SetUp();
-    RESET_MNW();
+    mfx::MnwTest::SetUp();
     DATAB.LIVELLO = 1;
-    const double s0 = 98, xq = s0 + std::sqrt(200.0 * 200.0 - 40.0 * 40.0);
-    fx::nodes({{0, 0, 11}, {float(s0), 0, 5, 0, 1}, {float(xq), -40, 5, 1, 4}, {500, -40, 8}});
-    fx::driver(1, 2, 2, 1);
-    DATAB.NNODI(1) = 4;
-    NODO_LETTO = 1;
-    PAR_TRATTO.XI_RETTA = 0;
-    PAR_TRATTO.YI_RETTA = 0;
-    PAR_TRATTO.ANG_RETTA = 0;
-    PAR_TRATTO.LUN_RETTA = 100;
-    RETTA();
-    ++NUM_GUIDA(1);
-    ASSERT_TRUE(GUIDA_INPUT_DLG(0, TIPO_RETTA, 1, 1, true));
-    gfx::aggiungi_arco(50, float(PI / 2), 1);
-    gfx::aggiungi_retta(50);
+    gfx::carrello_spinto(98);
     bool ok = false;
     EQUAUT(ok);
     ASSERT_TRUE(ok);
@@ -184,10 +164,6 @@ class PredittoreGuida : public mfx::ModTest {
     for (int v = 1; v <= DATAC.NUMVET; ++v)
       if (DATAC.KODE(v) == 11) g_ = v;
     ASSERT_GT(g_, 0);
-  }
-  void TearDown() override {
-    RESET_MNW();
-    mfx::ModTest::TearDown();
   }
   int g_ = 0;
 };

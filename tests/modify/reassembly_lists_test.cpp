@@ -22,34 +22,12 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-class ListeMnw : public mfx::ModTest {
+class ListeMnw : public mfx::MnwTest {
  protected:
   void SetUp() override {
-    mfx::ModTest::SetUp();
-    RESET_MNW();
+    mfx::MnwTest::SetUp();
     DATAB.LIVELLO = 1;
   }
-  void TearDown() override {
-    RESET_MNW();
-    mfx::ModTest::TearDown();
-  }
-  // One pass as the command makes it, with the lists edited by F.
-  template <class F>
-  static bool passo(F&& f) {
-    MNW.TOLL_MNW = 5.0e-5f;
-    MNW.MAXIT_MNW = DATAC.NUMLOOP + DATAC.NUMVET + DATAB.NNODI(1) + 10;
-    EQ_PATTINGUIDA(false);
-    SKVETT();
-    PREPARA_MNW(0, 0, 0, 0);
-    LISTE_MNW(0, 0);
-    f();
-    INCREMENTI_MNW();
-    return PASSI_MNW();
-  }
-  static double angolo(int a, int b) {
-    return std::atan2(DATAB.YM(b, 1) - DATAB.YM(a, 1), DATAB.XM(b, 1) - DATAB.XM(a, 1)) * 180.0 / PI;
-  }
-  static double dist(int a, int b) { return std::hypot(DATAB.XM(b, 1) - DATAB.XM(a, 1), DATAB.YM(b, 1) - DATAB.YM(a, 1)); }
 };
 
 // Relative driver 1 between the links ending at A and at B (nodes 1 to 4); one vector

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/records.h"
 #include "app/state.h"
 #include "mod_fx.h"
 #include "model/datab.h"
@@ -20,20 +21,7 @@ namespace {
 using roadfx::ModRoad;
 constexpr double PI = 3.14159265358979323846;
 
-// Records of a result file, each framed by its byte count.
-std::vector<std::vector<float>> records(const std::string& name) {
-  std::ifstream f(name, std::ios::binary);
-  std::vector<std::vector<float>> out;
-  for (;;) {
-    int32_t n = 0, m = 0;
-    if (!f.read(reinterpret_cast<char*>(&n), 4)) break;
-    std::vector<float> rec(std::size_t(n) / 4);
-    f.read(reinterpret_cast<char*>(rec.data()), n);
-    f.read(reinterpret_cast<char*>(&m), 4);
-    out.push_back(rec);
-  }
-  return out;
-}
+using test_common::records;
 
 // The intersection of the circles about B (radius r1) and D (radius r2) left of B -> D.
 void cerchi(double bx, double by, double r1, double dx, double dy, double r2, double& x, double& y) {

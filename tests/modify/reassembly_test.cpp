@@ -19,16 +19,8 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-class Rimontaggio : public mfx::ModTest {
+class Rimontaggio : public mfx::MnwTest {
  protected:
-  void SetUp() override {
-    mfx::ModTest::SetUp();
-    RESET_MNW();
-  }
-  void TearDown() override {
-    RESET_MNW();
-    mfx::ModTest::TearDown();
-  }
   // Four-bar: ground 1-4 of 100, crank 1-2 of 40 at TH degrees, coupler 2-3 of 120,
   // rocker 3-4 of 80, C on the upper branch.
   static void quadrilatero(double th) {
@@ -48,23 +40,6 @@ class Rimontaggio : public mfx::ModTest {
     const double a = (r1 * r1 - r2 * r2 + d * d) / (2 * d), h = std::sqrt(r1 * r1 - a * a);
     x = bx + a * ex / d - h * ey / d;
     y = by + a * ey / d + h * ex / d;
-  }
-  // One pass as the command makes it, with the lists edited by F.
-  template <class F>
-  static bool passo(F&& f) {
-    MNW.TOLL_MNW = 5.0e-5f;
-    MNW.MAXIT_MNW = DATAC.NUMLOOP + DATAC.NUMVET + DATAB.NNODI(1) + 10;
-    EQ_PATTINGUIDA(false);
-    SKVETT();
-    PREPARA_MNW(0, 0, 0, 0);
-    LISTE_MNW(0, 0);
-    f();
-    INCREMENTI_MNW();
-    return PASSI_MNW();
-  }
-  static double dist(int a, int b) { return std::hypot(DATAB.XM(b, 1) - DATAB.XM(a, 1), DATAB.YM(b, 1) - DATAB.YM(a, 1)); }
-  static double angolo(int a, int b) {
-    return std::atan2(DATAB.YM(b, 1) - DATAB.YM(a, 1), DATAB.XM(b, 1) - DATAB.XM(a, 1)) * 180.0 / PI;
   }
   static int cerca(int a, int b) {
     for (int i = 1; i <= MNW.NA; ++i) {

@@ -11,7 +11,6 @@
 #include <functional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "../app/program_fixture.h"
@@ -107,15 +106,7 @@ class ModRoad : public program_fx::ProgramTest {
       }
       script_keys().on_wait(int(w));
     });
-    bool ended = true;
-    std::thread t([&] {
-      try {
-        VARLO_MAIN();
-      } catch (const platform::ScriptEnd&) {
-        ended = false;
-      }
-    });
-    t.join();
+    bool ended = program_fx::run_program();
     platform::set_input_hook(nullptr);
     return !ended;
   }

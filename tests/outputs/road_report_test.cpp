@@ -10,7 +10,6 @@
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <thread>
 
 #include "../app/program_fixture.h"
 #include "../diagrams/dfx.h"
@@ -53,13 +52,7 @@ class RoadReport : public program_fx::ProgramTest {
   }
   void esegui() {
     platform::set_input_hook([&](platform::InputWait w) { script_keys().on_wait(int(w)); });
-    std::thread t([&] {
-      try {
-        VARLO_MAIN();
-      } catch (const platform::ScriptEnd&) {
-      }
-    });
-    t.join();
+    program_fx::run_program();
     platform::set_input_hook(nullptr);
   }
 };

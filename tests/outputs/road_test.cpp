@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <thread>
 
 #include "../app/program_fixture.h"
 #include "../diagrams/dfx.h"
@@ -84,15 +83,7 @@ TEST_F(Road, ArchiveFourBarPlottedThroughCommandO) {
     }
     script_keys().on_wait(int(w));
   });
-  bool ended = true;
-  std::thread t([&] {
-    try {
-      VARLO_MAIN();
-    } catch (const platform::ScriptEnd&) {
-      ended = false;
-    }
-  });
-  t.join();
+  bool ended = program_fx::run_program();
   platform::set_input_hook(nullptr);
   EXPECT_FALSE(ended);
   EXPECT_EQ(script_keys().pending(), 0u);
