@@ -67,6 +67,20 @@ bool run_analysis() {
   return result == SPEED_OK && !interrupted && !IMPUNTATO;
 }
 
+double seconds_since(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Seconds of one whole step of the four-bar analysis, from one analysis: to size the
+// SolveSpace batches.
+double four_bar_step_seconds() {
+  WorkDir wd;
+  prepare(four_bar);
+  const auto t0 = std::chrono::steady_clock::now();
+  run_analysis();
+  return seconds_since(t0) / 3601.0;
+}
+
 void analysis(benchmark::State& state, void (*build)(double)) {
   WorkDir wd;
   long steps = 0;
@@ -78,20 +92,6 @@ void analysis(benchmark::State& state, void (*build)(double)) {
     steps += 3601;
   }
   state.counters["steps/s"] = benchmark::Counter(double(steps), benchmark::Counter::kIsRate);
-}
-
-// Seconds of one whole step of the four-bar analysis (positions, velocities,
-// accelerations, records): the best of a few runs.
-double four_bar_step_seconds() {
-  WorkDir wd;
-  double best = 1e30;
-  for (int k = 0; k < 5; ++k) {
-    prepare(four_bar);
-    const auto t0 = std::chrono::steady_clock::now();
-    run_analysis();
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-  }
-  return best / 3601.0;
 }
 
 // A chain of K four-bar loops: the four-bar, then K - 1 parallelograms in a row, each
@@ -297,8 +297,32 @@ void BM_FourBarPositionSolveSolveSpace(benchmark::State& state) {
   }
   const auto ours_t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count();
   state.counters["slvs/varlo"] = slvs_t / ours_t;
-  // One SolveSpace position solution against one whole step of our analysis.
-  state.counters["slvs/step"] = slvs_t / double(n) / four_bar_step_seconds();
+
+  // One SolveSpace position solution against one whole step of our analysis (positions,
+  // velocities, accelerations, records), both timed the same way: batches of about equal
+  // length (one analysis of 3,601 steps; as many solves as take about as long), taken in
+  // turn so that the load of the machine falls on both alike, each the best of its
+  // batches.
+  const int batch = std::max(1, int(0.5 + 3601.0 * four_bar_step_seconds() / (slvs_t / double(n))));
+  WorkDir wd;
+  double best_step = 1e30, best_slvs = 1e30;
+  for (int k = 0; k < 15; ++k) {
+    prepare(four_bar);
+    auto t = std::chrono::steady_clock::now();
+    if (!run_analysis()) state.SkipWithError("analysis failed");
+    best_step = std::min(best_step, seconds_since(t) / 3601.0);
+    t = std::chrono::steady_clock::now();
+    for (int i = 0; i < batch; ++i) {
+      th += DTH;
+      param[pb].val = FB_R * std::cos(th);
+      param[pb + 1].val = FB_R * std::sin(th);
+      Slvs_Solve(&sys, g2);
+      if (sys.result != SLVS_RESULT_OKAY) state.SkipWithError("SolveSpace failed");
+    }
+    best_slvs = std::min(best_slvs, seconds_since(t) / double(batch));
+  }
+  state.counters["slvs/step"] = best_slvs / best_step;
+  state.counters["solves/batch"] = batch;
 }
 BENCHMARK(BM_FourBarPositionSolveSolveSpace);
 #endif

@@ -7,14 +7,36 @@
 #include "kinematics/kinstate.h"
 #include "model/datac.h"
 
+namespace {
+
+// JAC(1..n, 1..n) zeroed. A small system by stores of a size fixed at compile time: a
+// library call per column would cost more than the few stores.
+template <int n>
+void zero() {
+  auto& J = KINSYS.JAC;
+  for (int c = 1; c <= n; ++c)
+    for (int i = 1; i <= n; ++i) J(i, c) = 0.0;
+}
+
+}  // namespace
+
 void JACOBI() {
   auto& C = DATAC;
   auto& V = KINVET;
   auto& J = KINSYS.JAC;
   const int N = KIN_NEQ();
   const int NL = C.NUMLOOP;
-  for (int c = 1; c <= N; ++c)
-    for (int i = 1; i <= N; ++i) J(i, c) = 0.0;
+  switch (N) {
+    case 1: zero<1>(); break;
+    case 2: zero<2>(); break;
+    case 3: zero<3>(); break;
+    case 4: zero<4>(); break;
+    case 5: zero<5>(); break;
+    case 6: zero<6>(); break;
+    default:
+      for (int c = 1; c <= N; ++c)
+        for (int i = 1; i <= N; ++i) J(i, c) = 0.0;
+  }
 
   // An angle unknown turns its vectors about their start nodes, a length unknown
   // stretches them along their direction, a guide position moves the tip along the

@@ -10,62 +10,78 @@
 
 namespace {
 
-// The records of one step are laid out in one buffer of 4-byte items and written
-// each in one piece: the longest, a node record of 1 + 4 x 300 items.
-float* buffer() {
-  static float item[2 + 4 * 300];
-  return item;
+int nodi() { return DATAB.NNODI(DATAB.LIVELLO); }
+
+// The records of one step are laid out item by item straight into the unit's record
+// buffer, where they may stand unaligned.
+void put(unsigned char* d, int k, float v) { std::memcpy(d + 4 * k, &v, 4); }
+
+struct Args {
+  bool marker;
+  float scale;
+  int n;
+};
+
+void lay_xy(void* ctx, unsigned char* d) {
+  const Args& a = *static_cast<const Args*>(ctx);
+  const int32_t m = a.marker ? -1 : 0;
+  std::memcpy(d, &m, 4);
+  put(d, 1, TEMPO);
+  for (int i = 1; i <= a.n; ++i) {
+    put(d, 2 * i, a.scale * DATAB.XSOL(i));
+    put(d, 2 * i + 1, a.scale * DATAB.YSOL(i));
+  }
 }
 
-int nodi() { return DATAB.NNODI(DATAB.LIVELLO); }
+void lay_sva(void* ctx, unsigned char* d) {
+  const Args& a = *static_cast<const Args*>(ctx);
+  put(d, 0, TEMPO);
+  for (int j = 1; j <= a.n; ++j) {
+    put(d, 2 * j - 1, KINRIS.SOLVEL(j));
+    put(d, 2 * j, KINRIS.SOLACC(j));
+  }
+}
+
+void lay_svn(void* ctx, unsigned char* d) {
+  const Args& a = *static_cast<const Args*>(ctx);
+  auto& R = KINRIS;
+  put(d, 0, TEMPO);
+  for (int i = 1; i <= a.n; ++i) {
+    put(d, 4 * i - 3, a.scale * R.TAUX(i));
+    put(d, 4 * i - 2, a.scale * R.TAUY(i));
+    put(d, 4 * i - 1, a.scale * R.GAMMAX(i));
+    put(d, 4 * i, a.scale * R.GAMMAY(i));
+  }
+}
+
+void lay_svg(void* ctx, unsigned char* d) {
+  const Args& a = *static_cast<const Args*>(ctx);
+  put(d, 0, TEMPO);
+  for (int i = 1; i <= a.n; ++i) {
+    put(d, 3 * i - 2, KINRIS.SNODO(i));
+    put(d, 3 * i - 1, GEOGUIDA.TANG(1, i));
+    put(d, 3 * i, GEOGUIDA.TANG(2, i));
+  }
+}
 
 }  // namespace
 
 int KIN_WRITE_XY(int U, bool MARKER, float SCALE) {
-  float* b = buffer();
-  const int32_t m = MARKER ? -1 : 0;
-  std::memcpy(b, &m, 4);
-  b[1] = TEMPO;
-  const int n = nodi();
-  for (int i = 1; i <= n; ++i) {
-    b[2 * i] = SCALE * DATAB.XSOL(i);
-    b[2 * i + 1] = SCALE * DATAB.YSOL(i);
-  }
-  return fio::write_record(U, b, 4 * std::size_t(2 + 2 * n));
+  Args a{MARKER, SCALE, nodi()};
+  return fio::write_record_filled(U, 4 * std::size_t(2 + 2 * a.n), lay_xy, &a);
 }
 
 int KIN_WRITE_SVA(int U, int PAIRS) {
-  float* b = buffer();
-  b[0] = TEMPO;
-  for (int j = 1; j <= PAIRS; ++j) {
-    b[2 * j - 1] = KINRIS.SOLVEL(j);
-    b[2 * j] = KINRIS.SOLACC(j);
-  }
-  return fio::write_record(U, b, 4 * std::size_t(1 + 2 * PAIRS));
+  Args a{false, 1.0f, PAIRS};
+  return fio::write_record_filled(U, 4 * std::size_t(1 + 2 * PAIRS), lay_sva, &a);
 }
 
 int KIN_WRITE_SVN(int U, float SCALE) {
-  auto& R = KINRIS;
-  float* b = buffer();
-  const int n = nodi();
-  b[0] = TEMPO;
-  for (int i = 1; i <= n; ++i) {
-    b[4 * i - 3] = SCALE * R.TAUX(i);
-    b[4 * i - 2] = SCALE * R.TAUY(i);
-    b[4 * i - 1] = SCALE * R.GAMMAX(i);
-    b[4 * i] = SCALE * R.GAMMAY(i);
-  }
-  return fio::write_record(U, b, 4 * std::size_t(1 + 4 * n));
+  Args a{false, SCALE, nodi()};
+  return fio::write_record_filled(U, 4 * std::size_t(1 + 4 * a.n), lay_svn, &a);
 }
 
 int KIN_WRITE_SVG(int U) {
-  float* b = buffer();
-  const int n = nodi();
-  b[0] = TEMPO;
-  for (int i = 1; i <= n; ++i) {
-    b[3 * i - 2] = KINRIS.SNODO(i);
-    b[3 * i - 1] = GEOGUIDA.TANG(1, i);
-    b[3 * i] = GEOGUIDA.TANG(2, i);
-  }
-  return fio::write_record(U, b, 4 * std::size_t(1 + 3 * n));
+  Args a{false, 1.0f, nodi()};
+  return fio::write_record_filled(U, 4 * std::size_t(1 + 3 * a.n), lay_svg, &a);
 }

@@ -179,7 +179,8 @@ int prepare_read(Unit& u) {
   return 0;
 }
 
-int prepare_write(Unit& u) {
+// Inlined: it stands on the path of every record written.
+[[gnu::always_inline]] inline int prepare_write(Unit& u) {
   if (u.readonly) return IOS_IO_ERROR;
   if (u.last != LastOp::Write || u.tail) {
     if (!sync_to(u)) return IOS_IO_ERROR;
@@ -500,6 +501,29 @@ int write_record(int unit, const void* data, std::size_t bytes) {
       return IOS_IO_ERROR;
   }
   u->pos += int64_t(bytes) + 8;
+  if (u->cut_at >= 0) u->cut_at = u->pos;
+  return 0;
+}
+
+int write_record_filled(int unit, std::size_t bytes, void (*fill)(void* ctx, unsigned char* dst), void* ctx) {
+  if (bytes + 8 > PENDING) {
+    std::vector<unsigned char> tmp(bytes);
+    fill(ctx, tmp.data());
+    return write_record(unit, tmp.data(), bytes);
+  }
+  UnitLock lock;
+  Unit* u = find_unit(unit);
+  if (!u) return IOS_NOT_CONNECTED;
+  if (u->formatted) return IOS_WRONG_FORM;
+  if (int s = prepare_write(*u)) return s;
+  const std::size_t total = bytes + 8;
+  if (u->pend_n + total > PENDING && !drain(*u)) return IOS_IO_ERROR;
+  unsigned char* p = u->pend.get() + u->pend_n;
+  put_le32(p, uint32_t(bytes));
+  fill(ctx, p + 4);
+  put_le32(p + 4 + bytes, uint32_t(bytes));
+  u->pend_n += total;
+  u->pos += int64_t(total);
   if (u->cut_at >= 0) u->cut_at = u->pos;
   return 0;
 }

@@ -71,6 +71,10 @@ int write_line(int unit, std::string_view line);
 
 // Unformatted records.
 int write_record(int unit, const void* data, std::size_t bytes);
+// The same as write_record of BYTES that FILL(ctx, dst) lays out, straight into the
+// unit's record buffer (dst may be unaligned); a write that fails may leave FILL
+// uncalled.
+int write_record_filled(int unit, std::size_t bytes, void (*fill)(void* ctx, unsigned char* dst), void* ctx);
 // A record longer than MAX_BYTES, or longer than what is left of the file, is a bad
 // record: nothing is allocated for it and the unit is not moved.
 int read_record(int unit, std::vector<std::byte>& data, std::size_t max_bytes = SIZE_MAX);
