@@ -14,6 +14,7 @@
 #include "cams/defced.h"
 #include "cams/prof.h"
 #include "cams/prof2.h"
+#include "cams/spinta.h"
 #include "diagrams/output1.h"
 #include "files/mechname.h"
 #include "files/vrlwrite.h"
@@ -36,6 +37,19 @@ class StradaSpinta : public program_fx::ProgramTest {
     ProgramTest::SetUp();
     RESET_GRAFFORZE();
     DEFCED = Defced{};
+  }
+  void TearDown() override {
+    // The mechanism, its load, its results and the unknowns stay with this test.
+    program_fx::reset_tables();
+    RESET_STATE();
+    RESET_KIN();
+    RESET_DATIFORZE();
+    RESET_MASSE();
+    RESET_INCOGNITE();
+    RESET_GRAFFORZE();
+    CARICO_CAMMA = CaricoCamma{};
+    DEFCED = Defced{};
+    ProgramTest::TearDown();
   }
   std::string archivio() {
     cfx::biella_manovella();
@@ -62,6 +76,11 @@ class StradaSpinta : public program_fx::ProgramTest {
     });
     t.join();
   }
+  static bool mostrato(std::string_view x) {
+    for (const auto& s : script_ui().shown)
+      if (s.text.find(x) != std::string::npos) return true;
+    return false;
+  }
   static void answer(const std::string& v) {
     script_ui().dialog_set_text(ID_VALORE, v);
     script_ui().dialog_press(platform::IDOK);
@@ -83,7 +102,7 @@ TEST_F(StradaSpinta, KeysCAndDAfterTheLawDiagram) {
   int fase = 0;
   platform::set_input_hook([&](platform::InputWait w) {
     // The scheme is drawn with its law icons: the crank's icon picked by its position.
-    if (fase == 0 && script_keys().pending() == 0 && VSTATO.XC(1) != 0) {
+    if (fase == 0 && script_keys().pending() == 0 && mostrato("V > INDICA NODO/ASTA/LEGGE")) {
       fase = 1;
       ASSERT_TRUE(script_keys().ext("Ctrl+K"));
       answer("0");
@@ -110,7 +129,7 @@ TEST_F(StradaSpinta, KeysCAndDAfterTheLawDiagram) {
   ASSERT_EQ(fase, 1) << ::testing::PrintToString(cfx::testi_mostrati());
   EXPECT_EQ(script_keys().pending(), 0u);
   EXPECT_TRUE(script_ui().box_answers.empty());
-  ASSERT_TRUE(CINETOSTATICA_OK);
+  ASSERT_TRUE(CINETOSTATICA_OK) << ::testing::PrintToString(cfx::testi_mostrati());
 
   ASSERT_EQ(fio::open(40, "profil." + PID.str(), "SEQUENTIAL", "UNFORMATTED", "OLD"), 0);
   std::vector<RecordProfilo> prof;

@@ -9,6 +9,7 @@
 #include "cams/prof.h"
 #include "cams/prof2.h"
 #include "cams/spinta.h"
+#include "diagrams/grafcin.h"
 #include "kinetostatics/grafforze.h"
 #include "kinetostatics/incognite.h"
 
@@ -51,6 +52,22 @@ class CamThrust : public Dir, public ConRegistratore {
     RESET_GRAFFORZE();
     CARICO_CAMMA = CaricoCamma{};
     DEFCED = Defced{};
+  }
+  void TearDown() override {
+    // The mechanism, its load, its results and the unknowns stay with this test.
+    RESET_STATE();
+    RESET_KIN();
+    RESET_DATAB();
+    RESET_DATAC();
+    reset_leginp();
+    reset_unitinp();
+    RESET_DATISCELTA();
+    RESET_DATIFORZE();
+    RESET_MASSE();
+    RESET_INCOGNITE();
+    RESET_GRAFFORZE();
+    CARICO_CAMMA = CaricoCamma{};
+    Dir::TearDown();
   }
 };
 
@@ -147,6 +164,12 @@ TEST_F(CamThrust, KeysCAndDOnTheSliderCrankDriverTorque) {
   GET_SPINTAPRESSMAX(sm, pm);
   EXPECT_NEAR(sm, smax, 1e-3 * smax);
   EXPECT_NEAR(pm, pmax, 2e-3 * pmax);
+
+  // The stress diagrams' time range is the analysis'.
+  float t0 = -1, t1 = -1;
+  GET_T_MINMAX(t0, t1);
+  EXPECT_EQ(t0, 0.0f);
+  EXPECT_NEAR(t1, TMAX, 1e-5);
 
   // D: angle, time, thrust and pressure of every row.
   const auto l = cfx::lines((dir / "Press.dat").string());
