@@ -42,11 +42,9 @@
 #include "kinematics/paramnr.h"
 #include "kinematics/speed.h"
 #include "kinetostatics/cineto.h"
-#include "kinetostatics/azionamenti.h"
 #include "kinetostatics/fout.h"
-#include "kinetostatics/ingr.h"
-#include "kinetostatics/msis.h"
 #include "kinetostatics/ricerca.h"
+#include "kinetostatics/tabelle.h"
 #include "lawedit/modinp.h"
 #include "lawedit/plot3d.h"
 #include "laws/leginp.h"
@@ -342,10 +340,7 @@ void GESTORE() {
         SETTITOLO(con_nul("K > Cinetostatica"));
         if (CINETOSTATICA_OK) {
           // The set-up tables again: the viewer finds the unknowns through them.
-          CIN_INCOGNITE();
-          CIN_AZIONAMENTI();
-          CIN_MSIS();
-          CIN_INGR();
+          CIN_TABELLE();
           FOUT1();
         } else
           MESSAGGIO("DEVI ESEGUIRE L'ANALISI CINETOSTATICA.\n \n  PREMI UN TASTO.."s + '\0');

@@ -1,0 +1,157 @@
+// The whole road of the cam thrust through the scripted user: the program started, the
+// slider-crank with a force on its piston read from the archive, V on the crank's law
+// icon, C from its diagram, the rocking roller follower, Profila; in the cam window C
+// runs the kinetostatic analysis and the thrust, D saves "Press.dat", G goes back.
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "../app/program_fixture.h"
+#include "../kinetostatics/cfx.h"
+#include "app/program.h"
+#include "app/valuedlg.h"
+#include "cams/defced.h"
+#include "cams/prof.h"
+#include "cams/prof2.h"
+#include "cams/spinta.h"
+#include "diagrams/output1.h"
+#include "files/mechname.h"
+#include "files/vrlwrite.h"
+#include "kinetostatics/grafforze.h"
+#include "laws/defleg.h"
+#include "platform/format.h"
+
+namespace {
+
+using platform::script_keys;
+using platform::script_ui;
+
+constexpr float P = 100.0f, TMAX = 0.5f, PASSO = 0.05f;
+constexpr double RULLO = 10;
+
+class StradaSpinta : public program_fx::ProgramTest {
+ protected:
+  StradaSpinta() : ProgramTest("varlo_spinta_") {}
+  void SetUp() override {
+    ProgramTest::SetUp();
+    RESET_GRAFFORZE();
+    DEFCED = Defced{};
+  }
+  void TearDown() override {
+    // The mechanism, its load, its results and the unknowns stay with this test.
+    program_fx::reset_tables();
+    RESET_STATE();
+    RESET_KIN();
+    RESET_DATIFORZE();
+    RESET_MASSE();
+    RESET_INCOGNITE();
+    RESET_GRAFFORZE();
+    CARICO_CAMMA = CaricoCamma{};
+    DEFCED = Defced{};
+    ProgramTest::TearDown();
+  }
+  std::string archivio() {
+    cfx::biella_manovella();
+    DEFLEG(1);  // 1 rad/s from the digitized angle
+    LEGINP.TMAX(1) = TMAX;
+    LEGINP.PASSO(1) = PASSO;
+    cfx::azione(1, 1, 3, 0, P, 0.0f);
+    NOME_MECCANISMO = "BIELLA";
+    TITOLO_LAVORO = "PROVA";
+    VWINDO(-20.0f, 240.0f, -60.0f, 120.0f);
+    CIN_RICERCA();
+    const std::string file = (dir_ / "arch" / "biella.vrl").string();
+    EXPECT_TRUE(SALVA_FILE_VRL(file));
+    program_fx::reset_tables();
+    RESET_INCOGNITE();
+    return file;
+  }
+  static void avvia() {
+    std::thread t([&] {
+      try {
+        VARLO_MAIN();
+      } catch (const platform::ScriptEnd&) {
+      }
+    });
+    t.join();
+  }
+  static bool mostrato(std::string_view x) {
+    for (const auto& s : script_ui().shown)
+      if (s.text.find(x) != std::string::npos) return true;
+    return false;
+  }
+  static void answer(const std::string& v) {
+    script_ui().dialog_set_text(ID_VALORE, v);
+    script_ui().dialog_press(platform::IDOK);
+  }
+};
+
+// Driver torque (N*m) at time T under P along the slide, by virtual work.
+double coppia(double t) {
+  const double r = 50, ecc = 10, l = std::hypot(90.0, 30.0), th = std::atan2(40.0, 30.0) + t;
+  const double h = r * std::sin(th) - ecc, q = std::sqrt(l * l - h * h);
+  return -P * (-r * std::sin(th) - h * r * std::cos(th) / q) / 1000.0;
+}
+
+TEST_F(StradaSpinta, KeysCAndDAfterTheLawDiagram) {
+  const std::string file = archivio();
+  script_ui().file_answers.push_back(file);
+  const std::string press = (dir_ / "Press.dat").string();
+  for (char k : {'A', 'R', 'G', 'V'}) script_keys().key(k);
+  int fase = 0;
+  platform::set_input_hook([&](platform::InputWait w) {
+    // The scheme is drawn with its law icons: the crank's icon picked by its position.
+    if (fase == 0 && script_keys().pending() == 0 && mostrato("V > INDICA NODO/ASTA/LEGGE")) {
+      fase = 1;
+      ASSERT_TRUE(script_keys().ext("Ctrl+K"));
+      answer("0");
+      answer(fio::list_real(VSTATO.XC(1)));
+      answer(fio::list_real(VSTATO.YC(1)));
+      script_keys().key('C');
+      auto& ui = script_ui();
+      ui.dialog_set_checked(1287, true);
+      ui.dialog_set_text(1266, fio::list_real(float(2 * RULLO)));
+      ui.dialog_set_text(1289, "80");
+      ui.dialog_set_text(1290, "0");
+      ui.dialog_set_text(1291, "120");
+      ui.dialog_set_text(1292, "60");
+      ui.dialog_press(1334);
+      script_keys().key('C');
+      script_keys().key('D');
+      ui.file_answers.push_back(press);
+      script_keys().key('G');
+      ui.box_answers.push_back(platform::IDYES);
+    }
+    script_keys().on_wait(int(w));
+  });
+  avvia();
+  ASSERT_EQ(fase, 1) << ::testing::PrintToString(cfx::testi_mostrati());
+  EXPECT_EQ(script_keys().pending(), 0u);
+  EXPECT_TRUE(script_ui().box_answers.empty());
+  ASSERT_TRUE(CINETOSTATICA_OK) << ::testing::PrintToString(cfx::testi_mostrati());
+
+  ASSERT_EQ(fio::open(40, "profil." + PID.str(), "SEQUENTIAL", "UNFORMATTED", "OLD"), 0);
+  std::vector<RecordProfilo> prof;
+  RecordProfilo r{};
+  int ios = 0;
+  while (LEGGI_RECORD_PROFILO(40, r, ios)) prof.push_back(r);
+  fio::close(40);
+  ASSERT_EQ(prof.size(), std::size_t(std::lround(TMAX / PASSO)) + 1);
+
+  const auto l = cfx::lines(press);
+  ASSERT_EQ(l.size(), prof.size() + 1) << ::testing::PrintToString(cfx::testi_mostrati());
+  EXPECT_EQ(l[0], "  Alfa_[gradi]  tempo_[s]  Spinta_[N]  Pressione_[MPa]");
+  for (std::size_t i = 0; i < prof.size(); ++i) {
+    std::istringstream is(l[i + 1]);
+    double a, t, s, p;
+    ASSERT_TRUE(is >> a >> t >> s >> p) << l[i + 1];
+    EXPECT_NEAR(t, i * PASSO, 1e-4);
+    EXPECT_NEAR(a, prof[i].TETA, 1e-3);
+    const double atteso = std::fabs(coppia(t) * 1000 / prof[i].E) / std::cos(prof[i].PRESS * cfx::PI / 180);
+    EXPECT_NEAR(std::fabs(s), atteso, 1e-3 * atteso + 1e-3) << t;
+    EXPECT_GT(std::fabs(p), 0) << t;
+  }
+}
+
+}  // namespace
