@@ -117,8 +117,6 @@ void help(const FText<1000>& menu) {
   MESSAG_HELP(con_nul("- Comandi Modulo Gestore -"), " Tasti Abilitati:\n" + testo(menu) + '\0');
 }
 
-void non_disponibile(char c) { MESSAGGIO(NON_DISPONIBILE(c)); }
-
 void backup() { SALVA_FILE_VRL(NOME_BACKUP); }
 
 // The level's links, and its default masses while the user has not given any.
@@ -212,12 +210,6 @@ void shell_temporanea() {
 }
 
 }  // namespace
-
-std::string NON_DISPONIBILE(char C) {
-  std::string t = "Comando ";
-  t += C;
-  return t + ": non ancora disponibile.\n\n  PREMI UN TASTO..";
-}
 
 void INIT_MENU_GESTORE() {
   MENU_GESTORE = unite(RIGHE_GESTORE);

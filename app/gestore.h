@@ -21,5 +21,3 @@ bool FINE_LAVORO(bool ESISTE);
 // Sends the frame window the close request of the end of the work (no question).
 void SENDEXIT();
 
-// The text every command whose module is not part of the program yet answers with.
-std::string NON_DISPONIBILE(char C);
