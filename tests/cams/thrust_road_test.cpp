@@ -5,7 +5,6 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "../app/program_fixture.h"
 #include "../kinetostatics/cfx.h"
@@ -67,20 +66,6 @@ class StradaSpinta : public program_fx::ProgramTest {
     RESET_INCOGNITE();
     return file;
   }
-  static void avvia() {
-    std::thread t([&] {
-      try {
-        VARLO_MAIN();
-      } catch (const platform::ScriptEnd&) {
-      }
-    });
-    t.join();
-  }
-  static bool mostrato(std::string_view x) {
-    for (const auto& s : script_ui().shown)
-      if (s.text.find(x) != std::string::npos) return true;
-    return false;
-  }
   static void answer(const std::string& v) {
     script_ui().dialog_set_text(ID_VALORE, v);
     script_ui().dialog_press(platform::IDOK);
@@ -102,7 +87,7 @@ TEST_F(StradaSpinta, KeysCAndDAfterTheLawDiagram) {
   int fase = 0;
   platform::set_input_hook([&](platform::InputWait w) {
     // The scheme is drawn with its law icons: the crank's icon picked by its position.
-    if (fase == 0 && script_keys().pending() == 0 && mostrato("V > INDICA NODO/ASTA/LEGGE")) {
+    if (fase == 0 && script_keys().pending() == 0 && shown("V > INDICA NODO/ASTA/LEGGE")) {
       fase = 1;
       ASSERT_TRUE(script_keys().ext("Ctrl+K"));
       answer("0");
@@ -125,7 +110,7 @@ TEST_F(StradaSpinta, KeysCAndDAfterTheLawDiagram) {
     }
     script_keys().on_wait(int(w));
   });
-  avvia();
+  program_fx::run_program();
   ASSERT_EQ(fase, 1) << ::testing::PrintToString(cfx::testi_mostrati());
   EXPECT_EQ(script_keys().pending(), 0u);
   EXPECT_TRUE(script_ui().box_answers.empty());

@@ -2,8 +2,8 @@
 // masses read from the archive, the hidden keys N and O, the start dialog with its
 // repeated and cancelled questions, a key during the run (P goes on, S stops), a jam
 // at the first step, an abandoned dialog, and command V on the dynamic motion.
-#include <thread>
 
+#include "../app/program_fixture.h"
 #include "../diagrams/dfx.h"
 #include "dyn_fixtures.h"
 #include "app/keys.h"
@@ -67,15 +67,7 @@ class Road : public DynTest {
       }
       script_keys().on_wait(int(w));
     });
-    bool ended = true;
-    std::thread t([&] {
-      try {
-        VARLO_MAIN();
-      } catch (const platform::ScriptEnd&) {
-        ended = false;
-      }
-    });
-    t.join();
+    const bool ended = program_fx::run_program();
     platform::set_input_hook({});
     return ended;
   }

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "../app/program_fixture.h"
 #include "app/program.h"
@@ -30,11 +29,6 @@ class StradaK : public program_fx::ProgramTest {
     ProgramTest::SetUp();
     RESET_GRAFFORZE();
     PRIMO_PICK = true;
-  }
-  static bool shown(std::string_view x) {
-    for (const auto& s : script_ui().shown)
-      if (s.text.find(x) != std::string::npos) return true;
-    return false;
   }
   static void click_world(float x, float y) {
     int vx = 0, vy = 0;
@@ -61,15 +55,6 @@ class StradaK : public program_fx::ProgramTest {
     program_fx::reset_tables();
     RESET_INCOGNITE();
     return file;
-  }
-  static void avvia() {
-    std::thread t([&] {
-      try {
-        VARLO_MAIN();
-      } catch (const platform::ScriptEnd&) {
-      }
-    });
-    t.join();
   }
   static std::vector<std::vector<double>> righe(const std::string& nome, std::string& testa) {
     std::ifstream f(nome);
@@ -126,7 +111,7 @@ TEST_F(StradaK, FrameReactionTableQueryAndPolarFiles) {
     }
     script_keys().on_wait(int(w));
   });
-  avvia();
+  program_fx::run_program();
   ASSERT_EQ(fase, 1) << ::testing::PrintToString(cfx::testi_mostrati());
   EXPECT_EQ(script_keys().pending(), 0u);
   ASSERT_TRUE(CINETOSTATICA_OK);
@@ -180,7 +165,7 @@ TEST_F(StradaK, InvalidResultsRunTheAnalysisFirst) {
     }
     script_keys().on_wait(int(w));
   });
-  avvia();
+  program_fx::run_program();
   EXPECT_TRUE(visto);
   EXPECT_TRUE(std::filesystem::exists(dir_ / "sol1.dat"));
   EXPECT_FALSE(shown("non ancora disponibile"));

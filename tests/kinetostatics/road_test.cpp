@@ -1,7 +1,6 @@
 // The whole road through the scripted user: the program started, the slider-crank with
 // a force on its piston read from the archive, command C. The solution file holds the
 // driver torque of virtual work at every step.
-#include <thread>
 
 #include "../app/program_fixture.h"
 #include "app/program.h"
@@ -38,16 +37,7 @@ TEST_F(StradaC, ArchiveSliderCrankThenCommandC) {
   script_ui().file_answers.push_back(file);
   for (char k : {'A', 'R', 'G', 'C'}) script_keys().key(k);
   script_keys().install();
-  bool ended = true;
-  std::thread t([&] {
-    try {
-      VARLO_MAIN();
-    } catch (const platform::ScriptEnd&) {
-      ended = false;
-    }
-  });
-  t.join();
-  EXPECT_FALSE(ended);  // back at the command loop
+  EXPECT_FALSE(program_fx::run_program());  // back at the command loop
   EXPECT_EQ(script_keys().pending(), 0u);
   EXPECT_TRUE(CINEMATICA_OK);
   ASSERT_TRUE(CINETOSTATICA_OK) << ::testing::PrintToString(cfx::testi_mostrati());
