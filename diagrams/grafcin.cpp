@@ -211,8 +211,8 @@ void DISEGNAGRAFPOLARI(float FS) {
   SWINDO(0.005f, 0.99f, 0.005f, 0.49f);
 }
 
-void CURVEP(std::string_view FX, std::string_view FY) {
-  static const int COLORI[10] = {7, 2, 4, 12, 13, 3, 11, 9, 8, 6};
+void PERCORSO_POLARE(std::string_view FX, std::string_view FY, int BANDE, const int* COLORI, void (*COLORE)(int),
+                     void (*PUNTO)(float, float), void (*LINEA)(float, float)) {
   // 1.
   const int u1 = GETUNIT();
   if (u1 == 0) return;
@@ -226,26 +226,31 @@ void CURVEP(std::string_view FX, std::string_view FY) {
     return;
   }
   // 2-3.
-  const float dt = (GRAFFORZE.TMAX_GRAF - GRAFFORZE.TMIN_GRAF) / 10.0f;
+  const float dt = (GRAFFORZE.TMAX_GRAF - GRAFFORZE.TMIN_GRAF) / float(BANDE);
   fio::rewind(u1);
   fio::rewind(u2);
   float t0 = 0, x = 0, ty = 0, y = 0;
   if (leggi2(u1, t0, x) == 1 && leggi2(u2, ty, y) == 1) {
     // 4-5.
     int k = 1;
-    INK(int16_t(COLORI[0]));
+    COLORE(COLORI[0]);
     for (;;) {
-      POINTA(x, y);
+      PUNTO(x, y);
       float t = 0, t2 = 0;
       if (leggi2(u1, t, x) != 1 || leggi2(u2, t2, y) != 1) break;
-      DRAWA(x, y);
-      if (float(k) * dt <= t - t0 + BANDA_TOLL * dt && k + 1 <= 10) {
+      LINEA(x, y);
+      if (float(k) * dt <= t - t0 + BANDA_TOLL * dt && k + 1 <= BANDE) {
         ++k;
-        INK(int16_t(COLORI[k - 1]));
+        COLORE(COLORI[k - 1]);
       }
     }
   }
   // 6.
   JCLOSE(u2, TAG_CURVEP);
   JCLOSE(u1, TAG_CURVEP);
+}
+
+void CURVEP(std::string_view FX, std::string_view FY) {
+  static const int COLORI[10] = {7, 2, 4, 12, 13, 3, 11, 9, 8, 6};
+  PERCORSO_POLARE(FX, FY, 10, COLORI, [](int c) { INK(int16_t(c)); }, POINTA, DRAWA);
 }

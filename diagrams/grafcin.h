@@ -21,6 +21,11 @@ void GET_T_MINMAX(float& TMIN, float& TMAX);
 void DISEGNAGRAFPOLARI(float FS);
 // The path of the reaction's tip from a pair of files, coloured by time in ten bands.
 void CURVEP(std::string_view FX, std::string_view FY);
+// The path of a pair of files (x and y against time) over the force-graph time range in
+// BANDE bands: COLORE(COLORI[k]) at the start of band k, PUNTO at each point, LINEA to
+// the next one. Nothing when either file cannot be opened.
+void PERCORSO_POLARE(std::string_view FX, std::string_view FY, int BANDE, const int* COLORI, void (*COLORE)(int),
+                     void (*PUNTO)(float, float), void (*LINEA)(float, float));
 
 // The texts of the panel for the current kind, as drawn: title, then the statistics
 // lines (the plotter page uses its own layouts).

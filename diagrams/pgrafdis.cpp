@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/fileio.h"
+#include "diagrams/grafcin.h"
 #include "files/mechname.h"
 #include "kinetostatics/grafforze.h"
 #include "model/accessors.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr const char* TAG_PCURVE = "File: Plot_c/[S]: pcurve()";
-constexpr const char* TAG_CURVEP = "File: Grafcin2/[S]: curvep()";
 
 std::string i3(int v) { return fio::fmt_i(v, 3); }
 std::string f12(float v) { return fio::fmt_f(v, 12, 3); }
@@ -257,36 +257,5 @@ void PLOTTAGRAFPOLARI(float FS) {
 
 void PCURVEP(std::string_view FX, std::string_view FY) {
   static const int PENNA[6] = {1, 2, 3, 4, 5, 6};
-  const int u1 = GETUNIT();
-  if (u1 == 0) return;
-  int ierr = 0;
-  JOPEN(u1, FX, "SEQUENTIAL", "FORMATTED", "UNKNOWN", ierr, TAG_CURVEP);
-  if (ierr != 0) return;
-  const int u2 = GETUNIT();
-  if (u2 != 0) JOPEN(u2, FY, "SEQUENTIAL", "FORMATTED", "UNKNOWN", ierr, TAG_CURVEP);
-  if (u2 == 0 || ierr != 0) {
-    JCLOSE(u1, TAG_CURVEP);
-    return;
-  }
-  const float dt = (GRAFFORZE.TMAX_GRAF - GRAFFORZE.TMIN_GRAF) / 6.0f;
-  fio::rewind(u1);
-  fio::rewind(u2);
-  float t0 = 0, x = 0, ty = 0, y = 0;
-  if (leggi2(u1, t0, x) == 1 && leggi2(u2, ty, y) == 1) {
-    int k = 1;
-    SELEP(PENNA[0]);
-    for (;;) {
-      PPNTA(x, y);
-      float t = 0, t2 = 0;
-      if (leggi2(u1, t, x) != 1 || leggi2(u2, t2, y) != 1) break;
-      PDRAW(x, y);
-      // Single-precision times on a band's boundary still open the next band.
-      if (float(k) * dt <= t - t0 + 1.0e-4f * dt && k + 1 <= 6) {
-        ++k;
-        SELEP(PENNA[k - 1]);
-      }
-    }
-  }
-  JCLOSE(u2, TAG_CURVEP);
-  JCLOSE(u1, TAG_CURVEP);
+  PERCORSO_POLARE(FX, FY, 6, PENNA, SELEP, PPNTA, PDRAW);
 }
