@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../app/program_fixture.h"
+#include "lawroad_fx.h"
 #include "../common/world_pixel.h"
 #include "../kinematics/kin_fixtures.h"
 #include "app/cursor.h"
@@ -34,27 +35,6 @@ namespace {
 
 constexpr double PI = 3.14159265358979;
 
-void four_bar_with_two_segments() {
-  double cx, cy;
-  kfx::four_bar_c(0.0, cx, cy);
-  fx::nodes({{0, 0, 1}, {float(kfx::FB_R), 0, 4, 1}, {float(cx), float(cy), 4, 1}, {float(kfx::FB_G), 0, 1, 1}});
-  fx::driver(1, 1, 2);
-  DEFLEG(1);
-  LEGINP.ISOTTP(1, 1) = 1;
-  LEGINP.NTRAT(1, 1) = 2;
-  LEGINP.TCICLO(1, 1) = 1;
-  LEGINP.TFINE(1, 1) = 1;
-  for (int k = 1; k <= 2; ++k) {
-    LEGINP.ISOTTPT(k, 1, 1) = 7;
-    LEGINP.TEFG(k, 1, 1) = 0.5f * k;
-    LEGINP.HF(k, 1, 1) = float(PI) * k;
-    for (int m = 1; m <= 3; ++m) LEGINP.DAL(m, k, 1, 1) = float(m + 2);
-  }
-  LEGINP.TMAX(1) = 1;
-  LEGINP.PASSO(1) = 0.05f;
-  NOME_MECCANISMO = "QUADRILATERO";
-  TITOLO_LAVORO = "PROVA";
-}
 
 class LawRoad : public program_fx::ProgramTest {
  protected:
@@ -63,7 +43,7 @@ class LawRoad : public program_fx::ProgramTest {
 
 TEST_F(LawRoad, SegmentedLawEditedThroughTheCommand) {
   PRIMO_PICK = true;  // the run's first pick registers the pointer events
-  four_bar_with_two_segments();
+  lfx::four_bar_with_two_segments();
   // The working area stored with the mechanism.
   SWINDO(0, 1, 0, 1);
   VWINDO(-50, 200, -35, 150);
