@@ -60,7 +60,7 @@ struct Unit {
 
 constexpr std::size_t MAX_STARTS = 4096;
 constexpr std::size_t STREAM_BUFFER = 64 * 1024;
-constexpr std::size_t PENDING = 16 * 1024;
+constexpr std::size_t PENDING = 64 * 1024;
 
 std::mutex g_mutex;
 
@@ -83,12 +83,24 @@ class UnitLock {
 };
 std::map<int, Unit> g_units;
 
-// The waiting records to the stream.
+// The waiting records to the file. A regular file takes them straight from the pending
+// buffer, without a copy into the stream: the stream is flushed first, so that its own
+// data reach the file before them and it forgets the position it kept (it asks the
+// system for it when it next needs it). Others take them through the stream.
 bool drain(Unit& u) {
   if (u.pend_n == 0) return true;
   const std::size_t n = u.pend_n;
   u.pend_n = 0;
-  return fwrite_unlocked(u.pend.get(), 1, n, u.f) == n;
+  if (!u.regular) return fwrite_unlocked(u.pend.get(), 1, n, u.f) == n;
+  if (std::fflush(u.f) != 0) return false;
+  const int fd = fileno(u.f);
+  for (std::size_t done = 0; done < n;) {
+    const ssize_t w = ::write(fd, u.pend.get() + done, n - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return false;
+    done += std::size_t(w);
+  }
+  return true;
 }
 
 // At the end of the run the units left open give their data to the system while

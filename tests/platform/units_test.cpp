@@ -196,6 +196,53 @@ TEST_F(Units, WriteAfterBackspaceOrRewindTruncates) {
   EXPECT_EQ(bytes_of("a.txt"), "x\n");
 }
 
+// Many records reach the file in pieces larger than the unit's buffers, between reads,
+// steps back and a record too large for them: every record reads back in its place and
+// the file ends after the last one written.
+TEST_F(Units, ManyRecordsBetweenReadsAndStepsBackReadBackInPlace) {
+  ASSERT_EQ(fio::open(9, "m.bin", "SEQUENTIAL", "UNFORMATTED", "UNKNOWN"), 0);
+  std::vector<float> kept;  // the first real of each record of the file
+  for (int i = 0; i < 9000; ++i) {
+    write_reals(9, float(i), 1, 2);
+    kept.push_back(float(i));
+  }
+  std::vector<float> big(20000, 3.0f);  // 80,000 bytes, read back as (-1, 1, 2)
+  big[0] = -1.0f;
+  big[1] = 1.0f;
+  big[2] = 2.0f;
+  ASSERT_EQ(fio::write_record(9, big.data(), big.size() * sizeof(float)), 0);
+  kept.push_back(-1.0f);
+  for (int i = 0; i < 100; ++i) {
+    write_reals(9, float(20000 + i), 1, 2);
+    kept.push_back(float(20000 + i));
+  }
+
+  // Part way through a read, two steps back, and the rest written anew from there.
+  ASSERT_EQ(fio::rewind(9), 0);
+  for (int i = 0; i < 9051; ++i) ASSERT_EQ(read_reals(9)[0], kept[std::size_t(i)]);
+  ASSERT_EQ(fio::backspace(9), 0);
+  ASSERT_EQ(fio::backspace(9), 0);
+  kept.resize(9049);
+  for (int i = 0; i < 7000; ++i) {
+    write_reals(9, float(30000 + i), 1, 2);
+    kept.push_back(float(30000 + i));
+  }
+  ASSERT_EQ(fio::backspace(9), 0);
+  EXPECT_EQ(read_reals(9)[0], kept.back());
+
+  ASSERT_EQ(fio::rewind(9), 0);
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    const auto r = read_reals(9);
+    ASSERT_EQ(r[0], kept[i]) << "record " << i + 1;
+    ASSERT_EQ(r[2], 2.0f) << "record " << i + 1;
+  }
+  int ios = 0;
+  read_reals(9, &ios);
+  EXPECT_EQ(ios, fio::IOS_EOF);
+  ASSERT_EQ(fio::close(9), 0);
+  EXPECT_EQ(fs::file_size("m.bin"), (kept.size() - 1) * 20u + big.size() * sizeof(float) + 8u);
+}
+
 TEST_F(Units, ReadRecordIntoShortAndLongBuffers) {
   ASSERT_EQ(fio::open(4, "r.bin", "SEQUENTIAL", "UNFORMATTED", "UNKNOWN"), 0);
   fio::Record rec;
