@@ -18,6 +18,19 @@ namespace {
 
 bool valid_node(int n) { return n >= 1 && n <= MAXNODI; }
 
+// The vector whose angle a dependent vector v follows, or 0 when v follows none.
+int angle_source(int v) {
+  auto& C = DATAC;
+  auto& S = KINSYS;
+  const int dip = C.INDDIP(v);
+  if (dip == 0 || std::abs(dip) > C.NUMVET || C.KODE(v) == 7) return 0;
+  if (C.KODE(std::abs(dip)) == 7) return 0;
+  if (dip > 0 && C.KVETT(1, dip) < 1) return 0;
+  if (v == S.NVETT2PG(std::abs(dip))) return 0;
+  const int r = dip > 0 ? dip : S.NVETT2PG(-dip);
+  return r >= 1 && r <= C.NUMVET ? r : 0;
+}
+
 // The last components (bit patterns: +0 and -0 give different angles) and angle of
 // each vector. All zeros to begin with, as atan2(+0, +0) is +0.
 struct AngleMemo {
@@ -53,6 +66,13 @@ void D1D2D3(VetArray& ANGLE) {
   auto& V = KINVET;
   auto& S = KINSYS;
   const int L = DATAB.LIVELLO;
+
+  // ANGLE is read only by the dependent vectors, for their class vector's direction:
+  // only those angles are worth an arc tangent.
+  static FArray<bool, Dim<1, 204>> read;
+  for (int v = 1; v <= C.NUMVET; ++v) read(v) = false;
+  for (int v = 1; v <= C.NUMVET; ++v)
+    if (const int r = angle_source(v)) read(r) = true;
 
   for (int v = 1; v <= C.NUMVET; ++v) {
     const int code = C.KODE(v);
@@ -93,8 +113,8 @@ void D1D2D3(VetArray& ANGLE) {
         V.MODULO(v) += d;
       }
     }
-    // 3. Direction of the positive sense.
-    ANGLE(v) = KIN_ATAN2(v, V.DELTAY(v) * V.MODULO(v), V.DELTAX(v) * V.MODULO(v));
+    // 3. Direction of the positive sense, for the vectors whose dependents follow it.
+    if (read(v)) ANGLE(v) = KIN_ATAN2(v, V.DELTAY(v) * V.MODULO(v), V.DELTAX(v) * V.MODULO(v));
     // 4. Exact length of a constant-length vector.
     if (code != 3 && code != 5 && code != 8 && code != 9 && code != 10 && code != 11) {
       if (V.MODULO(v) == 0.0) {
@@ -110,13 +130,8 @@ void D1D2D3(VetArray& ANGLE) {
 
   // Dependent vectors keep their reference angle offset to their class vector.
   for (int v = 1; v <= C.NUMVET; ++v) {
-    const int dip = C.INDDIP(v);
-    if (dip == 0 || std::abs(dip) > C.NUMVET || C.KODE(v) == 7) continue;
-    if (C.KODE(std::abs(dip)) == 7) continue;
-    if (dip > 0 && C.KVETT(1, dip) < 1) continue;
-    if (v == S.NVETT2PG(std::abs(dip))) continue;
-    const int r = dip > 0 ? dip : S.NVETT2PG(-dip);
-    if (r < 1 || r > C.NUMVET) continue;
+    const int r = angle_source(v);
+    if (r == 0) continue;
     ANGLE(v) = ANGLE(r) + V.ANGOLO_I(v) - V.ANGOLO_I(r);
     V.DELTAX(v) = std::cos(ANGLE(v)) * V.MODULO(v);
     V.DELTAY(v) = std::sin(ANGLE(v)) * V.MODULO(v);
