@@ -211,11 +211,34 @@ int prepare_read(Unit& u) {
   return 0;
 }
 
+// Buffers of closed units, for the units opened next: an analysis opens and closes its
+// files at every run, and memory given back to the system at each close and taken again
+// at each open costs it more than many of its steps.
+constexpr std::size_t SPARE_BUFFERS = 16;
+std::vector<std::unique_ptr<char[]>> g_spare_streams;
+std::vector<std::unique_ptr<unsigned char[]>> g_spare_pending;
+
+template <class T>
+std::unique_ptr<T[]> take_buffer(std::vector<std::unique_ptr<T[]>>& spare, std::size_t n) {
+  if (spare.empty()) return std::unique_ptr<T[]>(new T[n]);
+  std::unique_ptr<T[]> b = std::move(spare.back());
+  spare.pop_back();
+  return b;
+}
+
+template <class T>
+void keep_buffer(std::vector<std::unique_ptr<T[]>>& spare, std::unique_ptr<T[]>& b) {
+  if (b && spare.size() < SPARE_BUFFERS) spare.push_back(std::move(b));
+}
+
 int close_unit(std::map<int, Unit>::iterator it, bool del) {
   Unit& u = it->second;
   int ios = 0;
   if (u.f && !apply_cut(u)) ios = IOS_IO_ERROR;
   if (u.f && std::fclose(u.f) != 0) ios = IOS_IO_ERROR;
+  u.f = nullptr;
+  keep_buffer(g_spare_streams, u.buffer);
+  keep_buffer(g_spare_pending, u.pend);
   if (del || u.scratch) {
     std::error_code ec;
     fs::remove(u.path, ec);
@@ -367,8 +390,8 @@ int open(int unit, std::string_view file, std::string_view access, std::string_v
   }
   struct stat fs_st;
   u.regular = fstat(fileno(u.f), &fs_st) == 0 && S_ISREG(fs_st.st_mode);
-  u.buffer.reset(new char[STREAM_BUFFER]);
-  if (!u.formatted) u.pend.reset(new unsigned char[PENDING]);
+  u.buffer = take_buffer(g_spare_streams, STREAM_BUFFER);
+  if (!u.formatted) u.pend = take_buffer(g_spare_pending, PENDING);
   setvbuf(u.f, u.buffer.get(), _IOFBF, STREAM_BUFFER);
   u.canon = canonical_of(u.path);
   if (acc == "APPEND" || ps == "APPEND") {
