@@ -21,6 +21,7 @@ struct NodeStep {
   int node = 0, from = 0, v = 0, e = 0;
   double s = 0.0;
   bool guide = false;
+  KinRates q;  // the rates of V
 };
 
 // The walk of TAUGAM for the rates plan ID: its steps, whether it fails after them,
@@ -35,12 +36,12 @@ struct NodePlan {
   std::vector<std::pair<int, int>> heads;
 };
 
-void take_node_plan(NodePlan& T, int id) {
+void take_node_plan(NodePlan& T, const KinRunPlan& P) {
   const int L = DATAB.LIVELLO;
   const int NN = DATAB.NNODI(L);
   static SuccWalk walk;
   const SuccWalk& W = SUCC_WALK_NOW(walk, true);
-  T.id = id;
+  T.id = P.id;
   T.fails = W.fails;
   T.steps.clear();
   T.rest.clear();
@@ -51,7 +52,7 @@ void take_node_plan(NodePlan& T, int id) {
   for (int n = 1; n <= MAXNODI; ++n) moved[n] = rest[n] = false;
   for (int i = 1; i <= W.n; ++i) {
     const SuccStep& t = W.step(i);
-    T.steps.push_back({t.node, t.from, t.vec, t.e, double(t.sign), t.guide});
+    T.steps.push_back({t.node, t.from, t.vec, t.e, double(t.sign), t.guide, P.rates[std::size_t(t.vec)]});
     if (!moved[t.from]) rest[t.from] = true;
     moved[t.node] = true;
   }
@@ -65,14 +66,14 @@ void take_node_plan(NodePlan& T, int id) {
 
 // Motion of node An from node B along vector v (sense s from B to An); GUIDE: An
 // moves along its guide, at the tip e of v.
-void node_motion(const KinRunPlan& P, int An, int B, int v, double s, bool guide, int e) {
+void node_motion(const KinRates& q, const int* walk, int An, int B, int v, double s, bool guide, int e) {
   auto& V = KINVET;
   auto& R = KINRIS;
   auto& G = GEOGUIDA;
 
   // Rates of v, the unknowns' accelerations included.
   double om, al, lam, a;
-  KIN_RATES(P, v, true, om, al, lam, a);
+  KIN_RATES(q, walk, true, om, al, lam, a);
 
   if (V.MODULO(v) == 0.0) {
     ERRORE(" Debug: Modulo nullo in Taugam. Un tasto");
@@ -114,9 +115,10 @@ bool TAUGAM() {
   // motion plus the derivatives of the vector that joins them.
   const KinRunPlan& P = KIN_RUN_PLAN();
   static NodePlan T;
-  if (T.id != P.id) take_node_plan(T, P.id);
+  if (T.id != P.id) take_node_plan(T, P);
   for (int n : T.rest) R.TAUX(n) = R.TAUY(n) = R.GAMMAX(n) = R.GAMMAY(n) = 0.0f;
-  for (const NodeStep& t : T.steps) node_motion(P, t.node, t.from, t.v, t.s, t.guide, t.e);
+  const int* walk = P.walk.data();
+  for (const NodeStep& t : T.steps) node_motion(t.q, walk, t.node, t.from, t.v, t.s, t.guide, t.e);
   if (T.fails) {
     ERRORE(" ERRORE \"1\" NELLA SUB. \"TAUGAM\"");
     return false;

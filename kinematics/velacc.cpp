@@ -56,6 +56,7 @@ struct RhsTerm {
   int v = 0, e = 0, pg = -1;
   bool guide = false;
   int r0 = 0, r1 = 0;
+  KinRates q;  // the vector's rates
 };
 // The vectors that add to the right-hand sides, in vector order (the order of the sums
 // into each row); frame vectors and vectors that add nothing are left out.
@@ -119,7 +120,7 @@ void take_rhs(RhsPlan& R, const KinRunPlan& P) {
     const int e = t.e;
     if (code == 11 && e >= 1 && e <= MAXNODI && DATAB.KOD(e, L) == KOD_PATTINO && KINSYS.NEQUAZPG(v) > 0)
       t.pg = 2 * R.NL + KINSYS.NEQUAZPG(v) - 1;
-    const KinRates& q = P.rates[std::size_t(v)];
+    const KinRates& q = t.q = P.rates[std::size_t(v)];
     if (t.r0 == t.r1 && t.pg < 0 && (R.NG == 0 || (q.d1 < 1 && q.d2 < 1))) continue;
     R.terms.push_back(t);
   }
@@ -127,19 +128,23 @@ void take_rhs(RhsPlan& R, const KinRunPlan& P) {
 
 bool in_run() { return SUCCPLAN.active && DATAC.NUMVET < KIN_MAXVET; }
 
-// The plans of the run, taken at its first call; outside a run, taken now.
-const Plans& plans() {
+[[gnu::noinline]] const Plans& take_plans() {
   if (in_run()) {
-    if (KINSYS.NEQUAZPG(KIN_MAXVET) != RUN_MARK) {
-      take_rates(RUN.rates);
-      take_rhs(RUN.rhs, RUN.rates);
-      KINSYS.NEQUAZPG(KIN_MAXVET) = RUN_MARK;
-    }
+    take_rates(RUN.rates);
+    take_rhs(RUN.rhs, RUN.rates);
+    KINSYS.NEQUAZPG(KIN_MAXVET) = RUN_MARK;
     return RUN;
   }
   take_rates(NOW.rates);
   take_rhs(NOW.rhs, NOW.rates);
   return NOW;
+}
+
+// The plans of the run, taken at its first call; outside a run, taken now. (The mark
+// is never written for a model with a vector in the last slot.)
+inline const Plans& plans() {
+  if (SUCCPLAN.active && KINSYS.NEQUAZPG(KIN_MAXVET) == RUN_MARK) return RUN;
+  return take_plans();
 }
 
 // RHS[0..n) zeroed; a small system by stores (a library call costs more).
@@ -157,98 +162,136 @@ void zero_rhs(double* r, int n) {
   }
 }
 
-void vetq(const Plans& P, const FArray<float, Dim<1, 40>>& VEL, double* RHS) {
+// OUT[0..n) = IN[0..n) in single precision; a small system by plain stores.
+void to_single(float* out, const double* in, int n) {
+  switch (n) {
+    case 6: out[5] = float(in[5]); [[fallthrough]];
+    case 5: out[4] = float(in[4]); [[fallthrough]];
+    case 4: out[3] = float(in[3]); [[fallthrough]];
+    case 3: out[2] = float(in[2]); [[fallthrough]];
+    case 2: out[1] = float(in[1]); [[fallthrough]];
+    case 1: out[0] = float(in[0]); [[fallthrough]];
+    case 0: return;
+    default:
+      for (int i = 0; i < n; ++i) out[i] = float(in[i]);
+  }
+}
+
+// The velocity right-hand side's sums, with the gear rows when GEARS.
+template <bool GEARS>
+void vetq_sums(const Plans& P, const FArray<float, Dim<1, 40>>& VEL, double* RHS) {
   auto& V = KINVET;
   auto& G = GEOGUIDA;
   const RhsPlan& R = P.rhs;
   const int N = R.N, NL = R.NL, NG = R.NG;
-  zero_rhs(RHS, N);
+  const int* walk = P.rates.walk.data();
+  const LoopRow* rows = R.rows.data();
   for (const RhsTerm& t : R.terms) {
     const int v = t.v, e = t.e;
-    const KinRates& q = P.rates.rates[std::size_t(v)];
+    const KinRates& q = t.q;
     double om = q.d1 >= 1 ? double(VEL(q.d1)) : 0.0;
     // The walk adds the driver velocities of the class (VELOC, as VEL is).
-    for (int w = q.w0; w < q.w1; ++w) om += double(VEL(P.rates.walk[std::size_t(w)]));
+    for (int w = q.w0; w < q.w1; ++w) om += double(VEL(walk[w]));
     const double lam = q.d2 >= 1 ? double(VEL(q.d2)) : 0.0;
     const double Lv = V.MODULO(v), X = V.DELTAX(v), Y = V.DELTAY(v);
-    if (t.r0 < t.r1) {
-      if (Lv == 0.0) {
-        for (int r = t.r0; r < t.r1; ++r) ERRORE(" Debug: Modulo nullo in Vetb. Un tasto");
-      } else if (t.guide) {
-        for (int r = t.r0; r < t.r1; ++r) {
-          const int j = R.rows[std::size_t(r)].j;
-          const double s = R.rows[std::size_t(r)].s;
-          RHS[j] += -s * lam * G.TANG(1, e);
-          RHS[NL + j] += -s * lam * G.TANG(2, e);
-        }
-      } else {
-        const double bx = om * Y - lam * X / Lv;
-        const double by = -om * X - lam * Y / Lv;
-        for (int r = t.r0; r < t.r1; ++r) {
-          const int j = R.rows[std::size_t(r)].j;
-          const double s = R.rows[std::size_t(r)].s;
-          RHS[j] += s * bx;
-          RHS[NL + j] += s * by;
-        }
+    if (Lv == 0.0) {
+      for (int r = t.r0; r < t.r1; ++r) ERRORE(" Debug: Modulo nullo in Vetb. Un tasto");
+    } else if (t.guide) {
+      for (int r = t.r0; r < t.r1; ++r) {
+        const int j = rows[r].j;
+        const double s = rows[r].s;
+        RHS[j] += -s * lam * G.TANG(1, e);
+        RHS[NL + j] += -s * lam * G.TANG(2, e);
+      }
+    } else {
+      const double bx = om * Y - lam * X / Lv;
+      const double by = -om * X - lam * Y / Lv;
+      for (int r = t.r0; r < t.r1; ++r) {
+        const int j = rows[r].j;
+        const double s = rows[r].s;
+        RHS[j] += s * bx;
+        RHS[NL + j] += s * by;
       }
     }
     if (t.pg >= 0) RHS[t.pg] = -std::fabs(double(G.CURVATURA(e))) * lam;
-    for (int k = 1; k <= NG; ++k) {
-      double& r = RHS[2 * NL + R.NPG + k - 1];
-      if (q.d1 >= 1) r -= om * DATIINGR.MATINGR(k, N + q.d1);
-      if (q.d2 >= 1) r -= lam * DATIINGR.MATINGR(k, N + q.d2);
+    if constexpr (GEARS) {
+      for (int k = 1; k <= NG; ++k) {
+        double& r = RHS[2 * NL + R.NPG + k - 1];
+        if (q.d1 >= 1) r -= om * DATIINGR.MATINGR(k, N + q.d1);
+        if (q.d2 >= 1) r -= lam * DATIINGR.MATINGR(k, N + q.d2);
+      }
     }
   }
+}
+
+void vetq(const Plans& P, const FArray<float, Dim<1, 40>>& VEL, double* RHS) {
+  const int N = P.rhs.N;
+  zero_rhs(RHS, N);
+  if (P.rhs.NG > 0)
+    vetq_sums<true>(P, VEL, RHS);
+  else
+    vetq_sums<false>(P, VEL, RHS);
   for (int i = 1; i <= N; ++i) DATIINGR.JACINGR(i, N + 1) = RHS[i - 1];
 }
 
-void vet2b(const Plans& P, double* RHS) {
+// The acceleration right-hand side's sums, with the gear rows when GEARS.
+template <bool GEARS>
+void vet2b_sums(const Plans& P, double* RHS) {
   auto& V = KINVET;
   auto& G = GEOGUIDA;
   const RhsPlan& R = P.rhs;
   const int N = R.N, NL = R.NL, NG = R.NG;
-  zero_rhs(RHS, N);
+  const int* walk = P.rates.walk.data();
+  const LoopRow* rows = R.rows.data();
   for (const RhsTerm& t : R.terms) {
     const int v = t.v, e = t.e;
-    const KinRates& q = P.rates.rates[std::size_t(v)];
+    const KinRates& q = t.q;
     // Known angle rate; alpha holds only driver accelerations.
     double om, al, lam, a;
-    KIN_RATES(P.rates, v, false, om, al, lam, a);
+    KIN_RATES(q, walk, false, om, al, lam, a);
     const double Lv = V.MODULO(v), X = V.DELTAX(v), Y = V.DELTAY(v);
-    if (t.r0 < t.r1) {
-      if (t.guide) {
-        const double k = G.CURVATURA(e);
-        for (int r = t.r0; r < t.r1; ++r) {
-          const int j = R.rows[std::size_t(r)].j;
-          const double s = R.rows[std::size_t(r)].s;
-          if (k == 0.0) {
-            RHS[j] += -s * a * G.TANG(1, e);
-            RHS[NL + j] += -s * a * G.TANG(2, e);
-          } else {
-            RHS[j] += -s * (lam * lam * k * G.NORM(1, e) + a * G.TANG(1, e));
-            RHS[NL + j] += -s * (lam * lam * k * G.NORM(2, e) + a * G.TANG(2, e));
-          }
+    if (t.guide) {
+      const double k = G.CURVATURA(e);
+      for (int r = t.r0; r < t.r1; ++r) {
+        const int j = rows[r].j;
+        const double s = rows[r].s;
+        if (k == 0.0) {
+          RHS[j] += -s * a * G.TANG(1, e);
+          RHS[NL + j] += -s * a * G.TANG(2, e);
+        } else {
+          RHS[j] += -s * (lam * lam * k * G.NORM(1, e) + a * G.TANG(1, e));
+          RHS[NL + j] += -s * (lam * lam * k * G.NORM(2, e) + a * G.TANG(2, e));
         }
-      } else if (Lv == 0.0) {
-        for (int r = t.r0; r < t.r1; ++r) ERRORE(" Debug: Modulo nullo in Vet2b. Un tasto");
-      } else {
-        const double bx = om * om * X + 2.0 * om * lam * Y / Lv + al * Y - a * X / Lv;
-        const double by = om * om * Y - 2.0 * om * lam * X / Lv - al * X - a * Y / Lv;
-        for (int r = t.r0; r < t.r1; ++r) {
-          const int j = R.rows[std::size_t(r)].j;
-          const double s = R.rows[std::size_t(r)].s;
-          RHS[j] += s * bx;
-          RHS[NL + j] += s * by;
-        }
+      }
+    } else if (Lv == 0.0) {
+      for (int r = t.r0; r < t.r1; ++r) ERRORE(" Debug: Modulo nullo in Vet2b. Un tasto");
+    } else {
+      const double bx = om * om * X + 2.0 * om * lam * Y / Lv + al * Y - a * X / Lv;
+      const double by = om * om * Y - 2.0 * om * lam * X / Lv - al * X - a * Y / Lv;
+      for (int r = t.r0; r < t.r1; ++r) {
+        const int j = rows[r].j;
+        const double s = rows[r].s;
+        RHS[j] += s * bx;
+        RHS[NL + j] += s * by;
       }
     }
     if (t.pg >= 0) RHS[t.pg] = -double(G.CURVATURA(e)) * a;
-    for (int k = 1; k <= NG; ++k) {
-      double& r = RHS[2 * NL + R.NPG + k - 1];
-      if (q.d1 >= 1) r -= al * DATIINGR.MATINGR(k, N + q.d1);
-      if (q.d2 >= 1) r -= a * DATIINGR.MATINGR(k, N + q.d2);
+    if constexpr (GEARS) {
+      for (int k = 1; k <= NG; ++k) {
+        double& r = RHS[2 * NL + R.NPG + k - 1];
+        if (q.d1 >= 1) r -= al * DATIINGR.MATINGR(k, N + q.d1);
+        if (q.d2 >= 1) r -= a * DATIINGR.MATINGR(k, N + q.d2);
+      }
     }
   }
+}
+
+void vet2b(const Plans& P, double* RHS) {
+  zero_rhs(RHS, P.rhs.N);
+  if (P.rhs.NG > 0)
+    vet2b_sums<true>(P, RHS);
+  else
+    vet2b_sums<false>(P, RHS);
 }
 
 // JAC(1..N, 1..N) with the gear rows.
@@ -265,7 +308,8 @@ void build_matrix() {
 }  // namespace
 
 const KinRunPlan& KIN_RUN_PLAN() {
-  if (in_run()) return plans().rates;
+  if (SUCCPLAN.active && KINSYS.NEQUAZPG(KIN_MAXVET) == RUN_MARK) return RUN.rates;
+  if (in_run()) return take_plans().rates;
   take_rates(NOW.rates);
   return NOW.rates;
 }
@@ -278,12 +322,12 @@ void VELOX(int& IER) {
   double* B = &S.JAC(1, N + 1);
   vetq(P, KINAZ.VELOC, B);
   MRG2L(S.JAC.data(), KIN_MAXEQ, N, 1, S.ITEMP.data(), 1.0e-20f, IER);
-  for (int i = 1; i <= N; ++i) KINRIS.SOLVEL(i) = float(B[i - 1]);
+  if (N >= 1) to_single(&KINRIS.SOLVEL(1), B, N);
   // The acceleration system has the same matrix: its right-hand side takes the
   // elimination the velocity system made.
   vet2b(P, B);
   MRG2L_SOLVE(S.JAC.data(), KIN_MAXEQ, N, S.ITEMP.data(), IER, B);
-  for (int i = 1; i <= N; ++i) KINRIS.SOLACC(i) = float(B[i - 1]);
+  if (N >= 1) to_single(&KINRIS.SOLACC(1), B, N);
 }
 
 void VETQ(const FArray<float, Dim<1, 40>>& VEL, double* RHS) { vetq(plans(), VEL, RHS); }

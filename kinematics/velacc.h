@@ -40,12 +40,11 @@ struct KinRunPlan {
 // one taken now from the model as it stands.
 const KinRunPlan& KIN_RUN_PLAN();
 
-// The rates of vector v (angle rad/s, rad/s^2; length mm/s, mm/s^2) from the drivers and
-// SOLVEL; the unknowns' accelerations SOLACC join them when UNKNOWN_ACC (the acceleration
-// right-hand side takes only the drivers' accelerations).
-inline void KIN_RATES(const KinRunPlan& P, int v, bool UNKNOWN_ACC, double& OM, double& AL, double& LAM,
+// The rates of a vector (angle rad/s, rad/s^2; length mm/s, mm/s^2) from the drivers and
+// SOLVEL, by its record Q and the plan's WALK; the unknowns' accelerations SOLACC join
+// them when UNKNOWN_ACC (the acceleration right-hand side takes only the drivers').
+inline void KIN_RATES(const KinRates& q, const int* WALK, bool UNKNOWN_ACC, double& OM, double& AL, double& LAM,
                       double& A) {
-  const KinRates& q = P.rates[std::size_t(v)];
   const auto& D = KINAZ;
   const auto& R = KINRIS;
   OM = 0.0;
@@ -59,7 +58,7 @@ inline void KIN_RATES(const KinRunPlan& P, int v, bool UNKNOWN_ACC, double& OM, 
       AL = D.ACC(q.d1);
     }
     for (int w = q.w0; w < q.w1; ++w) {
-      const int d = P.walk[std::size_t(w)];
+      const int d = WALK[w];
       OM += D.VELOC(d);
       AL += D.ACC(d);
     }
