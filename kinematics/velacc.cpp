@@ -74,10 +74,10 @@ struct Plans {
 // The run's plans, and the ones taken at each call outside a run.
 Plans RUN, NOW;
 int plan_ids = 0;
-// Written in the spare last slot of NEQUAZPG when the run's plan is taken: the analysis
-// clears NEQUAZPG as it starts a run, so a plan of an earlier run is never taken for
-// this one.
-constexpr int RUN_MARK = -1;
+// Written in the spare last slot of NEQUAZPG (no vector has it while a plan is in use)
+// when the run's plan is taken: the analysis clears NEQUAZPG as it starts a run, so a
+// plan of an earlier run is never taken for this one. A value no equation number takes.
+constexpr int RUN_MARK = -0x7E1A;
 
 void take_rates(KinRunPlan& P) {
   auto& C = DATAC;
