@@ -36,6 +36,9 @@ struct NodePlan {
   std::vector<std::pair<int, int>> heads;
 };
 
+// TAUGAM's walk, taken anew whenever the rates plan is.
+NodePlan NODE_PLAN;
+
 void take_node_plan(NodePlan& T, const KinRunPlan& P) {
   const int L = DATAB.LIVELLO;
   const int NN = DATAB.NNODI(L);
@@ -114,7 +117,7 @@ bool TAUGAM() {
   // Walk the node succession from the frame: each node takes a known neighbour's
   // motion plus the derivatives of the vector that joins them.
   const KinRunPlan& P = KIN_RUN_PLAN();
-  static NodePlan T;
+  NodePlan& T = NODE_PLAN;
   if (T.id != P.id) take_node_plan(T, P);
   for (int n : T.rest) R.TAUX(n) = R.TAUY(n) = R.GAMMAX(n) = R.GAMMAY(n) = 0.0f;
   const int* walk = P.walk.data();
