@@ -1,6 +1,8 @@
 #include "kinematics/nodemotion.h"
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "app/messages.h"
 #include "guides/guide.h"
@@ -13,40 +15,68 @@
 namespace {
 bool valid_node(int n) { return n >= 1 && n <= MAXNODI; }
 
+// Node NODE moves as node FROM plus the motion along vector V (sense S from FROM to
+// NODE); GUIDE: NODE moves along its guide, at the tip E of V.
+struct NodeStep {
+  int node = 0, from = 0, v = 0, e = 0;
+  double s = 0.0;
+  bool guide = false;
+  KinRates q;  // the rates of V
+};
+
+// The walk of TAUGAM for the rates plan ID: its steps, whether it fails after them,
+// the nodes that must start at rest (those it reads before it moves them, and those it
+// never moves: the walk moves every other one before any reads it), the pairs (n, p)
+// of coincident nodes, p taking n's motion, in node order.
+struct NodePlan {
+  int id = -1;
+  bool fails = false;
+  std::vector<NodeStep> steps;
+  std::vector<int> rest;
+  std::vector<std::pair<int, int>> heads;
+};
+
+// TAUGAM's walk, taken anew whenever the rates plan is.
+NodePlan NODE_PLAN;
+
+void take_node_plan(NodePlan& T, const KinRunPlan& P) {
+  const int L = DATAB.LIVELLO;
+  const int NN = DATAB.NNODI(L);
+  static SuccWalk walk;
+  const SuccWalk& W = SUCC_WALK_NOW(walk, true);
+  T.id = P.id;
+  T.fails = W.fails;
+  T.steps.clear();
+  T.rest.clear();
+  T.heads.clear();
+  // moved[n]: node n already has its motion at this point of the walk.
+  static bool moved[MAXNODI + 1];
+  static bool rest[MAXNODI + 1];
+  for (int n = 1; n <= MAXNODI; ++n) moved[n] = rest[n] = false;
+  for (int i = 1; i <= W.n; ++i) {
+    const SuccStep& t = W.step(i);
+    T.steps.push_back({t.node, t.from, t.vec, t.e, double(t.sign), t.guide, P.rates[std::size_t(t.vec)]});
+    if (!moved[t.from]) rest[t.from] = true;
+    moved[t.node] = true;
+  }
+  for (int n = 1; n <= NN; ++n)
+    if (rest[n] || !moved[n]) T.rest.push_back(n);
+  for (int n = 1; n <= NN; ++n) {
+    const int p = DATAB.PUUG(n, L);
+    if (valid_node(p)) T.heads.push_back({n, p});
+  }
+}
+
 // Motion of node An from node B along vector v (sense s from B to An); GUIDE: An
 // moves along its guide, at the tip e of v.
-void node_motion(int An, int B, int v, double s, bool guide, int e) {
-  auto& C = DATAC;
+void node_motion(const KinRates& q, const int* walk, int An, int B, int v, double s, bool guide, int e) {
   auto& V = KINVET;
   auto& R = KINRIS;
-  auto& A = KINAZ;
   auto& G = GEOGUIDA;
 
   // Rates of v, the unknowns' accelerations included.
-  const int d1 = C.NVINP(1, v), d2 = C.NVINP(2, v);
-  const int ka = C.KVETT(1, v), kl = C.KVETT(2, v);
-  double om = 0.0, al = 0.0;
-  if (d1 < 1 && ka >= 1 && C.INDDIP(v) <= 0) {
-    om = R.SOLVEL(ka);
-    al = R.SOLACC(ka);
-  } else {
-    if (d1 >= 1) {
-      om = A.VELOC(d1);
-      al = A.ACC(d1);
-    }
-    if (KIN_WALK(v, om, &al) && ka >= 1) {
-      om += R.SOLVEL(ka);
-      al += R.SOLACC(ka);
-    }
-  }
-  double lam = 0.0, a = 0.0;
-  if (d2 >= 1) {
-    lam = A.VELOC(d2);
-    a = A.ACC(d2);
-  } else if (kl >= 1) {
-    lam = R.SOLVEL(kl);
-    a = R.SOLACC(kl);
-  }
+  double om, al, lam, a;
+  KIN_RATES(q, walk, true, om, al, lam, a);
 
   if (V.MODULO(v) == 0.0) {
     ERRORE(" Debug: Modulo nullo in Taugam. Un tasto");
@@ -84,27 +114,21 @@ void node_motion(int An, int B, int v, double s, bool guide, int e) {
 
 bool TAUGAM() {
   auto& R = KINRIS;
-  const int L = DATAB.LIVELLO;
-  const int NN = DATAB.NNODI(L);
-  for (int n = 1; n <= NN; ++n) R.TAUX(n) = R.TAUY(n) = R.GAMMAX(n) = R.GAMMAY(n) = 0.0f;
-
   // Walk the node succession from the frame: each node takes a known neighbour's
   // motion plus the derivatives of the vector that joins them.
-  static SuccWalk walk;
-  const SuccWalk& W = SUCC_WALK_NOW(walk, true);
-  for (int i = 1; i <= W.n; ++i) {
-    const SuccStep& t = W.step(i);
-    node_motion(t.node, t.from, t.vec, double(t.sign), t.guide, t.e);
-  }
-  if (W.fails) {
+  const KinRunPlan& P = KIN_RUN_PLAN();
+  NodePlan& T = NODE_PLAN;
+  if (T.id != P.id) take_node_plan(T, P);
+  for (int n : T.rest) R.TAUX(n) = R.TAUY(n) = R.GAMMAX(n) = R.GAMMAY(n) = 0.0f;
+  const int* walk = P.walk.data();
+  for (const NodeStep& t : T.steps) node_motion(t.q, walk, t.node, t.from, t.v, t.s, t.guide, t.e);
+  if (T.fails) {
     ERRORE(" ERRORE \"1\" NELLA SUB. \"TAUGAM\"");
     return false;
   }
 
   // Coincident nodes carry the motion of their chain head.
-  for (int n = 1; n <= NN; ++n) {
-    const int p = DATAB.PUUG(n, L);
-    if (!valid_node(p)) continue;
+  for (const auto& [n, p] : T.heads) {
     R.TAUX(p) = R.TAUX(n);
     R.TAUY(p) = R.TAUY(n);
     R.GAMMAX(p) = R.GAMMAX(n);

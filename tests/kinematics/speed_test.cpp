@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -286,6 +287,50 @@ TEST_F(Speed, AfterARunTheSuccessionIsWalkedAsItStands) {
   EXPECT_EQ(texts().back(), " ERRORE IN RICALC");
   EXPECT_FALSE(TAUGAM());
   EXPECT_EQ(texts().back(), " ERRORE \"1\" NELLA SUB. \"TAUGAM\"");
+}
+
+// A run takes the vectors' drivers, unknowns and loops once; after it the velocities
+// and node motions take them as they stand again: the crank without its driver gives
+// a mechanism at rest.
+TEST_F(Speed, AfterARunTheRatesTakeTheModelAsItStands) {
+  four_bar();
+  OMEGA[1] = 1.0;
+  times(1.0f, 0.1f);
+  bool interrupted = true;
+  ASSERT_EQ(run(interrupted), SPEED_OK);
+  ASSERT_NE(KINAZ.VELOC(1), 0.0f);
+  DATAC.NVINP(1, 1) = 0;
+  int ier = -1;
+  VELOX(ier);
+  EXPECT_EQ(ier, 0);
+  for (int i = 1; i <= 2; ++i) EXPECT_EQ(KINRIS.SOLVEL(i), 0.0f) << i;
+  ASSERT_TRUE(TAUGAM());
+  for (int n = 1; n <= 5; ++n) {
+    EXPECT_EQ(KINRIS.TAUX(n), 0.0f) << n;
+    EXPECT_EQ(KINRIS.TAUY(n), 0.0f) << n;
+  }
+}
+
+// Each run takes the model anew: the four-bar with the signs of its loop turned over is
+// the same mechanism (every sum of the system changes sign exactly), so its second run
+// writes the very same files as the first.
+TEST_F(Speed, ARunAfterAChangeOfTheModelTakesTheNewModel) {
+  four_bar();
+  OMEGA[1] = 1.0;
+  times(1.0f, 0.1f);
+  auto bytes = [](const std::string& name) {
+    std::ifstream f(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  bool interrupted = true;
+  ASSERT_EQ(run(interrupted), SPEED_OK);
+  const std::string sva = bytes(NOMESVA.str()), svn = bytes(NOMESVN.str()), svg = bytes(NOMESVG.str());
+  ASSERT_GT(svn.size(), 0u);
+  for (int v = 1; v <= DATAC.NUMVET; ++v) DATAC.MATLOP(1, v) = -DATAC.MATLOP(1, v);
+  ASSERT_EQ(run(interrupted), SPEED_OK);
+  EXPECT_EQ(bytes(NOMESVA.str()), sva);
+  EXPECT_EQ(bytes(NOMESVN.str()), svn);
+  EXPECT_EQ(bytes(NOMESVG.str()), svg);
 }
 
 TEST_F(Speed, EscapeStopsTheRunAndKeepsWhatWasWritten) {
