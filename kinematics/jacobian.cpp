@@ -5,6 +5,7 @@
 #include "guides/guide.h"
 #include "kinematics/guideslide.h"
 #include "kinematics/kinstate.h"
+#include "kinematics/system.h"
 #include "model/datac.h"
 
 namespace {
@@ -16,6 +17,26 @@ void zero() {
   auto& J = KINSYS.JAC;
   for (int c = 1; c <= n; ++c)
     for (int i = 1; i <= n; ++i) J(i, c) = 0.0;
+}
+
+// The entries of vector v (angle unknown a, length unknown b, tip node e) in loop i,
+// where its sign is m, added to the loop's two rows.
+void add_entries(int NL, int i, double m, int v, int a, int b, int e, bool on_guide, bool zero) {
+  auto& V = KINVET;
+  auto& J = KINSYS.JAC;
+  if (a > 0) {
+    J(i, a) += (0.0 - V.DELTAY(v)) * m;
+    J(NL + i, a) += m * V.DELTAX(v);
+  }
+  if (b > 0) {
+    if (on_guide) {
+      J(i, b) += double(float(m) * GEOGUIDA.TANG(1, e));
+      J(NL + i, b) += double(float(m) * GEOGUIDA.TANG(2, e));
+    } else if (!zero) {
+      J(i, b) += m * V.DELTAX(v) / V.MODULO(v);
+      J(NL + i, b) += m * V.DELTAY(v) / V.MODULO(v);
+    }
+  }
 }
 
 }  // namespace
@@ -41,31 +62,26 @@ void JACOBI() {
   // An angle unknown turns its vectors about their start nodes, a length unknown
   // stretches them along their direction, a guide position moves the tip along the
   // guide's tangent.
-  for (int v = 1; v <= C.NUMVET; ++v) {
-    const int a = C.KVETT(1, v);
-    const int b = C.KVETT(2, v);
-    if (a <= 0 && b <= 0) continue;
-    const bool on_guide = C.KODE(v) == 10;
-    const int e = std::abs(C.MATEST(2, v));
-    const bool zero = V.MODULO(v) == 0.0;
-    if (b > 0 && !on_guide && zero) KINSYS.MODULO_NULLO = true;
-    for (int i = 1; i <= NL; ++i) {
-      const int mi = C.MATLOP(i, v);
-      if (mi == 0) continue;
-      const double m = mi;
-      if (a > 0) {
-        J(i, a) += (0.0 - V.DELTAY(v)) * m;
-        J(NL + i, a) += m * V.DELTAX(v);
-      }
-      if (b > 0) {
-        if (on_guide) {
-          J(i, b) += double(float(m) * GEOGUIDA.TANG(1, e));
-          J(NL + i, b) += double(float(m) * GEOGUIDA.TANG(2, e));
-        } else if (!zero) {
-          J(i, b) += m * V.DELTAX(v) / V.MODULO(v);
-          J(NL + i, b) += m * V.DELTAY(v) / V.MODULO(v);
-        }
-      }
+  if (const KinPlan* P = KIN_PLAN()) {
+    // The run's vectors with unknowns and their nonzero signs, in the same order.
+    const KinPlan::Term* t = P->vec_terms.data();
+    for (const KinPlan::Vec& x : P->vecs) {
+      const bool zero = V.MODULO(x.v) == 0.0;
+      if (x.b > 0 && !x.on_guide && zero) KINSYS.MODULO_NULLO = true;
+      for (const KinPlan::Term *k = t + x.first, *end = t + x.last; k != end; ++k)
+        add_entries(NL, k->v, k->m, x.v, x.a, x.b, x.e, x.on_guide, zero);
+    }
+  } else {
+    for (int v = 1; v <= C.NUMVET; ++v) {
+      const int a = C.KVETT(1, v);
+      const int b = C.KVETT(2, v);
+      if (a <= 0 && b <= 0) continue;
+      const bool on_guide = C.KODE(v) == 10;
+      const int e = std::abs(C.MATEST(2, v));
+      const bool zero = V.MODULO(v) == 0.0;
+      if (b > 0 && !on_guide && zero) KINSYS.MODULO_NULLO = true;
+      for (int i = 1; i <= NL; ++i)
+        if (const int mi = C.MATLOP(i, v); mi != 0) add_entries(NL, i, double(mi), v, a, b, e, on_guide, zero);
     }
   }
   if (KINSYS.NUMPG > 0) EQ_PATTINGUIDA(true);

@@ -1,5 +1,7 @@
 #pragma once
 // The kinematic system: reference geometry, closure sums and residuals.
+#include <vector>
+
 #include "platform/ftable.h"
 
 using VetArray = FArray<double, Dim<1, 204>>;
@@ -13,3 +15,34 @@ void TELAIO(double* F);
 // Right-hand side in column N+1 from the sums just written there; RESMAX the largest
 // absolute residual. Also the gear entries and the step's increments SPOSTINGR.
 void RICRES(const double* TEL0, double& RESMAX);
+
+// What the model fixes of the closure equations, taken once for a run of the analysis
+// (while the node succession's walk is planned, the model cannot change): the nonzero
+// loop signs, the sliders on guides, the vectors with unknowns and the first vector of
+// each unknown, every list in the order the full tables are walked.
+struct KinPlan {
+  struct Term {
+    int v;     // vector (or loop, in a vector's list)
+    double m;  // its sign in the loop
+  };
+  struct Slider {
+    int o, r, w, e;  // guide vector, equation, link vector, guide node
+    bool free;       // a free slider on a guide: the angle residual
+  };
+  struct Vec {
+    int v, a, b, e;      // vector, angle and length unknowns, tip node
+    bool on_guide;       // tip moved along a guide
+    int first, last;     // its loops: vec_terms[first .. last - 1]
+  };
+  bool valid = false;
+  std::vector<int> loop_start;       // loop i: loop_terms[loop_start[i - 1] .. loop_start[i] - 1]
+  std::vector<Term> loop_terms;      // by loop, then vector
+  std::vector<Slider> sliders;       // by guide vector
+  std::vector<Vec> vecs;             // by vector
+  std::vector<Term> vec_terms;       // by vector, then loop
+  std::vector<int> first_angle, first_length;  // the first vector of each unknown
+};
+// The plan of the run under way (taken at its first use), or nullptr outside a run.
+const KinPlan* KIN_PLAN();
+// Forgets the plan: the next run takes it anew.
+void KIN_PLAN_DROP();
