@@ -65,11 +65,36 @@ void JACOBI() {
   if (const KinPlan* P = KIN_PLAN()) {
     // The run's vectors with unknowns and their nonzero signs, in the same order.
     const KinPlan::Term* t = P->vec_terms.data();
+    double* J0 = J.data();
+    constexpr std::size_t ld = std::size_t(decltype(KINSYS.JAC)::ubound(1));
     for (const KinPlan::Vec& x : P->vecs) {
-      const bool zero = V.MODULO(x.v) == 0.0;
+      const double dx = V.DELTAX(x.v), dy = V.DELTAY(x.v), mod = V.MODULO(x.v);
+      const bool zero = mod == 0.0;
       if (x.b > 0 && !x.on_guide && zero) KINSYS.MODULO_NULLO = true;
-      for (const KinPlan::Term *k = t + x.first, *end = t + x.last; k != end; ++k)
-        add_entries(NL, k->v, k->m, x.v, x.a, x.b, x.e, x.on_guide, zero);
+      const KinPlan::Term *k = t + x.first, *end = t + x.last;
+      if (x.a > 0) {
+        double* Ja = J0 + std::size_t(x.a - 1) * ld;  // Ja[r - 1] is J(r, a)
+        const double ndy = 0.0 - dy;
+        for (const KinPlan::Term* u = k; u != end; ++u) {
+          Ja[u->v - 1] += ndy * u->m;
+          Ja[NL + u->v - 1] += u->m * dx;
+        }
+      }
+      if (x.b > 0 && (x.on_guide || !zero)) {
+        double* Jb = J0 + std::size_t(x.b - 1) * ld;
+        if (x.on_guide) {
+          const float tx = GEOGUIDA.TANG(1, x.e), ty = GEOGUIDA.TANG(2, x.e);
+          for (const KinPlan::Term* u = k; u != end; ++u) {
+            Jb[u->v - 1] += double(float(u->m) * tx);
+            Jb[NL + u->v - 1] += double(float(u->m) * ty);
+          }
+        } else {
+          for (const KinPlan::Term* u = k; u != end; ++u) {
+            Jb[u->v - 1] += u->m * dx / mod;
+            Jb[NL + u->v - 1] += u->m * dy / mod;
+          }
+        }
+      }
     }
   } else {
     for (int v = 1; v <= C.NUMVET; ++v) {

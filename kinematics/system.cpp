@@ -5,7 +5,6 @@
 #include "gears/gears.h"
 #include "guides/guide.h"
 #include "kinematics/kinstate.h"
-#include "kinematics/succession.h"
 #include "laws/leginp.h"
 #include "model/accessors.h"
 #include "model/datab.h"
@@ -16,10 +15,10 @@ double* JAC_COL(int c) { return &KINSYS.JAC(1, c); }
 
 namespace {
 bool valid_node(int n) { return n >= 1 && n <= MAXNODI; }
+}  // namespace
 
-KinPlan plan;
-
-void take_plan(KinPlan& P) {
+void KIN_PLAN_TAKE() {
+  KinPlan& P = KINPLAN;
   const auto& C = DATAC;
   const int NL = C.NUMLOOP;
   P.loop_start.clear();
@@ -62,18 +61,6 @@ void take_plan(KinPlan& P) {
   }
   P.valid = true;
 }
-}  // namespace
-
-const KinPlan* KIN_PLAN() {
-  if (!SUCCPLAN.active) {
-    plan.valid = false;
-    return nullptr;
-  }
-  if (!plan.valid) take_plan(plan);
-  return &plan;
-}
-
-void KIN_PLAN_DROP() { plan.valid = false; }
 
 void RICORD(VetArray& DETAX0, VetArray& DETAY0) {
   auto& C = DATAC;

@@ -2,6 +2,7 @@
 // The kinematic system: reference geometry, closure sums and residuals.
 #include <vector>
 
+#include "kinematics/succession.h"
 #include "platform/ftable.h"
 
 using VetArray = FArray<double, Dim<1, 204>>;
@@ -42,7 +43,17 @@ struct KinPlan {
   std::vector<Term> vec_terms;       // by vector, then loop
   std::vector<int> first_angle, first_length;  // the first vector of each unknown
 };
+inline KinPlan KINPLAN;
+// Takes the plan of the current level's model.
+void KIN_PLAN_TAKE();
 // The plan of the run under way (taken at its first use), or nullptr outside a run.
-const KinPlan* KIN_PLAN();
+inline const KinPlan* KIN_PLAN() {
+  if (!SUCCPLAN.active) {
+    KINPLAN.valid = false;
+    return nullptr;
+  }
+  if (!KINPLAN.valid) KIN_PLAN_TAKE();
+  return &KINPLAN;
+}
 // Forgets the plan: the next run takes it anew.
-void KIN_PLAN_DROP();
+inline void KIN_PLAN_DROP() { KINPLAN.valid = false; }
