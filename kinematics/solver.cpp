@@ -131,8 +131,10 @@ template <int NF, int RF>
 }
 
 // The elimination above for two equations and one right-hand side, written out: the
-// same operations in the same order, the pivot found without branches.
-[[gnu::noinline]] void elimination2(double* A, int LDA, int* ITEMP, float EPS, int& IER) {
+// same operations in the same order, the pivot found without branches. Its elements
+// are read one by one: the caller has just stored them so, and a load of two at once
+// would wait for both stores to leave the store buffer.
+[[gnu::noinline, gnu::optimize("no-tree-slp-vectorize")]] void elimination2(double* A, int LDA, int* ITEMP, float EPS, int& IER) {
   double* c1 = A;
   double* c2 = A + std::size_t(LDA);
   double* c3 = c2 + std::size_t(LDA);
