@@ -9,6 +9,9 @@ namespace {
 
 // Systems of more equations than this take the elimination that skips zeros.
 constexpr int kSparseFrom = 12;
+// The rows of the kinematic system's table: small systems in it take paths whose
+// element addresses are known when compiled.
+constexpr int kRows = 230;
 
 // The status of pivot magnitude D at step j against the tolerance: IER takes the first
 // step whose pivot is not above it; an exact zero stops the elimination (true).
@@ -30,15 +33,15 @@ void undo_column_interchanges(double* A, std::size_t ld, int N, int NRHS, const 
 }
 
 // The elimination for NF equations and RF right-hand sides known when compiled (a
-// small system, its loops unrolled), or for the N and NRHS given (NF = 0): the same
-// operations in the same order either way.
-template <int NF, int RF>
+// small system, its loops unrolled, in a table of LD rows), or for the N, NRHS and LDA
+// given (NF = 0): the same operations in the same order either way.
+template <int NF, int RF, int LD>
 [[gnu::noinline]] void elimination(double* A, int LDA, int N_, int NRHS_, int* ITEMP, float EPS, int& IER) {
   const int N = NF > 0 ? NF : N_;
   const int NRHS = NF > 0 ? RF : NRHS_;
   const int NC = N + NRHS;  // columns in use
   // 1. The system is solved where it stands, column c at A + (c - 1) x LDA.
-  const std::size_t ld = std::size_t(LDA);
+  const std::size_t ld = LD > 0 ? std::size_t(LD) : std::size_t(LDA);
   auto a = [A, ld](int r, int c) -> double& { return A[std::size_t(c - 1) * ld + std::size_t(r - 1)]; };
   auto it = [ITEMP](int k) -> int& { return ITEMP[k - 1]; };
 
@@ -422,27 +425,27 @@ void MRG2L(double* A, int LDA, int N, int NRHS, int* ITEMP, float EPS, int& IER)
     IER = -1;
     return;
   }
-  if (NRHS == 1) {
+  if (NRHS == 1 && N == 2) return elimination2(A, LDA, ITEMP, EPS, IER);
+  if (NRHS == 1 && LDA == kRows) {
     switch (N) {
-      case 2: return elimination2(A, LDA, ITEMP, EPS, IER);
-      case 1: return elimination<1, 1>(A, LDA, N, NRHS, ITEMP, EPS, IER);
-      case 3: return elimination<3, 1>(A, LDA, N, NRHS, ITEMP, EPS, IER);
-      case 4: return elimination<4, 1>(A, LDA, N, NRHS, ITEMP, EPS, IER);
-      case 5: return elimination<5, 1>(A, LDA, N, NRHS, ITEMP, EPS, IER);
-      case 6: return elimination<6, 1>(A, LDA, N, NRHS, ITEMP, EPS, IER);
+      case 1: return elimination<1, 1, kRows>(A, LDA, N, NRHS, ITEMP, EPS, IER);
+      case 3: return elimination<3, 1, kRows>(A, LDA, N, NRHS, ITEMP, EPS, IER);
+      case 4: return elimination<4, 1, kRows>(A, LDA, N, NRHS, ITEMP, EPS, IER);
+      case 5: return elimination<5, 1, kRows>(A, LDA, N, NRHS, ITEMP, EPS, IER);
+      case 6: return elimination<6, 1, kRows>(A, LDA, N, NRHS, ITEMP, EPS, IER);
       default: break;
     }
   }
   if (N > kSparseFrom && sparse_elimination(A, LDA, N, NRHS, ITEMP, EPS, IER)) return;
-  elimination<0, 0>(A, LDA, N, NRHS, ITEMP, EPS, IER);
+  elimination<0, 0, 0>(A, LDA, N, NRHS, ITEMP, EPS, IER);
 }
 
 namespace {
 
-template <int NF>
+template <int NF, int LD>
 void substitution(const double* A, int LDA, int N_, const int* ITEMP, int IER, double* B) {
   const int N = NF > 0 ? NF : N_;
-  const std::size_t ld = std::size_t(LDA);
+  const std::size_t ld = LD > 0 ? std::size_t(LD) : std::size_t(LDA);
   auto a = [A, ld](int r, int c) { return A[std::size_t(c - 1) * ld + std::size_t(r - 1)]; };
   auto it = [ITEMP](int k) { return ITEMP[k - 1]; };
   auto b = [B](int r) -> double& { return B[r - 1]; };
@@ -492,13 +495,14 @@ void substitution2(const double* A, int LDA, const int* ITEMP, int IER, double* 
 
 void MRG2L_SOLVE(const double* A, int LDA, int N, const int* ITEMP, int IER, double* B) {
   if (N < 1 || N > LDA) return;
+  if (N == 2) return substitution2(A, LDA, ITEMP, IER, B);
+  if (LDA != kRows) return substitution<0, 0>(A, LDA, N, ITEMP, IER, B);
   switch (N) {
-    case 1: return substitution<1>(A, LDA, N, ITEMP, IER, B);
-    case 2: return substitution2(A, LDA, ITEMP, IER, B);
-    case 3: return substitution<3>(A, LDA, N, ITEMP, IER, B);
-    case 4: return substitution<4>(A, LDA, N, ITEMP, IER, B);
-    case 5: return substitution<5>(A, LDA, N, ITEMP, IER, B);
-    case 6: return substitution<6>(A, LDA, N, ITEMP, IER, B);
-    default: return substitution<0>(A, LDA, N, ITEMP, IER, B);
+    case 1: return substitution<1, kRows>(A, LDA, N, ITEMP, IER, B);
+    case 3: return substitution<3, kRows>(A, LDA, N, ITEMP, IER, B);
+    case 4: return substitution<4, kRows>(A, LDA, N, ITEMP, IER, B);
+    case 5: return substitution<5, kRows>(A, LDA, N, ITEMP, IER, B);
+    case 6: return substitution<6, kRows>(A, LDA, N, ITEMP, IER, B);
+    default: return substitution<0, 0>(A, LDA, N, ITEMP, IER, B);
   }
 }

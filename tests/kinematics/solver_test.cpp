@@ -361,15 +361,16 @@ TEST(Mrg2l, SmallSystemsGiveTheFiguresOfTheFullElimination) {
   std::mt19937 gen(41);
   std::uniform_real_distribution<double> u(-1.0, 1.0);
   std::uniform_int_distribution<int> small(-2, 2);
+  for (const int ld : {LDA, 9})  // the kinematic table's rows, and another layout
   for (int n = 1; n <= 8; ++n)
     for (const std::string make : makes)
       for (int nrhs = 1; nrhs <= 2; ++nrhs)
         for (int round = 0; round < 40; ++round) {
-          const std::string what = make + " n=" + std::to_string(n) + " nrhs=" + std::to_string(nrhs) +
+          const std::string what = make + " ld=" + std::to_string(ld) + " n=" + std::to_string(n) + " nrhs=" + std::to_string(nrhs) +
                                    " round " + std::to_string(round);
           const int nc = n + nrhs;
-          std::vector<double> A(std::size_t(LDA) * std::size_t(nc + 1), 777.0);
-          auto at = [&](int r, int c) -> double& { return A[std::size_t(c) * LDA + std::size_t(r)]; };
+          std::vector<double> A(std::size_t(ld) * std::size_t(nc + 1), 777.0);
+          auto at = [&](int r, int c) -> double& { return A[std::size_t(c) * std::size_t(ld) + std::size_t(r)]; };
           for (int c = 0; c < nc; ++c)
             for (int r = 0; r < n; ++r) at(r, c) = make == "integers" || make == "zeros" ? small(gen) : u(gen);
           if (make == "zeros")  // exact zeros of both signs among equal magnitudes
@@ -387,11 +388,11 @@ TEST(Mrg2l, SmallSystemsGiveTheFiguresOfTheFullElimination) {
           if (make == "nan") at(round % n, (round / n) % n) = std::nan("");
           if (make == "last largest") at(n - 1, n - 1) = 4.0;
           std::vector<double> ref = A, fresh = A, b(n);
-          for (int r = 0; r < n; ++r) b[std::size_t(r)] = fresh[std::size_t(n) * LDA + std::size_t(r)] = 3.0 * u(gen);
+          for (int r = 0; r < n; ++r) b[std::size_t(r)] = fresh[std::size_t(n * ld + r)] = 3.0 * u(gen);
           std::vector<int> it(2 * LDA, 0), itref(2 * LDA, 0), itfresh(2 * LDA, 0);
           int ier = 99, ierref = 99, ierfresh = 99;
-          MRG2L(A.data(), LDA, n, nrhs, it.data(), 1.0e-20f, ier);
-          full_elimination(ref.data(), LDA, n, nrhs, itref.data(), 1.0e-20f, ierref);
+          MRG2L(A.data(), ld, n, nrhs, it.data(), 1.0e-20f, ier);
+          full_elimination(ref.data(), ld, n, nrhs, itref.data(), 1.0e-20f, ierref);
           ASSERT_EQ(ier, ierref) << what;
           const int steps = ier < 0 ? -ier - 1 : n;
           for (int j = 0; j < steps; ++j) {
@@ -399,15 +400,15 @@ TEST(Mrg2l, SmallSystemsGiveTheFiguresOfTheFullElimination) {
             ASSERT_EQ(it[std::size_t(n + j)], itref[std::size_t(n + j)]) << what << " step " << j + 1;
           }
           for (int c = 0; c < nc + 1; ++c)
-            for (int r = 0; r < LDA; ++r)
-              ASSERT_TRUE(same_bits(at(r, c), ref[std::size_t(c) * LDA + std::size_t(r)]))
+            for (int r = 0; r < ld; ++r)
+              ASSERT_TRUE(same_bits(at(r, c), ref[std::size_t(c * ld + r)]))
                   << what << " row " << r + 1 << " column " << c + 1 << ": " << at(r, c) << " against "
-                  << ref[std::size_t(c) * LDA + std::size_t(r)];
-          MRG2L_SOLVE(A.data(), LDA, n, it.data(), ier, b.data());
-          full_elimination(fresh.data(), LDA, n, 1, itfresh.data(), 1.0e-20f, ierfresh);
+                  << ref[std::size_t(c * ld + r)];
+          MRG2L_SOLVE(A.data(), ld, n, it.data(), ier, b.data());
+          full_elimination(fresh.data(), ld, n, 1, itfresh.data(), 1.0e-20f, ierfresh);
           ASSERT_EQ(ierfresh, ier) << what;
           for (int r = 0; r < n; ++r)
-            ASSERT_TRUE(same_bits(b[std::size_t(r)], fresh[std::size_t(n) * LDA + std::size_t(r)]))
+            ASSERT_TRUE(same_bits(b[std::size_t(r)], fresh[std::size_t(n * ld + r)]))
                 << what << " second right-hand side, row " << r + 1;
         }
 }
