@@ -11,8 +11,6 @@
 #include "model/datac.h"
 #include "model/geometry.h"
 
-double* JAC_COL(int c) { return &KINSYS.JAC(1, c); }
-
 namespace {
 bool valid_node(int n) { return n >= 1 && n <= MAXNODI; }
 }  // namespace
@@ -209,13 +207,14 @@ void RICRES(const double* TEL0, double& RESMAX) {
     }
 
   // The closure rows ask every loop sum to return to its reference value.
-  RESMAX = 0.0;
+  double rmax = 0.0;
   bool nan = false;
-  for (int i = 1; i <= M; ++i) {
-    double& b = B[i - 1];
-    b = TEL0[i - 1] - b;
-    if (std::fabs(b) > RESMAX) RESMAX = std::fabs(b);
-    if (std::isnan(b)) nan = true;
+  for (int i = 0; i < M; ++i) {
+    const double b = TEL0[i] - B[i];
+    B[i] = b;
+    const double a = std::fabs(b);
+    rmax = a > rmax ? a : rmax;
+    nan |= std::isnan(b);
   }
 
   // Gear rows: minus the gear constraint on the total displacements of the step. The
@@ -251,9 +250,9 @@ void RICRES(const double* TEL0, double& RESMAX) {
     }
   for (int j = 1; j <= NG; ++j) {
     const double b = std::fabs(B[M + j - 1]);
-    if (b > RESMAX) RESMAX = b;
-    if (std::isnan(b)) nan = true;
+    rmax = b > rmax ? b : rmax;
+    nan |= std::isnan(b);
   }
   // A residual that is not a number must never pass for convergence.
-  if (nan) RESMAX = std::nan("");
+  RESMAX = nan ? std::nan("") : rmax;
 }

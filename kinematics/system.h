@@ -2,13 +2,14 @@
 // The kinematic system: reference geometry, closure sums and residuals.
 #include <vector>
 
+#include "kinematics/kinstate.h"
 #include "kinematics/succession.h"
 #include "platform/ftable.h"
 
 using VetArray = FArray<double, Dim<1, 204>>;
 
 // Column c of JAC as a plain array (F[0] is row 1).
-double* JAC_COL(int c);
+inline double* JAC_COL(int c) { return &KINSYS.JAC(1, c); }
 // Reference lengths and angles of the start geometry (MODULO_I, ANGOLO_I).
 void RICORD(VetArray& DETAX0, VetArray& DETAY0);
 // Closure sums into F(1..2 NUMLOOP) and the slider-on-guide entries (F[0] is F(1)).
