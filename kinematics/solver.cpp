@@ -450,17 +450,19 @@ void substitution(const double* A, int LDA, int N_, const int* ITEMP, int IER, d
   auto it = [ITEMP](int k) { return ITEMP[k - 1]; };
   auto b = [B](int r) -> double& { return B[r - 1]; };
   // The elimination steps MRG2L took: all of them, or those before the zero pivot.
-  const int steps = IER < 0 ? -IER - 1 : N - 1;
-  // 1. The row interchanges first: the multipliers kept in A stand in their final rows.
-  for (int j = 1; j <= steps; ++j)
-    if (it(j) > j) std::swap(b(j), b(it(j)));
-  // 2. The elimination on B, in the order and with the operands of MRG2L.
-  for (int j = 1; j <= steps; ++j) {
-    b(j) = b(j) / a(j, j);
-    const double f = b(j);
-    for (int r = j + 1; r <= N; ++r) b(r) -= f * a(r, j);
-  }
-  if (IER < 0) return;
+  auto eliminate = [&](int steps) {
+    // 1. The row interchanges first: the multipliers kept in A stand in their final rows.
+    for (int j = 1; j <= steps; ++j)
+      if (it(j) > j) std::swap(b(j), b(it(j)));
+    // 2. The elimination on B, in the order and with the operands of MRG2L.
+    for (int j = 1; j <= steps; ++j) {
+      b(j) = b(j) / a(j, j);
+      const double f = b(j);
+      for (int r = j + 1; r <= N; ++r) b(r) -= f * a(r, j);
+    }
+  };
+  if (IER < 0) return eliminate(-IER - 1);
+  eliminate(N - 1);  // a number of steps known when compiled, for a small system
   // 3. Back substitution, and the column interchanges undone.
   b(N) = b(N) / a(N, N);
   for (int r = N - 1; r >= 1; --r) {
