@@ -5,6 +5,13 @@
 #include <utility>
 #include <vector>
 
+// GCC: no pairing of neighbouring scalar loads into one vector load.
+#if defined(__GNUC__) && !defined(__clang__)
+#define SCALAR_LOADS __attribute__((optimize("no-tree-slp-vectorize")))
+#else
+#define SCALAR_LOADS
+#endif
+
 namespace {
 
 // Systems of more equations than this take the elimination that skips zeros.
@@ -42,7 +49,7 @@ template <int NF, int RF, int LD>
   const int NC = N + NRHS;  // columns in use
   // 1. The system is solved where it stands, column c at A + (c - 1) x LDA.
   const std::size_t ld = LD > 0 ? std::size_t(LD) : std::size_t(LDA);
-  auto a = [A, ld](int r, int c) -> double& { return A[std::size_t(c - 1) * ld + std::size_t(r - 1)]; };
+  auto a = [=](int r, int c) -> double& { return A[std::size_t(c - 1) * ld + std::size_t(r - 1)]; };
   auto it = [ITEMP](int k) -> int& { return ITEMP[k - 1]; };
 
   // 2. Tolerance relative to the largest absolute row sum of the coefficients; it is
@@ -137,7 +144,7 @@ template <int NF, int RF, int LD>
 // same operations in the same order, the pivot found without branches. Its elements
 // are read one by one: the caller has just stored them so, and a load of two at once
 // would wait for both stores to leave the store buffer.
-[[gnu::noinline, gnu::optimize("no-tree-slp-vectorize")]] void elimination2(double* A, int LDA, int* ITEMP, float EPS, int& IER) {
+[[gnu::noinline]] SCALAR_LOADS void elimination2(double* A, int LDA, int* ITEMP, float EPS, int& IER) {
   double* c1 = A;
   double* c2 = A + std::size_t(LDA);
   double* c3 = c2 + std::size_t(LDA);
@@ -200,7 +207,7 @@ template <int NF, int RF, int LD>
   const int NC = N + NRHS;
   const std::size_t ld = std::size_t(LDA);
   const std::size_t n = std::size_t(N);
-  auto a = [A, ld](int r, int c) -> double& { return A[std::size_t(c - 1) * ld + std::size_t(r - 1)]; };
+  auto a = [=](int r, int c) -> double& { return A[std::size_t(c - 1) * ld + std::size_t(r - 1)]; };
   auto it = [ITEMP](int k) -> int& { return ITEMP[k - 1]; };
 
   // Work space kept between calls: nothing is allocated once the largest size was met.
@@ -446,7 +453,7 @@ template <int NF, int LD>
 void substitution(const double* A, int LDA, int N_, const int* ITEMP, int IER, double* B) {
   const int N = NF > 0 ? NF : N_;
   const std::size_t ld = LD > 0 ? std::size_t(LD) : std::size_t(LDA);
-  auto a = [A, ld](int r, int c) { return A[std::size_t(c - 1) * ld + std::size_t(r - 1)]; };
+  auto a = [=](int r, int c) { return A[std::size_t(c - 1) * ld + std::size_t(r - 1)]; };
   auto it = [ITEMP](int k) { return ITEMP[k - 1]; };
   auto b = [B](int r) -> double& { return B[r - 1]; };
   // The elimination steps MRG2L took: all of them, or those before the zero pivot.
