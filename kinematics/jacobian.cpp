@@ -45,7 +45,8 @@ void JACOBI() {
   auto& C = DATAC;
   auto& V = KINVET;
   auto& J = KINSYS.JAC;
-  const int N = KIN_NEQ();
+  const KinPlan* P = KIN_PLAN();
+  const int N = P ? P->neq : KIN_NEQ();
   const int NL = C.NUMLOOP;
   switch (N) {
     case 1: zero<1>(); break;
@@ -62,7 +63,7 @@ void JACOBI() {
   // An angle unknown turns its vectors about their start nodes, a length unknown
   // stretches them along their direction, a guide position moves the tip along the
   // guide's tangent.
-  if (const KinPlan* P = KIN_PLAN()) {
+  if (P) {
     // The run's vectors with unknowns and their nonzero signs, in the same order.
     const KinPlan::Term* t = P->vec_terms.data();
     double* J0 = J.data();

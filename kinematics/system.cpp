@@ -57,6 +57,8 @@ void KIN_PLAN_TAKE() {
       if (const int m = C.MATLOP(i, v); m != 0) P.vec_terms.push_back({i, double(m)});
     P.vecs.push_back({v, a, b, std::abs(C.MATEST(2, v)), C.KODE(v) == 10, first, int(P.vec_terms.size())});
   }
+  P.neq = KIN_NEQ();
+  P.ng = NINGR(DATAB.LIVELLO);
   P.valid = true;
 }
 
@@ -189,11 +191,10 @@ void RICRES(const double* TEL0, double& RESMAX) {
   auto& C = DATAC;
   auto& V = KINVET;
   auto& S = KINSYS;
-  const int L = DATAB.LIVELLO;
-  const int N = KIN_NEQ();
-  const int M = 2 * C.NUMLOOP + S.NUMPG;
-  const int NG = NINGR(L);
   const KinPlan* P = KIN_PLAN();
+  const int N = P ? P->neq : KIN_NEQ();
+  const int M = 2 * C.NUMLOOP + S.NUMPG;
+  const int NG = P ? P->ng : NINGR(DATAB.LIVELLO);
   double* B = &S.JAC(1, N + 1);
 
   // Marks of the unknowns already counted as an angle (1) or a length (2); only the

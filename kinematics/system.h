@@ -37,6 +37,7 @@ struct KinPlan {
     int first, last;     // its loops: vec_terms[first .. last - 1]
   };
   bool valid = false;
+  int neq = 0, ng = 0;               // equations (KIN_NEQ), gears of the level
   std::vector<int> loop_start;       // loop i: loop_terms[loop_start[i - 1] .. loop_start[i] - 1]
   std::vector<Term> loop_terms;      // by loop, then vector
   std::vector<Slider> sliders;       // by guide vector
