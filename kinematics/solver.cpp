@@ -5,10 +5,20 @@
 #include <utility>
 #include <vector>
 
+// GCC: no pairing of neighbouring scalar loads into one vector load.
+#if defined(__GNUC__) && !defined(__clang__)
+#define SCALAR_LOADS __attribute__((optimize("no-tree-slp-vectorize")))
+#else
+#define SCALAR_LOADS
+#endif
+
 namespace {
 
 // Systems of more equations than this take the elimination that skips zeros.
 constexpr int kSparseFrom = 12;
+// The rows of the kinematic system's table: small systems in it take paths whose
+// element addresses are known when compiled.
+constexpr int kRows = 230;
 
 // The status of pivot magnitude D at step j against the tolerance: IER takes the first
 // step whose pivot is not above it; an exact zero stops the elimination (true).
@@ -30,16 +40,16 @@ void undo_column_interchanges(double* A, std::size_t ld, int N, int NRHS, const 
 }
 
 // The elimination for NF equations and RF right-hand sides known when compiled (a
-// small system, its loops unrolled), or for the N and NRHS given (NF = 0): the same
-// operations in the same order either way.
-template <int NF, int RF>
-void elimination(double* A, int LDA, int N_, int NRHS_, int* ITEMP, float EPS, int& IER) {
+// small system, its loops unrolled, in a table of LD rows), or for the N, NRHS and LDA
+// given (NF = 0): the same operations in the same order either way.
+template <int NF, int RF, int LD>
+[[gnu::noinline]] void elimination(double* A, int LDA, int N_, int NRHS_, int* ITEMP, float EPS, int& IER) {
   const int N = NF > 0 ? NF : N_;
   const int NRHS = NF > 0 ? RF : NRHS_;
   const int NC = N + NRHS;  // columns in use
   // 1. The system is solved where it stands, column c at A + (c - 1) x LDA.
-  const std::size_t ld = std::size_t(LDA);
-  auto a = [A, ld](int r, int c) -> double& { return A[std::size_t(c - 1) * ld + std::size_t(r - 1)]; };
+  const std::size_t ld = LD > 0 ? std::size_t(LD) : std::size_t(LDA);
+  auto a = [=](int r, int c) -> double& { return A[std::size_t(c - 1) * ld + std::size_t(r - 1)]; };
   auto it = [ITEMP](int k) -> int& { return ITEMP[k - 1]; };
 
   // 2. Tolerance relative to the largest absolute row sum of the coefficients; it is
@@ -53,19 +63,20 @@ void elimination(double* A, int LDA, int N_, int NRHS_, int* ITEMP, float EPS, i
   }
   const double TOL = double(float(double(EPS) * g));
 
-  bool stopped = false;
   // 3. Elimination with complete pivoting; ties keep the first element met row by row.
-  for (int j = 1; j <= N - 1 && !stopped; ++j) {
+  //    Step j; true when its pivot stops the elimination.
+  auto step = [&](int j) -> bool {
     double D = 0.0;
     int p = j, q = j;
     if (NF > 0) {
       for (int r = j; r <= N; ++r)
-        for (int c = j; c <= N; ++c)
-          if (std::fabs(a(r, c)) > D) {
-            D = std::fabs(a(r, c));
-            p = r;
-            q = c;
-          }
+        for (int c = j; c <= N; ++c) {
+          const double v = std::fabs(a(r, c));
+          const bool larger = v > D;
+          p = larger ? r : p;
+          q = larger ? c : q;
+          D = larger ? v : D;
+        }
     } else {
       // A large matrix is searched column by column through memory; among equal
       // magnitudes the smallest row (then column) wins, as row by row it is met first.
@@ -81,10 +92,7 @@ void elimination(double* A, int LDA, int N_, int NRHS_, int* ITEMP, float EPS, i
         }
       }
     }
-    if (pivot_stops(j, D, TOL, IER)) {
-      stopped = true;
-      break;
-    }
+    if (pivot_stops(j, D, TOL, IER)) return true;
     it(j) = p;
     it(N + j) = q;
     if (p > j)
@@ -99,6 +107,15 @@ void elimination(double* A, int LDA, int N_, int NRHS_, int* ITEMP, float EPS, i
       const double f = pc[j - 1];
       for (int r = j; r < N; ++r) pc[r] -= f * pj[r];
     }
+    return false;
+  };
+  bool stopped = false;
+  if constexpr (NF > 0) {
+    // A small system's steps written out, each with its sizes known.
+#pragma GCC unroll 8
+    for (int j = 1; j <= N - 1 && !stopped; ++j) stopped = step(j);
+  } else {
+    for (int j = 1; j <= N - 1 && !stopped; ++j) stopped = step(j);
   }
 
   if (!stopped) {
@@ -123,6 +140,58 @@ void elimination(double* A, int LDA, int N_, int NRHS_, int* ITEMP, float EPS, i
   }
 }
 
+// The elimination above for two equations and one right-hand side, written out: the
+// same operations in the same order, the pivot found without branches. Its elements
+// are read one by one: the caller has just stored them so, and a load of two at once
+// would wait for both stores to leave the store buffer.
+[[gnu::noinline]] SCALAR_LOADS void elimination2(double* A, int LDA, int* ITEMP, float EPS, int& IER) {
+  double* c1 = A;
+  double* c2 = A + std::size_t(LDA);
+  double* c3 = c2 + std::size_t(LDA);
+  IER = 0;
+  // A row sum begins with 0 + |a(r, 1)|, which is |a(r, 1)| (a NaN sum is never taken).
+  const double a11 = std::fabs(c1[0]), a21 = std::fabs(c1[1]), a12 = std::fabs(c2[0]), a22 = std::fabs(c2[1]);
+  const double s1 = a11 + a12, s2 = a21 + a22;
+  double g = s1 > 0.0 ? s1 : 0.0;
+  g = s2 > g ? s2 : g;
+  const double TOL = double(float(double(EPS) * g));
+  // Row by row, the first of the largest magnitudes.
+  double D = a11 > 0.0 ? a11 : 0.0;
+  int k = 0;  // 0 a(1,1), 1 a(1,2), 2 a(2,1), 3 a(2,2)
+  if (a12 > D) k = 1;
+  D = a12 > D ? a12 : D;
+  if (a21 > D) k = 2;
+  D = a21 > D ? a21 : D;
+  if (a22 > D) k = 3;
+  D = a22 > D ? a22 : D;
+  if (pivot_stops(1, D, TOL, IER)) return;
+  const int p = 1 + (k >> 1), q = 1 + (k & 1);
+  ITEMP[0] = p;
+  ITEMP[2] = q;
+  if (p > 1) {
+    std::swap(c1[0], c1[1]);
+    std::swap(c2[0], c2[1]);
+    std::swap(c3[0], c3[1]);
+  }
+  if (q > 1) {
+    std::swap(c1[0], c2[0]);
+    std::swap(c1[1], c2[1]);
+  }
+  const double P = c1[0];
+  c2[0] = c2[0] / P;
+  c2[1] -= c2[0] * c1[1];
+  c3[0] = c3[0] / P;
+  c3[1] -= c3[0] * c1[1];
+  if (pivot_stops(2, std::fabs(c2[1]), TOL, IER)) return;
+  ITEMP[1] = 2;
+  ITEMP[3] = 2;
+  c3[1] = c3[1] / c2[1];
+  double s = 0.0;
+  s += c2[0] * c3[1];
+  c3[0] -= s;
+  if (q > 1) std::swap(c3[0], c3[1]);
+}
+
 // The elimination of a large system, with the pivots, operands and order of the one
 // above, but aware of its zeros: the Jacobian of a big mechanism is mostly zero, and
 // subtracting an exact zero product leaves an element as it is. Each column keeps the
@@ -134,11 +203,11 @@ void elimination(double* A, int LDA, int N_, int NRHS_, int* ITEMP, float EPS, i
 // never a value. Returns false, having changed nothing, when the coefficients hold an
 // infinity or a NaN (whose products with zero are not zero): the full elimination then
 // takes the system.
-bool sparse_elimination(double* A, int LDA, int N, int NRHS, int* ITEMP, float EPS, int& IER) {
+[[gnu::noinline]] bool sparse_elimination(double* A, int LDA, int N, int NRHS, int* ITEMP, float EPS, int& IER) {
   const int NC = N + NRHS;
   const std::size_t ld = std::size_t(LDA);
   const std::size_t n = std::size_t(N);
-  auto a = [A, ld](int r, int c) -> double& { return A[std::size_t(c - 1) * ld + std::size_t(r - 1)]; };
+  auto a = [=](int r, int c) -> double& { return A[std::size_t(c - 1) * ld + std::size_t(r - 1)]; };
   auto it = [ITEMP](int k) -> int& { return ITEMP[k - 1]; };
 
   // Work space kept between calls: nothing is allocated once the largest size was met.
@@ -363,42 +432,44 @@ void MRG2L(double* A, int LDA, int N, int NRHS, int* ITEMP, float EPS, int& IER)
     IER = -1;
     return;
   }
-  if (NRHS == 1) {
+  if (NRHS == 1 && N == 2) return elimination2(A, LDA, ITEMP, EPS, IER);
+  if (NRHS == 1 && LDA == kRows) {
     switch (N) {
-      case 1: return elimination<1, 1>(A, LDA, N, NRHS, ITEMP, EPS, IER);
-      case 2: return elimination<2, 1>(A, LDA, N, NRHS, ITEMP, EPS, IER);
-      case 3: return elimination<3, 1>(A, LDA, N, NRHS, ITEMP, EPS, IER);
-      case 4: return elimination<4, 1>(A, LDA, N, NRHS, ITEMP, EPS, IER);
-      case 5: return elimination<5, 1>(A, LDA, N, NRHS, ITEMP, EPS, IER);
-      case 6: return elimination<6, 1>(A, LDA, N, NRHS, ITEMP, EPS, IER);
+      case 1: return elimination<1, 1, kRows>(A, LDA, N, NRHS, ITEMP, EPS, IER);
+      case 3: return elimination<3, 1, kRows>(A, LDA, N, NRHS, ITEMP, EPS, IER);
+      case 4: return elimination<4, 1, kRows>(A, LDA, N, NRHS, ITEMP, EPS, IER);
+      case 5: return elimination<5, 1, kRows>(A, LDA, N, NRHS, ITEMP, EPS, IER);
+      case 6: return elimination<6, 1, kRows>(A, LDA, N, NRHS, ITEMP, EPS, IER);
       default: break;
     }
   }
   if (N > kSparseFrom && sparse_elimination(A, LDA, N, NRHS, ITEMP, EPS, IER)) return;
-  elimination<0, 0>(A, LDA, N, NRHS, ITEMP, EPS, IER);
+  elimination<0, 0, 0>(A, LDA, N, NRHS, ITEMP, EPS, IER);
 }
 
 namespace {
 
-template <int NF>
+template <int NF, int LD>
 void substitution(const double* A, int LDA, int N_, const int* ITEMP, int IER, double* B) {
   const int N = NF > 0 ? NF : N_;
-  const std::size_t ld = std::size_t(LDA);
-  auto a = [A, ld](int r, int c) { return A[std::size_t(c - 1) * ld + std::size_t(r - 1)]; };
+  const std::size_t ld = LD > 0 ? std::size_t(LD) : std::size_t(LDA);
+  auto a = [=](int r, int c) { return A[std::size_t(c - 1) * ld + std::size_t(r - 1)]; };
   auto it = [ITEMP](int k) { return ITEMP[k - 1]; };
   auto b = [B](int r) -> double& { return B[r - 1]; };
   // The elimination steps MRG2L took: all of them, or those before the zero pivot.
-  const int steps = IER < 0 ? -IER - 1 : N - 1;
-  // 1. The row interchanges first: the multipliers kept in A stand in their final rows.
-  for (int j = 1; j <= steps; ++j)
-    if (it(j) > j) std::swap(b(j), b(it(j)));
-  // 2. The elimination on B, in the order and with the operands of MRG2L.
-  for (int j = 1; j <= steps; ++j) {
-    b(j) = b(j) / a(j, j);
-    const double f = b(j);
-    for (int r = j + 1; r <= N; ++r) b(r) -= f * a(r, j);
-  }
-  if (IER < 0) return;
+  auto eliminate = [&](int steps) {
+    // 1. The row interchanges first: the multipliers kept in A stand in their final rows.
+    for (int j = 1; j <= steps; ++j)
+      if (it(j) > j) std::swap(b(j), b(it(j)));
+    // 2. The elimination on B, in the order and with the operands of MRG2L.
+    for (int j = 1; j <= steps; ++j) {
+      b(j) = b(j) / a(j, j);
+      const double f = b(j);
+      for (int r = j + 1; r <= N; ++r) b(r) -= f * a(r, j);
+    }
+  };
+  if (IER < 0) return eliminate(-IER - 1);
+  eliminate(N - 1);  // a number of steps known when compiled, for a small system
   // 3. Back substitution, and the column interchanges undone.
   b(N) = b(N) / a(N, N);
   for (int r = N - 1; r >= 1; --r) {
@@ -413,17 +484,34 @@ void substitution(const double* A, int LDA, int N_, const int* ITEMP, int IER, d
   }
 }
 
+// The substitution above for two equations, written out.
+void substitution2(const double* A, int LDA, const int* ITEMP, int IER, double* B) {
+  const double* c1 = A;
+  const double* c2 = A + std::size_t(LDA);
+  if (IER == -1) return;  // stopped at the first pivot: no step taken
+  if (ITEMP[0] > 1) std::swap(B[0], B[1]);
+  B[0] = B[0] / c1[0];
+  B[1] -= B[0] * c1[1];
+  if (IER < 0) return;
+  B[1] = B[1] / c2[1];
+  double s = 0.0;
+  s += c2[0] * B[1];
+  B[0] -= s;
+  if (ITEMP[2] > 1) std::swap(B[0], B[1]);
+}
+
 }  // namespace
 
 void MRG2L_SOLVE(const double* A, int LDA, int N, const int* ITEMP, int IER, double* B) {
   if (N < 1 || N > LDA) return;
+  if (N == 2) return substitution2(A, LDA, ITEMP, IER, B);
+  if (LDA != kRows) return substitution<0, 0>(A, LDA, N, ITEMP, IER, B);
   switch (N) {
-    case 1: return substitution<1>(A, LDA, N, ITEMP, IER, B);
-    case 2: return substitution<2>(A, LDA, N, ITEMP, IER, B);
-    case 3: return substitution<3>(A, LDA, N, ITEMP, IER, B);
-    case 4: return substitution<4>(A, LDA, N, ITEMP, IER, B);
-    case 5: return substitution<5>(A, LDA, N, ITEMP, IER, B);
-    case 6: return substitution<6>(A, LDA, N, ITEMP, IER, B);
-    default: return substitution<0>(A, LDA, N, ITEMP, IER, B);
+    case 1: return substitution<1, kRows>(A, LDA, N, ITEMP, IER, B);
+    case 3: return substitution<3, kRows>(A, LDA, N, ITEMP, IER, B);
+    case 4: return substitution<4, kRows>(A, LDA, N, ITEMP, IER, B);
+    case 5: return substitution<5, kRows>(A, LDA, N, ITEMP, IER, B);
+    case 6: return substitution<6, kRows>(A, LDA, N, ITEMP, IER, B);
+    default: return substitution<0, 0>(A, LDA, N, ITEMP, IER, B);
   }
 }

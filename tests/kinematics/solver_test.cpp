@@ -344,3 +344,73 @@ TEST(Mrg2l, LargeSparseSystemsGiveTheFiguresOfTheFullElimination) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same double, the sign of a zero included; any NaN matches a NaN.
+bool same_bits(double x, double y) {
+  return (std::isnan(x) && std::isnan(y)) || (x == y && std::signbit(x) == std::signbit(y));
+}
+
+// Systems of one to eight equations, which take the written-out paths: MRG2L gives the
+// status, the pivot record and every element of the full elimination bit for bit, and
+// MRG2L_SOLVE gives a second right-hand side what a fresh full elimination gives it.
+TEST(Mrg2l, SmallSystemsGiveTheFiguresOfTheFullElimination) {
+  const char* makes[] = {"",           "integers", "zero row", "equal rows", "zero column",
+                         "tiny pivot", "nan",      "zeros",    "last largest"};
+  std::mt19937 gen(41);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  std::uniform_int_distribution<int> small(-2, 2);
+  for (const int ld : {LDA, 9})  // the kinematic table's rows, and another layout
+  for (int n = 1; n <= 8; ++n)
+    for (const std::string make : makes)
+      for (int nrhs = 1; nrhs <= 2; ++nrhs)
+        for (int round = 0; round < 40; ++round) {
+          const std::string what = make + " ld=" + std::to_string(ld) + " n=" + std::to_string(n) + " nrhs=" + std::to_string(nrhs) +
+                                   " round " + std::to_string(round);
+          const int nc = n + nrhs;
+          std::vector<double> A(std::size_t(ld) * std::size_t(nc + 1), 777.0);
+          auto at = [&](int r, int c) -> double& { return A[std::size_t(c) * std::size_t(ld) + std::size_t(r)]; };
+          for (int c = 0; c < nc; ++c)
+            for (int r = 0; r < n; ++r) at(r, c) = make == "integers" || make == "zeros" ? small(gen) : u(gen);
+          if (make == "zeros")  // exact zeros of both signs among equal magnitudes
+            for (int c = 0; c < nc; ++c)
+              for (int r = 0; r < n; ++r)
+                if (at(r, c) == 0.0 && (r + c) % 2) at(r, c) = -0.0;
+          if (make == "zero row")
+            for (int c = 0; c < n; ++c) at(n / 2, c) = 0.0;
+          if (make == "equal rows" && n > 1)
+            for (int c = 0; c < n; ++c) at(n - 1, c) = at(0, c);
+          if (make == "zero column")
+            for (int r = 0; r < n; ++r) at(r, n - 1) = 0.0;
+          if (make == "tiny pivot")
+            for (int r = 0; r < n; ++r) at(r, round % n) *= 1e-25;
+          if (make == "nan") at(round % n, (round / n) % n) = std::nan("");
+          if (make == "last largest") at(n - 1, n - 1) = 4.0;
+          std::vector<double> ref = A, fresh = A, b(n);
+          for (int r = 0; r < n; ++r) b[std::size_t(r)] = fresh[std::size_t(n * ld + r)] = 3.0 * u(gen);
+          std::vector<int> it(2 * LDA, 0), itref(2 * LDA, 0), itfresh(2 * LDA, 0);
+          int ier = 99, ierref = 99, ierfresh = 99;
+          MRG2L(A.data(), ld, n, nrhs, it.data(), 1.0e-20f, ier);
+          full_elimination(ref.data(), ld, n, nrhs, itref.data(), 1.0e-20f, ierref);
+          ASSERT_EQ(ier, ierref) << what;
+          const int steps = ier < 0 ? -ier - 1 : n;
+          for (int j = 0; j < steps; ++j) {
+            ASSERT_EQ(it[std::size_t(j)], itref[std::size_t(j)]) << what << " step " << j + 1;
+            ASSERT_EQ(it[std::size_t(n + j)], itref[std::size_t(n + j)]) << what << " step " << j + 1;
+          }
+          for (int c = 0; c < nc + 1; ++c)
+            for (int r = 0; r < ld; ++r)
+              ASSERT_TRUE(same_bits(at(r, c), ref[std::size_t(c * ld + r)]))
+                  << what << " row " << r + 1 << " column " << c + 1 << ": " << at(r, c) << " against "
+                  << ref[std::size_t(c * ld + r)];
+          MRG2L_SOLVE(A.data(), ld, n, it.data(), ier, b.data());
+          full_elimination(fresh.data(), ld, n, 1, itfresh.data(), 1.0e-20f, ierfresh);
+          ASSERT_EQ(ierfresh, ier) << what;
+          for (int r = 0; r < n; ++r)
+            ASSERT_TRUE(same_bits(b[std::size_t(r)], fresh[std::size_t(n * ld + r)]))
+                << what << " second right-hand side, row " << r + 1;
+        }
+}
+
+}  // namespace

@@ -18,9 +18,11 @@
 #include "app/scratch.h"
 #include "kin_fixtures.h"
 #include "kinematics/correction.h"
+#include "kinematics/jacobian.h"
 #include "kinematics/jamreport.h"
 #include "kinematics/nodemotion.h"
 #include "kinematics/speed.h"
+#include "kinematics/system.h"
 #include "laws/allpos.h"
 #include "model/equaut.h"
 #include "platform/units.h"
@@ -331,6 +333,27 @@ TEST_F(Speed, ARunAfterAChangeOfTheModelTakesTheNewModel) {
   EXPECT_EQ(bytes(NOMESVA.str()), sva);
   EXPECT_EQ(bytes(NOMESVN.str()), svn);
   EXPECT_EQ(bytes(NOMESVG.str()), svg);
+}
+
+// The run takes the loop signs once; after it, the closure sums and the Jacobian come
+// from the tables as they stand: with the loop emptied, all zero.
+TEST_F(Speed, AfterARunTheClosureEquationsAreTakenAsTheyStand) {
+  four_bar();
+  OMEGA[1] = 1.0;
+  times(1.0f, 0.1f);
+  bool interrupted = true;
+  ASSERT_EQ(run(interrupted), SPEED_OK);
+  ASSERT_GE(DATAC.NUMVET, 4);
+  JACOBI();
+  ASSERT_NE(KINSYS.JAC(1, 1), 0.0);
+  for (int v = 1; v <= DATAC.NUMVET; ++v) DATAC.MATLOP(1, v) = 0;
+  double F[2] = {1.0, 1.0};
+  TELAIO(F);
+  EXPECT_EQ(F[0], 0.0);
+  EXPECT_EQ(F[1], 0.0);
+  JACOBI();
+  for (int r = 1; r <= 2; ++r)
+    for (int c = 1; c <= 2; ++c) EXPECT_EQ(KINSYS.JAC(r, c), 0.0) << r << "," << c;
 }
 
 TEST_F(Speed, EscapeStopsTheRunAndKeepsWhatWasWritten) {
