@@ -11,6 +11,11 @@ void INCOGN(const double* SOLUZ);
 // restores fixed lengths and turns the dependent vectors with their class. A fixed
 // length vector of length 0 is left as it is and sets KINSYS.MODULO_NULLO.
 void D1D2D3(VetArray& ANGLE);
+// For a run of the analysis (the model does not change): D1D2D3 takes what it does to
+// each vector from a plan made once, and the angles of KINVET.ANGLE that no step reads
+// are evaluated once, at CORR_PLAN_END, as the last correction left them.
+void CORR_PLAN_BEGIN();
+void CORR_PLAN_END();
 // Node positions XSOL, YSOL along the node succession. False (after the message
 // " ERRORE IN RICALC") when two successive nodes are not joined by a vector.
 bool RICALC();

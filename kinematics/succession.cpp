@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "kinematics/correction.h"
 #include "model/datab.h"
 #include "model/datac.h"
 
@@ -52,6 +53,7 @@ void SUCC_WALK(SuccWalk& W, bool tip_abs) {
     const int pm = DATAB.PUMEC(b, L);
     s.guide = pm != 0 && (code == 10 || (code == 11 && valid_node(pm) && DATAB.KOD(pm, L) == KOD_GUIDA));
     s.e = std::abs(C.MATEST(2, j));
+    s.joined = valid_node(DATAB.PUUG(b, L));
   }
 }
 
@@ -65,6 +67,10 @@ void SUCC_PLAN_BEGIN() {
   SUCC_WALK(SUCCPLAN.ricalc, false);
   SUCC_WALK(SUCCPLAN.taugam, true);
   SUCCPLAN.active = true;
+  CORR_PLAN_BEGIN();
 }
 
-void SUCC_PLAN_END() { SUCCPLAN.active = false; }
+void SUCC_PLAN_END() {
+  SUCCPLAN.active = false;
+  CORR_PLAN_END();
+}

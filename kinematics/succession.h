@@ -7,11 +7,13 @@
 
 // Node NODE placed from node FROM along vector VEC, whose sense from FROM to NODE is
 // SIGN. GUIDE: TAUGAM takes the node's motion along its guide (at tip E of VEC).
+// JOINED: other nodes share the node's position (the PUUG chain).
 struct SuccStep {
   int node = 0, from = 0, vec = 0;
   int sign = 0;
   bool guide = false;
   int e = 0;
+  bool joined = false;
 };
 
 struct SuccWalk {
@@ -31,7 +33,8 @@ inline SuccPlan SUCCPLAN;
 void SUCC_WALK(SuccWalk& W, bool TIP_ABS);
 // The walk a routine takes now: the run's, or W taken anew.
 const SuccWalk& SUCC_WALK_NOW(SuccWalk& W, bool TIP_ABS);
-// Takes the walks of the current level's model and makes RICALC and TAUGAM use them.
+// Takes the walks of the current level's model and makes RICALC and TAUGAM use them;
+// D1D2D3 and INCOGN take their plans of the run too.
 void SUCC_PLAN_BEGIN();
-// Back to walking the succession at each call.
+// Back to walking the succession, and to the per-vector tests, at each call.
 void SUCC_PLAN_END();

@@ -288,6 +288,25 @@ TEST_F(Speed, AfterARunTheSuccessionIsWalkedAsItStands) {
   EXPECT_EQ(texts().back(), " ERRORE \"1\" NELLA SUB. \"TAUGAM\"");
 }
 
+// After a run every vector's angle is its direction in the last positions: the frame,
+// the class and the dependent vector of the six-bar, and the vectors whose angle no
+// step of the run needed.
+TEST_F(Speed, AfterARunEveryAngleIsThatOfTheLastPositions) {
+  six_bar();
+  OMEGA[1] = 1.0;
+  times(1.0f, 0.1f);
+  bool interrupted = true;
+  ASSERT_EQ(run(interrupted), SPEED_OK);
+  for (int v = 1; v <= DATAC.NUMVET; ++v) {
+    const int a = DATAC.MATEST(1, v), b = std::abs(DATAC.MATEST(2, v));
+    const double sense = KINVET.MODULO(v) < 0.0 ? -1.0 : 1.0;
+    const double dir = std::atan2(sense * (double(DATAB.YSOL(b)) - DATAB.YSOL(a)),
+                                  sense * (double(DATAB.XSOL(b)) - DATAB.XSOL(a)));
+    ASSERT_TRUE(std::isfinite(KINVET.ANGLE(v))) << "vector " << v;
+    EXPECT_NEAR(std::remainder(KINVET.ANGLE(v) - dir, 2 * PI), 0.0, 1e-4) << "vector " << v;
+  }
+}
+
 TEST_F(Speed, EscapeStopsTheRunAndKeepsWhatWasWritten) {
   four_bar();
   OMEGA[1] = 1.0;
