@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "kinematics/correction.h"
+#include "kinematics/predict.h"
 #include "model/datab.h"
 #include "model/datac.h"
 
@@ -68,9 +69,11 @@ void SUCC_PLAN_BEGIN() {
   SUCC_WALK(SUCCPLAN.taugam, true);
   SUCCPLAN.active = true;
   CORR_PLAN_BEGIN();
+  PRED_PLAN_BEGIN();
 }
 
 void SUCC_PLAN_END() {
   SUCCPLAN.active = false;
   CORR_PLAN_END();
+  PRED_PLAN_END();
 }
