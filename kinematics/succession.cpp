@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "kinematics/correction.h"
+#include "kinematics/driverstep.h"
 #include "kinematics/predict.h"
 #include "model/datab.h"
 #include "model/datac.h"
@@ -70,10 +71,12 @@ void SUCC_PLAN_BEGIN() {
   SUCCPLAN.active = true;
   CORR_PLAN_BEGIN();
   PRED_PLAN_BEGIN();
+  DRIVE_PLAN_BEGIN();
 }
 
 void SUCC_PLAN_END() {
   SUCCPLAN.active = false;
   CORR_PLAN_END();
   PRED_PLAN_END();
+  DRIVE_PLAN_END();
 }

@@ -34,7 +34,7 @@ void SUCC_WALK(SuccWalk& W, bool TIP_ABS);
 // The walk a routine takes now: the run's, or W taken anew.
 const SuccWalk& SUCC_WALK_NOW(SuccWalk& W, bool TIP_ABS);
 // Takes the walks of the current level's model and makes RICALC and TAUGAM use them;
-// D1D2D3, INCOGN and NEWPOS take their plans of the run too.
+// D1D2D3, NEWPOS and STEEP1_VETTORI take their plans of the run too.
 void SUCC_PLAN_BEGIN();
 // Back to walking the succession, and to the per-vector tests, at each call.
 void SUCC_PLAN_END();
