@@ -40,9 +40,27 @@ bool open_law(int u, const std::string& name, const char* tag) {
   return true;
 }
 
+// The records written to the cycle file, kept while every write to it went through:
+// what reading the file back would give.
+struct Kept {
+  std::vector<LawRecord>* recs = nullptr;
+  bool ok = true;
+};
+
+int write_cycle(int U, float t, float s, float v, float a, Kept* kept) {
+  const int ios = write_law_record(U, t, s, v, a);
+  if (kept) {
+    if (ios == 0)
+      kept->recs->push_back({t, s, v, a});
+    else
+      kept->ok = false;
+  }
+  return ios;
+}
+
 // Copies the base cycle on u to U entered at phase ts (the records before ts go to
 // the end of the cycle, displaced by the cycle's net displacement D).
-void shift_by_sync(int u, int U, float ts, float tciclo, float passo, float D) {
+void shift_by_sync(int u, int U, float ts, float tciclo, float passo, float D, Kept* kept) {
   LawRecord r, prev;
   TEMPO = 0.0f;
   if (read_law_record(u, prev) != 0) return;
@@ -65,10 +83,10 @@ void shift_by_sync(int u, int U, float ts, float tciclo, float passo, float D) {
         Ss = r.s - (r.s - prev.s) * f;
         Vs = r.v - (r.v - prev.v) * f;
         As = r.a - (r.a - prev.a) * f;
-        write_law_record(U, 0.0f, 0.0f, Vs, As);
+        write_cycle(U, 0.0f, 0.0f, Vs, As, kept);
       }
     }
-    write_law_record(U, r.t - Ts, r.s - Ss, r.v, r.a);
+    write_cycle(U, r.t - Ts, r.s - Ss, r.v, r.a, kept);
     TEMPO = r.t - Ts;
   }
   // Second pass: the part of the cycle before ts.
@@ -76,10 +94,10 @@ void shift_by_sync(int u, int U, float ts, float tciclo, float passo, float D) {
     fio::rewind(u);
     while (read_law_record(u, r) == 0) {
       if (r.t >= ts) {
-        write_law_record(U, tciclo, D, Vs, As);
+        write_cycle(U, tciclo, D, Vs, As, kept);
         break;
       }
-      write_law_record(U, r.t - Ts + tciclo, r.s - Ss + D, r.v, r.a);
+      write_cycle(U, r.t - Ts + tciclo, r.s - Ss + D, r.v, r.a, kept);
     }
   }
 }
@@ -180,7 +198,10 @@ int WCICLOBASEVCOST(int I, int U, float& SMAX, float& VMAX, float& AMAX) {
   return ios;
 }
 
-bool LEGFIL(int U, int I, float& D) {
+namespace {
+
+// LEGFIL; KEPT (if given) gets the records of the cycle file, or its ok cleared.
+bool legfil(int U, int I, float& D, Kept* kept) {
   const int L = DATAB.LIVELLO;
   // 1. Work file.
   TEMPO = 0.0f;
@@ -210,16 +231,21 @@ bool LEGFIL(int U, int I, float& D) {
   if (ok) {
     const float ts = LEGINP.TSIN(I, L);
     if (ts > 0.001f) {
-      shift_by_sync(u, U, ts, LEGINP.TCICLO(I, L), LEGINP.PASSO(L), D);
+      shift_by_sync(u, U, ts, LEGINP.TCICLO(I, L), LEGINP.PASSO(L), D, kept);
     } else {
       LawRecord r;
-      while (read_law_record(u, r) == 0) write_law_record(U, r.t, r.s, r.v, r.a);
+      while (read_law_record(u, r) == 0) write_cycle(U, r.t, r.s, r.v, r.a, kept);
     }
   }
-  fio::rewind(U);
+  // The records reach the file here.
+  if (fio::rewind(U) != 0 && kept) kept->ok = false;
   JCLOSE(u, TAG_LEGFIL);
   return ok;
 }
+
+}  // namespace
+
+bool LEGFIL(int U, int I, float& D) { return legfil(U, I, D, nullptr); }
 
 int ALLPOS(bool ALL, int I0) {
   const int L = DATAB.LIVELLO;
@@ -263,11 +289,18 @@ int ALLPOS(bool ALL, int I0) {
     UNITINP.SPOMAX(i) = UNITINP.VELMAX(i) = UNITINP.ACCMAX(i) = 0.0f;
     // 4.4 Base cycle.
     float D = 0.0f;
-    bool ok = LEGFIL(U, i, D);
+    // The cycle is read once: the step loop runs through it in memory, from its start
+    // again at its end (or at a record that cannot be read), as it would on the file.
+    // The records written to the file are what reading it gives, unless a write failed.
+    static std::vector<LawRecord> cyc;
+    cyc.clear();
+    Kept kept{&cyc};
+    bool ok = legfil(U, i, D, &kept);
+    if (!kept.ok) cyc.clear();
     // A cycle without records, or without a duration to repeat over, gives the step
     // loop nothing to advance on: the driver is held at its starting position.
     LawRecord probe;
-    if (ok && read_law_record(U, probe) != 0) ok = false;
+    if (ok && (kept.ok ? cyc.empty() : read_law_record(U, probe) != 0)) ok = false;
     fio::rewind(U);
     if (ok && !(tc > 0.0f) && tfine - h > tiniz + tc) ok = false;
     if (!ok) {
@@ -275,38 +308,37 @@ int ALLPOS(bool ALL, int I0) {
       char msg[96];
       std::snprintf(msg, sizeof msg, "Impossibile tabulare la legge di moto dell'azionamento %d", i);
       ERRORE(msg);
+      cyc.clear();
     }
-    // The cycle is read once: the step loop runs through it in memory, from its start
-    // again at its end (or at a record that cannot be read), as it would on the file.
-    static std::vector<LawRecord> cyc;
-    cyc.clear();
-    if (ok) {
+    if (ok && !kept.ok) {
       LawRecord r;
       while (read_law_record(U, r) == 0) cyc.push_back(r);
     }
     std::size_t next = 0;
-    // 4.5 Start of the step loop.
-    TEMPO = t0;
+    // 4.5 Start of the step loop. The time and the maxima are carried in locals (no
+    // call of the loop reads them) and stored when it ends.
+    float T = t0;
     int n = 0;
     bool first_rec = true;
     float tr = t0;
     LawRecord prev{t0, 0.0f, 0.0f, 0.0f};
     float s = 0.0f, v = 0.0f, a = 0.0f, p = 0.0f;
     int wios = 0;
+    float smax = UNITINP.SPOMAX(i), vmax = UNITINP.VELMAX(i), amax = UNITINP.ACCMAX(i);
     const int type = LEGINP.ISOTTP(i, L);
     const int nt = LEGINP.NTRAT(i, L);
     // 4.6 One record per step.
     for (;;) {
-      const bool holding = TEMPO > tfine + h;  // past the end: end values only
+      const bool holding = T > tfine + h;  // past the end: end values only
       if (!ok) {
         s = v = a = 0.0f;
       } else if (!holding) {
-        if (TEMPO < tiniz) {
+        if (T < tiniz) {
           s = v = a = 0.0f;
-          tr = TEMPO;
+          tr = T;
         } else {
           bool found = false;
-          while (tfine - h > tr && tfine - h > TEMPO) {
+          while (tfine - h > tr && tfine - h > T) {
             if (next == cyc.size()) {
               next = 0;
               ++n;
@@ -323,16 +355,16 @@ int ALLPOS(bool ALL, int I0) {
               found = true;
               break;
             }
-            if (tr < TEMPO) {
+            if (tr < T) {
               prev = {tr, r.s, r.v, r.a};
               continue;
             }
-            if (tr - TEMPO < passo / 100.0f || std::fabs(tr - prev.t) < 1.0e-7f) {
+            if (tr - T < passo / 100.0f || std::fabs(tr - prev.t) < 1.0e-7f) {
               s = r.s;
               v = r.v;
               a = r.a;
             } else {
-              const float f = (tr - TEMPO) / (tr - prev.t);
+              const float f = (tr - T) / (tr - prev.t);
               s = r.s - (r.s - prev.s) * f;
               v = r.v - (r.v - prev.v) * f;
               a = r.a - (r.a - prev.a) * f;
@@ -343,7 +375,7 @@ int ALLPOS(bool ALL, int I0) {
           }
           if (!found) {
             // The law has reached its end.
-            if (std::fabs(TEMPO - tfine) < h) TEMPO = tfine;
+            if (std::fabs(T - tfine) < h) T = tfine;
             if (type == 1 && nt >= 1) {
               s = LEGINP.HF(nt, i, L);
               v = LEGINP.ISOTTPT(nt, i, L) == 15 ? 0.0f : LEGINP.VI_VF(2, nt, i, L);
@@ -361,15 +393,19 @@ int ALLPOS(bool ALL, int I0) {
         p = (std::fabs(D) > 0.001f) ? s + float(n) * D : s;
       }
       if (!ok) p = 0.0f;
-      if (wios == 0) wios = write_law_record(NU, TEMPO, p, v, a);
-      UNITINP.SPOMAX(i) = std::max(UNITINP.SPOMAX(i), std::fabs(p));
-      UNITINP.VELMAX(i) = std::max(UNITINP.VELMAX(i), std::fabs(v));
-      UNITINP.ACCMAX(i) = std::max(UNITINP.ACCMAX(i), std::fabs(a));
-      TEMPO = TEMPO + passo;
-      if (TEMPO <= tfine + h) continue;
-      if (TEMPO <= tmax + h) continue;
+      if (wios == 0) wios = write_law_record(NU, T, p, v, a);
+      smax = std::max(smax, std::fabs(p));
+      vmax = std::max(vmax, std::fabs(v));
+      amax = std::max(amax, std::fabs(a));
+      T = T + passo;
+      if (T <= tfine + h) continue;
+      if (T <= tmax + h) continue;
       break;
     }
+    TEMPO = T;
+    UNITINP.SPOMAX(i) = smax;
+    UNITINP.VELMAX(i) = vmax;
+    UNITINP.ACCMAX(i) = amax;
     if (wios != 0 && ok) {
       ++held;
       ERRORE("ERRORE NELLA SCRITTURA DEL FILE " + name);
