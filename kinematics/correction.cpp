@@ -190,9 +190,12 @@ CorrPlan corr_plan;
 // Dependent vectors keep their reference angle offset to their class vector.
 void corr_dependent(int v, int r, VetArray& ANGLE) {
   auto& V = KINVET;
-  ANGLE(v) = ANGLE(r) + V.ANGOLO_I(v) - V.ANGOLO_I(r);
-  V.DELTAX(v) = std::cos(ANGLE(v)) * V.MODULO(v);
-  V.DELTAY(v) = std::sin(ANGLE(v)) * V.MODULO(v);
+  // The angle is held in a local: with both taken of one value, the compiler evaluates
+  // cosine and sine by one sincos call (the same figures as the two calls).
+  const double a = ANGLE(r) + V.ANGOLO_I(v) - V.ANGOLO_I(r);
+  ANGLE(v) = a;
+  V.DELTAX(v) = std::cos(a) * V.MODULO(v);
+  V.DELTAY(v) = std::sin(a) * V.MODULO(v);
 }
 
 }  // namespace
