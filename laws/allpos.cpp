@@ -49,7 +49,7 @@ struct Kept {
 
 int write_cycle(int U, float t, float s, float v, float a, Kept* kept) {
   const int ios = write_law_record(U, t, s, v, a);
-  if (kept) {
+  if (kept && kept->recs) {
     if (ios == 0)
       kept->recs->push_back({t, s, v, a});
     else
@@ -104,7 +104,7 @@ void shift_by_sync(int u, int U, float ts, float tciclo, float passo, float D, K
 
 // Resamples the value file of a law of type 2 on the analysis grid into u.
 // Returns false when the file is empty or cannot be opened.
-bool resample_file(int u, int i, float& D) {
+bool resample_file(int u, int i, float& D, Kept* kept) {
   const int L = DATAB.LIVELLO;
   const float passo = LEGINP.PASSO(L);
   const int u2 = GETUNIT();
@@ -118,7 +118,7 @@ bool resample_file(int u, int i, float& D) {
     JCLOSE(u2, TAG_LEGFIL);
     return false;
   }
-  write_law_record(u, 0.0f, a.s, a.v, a.a);
+  write_cycle(u, 0.0f, a.s, a.v, a.a, kept);
   LawRecord last = a;
   while (read_law_record(u2, b) == 0) {
     last = b;
@@ -128,13 +128,13 @@ bool resample_file(int u, int i, float& D) {
     do {
       TEMPO = TEMPO + passo;
       if (TEMPO <= b.t)
-        write_law_record(u, TEMPO, a.s + ks * (TEMPO - a.t), a.v + kv * (TEMPO - a.t),
-                         a.a + ka * (TEMPO - a.t));
+        write_cycle(u, TEMPO, a.s + ks * (TEMPO - a.t), a.v + kv * (TEMPO - a.t), a.a + ka * (TEMPO - a.t),
+                    kept);
     } while (TEMPO <= b.t);
     a = b;
     TEMPO = TEMPO - passo;
   }
-  write_law_record(u, LEGINP.TCICLO(i, L), last.s, last.v, last.a);
+  write_cycle(u, LEGINP.TCICLO(i, L), last.s, last.v, last.a, kept);
   D = last.s;
   JCLOSE(u2, TAG_LEGFIL);
   return true;
@@ -142,7 +142,10 @@ bool resample_file(int u, int i, float& D) {
 
 }  // namespace
 
-int WCICLOBASEVCOST(int I, int U, float& SMAX, float& VMAX, float& AMAX) {
+namespace {
+
+// WCICLOBASEVCOST; KEPT (if given) gets the records written, or its ok cleared.
+int base_cycle_vcost(int I, int U, float& SMAX, float& VMAX, float& AMAX, Kept* kept) {
   const int L = DATAB.LIVELLO;
   const float passo = LEGINP.PASSO(L), tc = LEGINP.TCICLO(I, L);
   // 1. Stroke and velocity; a negative stroke runs backwards.
@@ -154,7 +157,7 @@ int WCICLOBASEVCOST(int I, int U, float& SMAX, float& VMAX, float& AMAX) {
   }
   int ios = 0;
   auto put = [&](float t, float s, float v) {
-    if (ios == 0) ios = write_law_record(U, t, s, v, 0.0f);
+    if (ios == 0) ios = write_cycle(U, t, s, v, 0.0f, kept);
   };
   if (passo <= 0.0f) return 1;
   if (C < 1.0e-6f) {
@@ -198,6 +201,12 @@ int WCICLOBASEVCOST(int I, int U, float& SMAX, float& VMAX, float& AMAX) {
   return ios;
 }
 
+}  // namespace
+
+int WCICLOBASEVCOST(int I, int U, float& SMAX, float& VMAX, float& AMAX) {
+  return base_cycle_vcost(I, U, SMAX, VMAX, AMAX, nullptr);
+}
+
 namespace {
 
 // LEGFIL; KEPT (if given) gets the records of the cycle file, or its ok cleared.
@@ -214,27 +223,36 @@ bool legfil(int U, int I, float& D, Kept* kept) {
   bool ok = true;
   float smax = 0, vmax = 0, amax = 0;
   const int type = LEGINP.ISOTTP(I, L);
+  // The base cycle's records as written to the work file (laws of types 2 and 3): what
+  // reading the file back gives, unless a write failed.
+  static std::vector<LawRecord> base_recs;
+  base_recs.clear();
+  Kept base{type == 2 || type == 3 ? &base_recs : nullptr};
   if (type == 1 || type == 4) {
     ok = LEG_GEN(I, u, smax, vmax, amax) == 0;
     const int n = LEGINP.NTRAT(I, L);
     if (n >= 1 && type == 1 && std::fabs(LEGINP.HF(n, I, L)) > 0.001f) D = LEGINP.HF(n, I, L);
   } else if (type == 3) {
-    ok = WCICLOBASEVCOST(I, u, smax, vmax, amax) == 0;
+    ok = base_cycle_vcost(I, u, smax, vmax, amax, &base) == 0;
     if (!ok) return false;  // the work file is closed there
   } else if (type == 2) {
     // 3. Value file resampled on the grid.
-    ok = resample_file(u, I, D);
+    ok = resample_file(u, I, D, &base);
   }
   // 4..6. Phase shift into the cycle file.
-  fio::rewind(u);
+  if (fio::rewind(u) != 0) base.ok = false;
   fio::rewind(U);
   if (ok) {
     const float ts = LEGINP.TSIN(I, L);
     if (ts > 0.001f) {
       shift_by_sync(u, U, ts, LEGINP.TCICLO(I, L), LEGINP.PASSO(L), D, kept);
     } else {
-      LawRecord r;
-      while (read_law_record(u, r) == 0) write_cycle(U, r.t, r.s, r.v, r.a, kept);
+      if (base.ok && base.recs) {
+        for (const LawRecord& r : *base.recs) write_cycle(U, r.t, r.s, r.v, r.a, kept);
+      } else {
+        LawRecord r;
+        while (read_law_record(u, r) == 0) write_cycle(U, r.t, r.s, r.v, r.a, kept);
+      }
     }
   }
   // The records reach the file here.
