@@ -17,8 +17,10 @@
 #include "app/scratch.h"
 #include "kin_fixtures.h"
 #include "kinematics/correction.h"
+#include "kinematics/driverstep.h"
 #include "kinematics/jamreport.h"
 #include "kinematics/nodemotion.h"
+#include "kinematics/predict.h"
 #include "kinematics/speed.h"
 #include "laws/allpos.h"
 #include "model/equaut.h"
@@ -305,6 +307,46 @@ TEST_F(Speed, AfterARunEveryAngleIsThatOfTheLastPositions) {
     ASSERT_TRUE(std::isfinite(KINVET.ANGLE(v))) << "vector " << v;
     EXPECT_NEAR(std::remainder(KINVET.ANGLE(v) - dir, 2 * PI), 0.0, 1e-4) << "vector " << v;
   }
+}
+
+// A run takes what the correction, the prediction and the driver step do to each
+// vector once; after it they follow the model as it stands again.
+TEST_F(Speed, AfterARunTheVectorsAreMovedAsTheModelStands) {
+  four_bar();
+  OMEGA[1] = 1.0;
+  times(1.0f, 0.1f);
+  bool interrupted = true;
+  ASSERT_EQ(run(interrupted), SPEED_OK);
+  auto& V = KINVET;
+  auto dir = [&V](int v) { return std::atan2(V.DELTAY(v), V.DELTAX(v)); };
+  // The ground takes unknown 1 and the coupler unknown 2; the rocker none.
+  DATAC.KVETT(1, 4) = 1;
+  DATAC.KVETT(1, 2) = 2;
+  DATAC.KVETT(1, 3) = 0;
+  const double sol[2] = {0.25, 0.5};
+  INCOGN(sol);
+  EXPECT_EQ(V.MATINC(1, 4), 0.25);
+  EXPECT_EQ(V.MATINC(1, 2), 0.5);
+  EXPECT_EQ(V.MATINC(1, 3), 0.0);
+  const double ground = dir(4), coupler = dir(2), rocker = dir(3);
+  D1D2D3(V.ANGLE);
+  EXPECT_NEAR(std::remainder(dir(4) - ground - 0.25, 2 * PI), 0.0, 1e-12);
+  EXPECT_NEAR(std::remainder(dir(2) - coupler - 0.5, 2 * PI), 0.0, 1e-12);
+  EXPECT_NEAR(std::remainder(dir(3) - rocker, 2 * PI), 0.0, 1e-12);
+  EXPECT_NEAR(std::remainder(V.ANGLE(4) - dir(4), 2 * PI), 0.0, 1e-12);
+  // The crank without its driver stays where it is.
+  DATAC.NVINP(1, 1) = 0;
+  const double crank = dir(1);
+  KINAZ.POSIZ(1) = 1.0f;
+  STEEP1_VETTORI(false);
+  EXPECT_EQ(dir(1), crank);
+  // The ground as a moving vector turns by its unknown's rate over the step.
+  DATAC.KODE(4) = 2;
+  KINRIS.SOLVEL(1) = 1.0f;
+  KINRIS.SOLACC(1) = 0.0f;
+  const double before = dir(4);
+  NEWPOS();
+  EXPECT_NEAR(std::remainder(dir(4) - before - 0.1, 2 * PI), 0.0, 1e-6);
 }
 
 TEST_F(Speed, EscapeStopsTheRunAndKeepsWhatWasWritten) {
