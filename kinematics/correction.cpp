@@ -18,14 +18,6 @@ namespace {
 
 bool valid_node(int n) { return n >= 1 && n <= MAXNODI; }
 
-// The last components (bit patterns: +0 and -0 give different angles) and angle of
-// each vector. All zeros to begin with, as atan2(+0, +0) is +0.
-struct AngleMemo {
-  FArray<uint64_t, Dim<1, 204>> y, x;
-  FArray<double, Dim<1, 204>> angle;
-};
-AngleMemo angle_memo;
-
 // A run's increments: the entries of MATINC that take an unknown, and which. The
 // others are zeroed when the run begins and stay 0: in a run only INCOGN and NEWPOS
 // write increments of unknowns and STEEP1_VETTORI zeroes some.
@@ -38,18 +30,6 @@ struct IncPlan {
 IncPlan inc_plan;
 
 }  // namespace
-
-double KIN_ATAN2(int V, double Y, double X) {
-  if (V < 1 || V > 204) return DATAN3(Y, X, 0.0);
-  auto& m = angle_memo;
-  const uint64_t y = std::bit_cast<uint64_t>(Y), x = std::bit_cast<uint64_t>(X);
-  if (m.y(V) != y || m.x(V) != x) {
-    m.y(V) = y;
-    m.x(V) = x;
-    m.angle(V) = DATAN3(Y, X, 0.0);
-  }
-  return m.angle(V);
-}
 
 void INCOGN(const double* SOLUZ) {
   auto& P = inc_plan;
