@@ -59,12 +59,6 @@ void SUCC_WALK(SuccWalk& W, bool tip_abs) {
   }
 }
 
-const SuccWalk& SUCC_WALK_NOW(SuccWalk& W, bool TIP_ABS) {
-  if (SUCCPLAN.active) return TIP_ABS ? SUCCPLAN.taugam : SUCCPLAN.ricalc;
-  SUCC_WALK(W, TIP_ABS);
-  return W;
-}
-
 void SUCC_PLAN_BEGIN() {
   SUCC_WALK(SUCCPLAN.ricalc, false);
   SUCC_WALK(SUCCPLAN.taugam, true);

@@ -31,8 +31,13 @@ inline SuccPlan SUCCPLAN;
 // The walk of the current level's model: TIP_ABS matches a vector's end node by its
 // magnitude (TAUGAM), else as stored (RICALC).
 void SUCC_WALK(SuccWalk& W, bool TIP_ABS);
-// The walk a routine takes now: the run's, or W taken anew.
-const SuccWalk& SUCC_WALK_NOW(SuccWalk& W, bool TIP_ABS);
+// The walk a routine takes now: the run's, or W taken anew. Inline: RICALC and TAUGAM
+// ask every step.
+inline const SuccWalk& SUCC_WALK_NOW(SuccWalk& W, bool TIP_ABS) {
+  if (SUCCPLAN.active) return TIP_ABS ? SUCCPLAN.taugam : SUCCPLAN.ricalc;
+  SUCC_WALK(W, TIP_ABS);
+  return W;
+}
 // Takes the walks of the current level's model and makes RICALC and TAUGAM use them;
 // D1D2D3, NEWPOS and STEEP1_VETTORI take their plans of the run too.
 void SUCC_PLAN_BEGIN();
