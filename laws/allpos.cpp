@@ -40,8 +40,8 @@ bool open_law(int u, const std::string& name, const char* tag) {
   return true;
 }
 
-// The records written to the cycle file, kept while every write to it went through:
-// what reading the file back would give.
+// The records written to a law file (the cycle file, a base cycle's work file), kept
+// while every write went through: what reading the file back would give.
 struct Kept {
   std::vector<LawRecord>* recs = nullptr;
   bool ok = true;
