@@ -337,6 +337,9 @@ int ALLPOS(bool ALL, int I0) {
     // call of the loop reads them) and stored when it ends.
     float T = t0;
     int n = 0;
+    // The cycle count's time and displacement, taken anew when the count moves on.
+    float ntc = float(n) * tc, nD = float(n) * D;
+    const bool displaced = std::fabs(D) > 0.001f;
     bool first_rec = true;
     float tr = t0;
     LawRecord prev{t0, 0.0f, 0.0f, 0.0f};
@@ -360,10 +363,12 @@ int ALLPOS(bool ALL, int I0) {
             if (next == cyc.size()) {
               next = 0;
               ++n;
+              ntc = float(n) * tc;
+              nD = float(n) * D;
               continue;
             }
             const LawRecord r = cyc[next++];
-            tr = r.t + tiniz + float(n) * tc;
+            tr = r.t + tiniz + ntc;
             if (first_rec) {
               first_rec = false;
               s = r.s;
@@ -408,7 +413,7 @@ int ALLPOS(bool ALL, int I0) {
             }
           }
         }
-        p = (std::fabs(D) > 0.001f) ? s + float(n) * D : s;
+        p = displaced ? s + nD : s;
       }
       if (!ok) p = 0.0f;
       if (wios == 0) wios = write_law_record(NU, T, p, v, a);
