@@ -1,6 +1,7 @@
 #include "kinematics/driverstep.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "guides/geometry.h"
@@ -101,98 +102,208 @@ void STEEP1(bool& FIRST) {
   STEEP1_VETTORI(first);
 }
 
-void STEEP1_VETTORI(bool FIRST) {
+namespace {
+
+// How a driver moves vector I, from the model's codes, dependencies and drivers alone.
+enum class Drive : uint8_t {
+  none,
+  angle,            // angle ANGOLO_I + POSIZ(d)
+  turn,             // turns with its class: its direction plus the chain's turn from K
+  linear,           // along the link of linear driver d, length MODULO_I + POSIZ(d)
+  linear_on_guide,  // the same, plus the turn of guide vector G's tangent
+  linear_on_angle,  // length as linear, angle ANGOLO_I + POSIZ(a)
+  linear_on_turn,   // length as linear, its direction plus the chain's turn from K
+  no_turn,          // a guide's link: no angle increment
+};
+struct DriveStep {
+  int i = 0;
+  Drive kind = Drive::none;
+  int d = 0, a = 0, k = 0, g = 0;
+};
+
+DriveStep drive_step(int i) {
+  auto& C = DATAC;
+  DriveStep s;
+  s.i = i;
+  const int code = C.KODE(i);
+  if (code == 11) return s;
+  const int dip = C.INDDIP(i);
+  const int d1 = C.NVINP(1, i), d2 = C.NVINP(2, i);
+  if (dip < 0) {
+    const int g = -dip;
+    if (code == 8 && d2 >= 1) {
+      s.kind = Drive::linear_on_guide;
+      s.d = d2;
+      s.g = g;
+    } else if (code == 4 && g <= 204 && KINSYS.NVETT2PG(g) == i) {
+      s.kind = Drive::no_turn;
+    }
+    return s;
+  }
+  if (dip == 0) {
+    if (code == 6 && d1 >= 1) {
+      s.kind = Drive::angle;
+      s.a = d1;
+    } else if (code == 7) {
+      s.kind = Drive::turn;
+      s.k = i;
+    } else if ((code == 8 || code == 9) && d2 >= 1) {
+      s.kind = Drive::linear;
+      s.d = d2;
+    }
+    return s;
+  }
+  const int j = dip;
+  if (j > C.NUMVET) return s;
+  if (code == 7) {
+    s.kind = Drive::turn;
+    s.k = i;
+  } else if (code == 8) {
+    if (d2 < 1) return s;
+    s.d = d2;
+    if (C.KODE(j) == 6 && C.NVINP(1, j) >= 1) {
+      s.kind = Drive::linear_on_angle;
+      s.a = C.NVINP(1, j);
+    } else if (C.KODE(j) == 7) {
+      s.kind = Drive::linear_on_turn;
+      s.k = j;
+    } else {
+      s.kind = Drive::linear;
+    }
+  } else if (C.KODE(j) == 6 && C.NVINP(1, j) >= 1) {
+    s.kind = Drive::angle;
+    s.a = C.NVINP(1, j);
+  } else if (C.KODE(j) == 7) {
+    s.kind = Drive::turn;
+    s.k = j;
+  }
+  return s;
+}
+
+// Inline in both of its loops: called per vector and step, the call costs more than
+// most of the work.
+[[gnu::always_inline]] inline void drive_apply(const DriveStep& s) {
+  auto& V = KINVET;
+  auto& A = KINAZ;
+  const int i = s.i;
+  const double Lv = V.MODULO(i);
+  switch (s.kind) {
+    case Drive::none:
+      break;
+    case Drive::angle:
+      set_vec(i, V.ANGOLO_I(i) + A.POSIZ(s.a), Lv);
+      break;
+    case Drive::turn:
+      // The vector's present direction.
+      set_vec(i, KIN_ATAN2(i, V.DELTAY(i) * Lv, V.DELTAX(i) * Lv) + chain_sum(s.k), Lv);
+      break;
+    case Drive::linear:
+      set_vec(i, link_dir(s.d), V.MODULO_I(i) + A.POSIZ(s.d));
+      break;
+    case Drive::linear_on_guide:
+      set_vec(i, link_dir(s.d) + (s.g <= 204 ? V.DELTAM(s.g) : 0.0f), V.MODULO_I(i) + A.POSIZ(s.d));
+      break;
+    case Drive::linear_on_angle: {
+      const double len = V.MODULO_I(i) + A.POSIZ(s.d);
+      set_vec(i, V.ANGOLO_I(i) + A.POSIZ(s.a), len);
+      break;
+    }
+    case Drive::linear_on_turn: {
+      const double len = V.MODULO_I(i) + A.POSIZ(s.d);
+      set_vec(i, DATAN3(V.DELTAY(i) * len, V.DELTAX(i) * len, 0.0) + chain_sum(s.k), len);
+      break;
+    }
+    case Drive::no_turn:
+      V.MATINC(1, i) = 0.0;
+      break;
+  }
+}
+
+struct DrivePlan {
+  bool active = false;
+  int npushed = 0, n = 0;
+  FArray<int, Dim<1, 204>> pushed;  // sliders pushed along guides
+  FArray<DriveStep, Dim<1, 204>> step;
+};
+DrivePlan drive_plan;
+
+// Slider I pushed along its guide by linear driver D (tip node E). False: on the first
+// step the slider is not on its guide, and nothing else is moved.
+bool push_slider(int i, int e, int d, bool FIRST) {
   auto& C = DATAC;
   auto& V = KINVET;
   auto& A = KINAZ;
   const int L = DATAB.LIVELLO;
-  const int NINP = LEGINP.NINP(L);
-
-  // Sliders pushed along guides by a linear driver.
-  for (int i = 1; i <= C.NUMVET; ++i) {
-    if (C.KODE(i) != 11) continue;
-    const int e = std::abs(C.MATEST(2, i));
-    const int d = C.NVINP(2, i);
-    if (!valid_node(e) || d < 1) continue;
-    if (FIRST) {
-      int on = 0, mode = 0, ext = 0;
-      SET_GUIDA_ORIGINE(DATAB.PUMEC(e, L));  // the pick starts at the slider's own guide
-      TROVA(DATAB.XM(e, L), DATAB.YM(e, L), on, mode, ext, true);
-      if (on == 0) return;  // not on its guide: nothing else is moved
-      V.SVETT(i) = S_GUIDA;
-    }
-    if (!SET_GUIDA_PATTINO(DATAB.PUMEC(e, L), e)) continue;
-    const float dir = float(LEGINP.NODINP2(d, L));
-    const float s = dir * A.POSIZ(d) + V.SVETT(i);
-    int out = 0;
-    TROVA_ASCISSA(s, FIRST ? V.SVETT(i) : float(A.POSIZ(d) - A.POSOLD(d)) * dir, out);
-    auto& G = GEOGUIDA;
-    if (!FIRST) {
-      V.TANOLD(1, i) = G.TANG(1, e);
-      V.TANOLD(2, i) = G.TANG(2, e);
-    }
-    GEO_GUIDA(s, e, out);
-    if (FIRST) {
-      V.TANOLD(1, i) = G.TANG(1, e);
-      V.TANOLD(2, i) = G.TANG(2, e);
-    }
-    V.DELTAM(i) = wrap(std::atan2(G.TANG(2, e), G.TANG(1, e))) - wrap(std::atan2(V.TANOLD(2, i), V.TANOLD(1, i)));
-    const int f = C.MATEST(1, i);
-    V.DELTAX(i) = double(G.XP(e)) - double(DATAB.XSOL(f));
-    V.DELTAY(i) = double(G.YP(e)) - double(DATAB.YSOL(f));
-    V.MODULO(i) = std::sqrt(V.DELTAX(i) * V.DELTAX(i) + V.DELTAY(i) * V.DELTAY(i));
-    V.SVETTOLD(i) = s;
+  if (FIRST) {
+    int on = 0, mode = 0, ext = 0;
+    SET_GUIDA_ORIGINE(DATAB.PUMEC(e, L));  // the pick starts at the slider's own guide
+    TROVA(DATAB.XM(e, L), DATAB.YM(e, L), on, mode, ext, true);
+    if (on == 0) return false;
+    V.SVETT(i) = S_GUIDA;
   }
+  if (!SET_GUIDA_PATTINO(DATAB.PUMEC(e, L), e)) return true;
+  const float dir = float(LEGINP.NODINP2(d, L));
+  const float s = dir * A.POSIZ(d) + V.SVETT(i);
+  int out = 0;
+  TROVA_ASCISSA(s, FIRST ? V.SVETT(i) : float(A.POSIZ(d) - A.POSOLD(d)) * dir, out);
+  auto& G = GEOGUIDA;
+  if (!FIRST) {
+    V.TANOLD(1, i) = G.TANG(1, e);
+    V.TANOLD(2, i) = G.TANG(2, e);
+  }
+  GEO_GUIDA(s, e, out);
+  if (FIRST) {
+    V.TANOLD(1, i) = G.TANG(1, e);
+    V.TANOLD(2, i) = G.TANG(2, e);
+  }
+  V.DELTAM(i) = wrap(std::atan2(G.TANG(2, e), G.TANG(1, e))) - wrap(std::atan2(V.TANOLD(2, i), V.TANOLD(1, i)));
+  const int f = C.MATEST(1, i);
+  V.DELTAX(i) = double(G.XP(e)) - double(DATAB.XSOL(f));
+  V.DELTAY(i) = double(G.YP(e)) - double(DATAB.YSOL(f));
+  V.MODULO(i) = std::sqrt(V.DELTAX(i) * V.DELTAX(i) + V.DELTAY(i) * V.DELTAY(i));
+  V.SVETTOLD(i) = s;
+  return true;
+}
 
-  // Every other driven vector.
-  for (int i = 1; i <= C.NUMVET; ++i) {
-    const int code = C.KODE(i);
-    if (code == 11) continue;
-    const double Lv = V.MODULO(i);
-    // The vector's present direction, needed only by a vector that turns with its class.
-    auto Cang = [&V, i, Lv]() { return KIN_ATAN2(i, V.DELTAY(i) * Lv, V.DELTAX(i) * Lv); };
-    const int dip = C.INDDIP(i);
-    const int d1 = C.NVINP(1, i), d2 = C.NVINP(2, i);
-    if (dip < 0) {
-      const int g = -dip;
-      if (code == 8 && d2 >= 1) {
-        set_vec(i, link_dir(d2) + (g <= 204 ? V.DELTAM(g) : 0.0f), V.MODULO_I(i) + A.POSIZ(d2));
-      } else if (code == 4 && g <= 204 && KINSYS.NVETT2PG(g) == i) {
-        V.MATINC(1, i) = 0.0;
-      }
-      continue;
+bool pushed_slider(int i) {
+  auto& C = DATAC;
+  return C.KODE(i) == 11 && valid_node(std::abs(C.MATEST(2, i))) && C.NVINP(2, i) >= 1;
+}
+
+}  // namespace
+
+void STEEP1_VETTORI(bool FIRST) {
+  auto& C = DATAC;
+  auto& A = KINAZ;
+  const int L = DATAB.LIVELLO;
+  const int NINP = LEGINP.NINP(L);
+  auto& P = drive_plan;
+
+  // Sliders pushed along guides by a linear driver, then every other driven vector.
+  if (P.active) {
+    for (int k = 1; k <= P.npushed; ++k) {
+      const int i = P.pushed(k);
+      if (!push_slider(i, std::abs(C.MATEST(2, i)), C.NVINP(2, i), FIRST)) return;
     }
-    if (dip == 0) {
-      if (code == 6 && d1 >= 1) {
-        set_vec(i, V.ANGOLO_I(i) + A.POSIZ(d1), Lv);
-      } else if (code == 7) {
-        set_vec(i, Cang() + chain_sum(i), Lv);
-      } else if ((code == 8 || code == 9) && d2 >= 1) {
-        set_vec(i, link_dir(d2), V.MODULO_I(i) + A.POSIZ(d2));
-      }
-      continue;
-    }
-    const int j = dip;
-    if (j > C.NUMVET) continue;
-    if (code == 7) {
-      set_vec(i, Cang() + chain_sum(i), Lv);
-    } else if (code == 8) {
-      if (d2 < 1) continue;
-      const double len = V.MODULO_I(i) + A.POSIZ(d2);
-      double ang;
-      if (C.KODE(j) == 6 && C.NVINP(1, j) >= 1)
-        ang = V.ANGOLO_I(i) + A.POSIZ(C.NVINP(1, j));
-      else if (C.KODE(j) == 7)
-        ang = DATAN3(V.DELTAY(i) * len, V.DELTAX(i) * len, 0.0) + chain_sum(j);
-      else
-        ang = link_dir(d2);
-      set_vec(i, ang, len);
-    } else if (C.KODE(j) == 6 && C.NVINP(1, j) >= 1) {
-      set_vec(i, V.ANGOLO_I(i) + A.POSIZ(C.NVINP(1, j)), Lv);
-    } else if (C.KODE(j) == 7) {
-      set_vec(i, Cang() + chain_sum(j), Lv);
-    }
+    for (int k = 1; k <= P.n; ++k) drive_apply(P.step(k));
+  } else {
+    for (int i = 1; i <= C.NUMVET; ++i)
+      if (pushed_slider(i) && !push_slider(i, std::abs(C.MATEST(2, i)), C.NVINP(2, i), FIRST)) return;
+    for (int i = 1; i <= C.NUMVET; ++i) drive_apply(drive_step(i));
   }
 
   for (int d = 1; d <= NINP; ++d) A.POSOLD(d) = A.POSOLD1(d) = A.POSIZ(d);
 }
+
+void DRIVE_PLAN_BEGIN() {
+  auto& P = drive_plan;
+  P.npushed = P.n = 0;
+  for (int i = 1; i <= DATAC.NUMVET; ++i) {
+    if (pushed_slider(i)) P.pushed(++P.npushed) = i;
+    const DriveStep s = drive_step(i);
+    if (s.kind != Drive::none) P.step(++P.n) = s;
+  }
+  P.active = true;
+}
+
+void DRIVE_PLAN_END() { drive_plan.active = false; }

@@ -12,3 +12,7 @@ inline int KIN_NUNIT(int d) { return UNITINP.NUNIT(d); }
 void STEEP1(bool& FIRST);
 // The second half of STEEP1: moves the driven vectors from POSIZ as it stands.
 void STEEP1_VETTORI(bool FIRST);
+// For a run of the analysis (the model does not change): STEEP1_VETTORI takes the
+// driven vectors, and how each moves, from a list made once.
+void DRIVE_PLAN_BEGIN();
+void DRIVE_PLAN_END();

@@ -22,7 +22,7 @@ struct Kinvet {
   FArray<double, Dim<1, 204>> MODULO_I, ANGOLO_I;      // reference geometry
   FArray<double, Dim<1, 2>, Dim<1, 204>> MATINC;       // last angle (1) / length (2) increment
   FArray<double, Dim<1, 2>, Dim<1, 204>> SPOSTINGR;    // increments of the step, for the gear rows
-  FArray<double, Dim<1, 204>> ANGLE;                   // angle of each class vector of dependents
+  FArray<double, Dim<1, 204>> ANGLE;                   // current angle of each vector
   FArray<double, Dim<1, 204>> DETAX0, DETAY0;          // components of the reference geometry
   FArray<float, Dim<1, 204>> SVETT;                    // tip position along its guide, mm
   FArray<float, Dim<1, 204>> SVETTOLD;                 // pushed guide slider: position of the step

@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "kinematics/correction.h"
+#include "kinematics/driverstep.h"
+#include "kinematics/predict.h"
 #include "model/datab.h"
 #include "model/datac.h"
 
@@ -52,19 +55,22 @@ void SUCC_WALK(SuccWalk& W, bool tip_abs) {
     const int pm = DATAB.PUMEC(b, L);
     s.guide = pm != 0 && (code == 10 || (code == 11 && valid_node(pm) && DATAB.KOD(pm, L) == KOD_GUIDA));
     s.e = std::abs(C.MATEST(2, j));
+    s.joined = valid_node(DATAB.PUUG(b, L));
   }
-}
-
-const SuccWalk& SUCC_WALK_NOW(SuccWalk& W, bool TIP_ABS) {
-  if (SUCCPLAN.active) return TIP_ABS ? SUCCPLAN.taugam : SUCCPLAN.ricalc;
-  SUCC_WALK(W, TIP_ABS);
-  return W;
 }
 
 void SUCC_PLAN_BEGIN() {
   SUCC_WALK(SUCCPLAN.ricalc, false);
   SUCC_WALK(SUCCPLAN.taugam, true);
   SUCCPLAN.active = true;
+  CORR_PLAN_BEGIN();
+  PRED_PLAN_BEGIN();
+  DRIVE_PLAN_BEGIN();
 }
 
-void SUCC_PLAN_END() { SUCCPLAN.active = false; }
+void SUCC_PLAN_END() {
+  SUCCPLAN.active = false;
+  CORR_PLAN_END();
+  PRED_PLAN_END();
+  DRIVE_PLAN_END();
+}

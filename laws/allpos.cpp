@@ -40,9 +40,27 @@ bool open_law(int u, const std::string& name, const char* tag) {
   return true;
 }
 
+// The records written to a law file (the cycle file, a base cycle's work file), kept
+// while every write went through: what reading the file back would give.
+struct Kept {
+  std::vector<LawRecord>* recs = nullptr;
+  bool ok = true;
+};
+
+int write_cycle(int U, float t, float s, float v, float a, Kept* kept) {
+  const int ios = write_law_record(U, t, s, v, a);
+  if (kept && kept->recs) {
+    if (ios == 0)
+      kept->recs->push_back({t, s, v, a});
+    else
+      kept->ok = false;
+  }
+  return ios;
+}
+
 // Copies the base cycle on u to U entered at phase ts (the records before ts go to
 // the end of the cycle, displaced by the cycle's net displacement D).
-void shift_by_sync(int u, int U, float ts, float tciclo, float passo, float D) {
+void shift_by_sync(int u, int U, float ts, float tciclo, float passo, float D, Kept* kept) {
   LawRecord r, prev;
   TEMPO = 0.0f;
   if (read_law_record(u, prev) != 0) return;
@@ -65,10 +83,10 @@ void shift_by_sync(int u, int U, float ts, float tciclo, float passo, float D) {
         Ss = r.s - (r.s - prev.s) * f;
         Vs = r.v - (r.v - prev.v) * f;
         As = r.a - (r.a - prev.a) * f;
-        write_law_record(U, 0.0f, 0.0f, Vs, As);
+        write_cycle(U, 0.0f, 0.0f, Vs, As, kept);
       }
     }
-    write_law_record(U, r.t - Ts, r.s - Ss, r.v, r.a);
+    write_cycle(U, r.t - Ts, r.s - Ss, r.v, r.a, kept);
     TEMPO = r.t - Ts;
   }
   // Second pass: the part of the cycle before ts.
@@ -76,17 +94,17 @@ void shift_by_sync(int u, int U, float ts, float tciclo, float passo, float D) {
     fio::rewind(u);
     while (read_law_record(u, r) == 0) {
       if (r.t >= ts) {
-        write_law_record(U, tciclo, D, Vs, As);
+        write_cycle(U, tciclo, D, Vs, As, kept);
         break;
       }
-      write_law_record(U, r.t - Ts + tciclo, r.s - Ss + D, r.v, r.a);
+      write_cycle(U, r.t - Ts + tciclo, r.s - Ss + D, r.v, r.a, kept);
     }
   }
 }
 
 // Resamples the value file of a law of type 2 on the analysis grid into u.
 // Returns false when the file is empty or cannot be opened.
-bool resample_file(int u, int i, float& D) {
+bool resample_file(int u, int i, float& D, Kept* kept) {
   const int L = DATAB.LIVELLO;
   const float passo = LEGINP.PASSO(L);
   const int u2 = GETUNIT();
@@ -100,7 +118,7 @@ bool resample_file(int u, int i, float& D) {
     JCLOSE(u2, TAG_LEGFIL);
     return false;
   }
-  write_law_record(u, 0.0f, a.s, a.v, a.a);
+  write_cycle(u, 0.0f, a.s, a.v, a.a, kept);
   LawRecord last = a;
   while (read_law_record(u2, b) == 0) {
     last = b;
@@ -110,13 +128,13 @@ bool resample_file(int u, int i, float& D) {
     do {
       TEMPO = TEMPO + passo;
       if (TEMPO <= b.t)
-        write_law_record(u, TEMPO, a.s + ks * (TEMPO - a.t), a.v + kv * (TEMPO - a.t),
-                         a.a + ka * (TEMPO - a.t));
+        write_cycle(u, TEMPO, a.s + ks * (TEMPO - a.t), a.v + kv * (TEMPO - a.t), a.a + ka * (TEMPO - a.t),
+                    kept);
     } while (TEMPO <= b.t);
     a = b;
     TEMPO = TEMPO - passo;
   }
-  write_law_record(u, LEGINP.TCICLO(i, L), last.s, last.v, last.a);
+  write_cycle(u, LEGINP.TCICLO(i, L), last.s, last.v, last.a, kept);
   D = last.s;
   JCLOSE(u2, TAG_LEGFIL);
   return true;
@@ -124,7 +142,10 @@ bool resample_file(int u, int i, float& D) {
 
 }  // namespace
 
-int WCICLOBASEVCOST(int I, int U, float& SMAX, float& VMAX, float& AMAX) {
+namespace {
+
+// WCICLOBASEVCOST; KEPT (if given) gets the records written, or its ok cleared.
+int base_cycle_vcost(int I, int U, float& SMAX, float& VMAX, float& AMAX, Kept* kept) {
   const int L = DATAB.LIVELLO;
   const float passo = LEGINP.PASSO(L), tc = LEGINP.TCICLO(I, L);
   // 1. Stroke and velocity; a negative stroke runs backwards.
@@ -136,7 +157,7 @@ int WCICLOBASEVCOST(int I, int U, float& SMAX, float& VMAX, float& AMAX) {
   }
   int ios = 0;
   auto put = [&](float t, float s, float v) {
-    if (ios == 0) ios = write_law_record(U, t, s, v, 0.0f);
+    if (ios == 0) ios = write_cycle(U, t, s, v, 0.0f, kept);
   };
   if (passo <= 0.0f) return 1;
   if (C < 1.0e-6f) {
@@ -180,7 +201,16 @@ int WCICLOBASEVCOST(int I, int U, float& SMAX, float& VMAX, float& AMAX) {
   return ios;
 }
 
-bool LEGFIL(int U, int I, float& D) {
+}  // namespace
+
+int WCICLOBASEVCOST(int I, int U, float& SMAX, float& VMAX, float& AMAX) {
+  return base_cycle_vcost(I, U, SMAX, VMAX, AMAX, nullptr);
+}
+
+namespace {
+
+// LEGFIL; KEPT (if given) gets the records of the cycle file, or its ok cleared.
+bool legfil(int U, int I, float& D, Kept* kept) {
   const int L = DATAB.LIVELLO;
   // 1. Work file.
   TEMPO = 0.0f;
@@ -193,33 +223,47 @@ bool LEGFIL(int U, int I, float& D) {
   bool ok = true;
   float smax = 0, vmax = 0, amax = 0;
   const int type = LEGINP.ISOTTP(I, L);
+  // The base cycle's records as written to the work file (laws of types 2 and 3): what
+  // reading the file back gives, unless a write failed.
+  static std::vector<LawRecord> base_recs;
+  base_recs.clear();
+  Kept base{type == 2 || type == 3 ? &base_recs : nullptr};
   if (type == 1 || type == 4) {
     ok = LEG_GEN(I, u, smax, vmax, amax) == 0;
     const int n = LEGINP.NTRAT(I, L);
     if (n >= 1 && type == 1 && std::fabs(LEGINP.HF(n, I, L)) > 0.001f) D = LEGINP.HF(n, I, L);
   } else if (type == 3) {
-    ok = WCICLOBASEVCOST(I, u, smax, vmax, amax) == 0;
+    ok = base_cycle_vcost(I, u, smax, vmax, amax, &base) == 0;
     if (!ok) return false;  // the work file is closed there
   } else if (type == 2) {
     // 3. Value file resampled on the grid.
-    ok = resample_file(u, I, D);
+    ok = resample_file(u, I, D, &base);
   }
   // 4..6. Phase shift into the cycle file.
-  fio::rewind(u);
+  if (fio::rewind(u) != 0) base.ok = false;
   fio::rewind(U);
   if (ok) {
     const float ts = LEGINP.TSIN(I, L);
     if (ts > 0.001f) {
-      shift_by_sync(u, U, ts, LEGINP.TCICLO(I, L), LEGINP.PASSO(L), D);
+      shift_by_sync(u, U, ts, LEGINP.TCICLO(I, L), LEGINP.PASSO(L), D, kept);
     } else {
-      LawRecord r;
-      while (read_law_record(u, r) == 0) write_law_record(U, r.t, r.s, r.v, r.a);
+      if (base.ok && base.recs) {
+        for (const LawRecord& r : *base.recs) write_cycle(U, r.t, r.s, r.v, r.a, kept);
+      } else {
+        LawRecord r;
+        while (read_law_record(u, r) == 0) write_cycle(U, r.t, r.s, r.v, r.a, kept);
+      }
     }
   }
-  fio::rewind(U);
+  // The records reach the file here.
+  if (fio::rewind(U) != 0 && kept) kept->ok = false;
   JCLOSE(u, TAG_LEGFIL);
   return ok;
 }
+
+}  // namespace
+
+bool LEGFIL(int U, int I, float& D) { return legfil(U, I, D, nullptr); }
 
 int ALLPOS(bool ALL, int I0) {
   const int L = DATAB.LIVELLO;
@@ -263,11 +307,18 @@ int ALLPOS(bool ALL, int I0) {
     UNITINP.SPOMAX(i) = UNITINP.VELMAX(i) = UNITINP.ACCMAX(i) = 0.0f;
     // 4.4 Base cycle.
     float D = 0.0f;
-    bool ok = LEGFIL(U, i, D);
+    // The cycle is read once: the step loop runs through it in memory, from its start
+    // again at its end (or at a record that cannot be read), as it would on the file.
+    // The records written to the file are what reading it gives, unless a write failed.
+    static std::vector<LawRecord> cyc;
+    cyc.clear();
+    Kept kept{&cyc};
+    bool ok = legfil(U, i, D, &kept);
+    if (!kept.ok) cyc.clear();
     // A cycle without records, or without a duration to repeat over, gives the step
     // loop nothing to advance on: the driver is held at its starting position.
     LawRecord probe;
-    if (ok && read_law_record(U, probe) != 0) ok = false;
+    if (ok && (kept.ok ? cyc.empty() : read_law_record(U, probe) != 0)) ok = false;
     fio::rewind(U);
     if (ok && !(tc > 0.0f) && tfine - h > tiniz + tc) ok = false;
     if (!ok) {
@@ -275,45 +326,49 @@ int ALLPOS(bool ALL, int I0) {
       char msg[96];
       std::snprintf(msg, sizeof msg, "Impossibile tabulare la legge di moto dell'azionamento %d", i);
       ERRORE(msg);
+      cyc.clear();
     }
-    // The cycle is read once: the step loop runs through it in memory, from its start
-    // again at its end (or at a record that cannot be read), as it would on the file.
-    static std::vector<LawRecord> cyc;
-    cyc.clear();
-    if (ok) {
+    if (ok && !kept.ok) {
       LawRecord r;
       while (read_law_record(U, r) == 0) cyc.push_back(r);
     }
     std::size_t next = 0;
-    // 4.5 Start of the step loop.
-    TEMPO = t0;
+    // 4.5 Start of the step loop. The time and the maxima are carried in locals (no
+    // call of the loop reads them) and stored when it ends.
+    float T = t0;
     int n = 0;
+    // The cycle count's time and displacement, taken anew when the count moves on.
+    float ntc = float(n) * tc, nD = float(n) * D;
+    const bool displaced = std::fabs(D) > 0.001f;
     bool first_rec = true;
     float tr = t0;
     LawRecord prev{t0, 0.0f, 0.0f, 0.0f};
     float s = 0.0f, v = 0.0f, a = 0.0f, p = 0.0f;
     int wios = 0;
+    float smax = UNITINP.SPOMAX(i), vmax = UNITINP.VELMAX(i), amax = UNITINP.ACCMAX(i);
     const int type = LEGINP.ISOTTP(i, L);
     const int nt = LEGINP.NTRAT(i, L);
     // 4.6 One record per step.
     for (;;) {
-      const bool holding = TEMPO > tfine + h;  // past the end: end values only
+      const bool holding = T > tfine + h;  // past the end: end values only
       if (!ok) {
         s = v = a = 0.0f;
       } else if (!holding) {
-        if (TEMPO < tiniz) {
+        if (T < tiniz) {
           s = v = a = 0.0f;
-          tr = TEMPO;
+          tr = T;
         } else {
           bool found = false;
-          while (tfine - h > tr && tfine - h > TEMPO) {
+          while (tfine - h > tr && tfine - h > T) {
             if (next == cyc.size()) {
               next = 0;
               ++n;
+              ntc = float(n) * tc;
+              nD = float(n) * D;
               continue;
             }
             const LawRecord r = cyc[next++];
-            tr = r.t + tiniz + float(n) * tc;
+            tr = r.t + tiniz + ntc;
             if (first_rec) {
               first_rec = false;
               s = r.s;
@@ -323,16 +378,16 @@ int ALLPOS(bool ALL, int I0) {
               found = true;
               break;
             }
-            if (tr < TEMPO) {
+            if (tr < T) {
               prev = {tr, r.s, r.v, r.a};
               continue;
             }
-            if (tr - TEMPO < passo / 100.0f || std::fabs(tr - prev.t) < 1.0e-7f) {
+            if (tr - T < passo / 100.0f || std::fabs(tr - prev.t) < 1.0e-7f) {
               s = r.s;
               v = r.v;
               a = r.a;
             } else {
-              const float f = (tr - TEMPO) / (tr - prev.t);
+              const float f = (tr - T) / (tr - prev.t);
               s = r.s - (r.s - prev.s) * f;
               v = r.v - (r.v - prev.v) * f;
               a = r.a - (r.a - prev.a) * f;
@@ -343,7 +398,7 @@ int ALLPOS(bool ALL, int I0) {
           }
           if (!found) {
             // The law has reached its end.
-            if (std::fabs(TEMPO - tfine) < h) TEMPO = tfine;
+            if (std::fabs(T - tfine) < h) T = tfine;
             if (type == 1 && nt >= 1) {
               s = LEGINP.HF(nt, i, L);
               v = LEGINP.ISOTTPT(nt, i, L) == 15 ? 0.0f : LEGINP.VI_VF(2, nt, i, L);
@@ -358,18 +413,22 @@ int ALLPOS(bool ALL, int I0) {
             }
           }
         }
-        p = (std::fabs(D) > 0.001f) ? s + float(n) * D : s;
+        p = displaced ? s + nD : s;
       }
       if (!ok) p = 0.0f;
-      if (wios == 0) wios = write_law_record(NU, TEMPO, p, v, a);
-      UNITINP.SPOMAX(i) = std::max(UNITINP.SPOMAX(i), std::fabs(p));
-      UNITINP.VELMAX(i) = std::max(UNITINP.VELMAX(i), std::fabs(v));
-      UNITINP.ACCMAX(i) = std::max(UNITINP.ACCMAX(i), std::fabs(a));
-      TEMPO = TEMPO + passo;
-      if (TEMPO <= tfine + h) continue;
-      if (TEMPO <= tmax + h) continue;
+      if (wios == 0) wios = write_law_record(NU, T, p, v, a);
+      smax = std::max(smax, std::fabs(p));
+      vmax = std::max(vmax, std::fabs(v));
+      amax = std::max(amax, std::fabs(a));
+      T = T + passo;
+      if (T <= tfine + h) continue;
+      if (T <= tmax + h) continue;
       break;
     }
+    TEMPO = T;
+    UNITINP.SPOMAX(i) = smax;
+    UNITINP.VELMAX(i) = vmax;
+    UNITINP.ACCMAX(i) = amax;
     if (wios != 0 && ok) {
       ++held;
       ERRORE("ERRORE NELLA SCRITTURA DEL FILE " + name);

@@ -18,9 +18,11 @@
 #include "app/scratch.h"
 #include "kin_fixtures.h"
 #include "kinematics/correction.h"
+#include "kinematics/driverstep.h"
 #include "kinematics/jacobian.h"
 #include "kinematics/jamreport.h"
 #include "kinematics/nodemotion.h"
+#include "kinematics/predict.h"
 #include "kinematics/speed.h"
 #include "kinematics/system.h"
 #include "laws/allpos.h"
@@ -354,6 +356,65 @@ TEST_F(Speed, AfterARunTheClosureEquationsAreTakenAsTheyStand) {
   JACOBI();
   for (int r = 1; r <= 2; ++r)
     for (int c = 1; c <= 2; ++c) EXPECT_EQ(KINSYS.JAC(r, c), 0.0) << r << "," << c;
+}
+
+// After a run every vector's angle is its direction in the last positions: the frame,
+// the class and the dependent vector of the six-bar, and the vectors whose angle no
+// step of the run needed.
+TEST_F(Speed, AfterARunEveryAngleIsThatOfTheLastPositions) {
+  six_bar();
+  OMEGA[1] = 1.0;
+  times(1.0f, 0.1f);
+  bool interrupted = true;
+  ASSERT_EQ(run(interrupted), SPEED_OK);
+  for (int v = 1; v <= DATAC.NUMVET; ++v) {
+    const int a = DATAC.MATEST(1, v), b = std::abs(DATAC.MATEST(2, v));
+    const double sense = KINVET.MODULO(v) < 0.0 ? -1.0 : 1.0;
+    const double dir = std::atan2(sense * (double(DATAB.YSOL(b)) - DATAB.YSOL(a)),
+                                  sense * (double(DATAB.XSOL(b)) - DATAB.XSOL(a)));
+    ASSERT_TRUE(std::isfinite(KINVET.ANGLE(v))) << "vector " << v;
+    EXPECT_NEAR(std::remainder(KINVET.ANGLE(v) - dir, 2 * PI), 0.0, 1e-4) << "vector " << v;
+  }
+}
+
+// A run takes what the correction, the prediction and the driver step do to each
+// vector once; after it they follow the model as it stands again.
+TEST_F(Speed, AfterARunTheVectorsAreMovedAsTheModelStands) {
+  four_bar();
+  OMEGA[1] = 1.0;
+  times(1.0f, 0.1f);
+  bool interrupted = true;
+  ASSERT_EQ(run(interrupted), SPEED_OK);
+  auto& V = KINVET;
+  auto dir = [&V](int v) { return std::atan2(V.DELTAY(v), V.DELTAX(v)); };
+  // The ground takes unknown 1 and the coupler unknown 2; the rocker none.
+  DATAC.KVETT(1, 4) = 1;
+  DATAC.KVETT(1, 2) = 2;
+  DATAC.KVETT(1, 3) = 0;
+  const double sol[2] = {0.25, 0.5};
+  INCOGN(sol);
+  EXPECT_EQ(V.MATINC(1, 4), 0.25);
+  EXPECT_EQ(V.MATINC(1, 2), 0.5);
+  EXPECT_EQ(V.MATINC(1, 3), 0.0);
+  const double ground = dir(4), coupler = dir(2), rocker = dir(3);
+  D1D2D3(V.ANGLE);
+  EXPECT_NEAR(std::remainder(dir(4) - ground - 0.25, 2 * PI), 0.0, 1e-12);
+  EXPECT_NEAR(std::remainder(dir(2) - coupler - 0.5, 2 * PI), 0.0, 1e-12);
+  EXPECT_NEAR(std::remainder(dir(3) - rocker, 2 * PI), 0.0, 1e-12);
+  EXPECT_NEAR(std::remainder(V.ANGLE(4) - dir(4), 2 * PI), 0.0, 1e-12);
+  // The crank without its driver stays where it is.
+  DATAC.NVINP(1, 1) = 0;
+  const double crank = dir(1);
+  KINAZ.POSIZ(1) = 1.0f;
+  STEEP1_VETTORI(false);
+  EXPECT_EQ(dir(1), crank);
+  // The ground as a moving vector turns by its unknown's rate over the step.
+  DATAC.KODE(4) = 2;
+  KINRIS.SOLVEL(1) = 1.0f;
+  KINRIS.SOLACC(1) = 0.0f;
+  const double before = dir(4);
+  NEWPOS();
+  EXPECT_NEAR(std::remainder(dir(4) - before - 0.1, 2 * PI), 0.0, 1e-6);
 }
 
 TEST_F(Speed, EscapeStopsTheRunAndKeepsWhatWasWritten) {
