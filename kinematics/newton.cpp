@@ -17,8 +17,6 @@
 
 void KIN_PREPARA() {
   const int L = DATAB.LIVELLO;
-  // A new run: the closure equations' plan of the last one no longer holds.
-  KIN_PLAN_DROP();
   EQ_PATTINGUIDA(false);
   SKVETT();
   DELTA();

@@ -5,6 +5,8 @@
 #include "kinematics/correction.h"
 #include "kinematics/driverstep.h"
 #include "kinematics/predict.h"
+#include "kinematics/system.h"
+#include "kinematics/velacc.h"
 #include "model/datab.h"
 #include "model/datac.h"
 
@@ -66,6 +68,9 @@ void SUCC_PLAN_BEGIN() {
   CORR_PLAN_BEGIN();
   PRED_PLAN_BEGIN();
   DRIVE_PLAN_BEGIN();
+  // The closure equations' and the rates' plans are taken at their first use.
+  KIN_PLAN_DROP();
+  KIN_RUN_PLAN_DROP();
 }
 
 void SUCC_PLAN_END() {
@@ -73,4 +78,6 @@ void SUCC_PLAN_END() {
   CORR_PLAN_END();
   PRED_PLAN_END();
   DRIVE_PLAN_END();
+  KIN_PLAN_DROP();
+  KIN_RUN_PLAN_DROP();
 }

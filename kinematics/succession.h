@@ -39,7 +39,8 @@ inline const SuccWalk& SUCC_WALK_NOW(SuccWalk& W, bool TIP_ABS) {
   return W;
 }
 // Takes the walks of the current level's model and makes RICALC and TAUGAM use them;
-// D1D2D3, NEWPOS and STEEP1_VETTORI take their plans of the run too.
+// D1D2D3, NEWPOS and STEEP1_VETTORI take their plans of the run too, and the closure
+// equations' and the rates' plans are taken anew at their first use in the run.
 void SUCC_PLAN_BEGIN();
 // Back to walking the succession, and to the per-vector tests, at each call.
 void SUCC_PLAN_END();

@@ -71,13 +71,11 @@ struct Plans {
   RhsPlan rhs;
 };
 
-// The run's plans, and the ones taken at each call outside a run.
+// The run's plans, and the ones taken at each call outside a run. RUN_TAKEN: the run's
+// plans are taken (dropped when a run begins and when it ends).
 Plans RUN, NOW;
+bool RUN_TAKEN = false;
 int plan_ids = 0;
-// Written in the spare last slot of NEQUAZPG (no vector has it while a plan is in use)
-// when the run's plan is taken: the analysis clears NEQUAZPG as it starts a run, so a
-// plan of an earlier run is never taken for this one. A value no equation number takes.
-constexpr int RUN_MARK = -0x7E1A;
 
 void take_rates(KinRunPlan& P) {
   auto& C = DATAC;
@@ -126,13 +124,11 @@ void take_rhs(RhsPlan& R, const KinRunPlan& P) {
   }
 }
 
-bool in_run() { return SUCCPLAN.active && DATAC.NUMVET < KIN_MAXVET; }
-
 [[gnu::noinline]] const Plans& take_plans() {
-  if (in_run()) {
+  if (SUCCPLAN.active) {
     take_rates(RUN.rates);
     take_rhs(RUN.rhs, RUN.rates);
-    KINSYS.NEQUAZPG(KIN_MAXVET) = RUN_MARK;
+    RUN_TAKEN = true;
     return RUN;
   }
   take_rates(NOW.rates);
@@ -140,10 +136,9 @@ bool in_run() { return SUCCPLAN.active && DATAC.NUMVET < KIN_MAXVET; }
   return NOW;
 }
 
-// The plans of the run, taken at its first call; outside a run, taken now. (The mark
-// is never written for a model with a vector in the last slot.)
+// The plans of the run, taken at its first call; outside a run, taken now.
 inline const Plans& plans() {
-  if (SUCCPLAN.active && KINSYS.NEQUAZPG(KIN_MAXVET) == RUN_MARK) return RUN;
+  if (SUCCPLAN.active && RUN_TAKEN) return RUN;
   return take_plans();
 }
 
@@ -307,9 +302,11 @@ void build_matrix() {
 
 }  // namespace
 
+void KIN_RUN_PLAN_DROP() { RUN_TAKEN = false; }
+
 const KinRunPlan& KIN_RUN_PLAN() {
-  if (SUCCPLAN.active && KINSYS.NEQUAZPG(KIN_MAXVET) == RUN_MARK) return RUN.rates;
-  if (in_run()) return take_plans().rates;
+  if (SUCCPLAN.active && RUN_TAKEN) return RUN.rates;
+  if (SUCCPLAN.active) return take_plans().rates;
   take_rates(NOW.rates);
   return NOW.rates;
 }

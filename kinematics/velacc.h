@@ -39,6 +39,8 @@ struct KinRunPlan {
 // The plan of the running analysis (taken at its first call in a run); outside a run,
 // one taken now from the model as it stands.
 const KinRunPlan& KIN_RUN_PLAN();
+// Forgets the run's plan: the next run takes it anew.
+void KIN_RUN_PLAN_DROP();
 
 // The rates of a vector (angle rad/s, rad/s^2; length mm/s, mm/s^2) from the drivers and
 // SOLVEL, by its record Q and the plan's WALK; the unknowns' accelerations SOLACC join
