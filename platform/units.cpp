@@ -503,38 +503,60 @@ int write_line(int unit, std::string_view line) {
   return 0;
 }
 
+namespace {
+
+// The unit UNIT made ready for a record; its status (U set when 0). Inlined: it stands
+// on the path of every record written.
+[[gnu::always_inline]] inline int unit_to_write(int unit, Unit*& u) {
+  u = find_unit(unit);
+  if (!u) return IOS_NOT_CONNECTED;
+  if (u->formatted) return IOS_WRONG_FORM;
+  return prepare_write(*u);
+}
+
+// A record of BYTES (with its frame within PENDING) after the waiting ones, its items
+// laid out by FILL.
+[[gnu::always_inline]] inline int pend_record(Unit& u, std::size_t bytes, void (*fill)(void* ctx, unsigned char* dst),
+                                              void* ctx) {
+  const std::size_t total = bytes + 8;
+  if (u.pend_n + total > PENDING && !drain(u)) return IOS_IO_ERROR;
+  unsigned char* p = u.pend.get() + u.pend_n;
+  put_le32(p, uint32_t(bytes));
+  fill(ctx, p + 4);
+  put_le32(p + 4 + bytes, uint32_t(bytes));
+  u.pend_n += total;
+  u.pos += int64_t(total);
+  if (u.cut_at >= 0) u.cut_at = u.pos;
+  return 0;
+}
+
+struct Bytes {
+  const void* data;
+  std::size_t n;
+};
+void copy_bytes(void* ctx, unsigned char* dst) {
+  const Bytes& b = *static_cast<const Bytes*>(ctx);
+  if (b.n) std::memcpy(dst, b.data, b.n);
+}
+
+}  // namespace
+
 int write_record(int unit, const void* data, std::size_t bytes) {
   if (bytes > std::size_t(INT32_MAX)) return IOS_BAD_RECORD;
   UnitLock lock;
-  Unit* u = find_unit(unit);
-  if (!u) return IOS_NOT_CONNECTED;
-  if (u->formatted) return IOS_WRONG_FORM;
-  if (int s = prepare_write(*u)) return s;
-  const std::size_t total = bytes + 8;
-  if (u->pend_n + total > PENDING && !drain(*u)) return IOS_IO_ERROR;
-  if (total <= PENDING) {
-    unsigned char* p = u->pend.get() + u->pend_n;
-    put_le32(p, uint32_t(bytes));
-    if (bytes) std::memcpy(p + 4, data, bytes);
-    put_le32(p + 4 + bytes, uint32_t(bytes));
-    u->pend_n += total;
-    u->pos += int64_t(total);
-    if (u->cut_at >= 0) u->cut_at = u->pos;
-    return 0;
+  Unit* u = nullptr;
+  if (int s = unit_to_write(unit, u)) return s;
+  if (bytes + 8 <= PENDING) {
+    Bytes b{data, bytes};
+    return pend_record(*u, bytes, copy_bytes, &b);
   }
-  // A record of up to a few hundred items goes to the stream in one piece.
-  unsigned char frame[1024];
-  if (bytes + 8 <= sizeof frame) {
-    put_le32(frame, uint32_t(bytes));
-    if (bytes) std::memcpy(frame + 4, data, bytes);
-    put_le32(frame + 4 + bytes, uint32_t(bytes));
-    if (fwrite_unlocked(frame, 1, bytes + 8, u->f) != bytes + 8) return IOS_IO_ERROR;
-  } else {
-    put_le32(frame, uint32_t(bytes));
-    if (fwrite_unlocked(frame, 1, 4, u->f) != 4 || fwrite_unlocked(data, 1, bytes, u->f) != bytes ||
-        fwrite_unlocked(frame, 1, 4, u->f) != 4)
-      return IOS_IO_ERROR;
-  }
+  // A record larger than the pending buffer goes to the stream after the waiting ones.
+  if (!drain(*u)) return IOS_IO_ERROR;
+  unsigned char frame[4];
+  put_le32(frame, uint32_t(bytes));
+  if (fwrite_unlocked(frame, 1, 4, u->f) != 4 || fwrite_unlocked(data, 1, bytes, u->f) != bytes ||
+      fwrite_unlocked(frame, 1, 4, u->f) != 4)
+    return IOS_IO_ERROR;
   u->pos += int64_t(bytes) + 8;
   if (u->cut_at >= 0) u->cut_at = u->pos;
   return 0;
@@ -547,20 +569,9 @@ int write_record_filled(int unit, std::size_t bytes, void (*fill)(void* ctx, uns
     return write_record(unit, tmp.data(), bytes);
   }
   UnitLock lock;
-  Unit* u = find_unit(unit);
-  if (!u) return IOS_NOT_CONNECTED;
-  if (u->formatted) return IOS_WRONG_FORM;
-  if (int s = prepare_write(*u)) return s;
-  const std::size_t total = bytes + 8;
-  if (u->pend_n + total > PENDING && !drain(*u)) return IOS_IO_ERROR;
-  unsigned char* p = u->pend.get() + u->pend_n;
-  put_le32(p, uint32_t(bytes));
-  fill(ctx, p + 4);
-  put_le32(p + 4 + bytes, uint32_t(bytes));
-  u->pend_n += total;
-  u->pos += int64_t(total);
-  if (u->cut_at >= 0) u->cut_at = u->pos;
-  return 0;
+  Unit* u = nullptr;
+  if (int s = unit_to_write(unit, u)) return s;
+  return pend_record(*u, bytes, fill, ctx);
 }
 
 int read_record(int unit, std::vector<std::byte>& data, std::size_t max_bytes) {
