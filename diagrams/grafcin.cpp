@@ -22,21 +22,20 @@ constexpr float BANDA_TOLL = 1.0e-4f;
 std::string i3(int v) { return fio::fmt_i(v, 3); }
 std::string g12(float v) { return fio::fmt_g(v, 12, 3); }
 
-// One line (time, value): 1 read, 0 the end, -1 a line that cannot be read (passed).
-int leggi2(int U, float& T, float& V) {
-  fio::ListRead r(U);
-  r >> T >> V;
-  const int ios = r.end();
-  if (ios == 0) return 1;
-  return ios == fio::IOS_EOF ? 0 : -1;
-}
-
 std::string maxrms(const char* testa, int q, bool neg, const char* coda) {
   const float s = neg ? -1.0f : 1.0f;
   return std::string(testa) + g12(s * GRAFFORZE.STATGRAF(1, q)) + "   RMS:" + g12(GRAFFORZE.STATGRAF(4, q)) + coda;
 }
 
 }  // namespace
+
+int LEGGI_RIGA(int U, float& T, float& V) {
+  fio::ListRead r(U);
+  r >> T >> V;
+  const int ios = r.end();
+  if (ios == 0) return 1;
+  return ios == fio::IOS_EOF ? 0 : -1;
+}
 
 void RIGHE_SCR_OUT(int NODE, int LINK, float FSMOD, float FSM, RigaGraf* R, int& N) {
   const Grafforze& G = GRAFFORZE;
@@ -143,7 +142,7 @@ void CURVE(std::string_view FILE, float TMIN, float TMAX, float FS, bool REVERSE
   bool primo = true;
   for (;;) {
     float t = 0, v = 0;
-    const int k = leggi2(u, t, v);
+    const int k = LEGGI_RIGA(u, t, v);
     if (k == 0) break;
     if (k < 0) continue;
     if (primo) POINTA(t, s * v);
@@ -230,14 +229,14 @@ void PERCORSO_POLARE(std::string_view FX, std::string_view FY, int BANDE, const 
   fio::rewind(u1);
   fio::rewind(u2);
   float t0 = 0, x = 0, ty = 0, y = 0;
-  if (leggi2(u1, t0, x) == 1 && leggi2(u2, ty, y) == 1) {
+  if (LEGGI_RIGA(u1, t0, x) == 1 && LEGGI_RIGA(u2, ty, y) == 1) {
     // 4-5.
     int k = 1;
     COLORE(COLORI[0]);
     for (;;) {
       PUNTO(x, y);
       float t = 0, t2 = 0;
-      if (leggi2(u1, t, x) != 1 || leggi2(u2, t2, y) != 1) break;
+      if (LEGGI_RIGA(u1, t, x) != 1 || LEGGI_RIGA(u2, t2, y) != 1) break;
       LINEA(x, y);
       if (float(k) * dt <= t - t0 + BANDA_TOLL * dt && k + 1 <= BANDE) {
         ++k;

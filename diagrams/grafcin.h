@@ -13,6 +13,9 @@ void SCR_OUT(int& NODE, int LINK, float FSMOD, float FSM);
 // above the drawing tolerance or the file cannot be opened; a line that cannot be read
 // is passed over. REVERSE negates the values.
 void CURVE(std::string_view FILE, float TMIN, float TMAX, float FS, bool REVERSE);
+// One line (time, value) of a two-column result file: 1 read, 0 the end, -1 a line
+// that cannot be read (passed).
+int LEGGI_RIGA(int U, float& T, float& V);
 // Eleven ticks, the zero line and the two end times of the current viewport.
 void ASF();
 void GET_T_MINMAX(float& TMIN, float& TMAX);

@@ -22,14 +22,6 @@ constexpr const char* TAG_PCURVE = "File: Plot_c/[S]: pcurve()";
 std::string i3(int v) { return fio::fmt_i(v, 3); }
 std::string f12(float v) { return fio::fmt_f(v, 12, 3); }
 
-int leggi2(int U, float& T, float& V) {
-  fio::ListRead r(U);
-  r >> T >> V;
-  const int ios = r.end();
-  if (ios == 0) return 1;
-  return ios == fio::IOS_EOF ? 0 : -1;
-}
-
 void riga(float x, float y, int pen, const std::string& s) {
   SELEP(pen);
   PMOVE(x, y);
@@ -183,7 +175,7 @@ void PCURVE(std::string_view FILE, float FS, bool REVERSE) {
   bool tratto = false;
   for (;;) {
     float t = 0, v = 0;
-    const int k = leggi2(u, t, v);
+    const int k = LEGGI_RIGA(u, t, v);
     if (k == 0) break;
     if (k < 0) continue;
     if (t > G.TMAX_GRAF) break;

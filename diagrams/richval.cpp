@@ -8,6 +8,7 @@
 #include "app/menu.h"
 #include "app/scratch.h"
 #include "app/valuedlg.h"
+#include "diagrams/grafcin.h"
 #include "diagrams/interp.h"
 #include "graphics/primitives.h"
 #include "graphics/scheme.h"
@@ -39,15 +40,12 @@ void marca(float t) {
   SETMODE();
 }
 
-// One record pair (t, x), (t, y) of two open files; false at the end or on an error.
-bool coppia(int UX, int UY, float& T, float& X, float& Y) {
+// One record pair (t, x), (t, y) of two open files: 1 read, 0 the end of either, -1 a
+// line that cannot be read.
+int coppia(int UX, int UY, float& T, float& X, float& Y) {
   float ty = 0;
-  fio::ListRead a(UX);
-  a >> T >> X;
-  if (a.end() != 0) return false;
-  fio::ListRead b(UY);
-  b >> ty >> Y;
-  return b.end() == 0;
+  const int k = LEGGI_RIGA(UX, T, X);
+  return k == 1 ? LEGGI_RIGA(UY, ty, Y) : k;
 }
 
 // Polar panel P (0 absolute, 1 relative) as viewport, its world window -F..F.
@@ -252,25 +250,17 @@ void CERCA_NELFILE(int UX, int UY, float X, float Y, float& TPREV, float& TNEAR,
   fio::rewind(UX);
   fio::rewind(UY);
   float t = 0, x = 0, y = 0;
-  if (!coppia(UX, UY, t, x, y)) return;
+  if (coppia(UX, UY, t, x, y) != 1) return;
   TPREV = TNEAR = TNEXT = t;
   float d2 = (x - X) * (x - X) + (y - Y) * (y - Y);
   bool ultimo = true;
   float tprima = t;
   // 3-4. Ties keep the earlier record.
   for (;;) {
-    float ta = 0, xa = 0;
-    fio::ListRead a(UX);
-    a >> ta >> xa;
-    int ios = a.end();
-    if (ios == fio::IOS_EOF) break;
-    if (ios != 0) return;
-    float tb = 0, yb = 0;
-    fio::ListRead b(UY);
-    b >> tb >> yb;
-    ios = b.end();
-    if (ios == fio::IOS_EOF) break;
-    if (ios != 0) return;
+    float ta = 0, xa = 0, yb = 0;
+    const int k = coppia(UX, UY, ta, xa, yb);
+    if (k == 0) break;
+    if (k != 1) return;
     if (ultimo) {
       TNEXT = ta;
       ultimo = false;
@@ -294,18 +284,10 @@ void INTERPOLAP(int UX, int UY, float X, float Y, float TNEAR, float TPREV, floa
   fio::rewind(UY);
   float p1x = 0, p1y = 0, p2x = 0, p2y = 0, p3x = 0, p3y = 0;
   for (;;) {
-    float ta = 0, xa = 0;
-    fio::ListRead a(UX);
-    a >> ta >> xa;
-    int ios = a.end();
-    if (ios == fio::IOS_EOF) break;
-    if (ios != 0) return;
-    float tb = 0, yb = 0;
-    fio::ListRead b(UY);
-    b >> tb >> yb;
-    ios = b.end();
-    if (ios == fio::IOS_EOF) break;
-    if (ios != 0) return;
+    float ta = 0, xa = 0, yb = 0;
+    const int k = coppia(UX, UY, ta, xa, yb);
+    if (k == 0) break;
+    if (k != 1) return;
     if (ta == TPREV) p1x = xa, p1y = yb;
     if (ta == TNEAR) p2x = xa, p2y = yb;
     if (ta == TNEXT) p3x = xa, p3y = yb;

@@ -56,6 +56,15 @@ bool punto_riferimento(int n, int& e) {
   return DATAB.KOD(n, L) == KOD_NODO && e >= 1 && e <= nodi();
 }
 
+// The arm of reference point N from its base node E.
+void braccio(int n, int e, double& dx, double& dy) {
+  double xn = 0, yn = 0, xe = 0, ye = 0;
+  COORD1(xn, yn, n);
+  COORD1(xe, ye, e);
+  dx = xn - xe;
+  dy = yn - ye;
+}
+
 }  // namespace
 
 int IFINDV(const int* VET, int N, int K) {
@@ -114,10 +123,8 @@ void VXYNOD(const double* RRMAT, int ND, int NI, const int* VET) {
   for (int n = 1; n <= nn; ++n) {
     int e = 0;
     if (!punto_riferimento(n, e)) continue;
-    double xn = 0, yn = 0, xe = 0, ye = 0;
-    COORD1(xn, yn, n);
-    COORD1(xe, ye, e);
-    const double dx = xn - xe, dy = yn - ye;
+    double dx = 0, dy = 0;
+    braccio(n, e, dx, dy);
     const int b = MINORE(e);
     for (int j = 1; j <= NI; ++j) {
       D.VXNOD(n, j) = D.VXNOD(b, j);
@@ -176,10 +183,8 @@ void AXYNOD(const double* RACC) {
   for (int n = 1; n <= nn; ++n) {
     int e = 0;
     if (!punto_riferimento(n, e)) continue;
-    double xn = 0, yn = 0, xe = 0, ye = 0;
-    COORD1(xn, yn, n);
-    COORD1(xe, ye, e);
-    const double dx = xn - xe, dy = yn - ye;
+    double dx = 0, dy = 0;
+    braccio(n, e, dx, dy);
     D.AXNOD(n) = D.AXNOD(e);
     D.AYNOD(n) = D.AYNOD(e);
     const int iv = vettore_asta(e);

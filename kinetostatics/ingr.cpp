@@ -53,6 +53,17 @@ void percorri(bool numera) {
     }
     double A1 = 0, B1 = 0, B2 = 0;
     int r = 0;
+    // The next equation of the gear, labelled when numbering; false beyond the table.
+    auto equazione = [&](const char* nome) {
+      ++R;
+      if (!numera) return true;
+      if (R > CIN_MAXEQINGR) {
+        CIN_LIMITE("Troppe equazioni di ingranaggio (massimo 30)");
+        return false;
+      }
+      etichetta(R, nome, c);
+      return true;
+    };
     for (REC_RDP* el = g->PRIMO_RDP; el; el = el->SUCC) {
       const int P = el->NUMRDP, n = el->NODO1;
       const double K = el->K;
@@ -69,14 +80,7 @@ void percorri(bool numera) {
           B1 = -1;
           B2 = 0;
         } else {
-          ++R;
-          if (numera) {
-            if (R > CIN_MAXEQINGR) {
-              CIN_LIMITE("Troppe equazioni di ingranaggio (massimo 30)");
-              return;
-            }
-            etichetta(R, "TH PT. INGR:", c);
-          }
+          if (!equazione("TH PT. INGR:")) return;
           coeff(R, N, A1);
           coeff(R, N - P - r + 1, B1 * K);
           if (B2 != 0) coeff(R, N - P - r + 2, B2 * K);
@@ -106,14 +110,7 @@ void percorri(bool numera) {
         }
         N += 2;
         const double ct = std::cos(double(theta)), st = std::sin(double(theta));
-        ++R;
-        if (numera) {
-          if (R > CIN_MAXEQINGR) {
-            CIN_LIMITE("Troppe equazioni di ingranaggio (massimo 30)");
-            return;
-          }
-          etichetta(R, "GEOM CREM:", c);
-        }
+        if (!equazione("GEOM CREM:")) return;
         coeff(R, N - 1, st);
         coeff(R, N, -ct);
         if (P == 1) {
@@ -121,14 +118,7 @@ void percorri(bool numera) {
           B2 = -st;
           A1 = s * K;
         } else {
-          ++R;
-          if (numera) {
-            if (R > CIN_MAXEQINGR) {
-              CIN_LIMITE("Troppe equazioni di ingranaggio (massimo 30)");
-              return;
-            }
-            etichetta(R, "TH PT.CREM:", c);
-          }
+          if (!equazione("TH PT.CREM:")) return;
           coeff(R, N - 1, ct * A1 / 1000.0);
           coeff(R, N, st * A1 / 1000.0);
           coeff(R, N - P - r + 1, B1 * K * s);

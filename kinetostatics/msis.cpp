@@ -101,12 +101,16 @@ void CIN_MSIS() {
       break;
     }
     const int g = ++I.NLINAZ;
-    ++C;
-    riga("LNx", g, n);
-    I.SIS_L(n, g, 1) = C;
-    ++C;
-    riga("LNy", g, n);
-    I.SIS_L(n, g, 2) = C;
+    // The two reaction components of the driver at node K.
+    auto reazione = [&](int k) {
+      ++C;
+      riga("LNx", g, k);
+      I.SIS_L(k, g, 1) = C;
+      ++C;
+      riga("LNy", g, k);
+      I.SIS_L(k, g, 2) = C;
+    };
+    reazione(n);
     I.SIS_L(nn + 1, g, 1) = n;
     const int m = I.AZLIN(n, 2);
     if (m < 1 || m > nn) {
@@ -115,12 +119,7 @@ void CIN_MSIS() {
     }
     const int km = DATAB.KOD(m, L);
     if (km == 8 || km == 11) continue;
-    ++C;
-    riga("LNx", g, m);
-    I.SIS_L(m, g, 1) = C;
-    ++C;
-    riga("LNy", g, m);
-    I.SIS_L(m, g, 2) = C;
+    reazione(m);
     I.SIS_L(nn + 1, g, 2) = m;
   }
   // 6. Frame reactions at the last node of every chain that stands on the frame.
