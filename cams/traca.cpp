@@ -52,9 +52,25 @@ void sollecitazioni(bool calcola, int UPROF) {
   if (!CINETOSTATICA_OK || DATISCELTA.FLAGLEGGE == 0) return;
   if (calcola) WRITEFILESFORZEPRESSIONI_CAMME(DATISCELTA.NMOV, UPROF);
   // Nothing computed (no unknowns carry the driver's action): no diagrams to show.
-  if (!LEXIST2(NOMESPINTA.trimmed())) return;
+  if (!LEXIST(NOMESPINTA.trimmed())) return;
   OPENWINDOWCAMME();
   DISEGNAFORZEPRESSIONI(true, 0);
+}
+
+// C's kinetostatic run closes the drivers' law files on its way out, and the kinematic
+// analysis it starts when needed writes them anew in place. A cam of a driver's law has
+// its motion table on that driver's unit: it is opened again, at its start, by the
+// name it had, so the diagrams and the query read it as before.
+void cineto_con_legge(int UMOTO) {
+  fio::UnitInfo prima;
+  fio::inquire_unit(UMOTO, prima);
+  CINETO();
+  if (prima.opened && !ISOPEN_U(UMOTO)) {
+    int ierr = 0;
+    JOPEN(UMOTO, prima.name, "SEQUENTIAL", prima.form, "OLD", ierr, "File:Traca/[S]:Traca()");
+    if (ierr != 0) ERRORE("Impossibile aprire il file " + prima.name);
+  }
+  fio::rewind(UMOTO);
 }
 
 void errore_lettura() { ERRORE(" ERRORE LETTURA FILE PROFIL"); }
@@ -443,7 +459,7 @@ void TRACA(int KT, int KP, int KB, float T, float AT, float E, float ANG, int& S
         break;
       case 'C':
         if (DATISCELTA.FLAGLEGGE == 0) break;
-        if (!CINETOSTATICA_OK) CINETO();
+        if (!CINETOSTATICA_OK) cineto_con_legge(UMOTO);
         sollecitazioni(true, UPROF);
         SWINDO(0, 1, 0, 1);
         IMPOSTA_FINESTRE(EST, UMOTO, UPROF);

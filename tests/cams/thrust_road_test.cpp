@@ -19,6 +19,7 @@
 #include "files/vrlwrite.h"
 #include "kinetostatics/grafforze.h"
 #include "laws/defleg.h"
+#include "lawedit/posleg.h"
 #include "platform/format.h"
 
 namespace {
@@ -137,6 +138,104 @@ TEST_F(StradaSpinta, KeysCAndDAfterTheLawDiagram) {
     EXPECT_NEAR(std::fabs(s), atteso, 1e-3 * atteso + 1e-3) << t;
     EXPECT_GT(std::fabs(p), 0) << t;
   }
+}
+
+// The cam of the crank's law from the law command (L, P): the position query answers the
+// same after C as before, with the thrust added; the motion table and the profile stay
+// readable, so Profila after M profiles again.
+class StradaLegge : public StradaSpinta {
+ protected:
+  // The box of "? T 0.1" in the cam window, with C first when PRIMA_C; then M, Profila
+  // and the window left by G.
+  std::string interroga(bool prima_c) {
+    const std::string file = archivio();
+    script_ui().file_answers.push_back(file);
+    for (char k : {'A', 'R', 'G', 'L'}) script_keys().key(k);
+    int fase = 0;
+    platform::set_input_hook([&](platform::InputWait w) {
+      if (fase == 0 && script_keys().pending() == 0 && shown("LEGGE DI MOTO DA modificare")) {
+        fase = 1;
+        ASSERT_TRUE(script_keys().ext("Ctrl+P"));
+        answer("0");
+        answer(fio::list_real(POSLEG_STATO.XC(1)));
+        answer(fio::list_real(POSLEG_STATO.YC(1)));
+        auto& ui = script_ui();
+        answer(fio::list_real(PASSO));  // the analysis step and its summary
+        ui.box_answers.push_back(platform::IDYES);
+        answer("125");  // the step count and its summary
+        ui.box_answers.push_back(platform::IDYES);
+        cedente(ui);
+        if (prima_c) script_keys().key('C');
+        script_keys().key('?');
+        script_keys().key('T');
+        answer("0.1");
+        script_keys().key(27);
+        // M: the follower dialog again, Profila on the same tables.
+        script_keys().key('M');
+        cedente(ui);
+        script_keys().key('G');
+        ui.box_answers.push_back(platform::IDYES);
+      }
+      script_keys().on_wait(int(w));
+    });
+    program_fx::run_program();
+    EXPECT_EQ(fase, 1) << ::testing::PrintToString(cfx::testi_mostrati());
+    std::string box;
+    for (const auto& s : script_ui().shown)
+      if (s.kind == "box" && s.text.find("RAGGIO DI CURVATURA") != std::string::npos) box = s.text;
+    return box;
+  }
+  static void cedente(platform::ScriptUi& ui) {
+    ui.dialog_set_checked(1287, true);
+    ui.dialog_set_text(1266, fio::list_real(float(2 * RULLO)));
+    ui.dialog_set_text(1289, "80");
+    ui.dialog_set_text(1290, "0");
+    ui.dialog_set_text(1291, "120");
+    ui.dialog_set_text(1292, "60");
+    ui.dialog_press(1334);
+  }
+  static std::vector<std::string> righe(const std::string& t) {
+    std::vector<std::string> v;
+    std::istringstream is(t);
+    for (std::string l; std::getline(is, l);) v.push_back(l);
+    return v;
+  }
+};
+
+TEST_F(StradaLegge, QueryAfterKeyCAnswersAsBefore) {
+  const std::string senza = interroga(false);
+  for (const char* e : {"ERRORE LETTURA FILE PROFIL", "LEGGE1.DAT"}) EXPECT_FALSE(shown(e)) << e;
+  const auto a = righe(senza);
+  ASSERT_EQ(a.size(), 9u) << senza;
+  TearDown();
+  SetUp();
+  const std::string con = interroga(true);
+  for (const char* e : {"ERRORE LETTURA FILE PROFIL", "LEGGE1.DAT"})
+    EXPECT_FALSE(shown(e)) << e << ::testing::PrintToString(cfx::testi_mostrati());
+  ASSERT_TRUE(CINETOSTATICA_OK);
+  const auto b = righe(con);
+  ASSERT_EQ(b.size(), 9u) << con;
+  // Angle, time, radius, pressure angle and the follower's motion as without C.
+  for (int i : {0, 1, 2, 3, 6, 7, 8}) EXPECT_EQ(b[i], a[i]) << i;
+  // The stress window is open and the thrust is the crank's torque over the follower's
+  // arm, along the normal: the profile record of the box gives the arm and the angle.
+  ASSERT_EQ(fio::open(40, "profil." + PID.str(), "SEQUENTIAL", "UNFORMATTED", "OLD"), 0);
+  RecordProfilo r{}, trovato{};
+  int ios = 0, k = 0, passo = -1;
+  const double angolo = std::stod(b[0].substr(21, 10));
+  for (; LEGGI_RECORD_PROFILO(40, r, ios); ++k)
+    if (std::fabs(r.TETA - angolo) < 5e-4) {
+      trovato = r;
+      passo = k;
+    }
+  fio::close(40);
+  ASSERT_GT(passo, 0);
+  const double t = passo * double(LEGINP.PASSO(1));
+  EXPECT_NEAR(t, std::stod(b[1].substr(21, 10)), 5e-4);
+  const double atteso = std::fabs(coppia(t) * 1000 / trovato.E) / std::cos(trovato.PRESS * cfx::PI / 180);
+  EXPECT_NEAR(std::fabs(std::stod(b[4].substr(21, 10))), atteso, 1e-3 * atteso + 1e-3) << con;
+  EXPECT_GT(std::fabs(std::stod(b[5].substr(21, 10))), 0) << con;
+  for (int i : {4, 5}) EXPECT_EQ(std::stod(a[i].substr(21, 10)), 0) << senza;
 }
 
 }  // namespace
