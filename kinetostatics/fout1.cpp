@@ -63,7 +63,11 @@ void FOUT1() {
   SETTOLL(1.0e-4f);
   int tipocomp = 1;
   Limiti lim;
+  // Clearing the screen resets the world window: the scheme keeps the mechanism's,
+  // as the other result views draw it in the same band.
+  const Finestra meccanismo;
   PULISCI(0);
+  meccanismo.rimetti();
   area_schema();
   FOUT(tipocomp);
   lim.salva();

@@ -16,6 +16,7 @@
 #include "kinetostatics/grafforze.h"
 #include "laws/defleg.h"
 #include "platform/format.h"
+#include "platform/surface.h"
 
 namespace {
 
@@ -169,6 +170,80 @@ TEST_F(StradaK, InvalidResultsRunTheAnalysisFirst) {
   EXPECT_TRUE(visto);
   EXPECT_TRUE(std::filesystem::exists(dir_ / "sol1.dat"));
   EXPECT_FALSE(shown("non ancora disponibile"));
+}
+
+// The four-bar with a mass on every link, frame hinges on y = 0: K draws its scheme in
+// the top band with the margins of the main view, and a click on the crank where it is
+// drawn picks it.
+TEST_F(StradaK, SchemeInsideItsBandAndTheCrankPickedWhereDrawn) {
+  cfx::quadrilatero();
+  DEFLEG(1);
+  LEGINP.TMAX(1) = 1.0f;
+  LEGINP.PASSO(1) = 0.1f;
+  NOME_MECCANISMO = "QUADRI";
+  TITOLO_LAVORO = "PROVA";
+  VWINDO(-20.0f, 240.0f, -60.0f, 200.0f);
+  CIN_RICERCA();
+  for (int k = 1; k <= MASSE.NELEM(1); ++k) MASSE.M(k, 1) = 1.0f;
+  MASSE.INERZIA(1) = true;
+  const std::string file = (dir_ / "arch" / "quadri.vrl").string();
+  ASSERT_TRUE(SALVA_FILE_VRL(file));
+  program_fx::reset_tables();
+  RESET_INCOGNITE();
+  RESET_MASSE();
+
+  script_ui().file_answers.push_back(file);
+  for (char k : {'A', 'R', 'G', 'C', 'K'}) script_keys().key(k);
+  int fase = 0, alto = 1 << 30, basso = -1, sinistra = 1 << 30, destra = -1, vicino = 99;
+  int banda_alto = 0, banda_basso = 0, banda_sinistra = 0, banda_destra = 0;
+  platform::set_input_hook([&](platform::InputWait w) {
+    if (fase == 0 && script_keys().pending() == 0 && shown("Puntare Asta/Nodo/Ingranaggio")) {
+      fase = 1;
+      banda_alto = GFXSTATO.VTOP;
+      banda_basso = GFXSTATO.VBOTTOM;
+      banda_sinistra = GFXSTATO.VLEFT;
+      banda_destra = GFXSTATO.VRIGHT;
+      // The drawn pixels of the band, read off the image, leaving out the colours of
+      // the band's border and of the box in its top-left corner.
+      const platform::Surface& img = platform::surface(platform::UNIT_MAIN);
+      const int fondo = img.bk_color(), bordo = img.get_pixel(0, (banda_basso - banda_alto) / 2),
+                riquadro = img.get_pixel(3, 3);
+      int cx = 0, cy = 0;
+      gfx::device().world_to_view(0, 20, cx, cy);  // half-way up the crank
+      for (int y = GFXSTATO.VTOP; y <= GFXSTATO.VBOTTOM; ++y)
+        for (int x = GFXSTATO.VLEFT; x <= GFXSTATO.VRIGHT; ++x) {
+          const int c = img.get_pixel(x - GFXSTATO.VLEFT, y - GFXSTATO.VTOP);
+          if (c < 0 || c == fondo || c == bordo || c == riquadro) continue;
+          alto = std::min(alto, y);
+          basso = std::max(basso, y);
+          sinistra = std::min(sinistra, x);
+          destra = std::max(destra, x);
+          if (std::abs(y - GFXSTATO.VTOP - cy) <= 1)
+            vicino = std::min(vicino, std::abs(x - GFXSTATO.VLEFT - cx));
+        }
+      click_world(0, 20);
+      script_keys().key('G');
+    }
+    script_keys().on_wait(int(w));
+  });
+  program_fx::run_program();
+  ASSERT_EQ(fase, 1) << ::testing::PrintToString(cfx::testi_mostrati());
+  ASSERT_TRUE(CINETOSTATICA_OK);
+  // The frame hinges with their symbols, the coupler above: all inside
+  // the band, a tenth of its height clear of its top and bottom.
+  const int margine = (banda_basso - banda_alto) / 10;
+  ASSERT_GT(basso, alto);
+  EXPECT_GE(alto - banda_alto, margine) << alto << " " << basso;
+  EXPECT_GE(banda_basso - basso, margine) << alto << " " << basso;
+  EXPECT_GT(sinistra, banda_sinistra);
+  EXPECT_LT(destra, banda_destra);
+  // The crank is drawn where the pick looks for it, and the pick found its torque.
+  EXPECT_LE(vicino, 1);
+  EXPECT_EQ(GETTIPOGRAF(), 3);
+  int manovella = 0;
+  for (int k = 1; k <= MASSE.NELEM(1); ++k)
+    if (MASSE.NP(k) == 2) manovella = k;
+  EXPECT_EQ(GRAFFORZE.ASTA_GRAF, manovella);
 }
 
 }  // namespace
