@@ -9,6 +9,7 @@
 #include "app/scratch.h"
 #include "app/textutil.h"
 #include "app/valuedlg.h"
+#include "graphics/primitives.h"
 #include "graphics/scheme.h"
 #include "lawedit/datgen.h"
 #include "lawedit/disple0.h"
@@ -145,6 +146,11 @@ void MOD_TRAT(int I, int KIND) {
     return;
   }
   converti(I, L, KIND);
+  // The diagram leaves its own world window; the scheme is redrawn at the end in the
+  // screen and world windows it was drawn in when the editor started.
+  float sx = 0, sw = 0, sy = 0, sh = 0, wx1 = 0, wx2 = 0, wy1 = 0, wy2 = 0;
+  SEESW(sx, sw, sy, sh);
+  SEEDW(wx1, wx2, wy1, wy2);
   static const std::string menu =
       "(I)nserisci, (M)odifica, (E)limina tratto, (D)ati ciclo, (R)accorda, (A)cc. imposte, (P)assaggio per un "
       "punto, (S)pecifiche leggi,(O)ut file (F=fine modifica),  t>" +
@@ -156,6 +162,8 @@ void MOD_TRAT(int I, int KIND) {
       PROMPT(menu, c);
       c = char(std::toupper(static_cast<unsigned char>(c)));
       if (c == 'F' || c == 27) {
+        SWINDO(sx, sw, sy, sh);
+        VWINDO(wx1, wx2 - wx1, wy1, wy2 - wy1);
         NUMNOD(false);
         return;
       }

@@ -4,6 +4,7 @@
 // of a constant-velocity law.
 #include <cmath>
 
+#include "../model/mech_fixtures.h"
 #include "lawedit/lawscratch.h"
 #include "lawedit/modtrat.h"
 #include "lawedit_fixture.h"
@@ -199,6 +200,35 @@ TEST_F(ModTrat, ConstantVelocityBecomesSegments) {
   keys("F");
   MOD_TRAT(1, 2);
   expect_law({1.5f}, {0}, {1});
+}
+
+// F and Escape redraw the scheme in the windows it had when the editor started, not in
+// the law diagram's: the crank's nodes land inside the drawing area.
+TEST_F(ModTrat, EndRedrawsTheSchemeInItsOwnWindows) {
+  for (char fine : {'F', char(27)}) {
+    law({{7, {2, 1}}});
+    fx::nodes({{0, 0, 1}, {30, 40, 4, 1}});
+    LEGINP.ITIPO(1, 1) = 1;
+    LEGINP.NODINP1(1, 1) = 2;
+    SWINDO(0, 1, 0, 1);
+    VWINDO(-60, 200, -20, 150);
+    script_keys().key(fine);
+    MOD_TRAT(1, 1);
+    EXPECT_EQ(script_keys().pending(), 0u);
+    EXPECT_EQ(GFXSTATO.XMIN, -60);
+    EXPECT_EQ(GFXSTATO.XRANGE, 200);
+    EXPECT_EQ(GFXSTATO.YMIN, -20);
+    EXPECT_EQ(GFXSTATO.YRANGE, 150);
+    EXPECT_EQ(GFXSTATO.SY0, 0);
+    EXPECT_EQ(GFXSTATO.SH, 1);
+    // Both nodes of the crank at the viewport pixels of the mechanism's window.
+    for (auto [x, y] : {std::pair{0.0, 0.0}, std::pair{30.0, 40.0}}) {
+      int vx = 0, vy = 0;
+      reg.a_vista(x, y, vx, vy);
+      EXPECT_EQ(vx, std::lround((x + 60) / 200 * (reg.r - reg.l))) << x;
+      EXPECT_EQ(vy, std::lround((130 - y) / 150 * (reg.b - reg.t))) << y;
+    }
+  }
 }
 
 }  // namespace
