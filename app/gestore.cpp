@@ -342,6 +342,9 @@ void GESTORE() {
         // A step changed inside the law editor does not outlast the command.
         const float passo = LEGINP.PASSO(L);
         MODINP("L > Leggi di Moto"s + '\0');
+        // An analysis run inside the command (key C of a law's cam window) used the
+        // command's step: its results do not stand for the step put back.
+        if (LEGINP.PASSO(L) != passo) CINEMATICA_OK = false;
         LEGINP.PASSO(L) = passo;
         if (!CINEMATICA_OK) backup();
         break;

@@ -145,6 +145,7 @@ TEST_F(StradaSpinta, KeysCAndDAfterTheLawDiagram) {
 // readable, so Profila after M profiles again.
 class StradaLegge : public StradaSpinta {
  protected:
+  static constexpr int PASSI = 125;  // over the law's cycle of 2 pi s
   // The box of "? T 0.1" in the cam window, with C first when PRIMA_C; then M, Profila
   // and the window left by G.
   std::string interroga(bool prima_c) {
@@ -162,13 +163,14 @@ class StradaLegge : public StradaSpinta {
         auto& ui = script_ui();
         answer(fio::list_real(PASSO));  // the analysis step and its summary
         ui.box_answers.push_back(platform::IDYES);
-        answer("125");  // the step count and its summary
+        answer(std::to_string(PASSI));  // the step count and its summary
         ui.box_answers.push_back(platform::IDYES);
         cedente(ui);
         if (prima_c) script_keys().key('C');
         script_keys().key('?');
         script_keys().key('T');
         answer("0.1");
+        ui.box_answers.push_back(platform::IDOK);  // the values' box
         script_keys().key(27);
         // M: the follower dialog again, Profila on the same tables.
         script_keys().key('M');
@@ -213,6 +215,10 @@ TEST_F(StradaLegge, QueryAfterKeyCAnswersAsBefore) {
   for (const char* e : {"ERRORE LETTURA FILE PROFIL", "LEGGE1.DAT"})
     EXPECT_FALSE(shown(e)) << e << ::testing::PrintToString(cfx::testi_mostrati());
   ASSERT_TRUE(CINETOSTATICA_OK);
+  // Back in the Gestore the level has its own step again, and the analysis that C ran
+  // at the cam's step no longer counts as done.
+  EXPECT_EQ(LEGINP.PASSO(1), PASSO);
+  EXPECT_FALSE(CINEMATICA_OK);
   const auto b = righe(con);
   ASSERT_EQ(b.size(), 9u) << con;
   // Angle, time, radius, pressure angle and the follower's motion as without C.
@@ -230,7 +236,7 @@ TEST_F(StradaLegge, QueryAfterKeyCAnswersAsBefore) {
     }
   fio::close(40);
   ASSERT_GT(passo, 0);
-  const double t = passo * double(LEGINP.PASSO(1));
+  const double t = passo * double(LEGINP.TFINE(1, 1) / float(PASSI));
   EXPECT_NEAR(t, std::stod(b[1].substr(21, 10)), 5e-4);
   const double atteso = std::fabs(coppia(t) * 1000 / trovato.E) / std::cos(trovato.PRESS * cfx::PI / 180);
   EXPECT_NEAR(std::fabs(std::stod(b[4].substr(21, 10))), atteso, 1e-3 * atteso + 1e-3) << con;
