@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -231,7 +232,8 @@ class ModelDialog : public QDialog, public DialogView {
   void reject() override { m_.user_cancel(); }
 
  private:
-  QWidget* watched(QWidget* w, int) {
+  QWidget* watched(QWidget* w, int i) {
+    w->setObjectName(QString::number(m_.control(i).id));  // found by its id in tests
     w->installEventFilter(this);
     return w;
   }
@@ -384,10 +386,22 @@ class ModelDialog : public QDialog, public DialogView {
 
   // A user action on control i; afterwards the control shows the model's value again
   // (the model may have refused or changed it).
+  // The control with the keyboard focus keeps it when the callbacks disable it and
+  // enable it again (a field in error stays where the user types): Qt hands the focus
+  // of a disabled widget to the next one at once. That move is no user's, so the
+  // model hears nothing of it.
   template <class F>
   void user(int i, F&& act) {
+    QPointer<QWidget> had = QApplication::focusWidget();
     act();
     if (i < int(w_.size())) refresh(i);
+    if (had && had != QApplication::focusWidget() && had->window() == this && isVisible() &&
+        had->isVisibleTo(this) && had->isEnabled()) {
+      bool was = updating_;
+      updating_ = true;
+      had->setFocus(Qt::OtherFocusReason);
+      updating_ = was;
+    }
   }
 
   void refresh(int i) {
