@@ -38,6 +38,7 @@
 #include <QWheelEvent>
 
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -59,6 +60,24 @@ void in_window_thread(F&& f) {
   }
   QMetaObject::invokeMethod(app, std::forward<F>(f), Qt::BlockingQueuedConnection);
 }
+
+// Gives the keyboard focus back, when a modal window of the program ends, to the
+// window that had it before (else to the owner, the main window): the window system
+// need not hand it back, and without a window manager it falls to the screen's root,
+// where no key reaches the program.
+class FocusReturn {
+ public:
+  explicit FocusReturn(QWidget* owner) : before_(QApplication::activeWindow()), owner_(owner) {}
+  FocusReturn(const FocusReturn&) = delete;
+  FocusReturn& operator=(const FocusReturn&) = delete;
+  ~FocusReturn() {
+    QWidget* w = before_ && before_->isVisible() ? before_.data() : owner_.data();
+    if (w && w->isVisible()) w->activateWindow();
+  }
+
+ private:
+  QPointer<QWidget> before_, owner_;
+};
 
 bool valid_utf8(std::string_view s) {
   std::size_t i = 0;
@@ -584,12 +603,16 @@ QString name_filter(const std::string& description, const std::string& pattern) 
 
 int QtUi::message_box(std::string_view text, std::string_view caption, unsigned flags) {
   int result = IDOK;
-  in_window_thread([&] { result = show_box(owner_, text, caption, flags); });
+  in_window_thread([&] {
+    FocusReturn back(owner_);
+    result = show_box(owner_, text, caption, flags);
+  });
   return result;
 }
 
 void QtUi::show_text(std::string_view caption, std::string_view text) {
   in_window_thread([&] {
+    FocusReturn back(owner_);
     QDialog d(owner_);
     d.setWindowTitle(qs(caption));
     auto* box = new QVBoxLayout(&d);
@@ -618,6 +641,7 @@ void QtUi::console_line(std::string_view text) {
 bool QtUi::file_dialog(const FileRequest& req, std::string& chosen) {
   bool ok = false;
   in_window_thread([&] {
+    FocusReturn back(owner_);
     QFileDialog d(owner_, qpath(req.title), qpath(req.initial_dir));
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setAcceptMode(req.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
@@ -639,6 +663,7 @@ bool QtUi::file_dialog(const FileRequest& req, std::string& chosen) {
 bool QtUi::file_dialog_multi(const FileRequest& req, std::vector<std::string>& chosen) {
   bool ok = false;
   in_window_thread([&] {
+    FocusReturn back(owner_);
     QFileDialog d(owner_, qpath(req.title), qpath(req.initial_dir));
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setAcceptMode(QFileDialog::AcceptOpen);
@@ -660,6 +685,7 @@ int QtUi::run_dialog(Dialog& dialog) {
   if (!dialog.loaded()) return -1;
   int result = IDCANCEL;
   in_window_thread([&] {
+    FocusReturn back(owner_);
     ModelDialog view(dialog, owner_);
     dialog.begin_run(&view);  // on_create: the view follows every change
     if (dialog.running()) view.exec();
@@ -672,6 +698,7 @@ int QtUi::run_dialog(Dialog& dialog) {
 bool QtUi::choose_color(int32_t& colour, std::array<int32_t, 16>& custom) {
   bool ok = false;
   in_window_thread([&] {
+    FocusReturn back(owner_);
     QColor before[16];
     for (int i = 0; i < 16; ++i) {
       before[i] = QColorDialog::customColor(i);
@@ -692,6 +719,7 @@ bool QtUi::choose_color(int32_t& colour, std::array<int32_t, 16>& custom) {
 bool QtUi::browse_folder(std::string_view title, std::string& folder) {
   bool ok = false;
   in_window_thread([&] {
+    FocusReturn back(owner_);
     QFileDialog d(owner_, qpath(title), qpath(folder));
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setFileMode(QFileDialog::Directory);
@@ -722,6 +750,9 @@ void QtUi::close_modeless(Dialog& dialog) {
   in_window_thread([&] {
     auto it = modeless_.find(&dialog);
     if (it == modeless_.end()) return;
+    // A window that closes with the keyboard focus hands it to the main window.
+    std::optional<FocusReturn> back;
+    if (it->second->isActiveWindow()) back.emplace(owner_);
     dialog.finish_run();
     delete it->second;
     modeless_.erase(it);
