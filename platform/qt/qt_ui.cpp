@@ -404,11 +404,10 @@ class ModelDialog : public QDialog, public DialogView {
   }
 
   // A user action on control i; afterwards the control shows the model's value again
-  // (the model may have refused or changed it).
-  // The control with the keyboard focus keeps it when the callbacks disable it and
-  // enable it again (a field in error stays where the user types): Qt hands the focus
-  // of a disabled widget to the next one at once. That move is no user's, so the
-  // model hears nothing of it.
+  // (the model may have refused or changed it). The control with the keyboard focus
+  // keeps it when the callbacks disable it and enable it again (a field in error stays
+  // where the user types), though Qt hands a disabled widget's focus on at once; that
+  // move is no user's, so the model hears nothing of it.
   template <class F>
   void user(int i, F&& act) {
     QPointer<QWidget> had = QApplication::focusWidget();
