@@ -279,6 +279,7 @@ bool Dialog::init(const DialogTemplate& t) {
   }
   click_.assign(c_.size(), nullptr);
   change_.assign(c_.size(), nullptr);
+  focus_.assign(c_.size(), nullptr);
   loaded_ = true;
   return true;
 }
@@ -289,6 +290,7 @@ void Dialog::release() {
   c_.clear();
   click_.clear();
   change_.clear();
+  focus_.clear();
   create_ = nullptr;
   cancel_ = nullptr;
   action_ = None;
@@ -484,6 +486,13 @@ bool Dialog::on_change(int id, DialogCallback f) {
   return true;
 }
 
+bool Dialog::on_focus(int id, DialogCallback f) {
+  int i = index_of(id);
+  if (i < 0) return false;
+  focus_[std::size_t(i)] = std::move(f);
+  return true;
+}
+
 int Dialog::run() {
   if (!loaded_) return -1;
   return ui().run_dialog(*this);
@@ -638,7 +647,7 @@ bool Dialog::user_focus(int index, bool gained) {
   if (!c.enabled || !c.visible) return false;
   action_ = gained ? FocusIn : FocusOut;
   int id = c.id;
-  if (DialogCallback f = change_[std::size_t(index)]) f(*this, id);
+  if (DialogCallback f = focus_[std::size_t(index)]) f(*this, id);
   return true;
 }
 
@@ -700,6 +709,7 @@ int Dialog::add_control(const Control& c) {
   c_.push_back(c);
   click_.push_back(nullptr);
   change_.push_back(nullptr);
+  focus_.push_back(nullptr);
   if (view_) view_->controls_changed();
   return count() - 1;
 }
@@ -709,6 +719,7 @@ bool Dialog::remove_control(int index) {
   c_.erase(c_.begin() + index);
   click_.erase(click_.begin() + index);
   change_.erase(change_.begin() + index);
+  focus_.erase(focus_.begin() + index);
   if (view_) view_->controls_changed();
   return true;
 }

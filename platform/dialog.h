@@ -238,6 +238,9 @@ class Dialog {
   // on_change with user_action() telling which.
   bool on_click(int id, DialogCallback f);
   bool on_change(int id, DialogCallback f);
+  // The keyboard focus coming to control id or leaving it (user_action() tells
+  // which). A focus move is no change: the change callbacks never see it.
+  bool on_focus(int id, DialogCallback f);
 
   // Modal run through platform::ui(): the id of the button that ended it (IDOK 1,
   // IDCANCEL 2 for the Escape key or the close box); -1 when no template is loaded.
@@ -262,9 +265,9 @@ class Dialog {
   // header of column k (from 1); both then call the change callback.
   bool user_pick_row(int index, int r);
   bool user_click_header(int index, int k);
-  // The keyboard focus comes to control index (gained) or leaves it; a double click on
-  // entry or row k (from 1) of a list, combo box or list view, which also chooses it.
-  // Both call the change callback.
+  // The keyboard focus comes to control index (gained) or leaves it: calls the focus
+  // callback. A double click on entry or row k (from 1) of a list, combo box or list
+  // view, which also chooses it: calls the change callback.
   bool user_focus(int index, bool gained);
   bool user_double_click(int index, int k);
   // What the running change or click callback answers: the last user action.
@@ -281,7 +284,7 @@ class Dialog {
   bool loaded_ = false;
   DialogTemplate t_;
   std::vector<Control> c_;
-  std::vector<DialogCallback> click_, change_;  // by control index
+  std::vector<DialogCallback> click_, change_, focus_;  // by control index
   DialogCallback create_, cancel_;
   Action action_ = None;
   int detail_ = 0;

@@ -160,6 +160,7 @@ void hook(XDLG& d, int index) {
   Dialog& m = *d.MODEL;
   const int32_t id = m.control(index).id;
   m.on_change(id, [&d](Dialog& mm, int i) { on_change(d, mm, i); });
+  m.on_focus(id, [&d](Dialog& mm, int i) { on_change(d, mm, i); });
   if (id > 0) m.on_click(id, [&d](Dialog&, int i) { on_click(d, i); });
 }
 

@@ -1,6 +1,8 @@
 #include "platform/qt/qt_app.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <atomic>
 #include <cstdio>
@@ -16,8 +18,21 @@
 
 namespace platform {
 
+QTranslator* install_qt_translations() {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return nullptr;
+  auto* t = new QTranslator(app);
+  if (!t->load("qtbase_it", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      !QCoreApplication::installTranslator(t)) {
+    delete t;
+    return nullptr;
+  }
+  return t;
+}
+
 int qt_main(int argc, char** argv) {
   QApplication app(argc, argv);
+  install_qt_translations();
 
   // The run-time's own menu until the program puts its menu bar in place.
   if (menus().empty()) set_menus({Menu{"&File", {MenuItem{1, "E&xit", [] { request_exit(0); }, true}}}});

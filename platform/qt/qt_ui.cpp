@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,6 +38,7 @@
 #include <QWheelEvent>
 
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -58,6 +60,24 @@ void in_window_thread(F&& f) {
   }
   QMetaObject::invokeMethod(app, std::forward<F>(f), Qt::BlockingQueuedConnection);
 }
+
+// Gives the keyboard focus back, when a modal window of the program ends, to the
+// window that had it before (else to the owner, the main window): the window system
+// need not hand it back, and without a window manager it falls to the screen's root,
+// where no key reaches the program.
+class FocusReturn {
+ public:
+  explicit FocusReturn(QWidget* owner) : before_(QApplication::activeWindow()), owner_(owner) {}
+  FocusReturn(const FocusReturn&) = delete;
+  FocusReturn& operator=(const FocusReturn&) = delete;
+  ~FocusReturn() {
+    QWidget* w = before_ && before_->isVisible() ? before_.data() : owner_.data();
+    if (w && w->isVisible()) w->activateWindow();
+  }
+
+ private:
+  QPointer<QWidget> before_, owner_;
+};
 
 bool valid_utf8(std::string_view s) {
   std::size_t i = 0;
@@ -231,7 +251,8 @@ class ModelDialog : public QDialog, public DialogView {
   void reject() override { m_.user_cancel(); }
 
  private:
-  QWidget* watched(QWidget* w, int) {
+  QWidget* watched(QWidget* w, int i) {
+    w->setObjectName(QString::number(m_.control(i).id));  // found by its id in tests
     w->installEventFilter(this);
     return w;
   }
@@ -383,11 +404,22 @@ class ModelDialog : public QDialog, public DialogView {
   }
 
   // A user action on control i; afterwards the control shows the model's value again
-  // (the model may have refused or changed it).
+  // (the model may have refused or changed it). The control with the keyboard focus
+  // keeps it when the callbacks disable it and enable it again (a field in error stays
+  // where the user types), though Qt hands a disabled widget's focus on at once; that
+  // move is no user's, so the model hears nothing of it.
   template <class F>
   void user(int i, F&& act) {
+    QPointer<QWidget> had = QApplication::focusWidget();
     act();
     if (i < int(w_.size())) refresh(i);
+    if (had && had != QApplication::focusWidget() && had->window() == this && isVisible() &&
+        had->isVisibleTo(this) && had->isEnabled()) {
+      bool was = updating_;
+      updating_ = true;
+      had->setFocus(Qt::OtherFocusReason);
+      updating_ = was;
+    }
   }
 
   void refresh(int i) {
@@ -570,12 +602,16 @@ QString name_filter(const std::string& description, const std::string& pattern) 
 
 int QtUi::message_box(std::string_view text, std::string_view caption, unsigned flags) {
   int result = IDOK;
-  in_window_thread([&] { result = show_box(owner_, text, caption, flags); });
+  in_window_thread([&] {
+    FocusReturn back(owner_);
+    result = show_box(owner_, text, caption, flags);
+  });
   return result;
 }
 
 void QtUi::show_text(std::string_view caption, std::string_view text) {
   in_window_thread([&] {
+    FocusReturn back(owner_);
     QDialog d(owner_);
     d.setWindowTitle(qs(caption));
     auto* box = new QVBoxLayout(&d);
@@ -604,6 +640,7 @@ void QtUi::console_line(std::string_view text) {
 bool QtUi::file_dialog(const FileRequest& req, std::string& chosen) {
   bool ok = false;
   in_window_thread([&] {
+    FocusReturn back(owner_);
     QFileDialog d(owner_, qpath(req.title), qpath(req.initial_dir));
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setAcceptMode(req.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
@@ -625,6 +662,7 @@ bool QtUi::file_dialog(const FileRequest& req, std::string& chosen) {
 bool QtUi::file_dialog_multi(const FileRequest& req, std::vector<std::string>& chosen) {
   bool ok = false;
   in_window_thread([&] {
+    FocusReturn back(owner_);
     QFileDialog d(owner_, qpath(req.title), qpath(req.initial_dir));
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setAcceptMode(QFileDialog::AcceptOpen);
@@ -646,6 +684,7 @@ int QtUi::run_dialog(Dialog& dialog) {
   if (!dialog.loaded()) return -1;
   int result = IDCANCEL;
   in_window_thread([&] {
+    FocusReturn back(owner_);
     ModelDialog view(dialog, owner_);
     dialog.begin_run(&view);  // on_create: the view follows every change
     if (dialog.running()) view.exec();
@@ -658,6 +697,7 @@ int QtUi::run_dialog(Dialog& dialog) {
 bool QtUi::choose_color(int32_t& colour, std::array<int32_t, 16>& custom) {
   bool ok = false;
   in_window_thread([&] {
+    FocusReturn back(owner_);
     QColor before[16];
     for (int i = 0; i < 16; ++i) {
       before[i] = QColorDialog::customColor(i);
@@ -678,6 +718,7 @@ bool QtUi::choose_color(int32_t& colour, std::array<int32_t, 16>& custom) {
 bool QtUi::browse_folder(std::string_view title, std::string& folder) {
   bool ok = false;
   in_window_thread([&] {
+    FocusReturn back(owner_);
     QFileDialog d(owner_, qpath(title), qpath(folder));
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setFileMode(QFileDialog::Directory);
@@ -708,6 +749,9 @@ void QtUi::close_modeless(Dialog& dialog) {
   in_window_thread([&] {
     auto it = modeless_.find(&dialog);
     if (it == modeless_.end()) return;
+    // A window that closes with the keyboard focus hands it to the main window.
+    std::optional<FocusReturn> back;
+    if (it->second->isActiveWindow()) back.emplace(owner_);
     dialog.finish_run();
     delete it->second;
     modeless_.erase(it);

@@ -27,16 +27,18 @@ bool queue_script_line(std::string_view line, std::string& error) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   std::string_view t = trim(line);
   if (t.empty() || t.front() == '#') return true;
-  std::size_t sp = t.find_first_of(" \t");
-  std::string_view word = t.substr(0, sp);
+  // The word is found in the line itself, so that the blanks after it count.
+  const std::size_t start = std::size_t(t.data() - line.data());
+  const std::size_t sp = line.find_first_of(" \t", start);
+  std::string_view word = line.substr(start, sp == std::string_view::npos ? std::string_view::npos : sp - start);
   // The argument of key and text keeps its blanks: it starts after one blank.
-  std::string_view raw = sp == std::string_view::npos ? std::string_view{} : line.substr(std::size_t(word.data() - line.data()) + word.size() + 1);
+  std::string_view raw = sp == std::string_view::npos ? std::string_view{} : line.substr(sp + 1);
   std::string_view rest = trim(raw);
   ScriptKeys& k = script_keys();
   int x = 0, y = 0;
   if (word == "key") {
     if (raw.empty()) { error = "key: one character expected"; return false; }
-    k.key(raw.front());
+    k.key(raw.front());  // a blank too: "key " and a blank
   } else if (word == "text") {
     k.text(raw);
   } else if (word == "ext") {

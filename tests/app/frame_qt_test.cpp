@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 
 #include <atomic>
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <thread>
 
 #include "outputs/dxf/dxf.h"
+#include "platform/dialog.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/qt/qt_window.h"
 #include "tests/app/ui_fixture.h"
@@ -147,6 +149,56 @@ TEST_F(QtFrame, PopUpPickPostsTheItemsLetter) {
   EXPECT_EQ(PEEK.TASTO_CODICE.load() & 0xFF, int(TASTO_DXF));
   EXPECT_TRUE(RICHIESTA_DXF.exchange(false));
   RESET_KEYS();
+}
+
+// Whenever a box or a dialog of the program ends, the main window has the keyboard
+// focus again and keys reach the program, whatever the window system did meanwhile
+// (here another window takes the focus while the box is up, as the screen's root
+// does when a window ends without a window manager).
+TEST_F(QtFrame, TheMainWindowTakesTheFocusBackAfterADialog) {
+  maximized_to(1024, 740);
+  program([] { INITT(0); });
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
+  QWidget altrove;
+  altrove.setWindowTitle("altrove");
+  Dialog cartelle;
+  ASSERT_TRUE(cartelle.init(175));
+  struct Caso {
+    const char* nome;
+    std::function<void()> chiede;
+  };
+  const Caso casi[] = {
+      {"box", [] { ui().message_box("Salvare?", "Varlo", MB_YESNO | MB_ICONQUESTION); }},
+      {"dialog", [&] { cartelle.run(); }},
+      {"file", [] {
+         std::string f;
+         Ui::FileRequest r;
+         r.title = "Leggi";
+         ui().file_dialog(r, f);
+       }},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    bool answered = false;
+    QTimer user;
+    user.setInterval(5);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w || answered || !w->isVisible()) return;
+      answered = true;
+      altrove.show();
+      altrove.activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&altrove));
+      w->hide();  // ends its modal run
+      altrove.hide();
+    });
+    user.start();
+    program(c.chiede);
+    user.stop();
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(QApplication::activeWindow(), frame_.get());
+    EXPECT_EQ(QApplication::focusWidget(), frame_->drawing_area());
+  }
 }
 
 }  // namespace

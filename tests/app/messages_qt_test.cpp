@@ -6,11 +6,14 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
+#include <QTranslator>
 
 #include <memory>
 #include <string>
 
 #include "app/messages.h"
+#include "platform/qt/qt_app.h"
 #include "platform/qt/qt_ui.h"
 #include "tests/qt_driver.h"
 
@@ -115,6 +118,46 @@ TEST_F(QtMessages, EveryRoutineShowsItsBoxAndGivesItsLetter) {
     EXPECT_EQ(seen.topmost, c.topmost);
     EXPECT_EQ(cmd, c.answer);
   }
+}
+
+// With Qt's Italian texts the buttons read as the questions name them, and the keys
+// S, N and Escape that the texts name answer, pressed where the keyboard focus is.
+TEST_F(QtMessages, ItalianButtonsAnswerTheKeysTheTextsName) {
+  QTranslator* italian = install_qt_translations();
+  ASSERT_NE(italian, nullptr) << "qtbase_it.qm not found";
+  struct Tasto {
+    const char* name;
+    void (*call)(std::string_view, char&);
+    Qt::Key key;
+    char answer;
+  };
+  const Tasto cases[] = {{"YNC S", ync, Qt::Key_S, 'Y'}, {"YNC N", ync, Qt::Key_N, 'N'},
+                         {"YNC Esc", ync, Qt::Key_Escape, 'C'}, {"YN S", ny, Qt::Key_S, 'Y'},
+                         {"YN N", yn, Qt::Key_N, 'N'}};
+  for (const Tasto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QStringList texts;
+    char cmd = '-';
+    qt_test::drive([&] { c.call("Salvare?\n[S]i / [N]o / [ESC] annulla", cmd); },
+                   [&](QWidget* w) {
+                     auto* box = qobject_cast<QMessageBox*>(w);
+                     ASSERT_NE(box, nullptr);
+                     ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+                     for (SB b : {SB::Yes, SB::No, SB::Cancel})
+                       if (QAbstractButton* p = box->button(b)) texts << p->text().remove('&');
+                     QWidget* f = QApplication::focusWidget();
+                     QTest::keyClick(f ? f : box, c.key);
+                     // A key that answers nothing must not leave the test waiting.
+                     QTimer::singleShot(2000, box, [box] { box->done(-1); });
+                   });
+    EXPECT_EQ(cmd, c.answer);
+    EXPECT_EQ(texts.mid(0, 2), (QStringList{"Sì", "No"}));
+    if (c.call == ync) {
+      EXPECT_EQ(texts.value(2), "Annulla");
+    }
+  }
+  QCoreApplication::removeTranslator(italian);
+  delete italian;
 }
 
 TEST_F(QtMessages, AYesNoBoxIgnoresEscapeAndTheCloseBox) {

@@ -140,19 +140,20 @@ TEST_F(ScriptKeys, ClicksReachAPickThatPolls) {
 
 TEST_F(ScriptKeys, ScriptFileQueuesKeysPointerAndAnswers) {
   std::istringstream in(
-      "# comment\n\nkey a\r\ntext b c\next Ctrl+Right\nclick 3 4\nbox Y\nbox OK\nfile /tmp/x.vrl\nfile\n");
+      "# comment\n\nkey a\r\ntext b c\nkey  \r\next Ctrl+Right\nclick 3 4\nbox Y\nbox OK\nfile /tmp/x.vrl\nfile\n");
   std::string err;
   ASSERT_TRUE(platform::queue_script(in, err)) << err;
-  EXPECT_EQ(platform::script_keys().pending(), 6u);  // a, b, blank, c, Ctrl+Right, click
+  EXPECT_EQ(platform::script_keys().pending(), 7u);  // a, b, blank, c, blank, Ctrl+Right, click
   EXPECT_EQ(platform::script_ui().box_answers, (std::deque<int>{platform::IDYES, platform::IDOK}));
   EXPECT_EQ(platform::script_ui().file_answers, (std::deque<std::string>{"/tmp/x.vrl", ""}));
   EXPECT_EQ(get(), 'a');
   EXPECT_EQ(get(), 'b');
   EXPECT_EQ(get(), ' ');
   EXPECT_EQ(get(), 'c');
+  EXPECT_EQ(get(), ' ');
   EXPECT_EQ(get2(), "0 116");
 
-  for (const char* bad : {"jump 3", "click 3", "box maybe", "ext Nothing", "key"}) {
+  for (const char* bad : {"jump 3", "click 3", "box maybe", "ext Nothing", "key", "key "}) {
     std::istringstream b(std::string("key x\n") + bad + "\n");
     EXPECT_FALSE(platform::queue_script(b, err)) << bad;
     EXPECT_EQ(err.rfind("line 2: ", 0), 0u) << err;
