@@ -162,7 +162,12 @@ void NEW_ASK_VALUE(std::string_view PROMPT, std::string_view UNITA, float& RVALU
     int np = 0, nu = 0;
     LEN_0(p, np);
     LEN_0(u, nu);
-    MENU_STRING = p.substr(0, std::size_t(np)) + u.substr(0, std::size_t(nu)) + '\0';
+    // The unit is one blank away from the prompt even when the prompt's trailing
+    // blanks, which the used length drops, were its only separator.
+    std::string testo = p.substr(0, std::size_t(np)), unita = u.substr(0, std::size_t(nu));
+    if (!testo.empty() && !unita.empty() && testo.back() != ' ' && testo.back() != '\n' && unita.front() != ' ')
+      testo += ' ';
+    MENU_STRING = testo + unita + '\0';
   }
 
   // 5. The edit field and its checks.

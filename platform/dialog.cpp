@@ -1,6 +1,7 @@
 #include "platform/dialog.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -212,8 +213,15 @@ bool load_dialog_template(int id, DialogTemplate& t) {
   return t.id == id;
 }
 
+namespace {
+std::atomic<BaseUnitsSource> base_units_source{nullptr};
+}
+
+void set_base_units_source(BaseUnitsSource source) { base_units_source = source; }
+
 BaseUnits dialog_base_units(std::string_view font, int points) {
   BaseUnits b{6, 13};
+  if (BaseUnitsSource s = base_units_source.load(); s && s(font, points, b)) return b;
   if (upper(font) == "COURIER") b.x = 8;
   if (points != 8 && points > 0) {
     b.x = mul_div(b.x, points, 8);

@@ -32,6 +32,9 @@
 // each rounded to the nearest pixel. Base units: "Courier" 8 x 13 (its raster face
 // has no size below 10 points at 96 dpi), "MS Shell Dlg", "MS Sans Serif" and every
 // other face 6 x 13 at 8 points; for other point sizes both are scaled by size / 8.
+// A backend that shows dialogs in real fonts gives the base units of the font it
+// shows a template in (set_base_units_source); the figures above stand when none is
+// given (the scripted backend).
 // The dialog window is its client area plus a caption bar of CAPTION_HEIGHT pixels on
 // top and no side border; layouts that compare the window's and the controls' screen
 // rectangles rely on that offset.
@@ -86,6 +89,10 @@ struct BaseUnits {
   int x = 6, y = 13;
 };
 BaseUnits dialog_base_units(std::string_view font, int points);
+// The base units of the font a backend shows face and points in, false where it
+// cannot tell; nullptr goes back to the fixed figures.
+using BaseUnitsSource = bool (*)(std::string_view font, int points, BaseUnits& units);
+void set_base_units_source(BaseUnitsSource source);
 int dlu_to_px_x(int units, BaseUnits b);
 int dlu_to_px_y(int units, BaseUnits b);
 

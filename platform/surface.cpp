@@ -60,10 +60,12 @@ QFont make_font(const FontSpec& s) {
   f.setFamily(s.face == "courier" ? "Monospace" : "Sans Serif");
   f.setPixelSize(std::max(1, s.height));
   f.setBold(s.bold);
+  // The width asked for is the average of the 52 letters, as the window system
+  // measures a font's average width; the face's own figure may count far wider glyphs.
   if (s.width > 0) {
-    QFontMetrics m(f);
-    int avg = m.averageCharWidth();
-    if (avg > 0) f.setStretch(std::clamp(100 * s.width / avg, 1, 4000));
+    QFontMetricsF m(f);
+    double avg = m.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
+    if (avg > 0) f.setStretch(std::clamp(int(std::lround(100 * s.width / avg)), 1, 4000));
   }
   return f;
 }

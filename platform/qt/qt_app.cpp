@@ -43,9 +43,7 @@ int qt_main(int argc, char** argv) {
   Ui* qt_ui = create_qt_ui(&frame);
   static_cast<QtUi*>(qt_ui)->set_console_writer([](std::string_view) {});
   set_ui(qt_ui);
-  frame.showMaximized();
-  app.processEvents();
-  set_frame_client_area(frame.drawing_area()->width(), frame.drawing_area()->height());
+  frame.maximize();
 
   // The program thread starts once the window exists.
   std::atomic<bool> done{false};

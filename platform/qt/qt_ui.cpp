@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,6 +27,8 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <QThread>
@@ -38,6 +41,8 @@
 #include <QWheelEvent>
 
 #include <cstdio>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -190,6 +195,113 @@ QFont dialog_font(const DialogTemplate& t) {
   int points = courier ? std::max(t.font_size, 10) : t.font_size;
   f.setPixelSize(std::max(1, (points * 4 + 1) / 3));
   return f;
+}
+
+// Base units of the font a template is shown in, by the window system's rule: the
+// width is half of one more than the average width of the 52 letters (truncated),
+// the height the font's character height.
+bool shown_base_units(std::string_view face, int points, BaseUnits& b) {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;  // no fonts yet
+  static std::mutex lock;
+  static std::map<std::pair<std::string, int>, BaseUnits> known;
+  std::lock_guard<std::mutex> g(lock);
+  auto key = std::make_pair(std::string(face), points);
+  if (auto it = known.find(key); it != known.end()) {
+    b = it->second;
+    return true;
+  }
+  DialogTemplate t;
+  t.font = key.first;
+  t.font_size = points;
+  QFontMetrics m(dialog_font(t));
+  int letters = m.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  b = {std::max(1, (letters / 26 + 1) / 2), std::max(1, m.height())};
+  known[key] = b;
+  return true;
+}
+
+// A control's text as shown: "&&" shows one "&", a single "&" marks the next
+// character as the mnemonic and is not shown.
+QString shown_text(const QString& s) {
+  QString r;
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    if (s[i] == '&' && i + 1 < s.size()) ++i;
+    else if (s[i] == '&') continue;
+    r += s[i];
+  }
+  return r;
+}
+
+// A multi-line button's text broken into lines of at most width pixels, as the
+// window system breaks it: between words, and inside a word that is wider alone.
+QString broken_to(const QString& text, const QFontMetrics& m, int width) {
+  auto fits = [&](const QString& line) { return m.horizontalAdvance(shown_text(line)) <= width; };
+  QStringList lines;
+  for (const QString& paragraph : text.split('\n')) {
+    QString line;
+    for (QString word : paragraph.split(' ', Qt::SkipEmptyParts)) {
+      if (!line.isEmpty() && fits(line + ' ' + word)) {
+        line += ' ' + word;
+        continue;
+      }
+      if (!line.isEmpty()) lines << line;
+      line.clear();
+      while (!fits(word) && word.size() > 1) {
+        qsizetype n = 1;
+        while (n < word.size() && fits(word.left(n + 1))) ++n;
+        if (word[n - 1] == '&' && n < word.size()) ++n;  // a mnemonic stays with its letter
+        lines << word.left(n);
+        word.remove(0, n);
+      }
+      line = word;
+    }
+    lines << line;
+  }
+  return lines.join('\n');
+}
+
+// Where a label's or a button's text goes, what it says and how it is laid out; false
+// for other controls and for a picture.
+bool text_room(QWidget* w, QRect& inside, QString& text, int& flags) {
+  flags = Qt::TextShowMnemonic;
+  if (auto* l = qobject_cast<QLabel*>(w)) {
+    if (!l->pixmap().isNull()) return false;
+    text = l->buddy() ? l->text() : l->text().replace("&", "&&");
+    inside = l->contentsRect();
+    flags |= Qt::TextWordWrap;
+    return true;
+  }
+  auto* b = qobject_cast<QAbstractButton*>(w);
+  if (!b) return false;
+  text = b->text();
+  QStyleOptionButton o;
+  o.initFrom(b);
+  QStyle::SubElement part = qobject_cast<QCheckBox*>(b)      ? QStyle::SE_CheckBoxContents
+                            : qobject_cast<QRadioButton*>(b) ? QStyle::SE_RadioButtonContents
+                                                             : QStyle::SE_PushButtonContents;
+  inside = b->style()->subElementRect(part, &o, b);
+  return true;
+}
+
+// The templates' sizes were made for a narrower face than the one shown: a text that
+// does not fit its control is shown condensed, down to three quarters of its width,
+// until it fits.
+void fit_text(QWidget* w) {
+  QRect inside;
+  QString text;
+  int flags = 0;
+  if (!text_room(w, inside, text, flags) || text.trimmed().isEmpty()) return;
+  auto fits = [&](const QFont& f) {
+    QRect need = QFontMetrics(f).boundingRect(QRect(0, 0, inside.width(), 100000), flags, text);
+    return need.width() <= inside.width() && need.height() <= inside.height();
+  };
+  QFont f = w->font();
+  if (fits(f)) return;
+  for (int stretch = 95; stretch > 75; stretch -= 5) {
+    f.setStretch(stretch);
+    if (fits(f)) break;
+  }
+  w->setFont(f);
 }
 
 class ModelDialog : public QDialog, public DialogView {
@@ -430,7 +542,18 @@ class ModelDialog : public QDialog, public DialogView {
     QSignalBlocker block(w);
     QString text = qs(c.text);
     switch (c.kind) {
-      case ControlKind::Static: static_cast<QLabel*>(w)->setText(text); break;
+      case ControlKind::Static: {
+        // A mnemonic takes the focus to the next control that can have it; without
+        // one the mark is only left out.
+        auto* l = static_cast<QLabel*>(w);
+        QWidget* buddy = nullptr;
+        if (text.contains('&'))
+          for (std::size_t k = std::size_t(i) + 1; k < w_.size() && !buddy; ++k)
+            if (w_[k]->focusPolicy() != Qt::NoFocus) buddy = w_[k];
+        l->setBuddy(buddy);
+        l->setText(buddy ? text : shown_text(text));
+        break;
+      }
       case ControlKind::Edit:
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
           if (e->text() != text) e->setText(text);
@@ -443,6 +566,15 @@ class ModelDialog : public QDialog, public DialogView {
       case ControlKind::CheckBox:
       case ControlKind::RadioButton: {
         auto* b = static_cast<QAbstractButton*>(w);
+        if (has_style(c.styles, "MULTILINE")) {
+          QStyleOptionButton o;
+          o.initFrom(b);
+          o.rect = QRect(0, 0, std::max(0, c.rect.w), std::max(0, c.rect.h));
+          QStyle::SubElement part = c.kind == ControlKind::CheckBox      ? QStyle::SE_CheckBoxContents
+                                    : c.kind == ControlKind::RadioButton ? QStyle::SE_RadioButtonContents
+                                                                         : QStyle::SE_PushButtonContents;
+          text = broken_to(text, b->fontMetrics(), b->style()->subElementRect(part, &o, b).width());
+        }
         b->setText(text);
         if (c.kind == ControlKind::CheckBox || c.kind == ControlKind::RadioButton) {
           b->setCheckable(true);
@@ -562,7 +694,10 @@ class ModelDialog : public QDialog, public DialogView {
       f.setUnderline(c.font.underline);
       f.setWeight(c.font.weight >= 700 ? QFont::Bold : QFont::Normal);
       w->setFont(f);
+    } else if (w->font().stretch() != font().stretch()) {
+      w->setFont(font());
     }
+    fit_text(w);
     updating_ = was;
   }
 
@@ -599,6 +734,9 @@ QString name_filter(const std::string& description, const std::string& pattern) 
 }
 
 }  // namespace
+
+QtUi::QtUi(QWidget* owner) : owner_(owner) { set_base_units_source(shown_base_units); }
+QtUi::~QtUi() { set_base_units_source(nullptr); }
 
 int QtUi::message_box(std::string_view text, std::string_view caption, unsigned flags) {
   int result = IDOK;

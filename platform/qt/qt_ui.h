@@ -17,7 +17,9 @@ namespace platform {
 
 class QtUi : public Ui {
  public:
-  explicit QtUi(QWidget* owner) : owner_(owner) {}
+  // While a QtUi lives, dialog units become pixels by the fonts its dialogs show.
+  explicit QtUi(QWidget* owner);
+  ~QtUi() override;
 
   int message_box(std::string_view text, std::string_view caption, unsigned flags) override;
   // Goes to the writer set by the frame window (called in the caller's thread), or to

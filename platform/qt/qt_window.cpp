@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStatusBar>
 #include <QThread>
 #include <QTimer>
@@ -217,7 +218,12 @@ void FrameWindow::report_client_area() {
 
 void FrameWindow::maximize() {
   sync();  // menus and status bar as the program set them, so the client area is final
-  if (!isMaximized()) showMaximized();
+  if (!isMaximized()) {
+    // Only a window manager maximises a window; without one the frame would keep its
+    // first size, so it takes the screen's free area itself first.
+    if (QScreen* s = screen()) setGeometry(s->availableGeometry());
+    showMaximized();
+  }
   report_client_area();
   apply_fixed();
 }

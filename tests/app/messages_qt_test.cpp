@@ -2,6 +2,7 @@
 // the window thread while the program thread waits.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -196,11 +197,13 @@ TEST_F(QtMessages, SubaskynShowsDialog175SizedToItsText) {
     QRect label, ok, cancel;
     QString shown;
     bool has_picture = false;
+    int char_height = 0;
   } g;
   char cmd = '-';
   qt_test::drive([&] { SUBASKYN(text, cmd); },
                  [&](QWidget* w) {
                    g.client = w->size();
+                   g.char_height = QFontMetrics(w->font()).height();
                    for (QLabel* l : w->findChildren<QLabel*>()) {
                      if (!l->pixmap().isNull())
                        g.has_picture = true;
@@ -215,10 +218,15 @@ TEST_F(QtMessages, SubaskynShowsDialog175SizedToItsText) {
   EXPECT_EQ(cmd, 'Y');
   EXPECT_EQ(g.shown.toStdString(), text);
   EXPECT_TRUE(g.has_picture);
-  EXPECT_EQ(g.client, QSize(600, 153 - 22));
+  // Heights in units of the font the dialog shows (Courier keeps its 8-pixel width):
+  // the 70 units grow by the two lines and 16, less the text's 19 units; the buttons,
+  // at 43 units below the caption, move by the lines less the text's height and 9.
+  auto down = [&](int units) { return (units * g.char_height + 4) / 8; };
+  EXPECT_EQ(g.client, QSize(600, down(70) + 16 * 2 - down(19) + 16));
   EXPECT_EQ(g.label, QRect(80, 25, 450, 48));
-  EXPECT_EQ(g.ok, QRect(76 + 113, 84, 100, 23));
-  EXPECT_EQ(g.cancel, QRect(198 + 113, 84, 100, 23));
+  const int top = 16 * 2 - down(19) + 22 + down(43) - 9;
+  EXPECT_EQ(g.ok, QRect(76 + 113, top, 100, down(14)));
+  EXPECT_EQ(g.cancel, QRect(198 + 113, top, 100, down(14)));
 
   cmd = '-';
   qt_test::drive([&] { SUBASKYN("Continuare?", cmd); }, [&](QWidget* w) { press_escape(w); });

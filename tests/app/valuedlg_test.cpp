@@ -168,7 +168,9 @@ TEST_F(ValueDialog, ThePromptShowsItsUnit) {
     std::string prompt, unita, mostrato;
   } casi[] = {
       {"Coordinata x\0"s, "mm\0"s, "Coordinata x mm "},
-      {"Lunghezza ", "mm", "Lunghezzamm"},
+      {"Lunghezza ", "mm", "Lunghezza mm"},
+      {"Passo d'analisi  ", "sec", "Passo d'analisi sec"},
+      {"VELOCITA'MOVENTE (verde)", "rad/s", "VELOCITA'MOVENTE (verde) rad/s"},
       {"Angolo\0"s, "\0gradi"s, "Angolo"},
   };
   for (const Caso& c : casi) {

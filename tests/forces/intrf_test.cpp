@@ -147,8 +147,8 @@ TEST_F(Comando, GravityConfirmedThenCancelled) {
   EXPECT_EQ(MASSE.GRAVY(1), -9.81f);
   EXPECT_FALSE(CINETOSTATICA_OK);
   // The dialog shows each prompt with its unit.
-  EXPECT_EQ(domande(), (std::vector<std::string>{"Accelerazione Gravitazionale:Comp.Orizz.[m/s^2]",
-                                                 "Accelerazione Gravitazionale:Comp. Vert.[m/s^2]"}));
+  EXPECT_EQ(domande(), (std::vector<std::string>{"Accelerazione Gravitazionale:Comp.Orizz. [m/s^2]",
+                                                 "Accelerazione Gravitazionale:Comp. Vert. [m/s^2]"}));
   // Cancelled at once: nothing stored and the results stay valid.
   ui().reset();
   CINETOSTATICA_OK = true;
@@ -185,7 +185,7 @@ TEST_F(Comando, EditorOffersTheActionsAtTheNode) {
   ASSERT_EQ(s.size(), 2u);
   EXPECT_NE(s[0].find(" N.  2 "), std::string::npos);
   EXPECT_NE(s[1].find(" N.  5 "), std::string::npos);
-  EXPECT_EQ(domande(), (std::vector<std::string>{"Massa concentrata[kg]", "PREALLUNGAMENTO [Dn : 0.2500]m"}));
+  EXPECT_EQ(domande(), (std::vector<std::string>{"Massa concentrata [kg]", "PREALLUNGAMENTO [Dn : 0.2500] m"}));
   EXPECT_EQ(DATIFORZE.MFORZE1(2, 1, 1), 4.0f);
   EXPECT_FLOAT_EQ(DATIFORZE.MFORZE1(2, 2, 1), 0.3f);
   EXPECT_EQ(count("console", " Q > "), 2);
@@ -261,7 +261,7 @@ TEST_F(Comando, KindsThatCannotChangeAndTheAngleQuestion) {
   EXPECT_EQ(cmd, 'Q');
   EXPECT_EQ(count("box", " Elemento non modificabile"), 1);
   EXPECT_EQ(domande(), (std::vector<std::string>{"coppia elastica: COSTANTE ELASTICA ?",
-                                                 "Coppia elastica:  Angolo iniziale [gradi] =   0.000000\nANGOLO INDEFORMATA ?[gradi]"}));
+                                                 "Coppia elastica:  Angolo iniziale [gradi] =   0.000000\nANGOLO INDEFORMATA ? [gradi]"}));
   EXPECT_EQ(DATIFORZE.MFORZE1(2, 1, 1), 3.0f);
   EXPECT_EQ(DATIFORZE.MFORZE1(2, 2, 1), 10.0f);  // cancelled
   for (int k = 4; k <= 6; ++k) EXPECT_EQ(DATIFORZE.MFORZE1(2, k, 1), 0.0f) << k;  // recorded all the same

@@ -2,12 +2,17 @@
 // folder dialogs.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <atomic>
 #include <chrono>
@@ -86,12 +91,14 @@ TEST_F(QtServices, ADialogModelShowsItsGeometryAndTakesTheUsersTyping) {
   });
   QSize client;
   QRect edit;
+  QFont shown;
   bool ok_disabled = false;
   QString error_shown;
   int result = 0;
   qt_test::drive([&] { result = d.run(); },
                  [&](QWidget* w) {
                    client = w->size();
+                   shown = w->font();
                    auto* e = w->findChild<QLineEdit*>();
                    edit = e->geometry();
                    type(e, ".5");
@@ -102,8 +109,15 @@ TEST_F(QtServices, ADialogModelShowsItsGeometryAndTakesTheUsersTyping) {
                    button(w, "OK")->click();
                    if (w->isVisible()) static_cast<QDialog*>(w)->reject();  // the test failed; do not hang
                  });
-  EXPECT_EQ(client, QSize(464, 143));  // 232 x 88 units in Courier 8
-  EXPECT_EQ(edit, QRect(32, 39, 164, 23));
+  // 232 x 88 units in the font the dialog shows: a quarter of the letters' average
+  // width (half of one more than the 52 letters' width / 26) and an eighth of the height.
+  QFontMetrics m(shown);
+  const int bx = (m.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 + 1) / 2;
+  const int by = m.height();
+  auto across = [&](int u) { return (u * bx + 2) / 4; };
+  auto down = [&](int u) { return (u * by + 4) / 8; };
+  EXPECT_EQ(client, QSize(across(232), down(88)));
+  EXPECT_EQ(edit, QRect(across(16), down(24), across(82), down(14)));
   EXPECT_TRUE(ok_disabled);
   EXPECT_EQ(error_shown, "IMMETTERE UN NUMERO INTERO");
   EXPECT_EQ(result, IDOK);
@@ -205,4 +219,73 @@ TEST_F(QtServices, FolderBrowserGivesTheChosenFolder) {
   EXPECT_EQ(title, "TROVA DIRECTORY");
   EXPECT_TRUE(ok);
   EXPECT_EQ(fs::path(folder), dir / "arch");
+}
+
+namespace {
+
+// What a text that does not fit shows of it: the control and the text, empty when
+// the text fits its control's inside in the control's font.
+QString clipped(QWidget* w) {
+  QString text;
+  QRect inside;
+  int flags = Qt::TextShowMnemonic;
+  if (auto* l = qobject_cast<QLabel*>(w)) {
+    if (!l->pixmap().isNull()) return {};
+    text = l->text();
+    inside = l->contentsRect();
+    flags |= Qt::TextWordWrap;
+    if (!l->buddy() && text.contains('&')) return "shows '&': " + text;
+  } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+    text = b->text();
+    QStyleOptionButton o;
+    o.initFrom(b);
+    QStyle::SubElement part = qobject_cast<QCheckBox*>(b)      ? QStyle::SE_CheckBoxContents
+                              : qobject_cast<QRadioButton*>(b) ? QStyle::SE_RadioButtonContents
+                                                               : QStyle::SE_PushButtonContents;
+    inside = b->style()->subElementRect(part, &o, b);
+  } else {
+    return {};
+  }
+  if (text.trimmed().isEmpty()) return {};
+  QRect need = w->fontMetrics().boundingRect(QRect(0, 0, inside.width(), 10000), flags, text);
+  if (need.width() <= inside.width() && need.height() <= inside.height()) return {};
+  return QString("%1 x %2 in %3 x %4: %5").arg(need.width()).arg(need.height()).arg(inside.width())
+      .arg(inside.height()).arg(text);
+}
+
+}  // namespace
+
+TEST_F(QtServices, EveryTemplateTextFitsItsControlInTheShownFont) {
+  // The texts the program puts into templates whose controls it fills.
+  struct Testo {
+    int dialog, control;
+    const char* text;
+  };
+  const Testo messi[] = {
+      {177, 1003, "ESTREMI ASTA:   1   2  SPOSTA N\xc2\xb0  2"},
+      {176, 1009, "NODO N\xc2\xb0  12   POLO N\xc2\xb0  3"},
+      {174, 1352, "VELOCITA'MOVENTE (verde) rad/s"},
+      {174, 1354, "IMMETTERE UN NUMERO INTERO"},
+      {177, -1, "IMMETTERE UN NUMERO<>0"},
+  };
+  int seen = 0;
+  for (int id = 100; id < 1000; ++id) {
+    Dialog d;
+    if (!d.init(id)) continue;
+    ++seen;
+    for (const Testo& t : messi) {
+      if (t.dialog != id) continue;
+      if (t.control == -1) d.set_text_at(6, t.text);
+      else d.set_text(t.control, t.text);
+    }
+    QStringList faults;
+    qt_test::drive([&] { d.run(); },
+                   [&](QWidget* w) {
+                     for (QWidget* c : w->findChildren<QWidget*>())
+                       if (QString f = c->isVisibleTo(w) ? clipped(c) : QString(); !f.isEmpty()) faults << f;
+                     static_cast<QDialog*>(w)->reject();
+                   });
+    EXPECT_TRUE(faults.isEmpty()) << "dialog " << id << ":\n  " << faults.join("\n  ").toStdString();
+  }
+  EXPECT_EQ(seen, 24);  // every template of the resources
 }

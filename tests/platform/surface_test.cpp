@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <utility>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -221,4 +224,57 @@ TEST(Surface, TextLinesGoDownTheRowsAndAreKept) {
   EXPECT_EQ(r, 3);
   EXPECT_EQ(c, 1);
   EXPECT_EQ(s.console_lines(), (std::vector<std::string>{"uno", "due"}));
+}
+
+TEST(Surface, GraphicTextOfAGivenWidthAveragesItOverTheLetters) {
+  platform::init_text_rendering();
+  const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  // The program's two graphics fonts: 14 x 8 and 11 x 6, bold.
+  for (auto [height, width] : {std::pair{14, 8}, std::pair{11, 6}}) {
+    Surface s(1000, 40);
+    s.set_font({"helv", height, width, true});
+    s.move_to(0, 20);
+    s.out_gtext(letters);
+    int px, py;
+    s.pen(px, py);
+    EXPECT_NEAR(px, 52 * width, 26) << height << " x " << width;
+    EXPECT_EQ(s.gtext_width(letters), px);
+  }
+}
+
+TEST(Surface, TheProgramsFixedTextColumnsHoldTheirTextsAtTheOpeningSize) {
+  platform::init_text_rendering();
+  // The frame maximised on a 1280 x 1024 screen: a drawing area of about 1280 x 960,
+  // the 14 x 8 font; the cam window 4/6 as wide as tall, under 800 pixels: 11 x 6.
+  const double W = 1280, H = 960, g = 0.0625 * std::min(W, H), t = g / 4.5, d = g / 6;
+  const double cam_w = (H - 40) * 4 / 6;
+  struct Caso {
+    const char* testo;
+    double room;  // pixels from the text's start to what stops it
+    int height, width;
+  } casi[] = {
+      // The icon strip: the erase column from XL + (g + t)/2 to the strip's right edge,
+      // the wide buttons from XL + 0.1t, "Zoom" from g/2 - 2.2d into its cell.
+      {"Movente", 2 * g - (g + t) / 2, 14, 8},
+      {"Nodo/Asta", 2 * g - (g + t) / 2, 14, 8},
+      {"Ingranaggio", 2 * g - (g + t) / 2, 14, 8},
+      {"Mod. Ingranaggi", 2 * g - 0.1 * t, 14, 8},
+      {" Cambio Vincolo", 2 * g - 0.1 * t, 14, 8},
+      {"Zoom", g / 2 + 2.2 * d, 14, 8},
+      // Gravity: the label at 0.85 of the width, its value at 0.94.
+      {"Gx.[m/s^2]: ", 0.09 * W, 14, 8},
+      // The phase screen's status line, in the scheme area of 0.4 of the width.
+      {"N^  8 leggi con PASS0=  0.010 e TMAX= 100.0 sec", (0.4 - 0.01) * W, 14, 8},
+      // The segment editor's prompt, two cells in, on one line of the whole width.
+      {"(I)nserisci, (M)odifica, (E)limina tratto, (D)ati ciclo, (R)accorda, (A)cc. imposte, (P)assaggio per un "
+       "punto, (S)pecifiche leggi,(O)ut file (F=fine modifica),  t>",
+       W - 2 * 8, 14, 8},
+      // The cam window's radii, from 0.01 of its width.
+      {"Raggio camma min, med, max [mm]:  100.00 150.00 200.00", 0.99 * cam_w, 11, 6},
+  };
+  for (const Caso& c : casi) {
+    Surface s(10, 10);
+    s.set_font({"helv", c.height, c.width, true});
+    EXPECT_LE(s.gtext_width(c.testo), c.room) << c.testo;
+  }
 }
