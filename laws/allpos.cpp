@@ -407,7 +407,10 @@ int ALLPOS(bool ALL, int I0) {
               prev = {tr, r.s, r.v, r.a};
               continue;
             }
-            if (tr - T < passo / 100.0f || std::fabs(tr - prev.t) < 1.0e-7f) {
+            // A record at the step's own place on the grid is the step's value; any other
+            // record just past the step's time is interpolated to it like the rest.
+            const bool al_passo = std::fabs(double(tr) - grid) < double(passo) / 100.0;
+            if ((tr - T < passo / 100.0f && al_passo) || std::fabs(tr - prev.t) < 1.0e-7f) {
               s = r.s;
               v = r.v;
               a = r.a;
