@@ -294,10 +294,12 @@ void ARCHIVIO() {
             return;
           }
         }
-        // 2. A new work copy of the mechanism read.
+        // 2. A new work copy of the mechanism read, which has no results of any kind yet.
         if (letto) {
           WRITCO();
           CINEMATICA_OK = false;
+          CINETOSTATICA_OK = false;
+          DINAMICA_OK = false;
         }
         return;
       }

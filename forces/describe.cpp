@@ -10,6 +10,7 @@
 #include "app/scratch.h"
 #include "forces/datiforze.h"
 #include "forces/forcop.h"
+#include "forces/valore.h"
 #include "model/datab.h"
 #include "platform/format.h"
 
@@ -18,7 +19,7 @@ namespace {
 constexpr int LUNGO_ELENCO = 4000, LUNGO_DESCRIZIONE = 450;
 
 std::string i3(int v) { return fio::fmt_i(v, 3); }
-std::string r(float x, int w, int d) { return fio::fmt_f(x, w, d); }
+std::string r(float x, int w, int d) { return fmt_valore(x, w, d); }
 
 // The first 12 characters of the name of table T of the current level.
 std::string t12(int T) {

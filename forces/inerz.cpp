@@ -1,7 +1,6 @@
 #include "forces/inerz.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "app/menu.h"
@@ -12,6 +11,7 @@
 #include "forces/centres.h"
 #include "forces/masse.h"
 #include "forces/showbar.h"
+#include "forces/valore.h"
 #include "graphics/primitives.h"
 #include "graphics/scheme.h"
 #include "model/datab.h"
@@ -31,11 +31,7 @@ std::string z(const char* s) { return std::string(s) + '\0'; }
 
 void prompt(const char* testo, char& key) { MENU(0.0f, 1.0f, z(testo), key, 0, 7, 3, 9); }
 
-std::string f103(float v) {
-  char b[64];
-  std::snprintf(b, sizeof b, "%10.3f", double(v));
-  return b;
-}
+std::string f103(float v) { return fmt_valore(v, 10, 3); }
 
 // A value not below 0, asked again while negative; false on Cancel.
 bool chiedi(const char* titolo, const char* unita, float& v) {

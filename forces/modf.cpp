@@ -20,6 +20,7 @@
 #include "forces/modtab.h"
 #include "forces/tabfile.h"
 #include "forces/tabmodes.h"
+#include "forces/valore.h"
 #include "model/datab.h"
 #include "model/geometry.h"
 #include "platform/format.h"
@@ -55,7 +56,7 @@ void precarico(int i) {
   if (TIPO_FORZA(DATIFORZE.MFORZE(i, 1, L))) {
     const float d = GETDISTANCE(DATIFORZE.MFORZE(i, 2, L), DATIFORZE.MFORZE(i, 3, L), false) / 1000.0f;
     char t[20];
-    STROPTIMIZE(fio::fmt_f(d, 12, 4), t);
+    STROPTIMIZE(fmt_valore(d, 12, 4), t);
     chiedi("PREALLUNGAMENTO [Dn : " + std::string(t, std::size_t(BLEN(std::string_view(t, 20)))) + "]", "m",
            reale(i, 2));
   } else {

@@ -341,8 +341,11 @@ int ALLPOS(bool ALL, int I0) {
     float ntc = float(n) * tc, nD = float(n) * D;
     const bool displaced = std::fabs(D) > 0.001f;
     bool first_rec = true;
+    int k = 0;  // steps taken
     float tr = t0;
-    LawRecord prev{t0, 0.0f, 0.0f, 0.0f};
+    // The last record read and the one read before it: when the last lies past the
+    // step's time the two bracket it.
+    LawRecord prev{t0, 0.0f, 0.0f, 0.0f}, before = prev;
     float s = 0.0f, v = 0.0f, a = 0.0f, p = 0.0f;
     int wios = 0;
     float smax = UNITINP.SPOMAX(i), vmax = UNITINP.VELMAX(i), amax = UNITINP.ACCMAX(i);
@@ -359,7 +362,28 @@ int ALLPOS(bool ALL, int I0) {
           tr = T;
         } else {
           bool found = false;
-          while (tfine - h > tr && tfine - h > T) {
+          // A base cycle sampled more coarsely than the step (a segment the step does not
+          // divide) can hold one record for two steps: a step that still lies before the
+          // last record read takes its values between that record and the one before.
+          // The test is made on the step's place on the grid, not on the running time:
+          // summed in single precision that drifts from the grid by some hundredths of a
+          // step over thousands of steps, and on a cycle sampled on the grid itself the
+          // step goes on to the next record, as it always has.
+          const double grid = double(t0) + double(k) * double(passo);
+          if (!first_rec && double(prev.t) - grid >= double(passo) / 100.0 && prev.t > T) {
+            if (std::fabs(prev.t - before.t) < 1.0e-7f) {
+              s = prev.s;
+              v = prev.v;
+              a = prev.a;
+            } else {
+              const float f = (prev.t - T) / (prev.t - before.t);
+              s = prev.s - (prev.s - before.s) * f;
+              v = prev.v - (prev.v - before.v) * f;
+              a = prev.a - (prev.a - before.a) * f;
+            }
+            found = true;
+          }
+          while (!found && tfine - h > tr && tfine - h > T) {
             if (next == cyc.size()) {
               next = 0;
               ++n;
@@ -374,15 +398,19 @@ int ALLPOS(bool ALL, int I0) {
               s = r.s;
               v = r.v;
               a = r.a;
-              prev = {tr, r.s, r.v, r.a};
+              prev = before = {tr, r.s, r.v, r.a};
               found = true;
               break;
             }
+            before = prev;
             if (tr < T) {
               prev = {tr, r.s, r.v, r.a};
               continue;
             }
-            if (tr - T < passo / 100.0f || std::fabs(tr - prev.t) < 1.0e-7f) {
+            // A record at the step's own place on the grid is the step's value; any other
+            // record just past the step's time is interpolated to it like the rest.
+            const bool al_passo = std::fabs(double(tr) - grid) < double(passo) / 100.0;
+            if ((tr - T < passo / 100.0f && al_passo) || std::fabs(tr - prev.t) < 1.0e-7f) {
               s = r.s;
               v = r.v;
               a = r.a;
@@ -421,6 +449,7 @@ int ALLPOS(bool ALL, int I0) {
       vmax = std::max(vmax, std::fabs(v));
       amax = std::max(amax, std::fabs(a));
       T = T + passo;
+      ++k;
       if (T <= tfine + h) continue;
       if (T <= tmax + h) continue;
       break;

@@ -185,6 +185,7 @@ Dopo MOD_CMD_L() {
   if (!ok) return ABBANDONO_MOD() ? Dopo::Fine : Dopo::Testa;
   SALVUNDO(true);
   S.DA_VERIFICARE = false;
+  S.PASSO_LIVELLO = 0;
   AUTOZOM(DATAB.NNODI(DATAB.LIVELLO));
   return Dopo::Testa;
 }

@@ -18,6 +18,7 @@
 #include "graphics/picking.h"
 #include "graphics/primitives.h"
 #include "graphics/scheme.h"
+#include "laws/leginp.h"
 #include "model/datab.h"
 #include "model/picking.h"
 #include "model/verifica.h"
@@ -30,6 +31,16 @@ namespace {
 std::string con_nul(std::string s) { return s + '\0'; }
 
 const std::string SEPARATORE(33, '_');
+
+// VERIFICA, keeping the analysis step that U gave back, as the undo gives back the
+// mechanism with its analysis settings.
+void verifica(bool& ok) {
+  StatoModifica& S = MODSTATO;
+  VERIFICA(ok);
+  if (!ok) return;
+  if (S.PASSO_LIVELLO == DATAB.LIVELLO) LEGINP.PASSO(DATAB.LIVELLO) = S.PASSO_RESO;
+  S.PASSO_LIVELLO = 0;
+}
 
 // The link under the cursor re-assembled alone.
 Dopo una_asta() {
@@ -66,6 +77,8 @@ Dopo movente(char c) {
   if (modo == -1) return Dopo::Menu;
   S.CAMBIATO = true;
   S.DA_VERIFICARE = true;
+  // New drivers: the step comes from their cycles.
+  S.PASSO_LIVELLO = 0;
   return modo == 1 ? Dopo::Menu : Dopo::Testa;
 }
 
@@ -73,7 +86,7 @@ Dopo purge() {
   SALVUNDO(false);
   PURGENODI();
   bool ok = false;
-  VERIFICA(ok);
+  verifica(ok);
   if (ok) {
     MODSTATO.DA_VERIFICARE = false;
     return Dopo::Testa;
@@ -88,7 +101,7 @@ Dopo esci() {
   S.NODO2 = 0;
   if (S.DA_VERIFICARE) {
     bool ok = false;
-    VERIFICA(ok);
+    verifica(ok);
     if (!ok) return ABBANDONO_MOD() ? Dopo::Fine : Dopo::Testa;
     S.DA_VERIFICARE = false;
   }
@@ -107,6 +120,8 @@ Dopo esegui(char c) {
       RIPUNDO();
       // The vector model no longer matches the nodes given back.
       S.DA_VERIFICARE = true;
+      S.PASSO_LIVELLO = DATAB.LIVELLO;
+      S.PASSO_RESO = LEGINP.PASSO(DATAB.LIVELLO);
       return Dopo::Testa;
     case '#':
       // The gears of the level go to their copy file, read back if the user stops;
@@ -249,7 +264,7 @@ bool ABBANDONO_MOD() {
 Dopo VERIFICA_PENDENTE() {
   if (!MODSTATO.DA_VERIFICARE) return Dopo::Menu;
   bool ok = false;
-  VERIFICA(ok);
+  verifica(ok);
   if (!ok) return ABBANDONO_MOD() ? Dopo::Fine : Dopo::Testa;
   MODSTATO.DA_VERIFICARE = false;
   return Dopo::Menu;
@@ -283,6 +298,7 @@ void MODME() {
   // 3.
   S.CAMBIATO = false;
   S.DA_VERIFICARE = false;
+  S.PASSO_LIVELLO = 0;
   S.TORNA_GUIDE = false;
   S.INDICE_GUIDA = 0;
   S.GUIDA = nullptr;

@@ -18,6 +18,10 @@ enum class Dopo {
 struct StatoModifica {
   bool CAMBIATO = false;       // some command changed the mechanism
   bool DA_VERIFICARE = false;  // the drivers changed and VERIFICA has not yet passed
+  // U gave back the analysis step of level PASSO_LIVELLO (0 none): the verification
+  // that follows keeps it instead of taking the step anew from the drivers' cycles.
+  int PASSO_LIVELLO = 0;
+  float PASSO_RESO = 0;
   bool TORNA_GUIDE = false;    // re-assemblies end back in the guide sub-menu
   float XC = 0, YC = 0;        // cursor point of the last prompt (mm)
   int NODO = 0;                // node typed at the last prompt, 0 none

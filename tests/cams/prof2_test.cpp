@@ -6,6 +6,9 @@
 #include "app/textutil.h"
 #include "cams/prof2.h"
 #include "cfx.h"
+#include "laws/allpos.h"
+#include "laws/leginp.h"
+#include "model/datab.h"
 
 using namespace cfx;
 
@@ -249,4 +252,100 @@ TEST_F(Profile, EmptyTableEndsAtOnce) {
   run(1, {20, 50, 0, 0}, 1.0f, 0, 0, 10, [](double) { return Moto{0, 0, 0}; });
   EXPECT_EQ(stato, 0);
   EXPECT_TRUE(recs.empty());
+}
+
+// A linear driver's law tabulated at a step that divides none of its moving segments
+// (a rest, a cycloidal rise of 20 mm, a rest, a harmonic return over a 1 s turn of the
+// cam, as refined by the cam window's W): the profile from that table is the profile
+// of the law itself at the same instants, within the interpolation of the table.
+TEST_F(Profile, ProfileOfATabulatedLawFollowsTheLaw) {
+  reset_leginp();
+  RESET_DATAB();
+  reset_unitinp();
+  const float passo = 0.0015749f;
+  LEGINP.NINP(1) = 1;
+  LEGINP.PASSO(1) = passo;
+  LEGINP.TMAX(1) = 1.0f;
+  LEGINP.ITIPO(1, 1) = 2;
+  LEGINP.ISOTTP(1, 1) = 1;
+  LEGINP.TCICLO(1, 1) = 1.0f;
+  LEGINP.NCICLI(1, 1) = 1;
+  LEGINP.TFINE(1, 1) = 1.0f;
+  auto segmento = [](int i, int forma, float fine, float h, std::vector<float> f) {
+    LEGINP.ISOTTPT(i, 1, 1) = forma;
+    LEGINP.TEFG(i, 1, 1) = fine;
+    LEGINP.HF(i, 1, 1) = h;
+    for (std::size_t k = 0; k < f.size(); ++k) LEGINP.DAL(int(k) + 1, i, 1, 1) = f[k];
+    LEGINP.NTRAT(1, 1) = i;
+  };
+  segmento(1, 1, 0.2f, 0.0f, {1, 0, 1, 1, 1, 0, 1});
+  segmento(2, 2, 0.45f, 20.0f, {.25f, 0, .25f, 0, .25f, 0, .25f});
+  segmento(3, 1, 0.6f, 20.0f, {1, 0, 1, 1, 1, 0, 1});
+  segmento(4, 3, 1.0f, 0.0f, {0, 0, .5f, 0, .5f, 0, 0});
+  ASSERT_EQ(ALLPOS(true, 0), 0);
+  const int UL = UNITINP.NUNIT(1);
+  std::vector<float> tempi;
+  {
+    fio::rewind(UL);
+    float r[4];
+    while (fio::read_record_into(UL, r, sizeof r) == 0) tempi.push_back(r[0]);
+    fio::close(UL);
+  }
+  ASSERT_EQ(tempi.size(), 636u);
+  // The law in closed form at the stored instants.
+  std::ofstream f("esatto.bin", std::ios::binary);
+  for (float t : tempi) {
+    double s = 0, v = 0, a = 0;
+    if (t > 0.2 && t < 0.45) {
+      const double T = 0.25, x = t - 0.2, w = 2 * PI / T;
+      s = 20 * (x / T - std::sin(w * x) / (2 * PI));
+      v = 20 * (1 - std::cos(w * x)) / T;
+      a = 20 * w / T * std::sin(w * x);
+    } else if (t >= 0.45 && t <= 0.6) {
+      s = 20;
+    } else if (t > 0.6) {
+      const double T = 0.4, x = t - 0.6, w = PI / T;
+      s = 20 - 10 * (1 - std::cos(w * x));
+      v = -10 * w * std::sin(w * x);
+      a = -10 * w * w * std::cos(w * x);
+    }
+    put(f, {t, float(s), float(v), float(a)});
+  }
+  f.close();
+  auto profilo = [&](const std::string& tabella) {
+    const std::vector<float> seguace = {20.0f, 50.0f, 30.0f, 0.0f};
+    SET_INPUTDATI_CEDENTE(1, seguace);
+    SET_TIPO_CEDENTE(1);
+    DEFCED.VERSO_ROTAZ = 1.0f;
+    EXPECT_EQ(fio::open(UM, tabella, "SEQUENTIAL", "UNFORMATTED", "OLD"), 0);
+    EXPECT_EQ(fio::open(UP, "profil.bin", "SEQUENTIAL", "UNFORMATTED", "UNKNOWN"), 0);
+    float R, T, AT, E, ANG, V;
+    GET_OLD_COMMON(1, R, T, AT, E, ANG, V);
+    int kt, kp, kb;
+    GET_COEFF_P(kt, kp, kb);
+    PROF2(kt, kp, kb, T, AT, E, ANG, stato, UM, UP, est, 360.0f);
+    EXPECT_EQ(stato, 0);
+    fio::rewind(UP);
+    std::vector<RecordProfilo> out;
+    RecordProfilo r{};
+    int ios = 0;
+    while (LEGGI_RECORD_PROFILO(UP, r, ios)) out.push_back(r);
+    fio::close(UM);
+    fio::close(UP);
+    return out;
+  };
+  const auto dal_file = profilo(UNITINP.NOMEFILE(1).trimmed());
+  const auto esatto = profilo("esatto.bin");
+  ASSERT_EQ(dal_file.size(), esatto.size());
+  ASSERT_EQ(dal_file.size(), tempi.size());
+  for (std::size_t k = 0; k < esatto.size(); ++k) {
+    const RecordProfilo &a = dal_file[k], &b = esatto[k];
+    const double t = tempi[k];
+    EXPECT_NEAR(std::hypot(a.X - b.X, a.Y - b.Y), 0.0, 2e-3) << "t " << t;
+    EXPECT_NEAR(a.PRESS, b.PRESS, 5e-3) << "t " << t;
+    // The curvature follows the acceleration, which jumps at the harmonic's ends.
+    if (std::fabs(t - 0.6) > 2e-4 && std::fabs(t - 1.0) > 2e-4 && std::fabs(t - 0.2) > 2e-4) {
+      EXPECT_NEAR(a.RHO, b.RHO, 2e-3 * std::max(1.0f, std::fabs(b.RHO))) << "t " << t;
+    }
+  }
 }

@@ -131,6 +131,10 @@ TEST_F(Archivio, NoAtLeavingBringsBackTheWholeMechanism) {
 TEST_F(Archivio, YesAtLeavingKeepsTheMechanismRead) {
   save_other("altro.vrl");
   start_mechanism();
+  // Kinetostatic and dynamic results of the mechanism replaced are no results of the
+  // one read.
+  CINETOSTATICA_OK = true;
+  DINAMICA_OK = true;
   ui().file_answers = {"altro.vrl"};
   ui().box_answers = {platform::IDYES};
   run("rg");  // lower case acts as upper case
@@ -138,6 +142,8 @@ TEST_F(Archivio, YesAtLeavingKeepsTheMechanismRead) {
   EXPECT_EQ(DATAB.LIVELLO, 2);
   EXPECT_EQ(DATAB.NNODI(2), 3);
   EXPECT_FALSE(CINEMATICA_OK);
+  EXPECT_FALSE(CINETOSTATICA_OK);
+  EXPECT_FALSE(DINAMICA_OK);
   EXPECT_EQ(NINGR(1), 0);
   // The work copy now holds the mechanism read.
   reset_all();

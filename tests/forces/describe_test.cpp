@@ -49,7 +49,7 @@ TEST_F(Testi, DescriptionsOfSomeKinds) {
   } casi[] = {
       {2, 1, 2, 0, 0, {1.0e7f, 0.1f},
        "\n N.  1      ATTIVA    Forza elastica tra i nodi:  1 e   2\n"
-       "      Cost. elastica =********** [N/m]    lungh. indeformata =  0.1000 [m]\n"},
+       "      Cost. elastica =0.1000E+08 [N/m]    lungh. indeformata =  0.1000 [m]\n"},
       {7, 5, 4, 0, 0, {10.0f, 1440.0f, 1.5f},
        "\n N.  1      ATTIVA    Motore asincrono su asta n^:  5   n^ poli:  4\n"
        " coppia nom. =  10.000 [N*m]    vel. nom. =1440.000 [giri/1']   rapp. di trasm. =  1.50\n"},

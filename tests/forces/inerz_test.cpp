@@ -115,6 +115,22 @@ TEST_F(Editore, ValuesMessageOfTheThreeForms) {
   EXPECT_TRUE(CINETOSTATICA_OK);
 }
 
+// A moment of inertia too small for three decimals shows its digits.
+TEST_F(Editore, ValuesMessageShowsASmallMomentOfInertia) {
+  MASSE.XG(1, 1) = 0.5f;
+  MASSE.YG(1, 1) = 0.5f;
+  MASSE.M(1, 1) = 0.0125f;
+  MASSE.MJ(1, 1) = 1.5e-5f;
+  keys("VG");
+  char key = ' ';
+  INERZ2(1, key);
+  const std::string atteso =
+      "\n MASSA [Kg] :      0.013 | MOMENTO DI INERZIA BARICENTRICO [Kg x m^2] : 0.1500E-04\n\n";
+  bool visto = false;
+  for (const auto& s : ui().shown) visto = visto || s.text.rfind(atteso, 0) == 0;
+  EXPECT_TRUE(visto);
+}
+
 TEST_F(Editore, CentreSubMenuEndsBackAtThePromptOrLeavesTheCommand) {
   // X: absolute entry; E back to " P > "; Escape there is ignored; P for the next link.
   keys("BXA");

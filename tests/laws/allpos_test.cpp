@@ -265,3 +265,110 @@ TEST_F(Allpos, MissingValueFileIsReported) {
     if (m.text.find("Impossibile aprire il file nessuno/valori.bin") != std::string::npos) open_error = true;
   EXPECT_TRUE(open_error);
 }
+
+namespace {
+
+// A crank's law over a 1 s cycle: a dwell to 0.2 s, a cycloidal rise of 1 rad to
+// 0.45 s, a dwell to 0.6 s and a harmonic return to 1 s. Displacement, velocity,
+// acceleration and their first and second derivatives at phase x, in closed form.
+struct Closed {
+  double q[3];   // s, v, a
+  double q1[3];  // s', v', a'
+  double q2[3];  // s'', v'', a''
+};
+
+Closed crank_law(double x) {
+  const double PI_D = 3.14159265358979;
+  Closed c{};
+  if (x > 0.2 && x < 0.45) {
+    const double T = 0.25, u = x - 0.2, w = 2 * PI_D / T;
+    c.q[0] = u / T - std::sin(w * u) / (2 * PI_D);
+    c.q[1] = (1 - std::cos(w * u)) / T;
+    c.q[2] = w / T * std::sin(w * u);
+    c.q1[2] = w * w / T * std::cos(w * u);
+    c.q2[2] = -w * w * c.q[2];
+  } else if (x >= 0.45 && x <= 0.6) {
+    c.q[0] = 1;
+  } else if (x > 0.6 && x <= 1.0) {
+    const double T = 0.4, u = x - 0.6, w = PI_D / T;
+    c.q[0] = 1 - (1 - std::cos(w * u)) / 2;
+    c.q[1] = -w / 2 * std::sin(w * u);
+    c.q[2] = -w * w / 2 * std::cos(w * u);
+    c.q1[2] = w * w * w / 2 * std::sin(w * u);
+    c.q2[2] = -c.q[2] * w * w;
+  }
+  c.q1[0] = c.q[1];
+  c.q1[1] = c.q2[0] = c.q[2];
+  c.q2[1] = c.q1[2];
+  return c;
+}
+
+}  // namespace
+
+// The crank's law at steps that divide its segments (0.005 s) and at steps that do
+// not, once and repeated: every step's values lie on the law at the step's own
+// stored time, within what linear interpolation between the bracketing samples
+// (dt^2/8 |q''|) and single precision (of the time too) allow. Only the acceleration
+// where it jumps (within a sample spacing before the harmonic's ends, where the
+// samples of a rest give way to the harmonic's), and the velocity and acceleration
+// within a rest's overrun of the next segment's start (the rest's grid reaches up to
+// 0.1 ms past it) are left out.
+TEST_F(Allpos, EveryStepLiesOnTheLawBetweenItsSamples) {
+  const char* what[3] = {"s", "v", "a"};
+  const double seg[4] = {0.2, 0.25, 0.15, 0.4};
+  const struct {
+    float passo;
+    int cicli;
+  } casi[] = {{0.005f, 1}, {0.003f, 1}, {0.007f, 1}, {0.0015749f, 1}, {0.0015749f, 3}};
+  for (const auto& c : casi) {
+    const float passo = c.passo;
+    const double fine = c.cicli;
+    SCOPED_TRACE(testing::Message() << passo << " x " << c.cicli);
+    reset_law_tables();
+    reset_unitinp();
+    LEGINP.NINP(1) = 1;
+    LEGINP.PASSO(1) = passo;
+    LEGINP.TMAX(1) = float(fine);
+    LEGINP.ITIPO(1, 1) = 1;
+    LEGINP.ISOTTP(1, 1) = 1;
+    LEGINP.TCICLO(1, 1) = 1.0f;
+    LEGINP.NCICLI(1, 1) = c.cicli;
+    LEGINP.TFINE(1, 1) = float(fine);
+    set_segment(1, 1, 1, 0.2f, 0.0f, {1, 0, 1, 1, 1, 0, 1});
+    set_segment(1, 2, 2, 0.45f, 1.0f, {.25f, 0, .25f, 0, .25f, 0, .25f});
+    set_segment(1, 3, 1, 0.6f, 1.0f, {1, 0, 1, 1, 1, 0, 1});
+    set_segment(1, 4, 3, 1.0f, 0.0f, {0, 0, .5f, 0, .5f, 0, 0});
+    ASSERT_EQ(ALLPOS(true, 0), 0);
+    // The widest sample spacing: a segment of duration T is sampled N = trunc(T/step)
+    // times, a rest on the step itself.
+    double dt = passo;
+    for (double T : seg) dt = std::max(dt, T / std::trunc(T / passo + 0.01));
+    const auto r = read_all(11);
+    ASSERT_EQ(r.size(), std::size_t(std::lround(fine / passo)) + 1);
+    for (std::size_t k = 0; k < r.size(); ++k) {
+      const double t = r[k].t, x = std::fmod(t, 1.0);
+      // The step within half a step of the law's end is taken at the end itself.
+      EXPECT_NEAR(t, k + 1 == r.size() ? fine : k * double(passo), 1e-4) << k;
+      // The largest |q|, |q'| and |q''| over the samples that can bracket t.
+      double m0[3] = {0, 0, 0}, m1[3] = {0, 0, 0}, m2[3] = {0, 0, 0};
+      for (int j = -20; j <= 20; ++j) {
+        const Closed e = crank_law(std::clamp(x + j * dt / 20, 0.0, 1.0));
+        for (int q = 0; q < 3; ++q) {
+          m0[q] = std::max(m0[q], std::fabs(e.q[q]));
+          m1[q] = std::max(m1[q], std::fabs(e.q1[q]));
+          m2[q] = std::max(m2[q], std::fabs(e.q2[q]));
+        }
+      }
+      const Closed want = crank_law(x);
+      const float got[3] = {r[k].s, r[k].v, r[k].a};
+      const bool jump = (x > 0.6 - dt && x < 0.6 + 2e-4) || x > 1.0 - dt || x < 2e-4;
+      const bool overrun = (x > 0.2 && x < 0.2 + 2e-4) || (x > 0.6 && x < 0.6 + 2e-4);
+      for (int q = 0; q < 3; ++q) {
+        if (q == 2 && jump) continue;
+        if (q > 0 && overrun) continue;
+        const double tol = dt * dt / 8 * m2[q] + 1.2e-7 * t * m1[q] + 4e-6 * (m0[q] + 1);
+        EXPECT_NEAR(got[q], want.q[q], tol) << what[q] << " at step " << k << ", t = " << t;
+      }
+    }
+  }
+}

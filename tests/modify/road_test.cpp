@@ -105,6 +105,37 @@ TEST_F(ModRoad, UndoLeavesTheVerificationPending) {
   EXPECT_EQ(LEGINP.NINP(1), 1);  // as when M was pressed
 }
 
+// A step set with B (100 steps over the analysis time) outlives M, U and G: the
+// verification after the undo keeps the step the undo gave back instead of taking
+// the 200th part of the cycle, and the saved file holds it.
+TEST_F(ModRoad, UndoKeepsTheAnalysisStepSetWithB) {
+  script_ui().dialog_set_text(1001, "100");
+  script_ui().dialog_press(1);
+  keys("B");
+  keys("M");
+  float tmax = 0, passo = 0;
+  step(" M >", [&] {
+    tmax = LEGINP.TMAX(1);
+    passo = LEGINP.PASSO(1);
+    keys("U");
+  });
+  step(" M >", [] { keys("G"); });
+  ASSERT_TRUE(run());
+  ASSERT_EQ(script_ui().dialogs.size(), 1u);
+  EXPECT_EQ(script_ui().dialogs[0].id, 184);
+  ASSERT_EQ(tmax, 1.0f);  // as stored in the file read
+  ASSERT_EQ(passo, 0.01f);
+  EXPECT_EQ(LEGINP.PASSO(1), passo);
+  EXPECT_NE(LEGINP.PASSO(1), LEGINP.TCICLO(1, 1) / 200.0f);
+  const fs::path saved = dir_ / "passo.vrl";
+  ASSERT_TRUE(SALVA_FILE_VRL(saved.string()));
+  const std::string text = roadfx::slurp(saved);
+  const std::size_t at = text.find("Passo Analisi");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_NE(text.find("\n         1              0.100000E-01   ", at), std::string::npos)
+      << text.substr(at, 200);
+}
+
 // P verifies the purged mechanism: with a driver too many the abandon question comes
 // although the purge removed nothing.
 TEST_F(ModRoad, PurgeOfAMechanismThatFailsItsVerificationAsks) {
