@@ -1,17 +1,14 @@
 // Linked into every test binary: each test runs in a fresh folder of its own under the
-// system temporary directory, with settings of its own there, the process variables
-// the binary started with, and the program's start-up state; after the test the
-// folder is removed. So a test leaves no file where the binary was started, and passes
-// alone as well as after any other test of its binary.
+// system temporary directory, from the program's start-up state, with settings of its
+// own there and neither "V_ARCH" nor "V_BIN", so that the user's folders are neither
+// read nor written; after the test the folder is removed. So a test leaves no file where the binary was
+// started, and passes alone as well as after any other test of its binary.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "platform/settings.h"
 #include "start_state.h"
@@ -19,29 +16,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// The process variables the program reads, as the binary inherited them.
-class Variables {
- public:
-  Variables() {
-    for (const char* n : kNames) {
-      const char* v = std::getenv(n);
-      start_.emplace_back(n, v ? std::optional<std::string>(v) : std::nullopt);
-    }
-  }
-  void restore() const {
-    for (const auto& [n, v] : start_) {
-      if (v)
-        ::setenv(n, v->c_str(), 1);
-      else
-        ::unsetenv(n);
-    }
-  }
-
- private:
-  static constexpr const char* kNames[] = {"V_ARCH", "V_BIN"};
-  std::vector<std::pair<const char*, std::optional<std::string>>> start_;
-};
 
 class Isolation : public ::testing::EmptyTestEventListener {
  public:
@@ -69,10 +43,10 @@ class Isolation : public ::testing::EmptyTestEventListener {
   void start() {
     test_common::reset_start_state();
     platform::set_settings_folder(dir_ / "settings");
-    variables_.restore();
+    ::unsetenv("V_ARCH");
+    ::unsetenv("V_BIN");
   }
 
-  Variables variables_;
   fs::path old_, dir_;
 };
 
