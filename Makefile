@@ -1,6 +1,7 @@
-# `make run` builds and starts the program; `make test` builds and runs every test,
-# then the same tests in the sanitizer build. `make fuzz` runs each file-reader fuzz
-# target for FUZZ_SECONDS under libFuzzer; what it finds lands in build-fuzz/findings.
+# `make run` builds and starts the program; `make test` builds and runs every test on
+# its own, then each test binary whole in one process, then every test in the
+# sanitizer build. `make fuzz` runs each file-reader fuzz target for FUZZ_SECONDS
+# under libFuzzer; what it finds lands in build-fuzz/findings.
 BUILD     ?= build
 SAN_BUILD ?= build-san
 JOBS      ?= $(shell nproc)
@@ -23,6 +24,7 @@ run: build
 
 test: build build-san
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && find . -maxdepth 1 -type f -perm -u+x -name 'test_*' | QT_QPA_PLATFORM=offscreen xargs -P $(JOBS) -I{} sh -c 'out=$$({} --gtest_brief=1 2>&1) || { echo "$$out"; echo "{}: fails when run whole"; exit 1; }'
 	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
 
 FUZZ_BUILD   ?= build-fuzz

@@ -68,6 +68,13 @@ std::string GET_DIR_BIN() {
 void SET_DIRECTORY() {
   load(ARCH);
   load(BIN);
+  // Neither the setting nor the variable names a folder: the program's own folder, where
+  // an installer would have pointed it, so that its own programs and files are found.
+  if (GET_DIR_BIN().empty()) {
+    const std::string own = platform::os::program_folder();
+    std::lock_guard lock(DIR_MUTEX);
+    if (!own.empty() && int(own.size()) <= MAX_DIR) DIR_BIN = own + '\0';
+  }
 }
 
 bool SET_DIR(std::string_view DIR, std::string_view WHICH) {
@@ -123,7 +130,8 @@ void MOD_DIR() {
     return;
   }
   d.set_text(1026, g_pending.arch);
-  d.set_text(1027, g_pending.bin);
+  // The program directory in use: the variable's folder, or the program's own.
+  d.set_text(1027, GET_DIR_BIN());
   d.on_click(1028, NUOVA_DIR);
   d.on_change(1025, NUOVA_DIR);
   d.on_change(1030, NUOVA_DIR);

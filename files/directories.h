@@ -2,8 +2,8 @@
 // The archive and program directories: kept for the next runs in the settings values
 // "VARLO_ARCH" and "VARLO_BIN", copied at start into the process variables "V_ARCH"
 // and "V_BIN", and held for this run in DIR_ARCH and DIR_BIN (the folder followed by
-// a NUL; empty until a folder is found). The directory dialog runs in the window
-// thread: the program thread reads the two folders through GET_DIR_ARCH and
+// a NUL; DIR_ARCH is empty until a folder is found). The directory dialog runs in the
+// window thread: the program thread reads the two folders through GET_DIR_ARCH and
 // GET_DIR_BIN, which take them under the lock the dialog writes them with.
 #include <mutex>
 #include <string>
@@ -20,7 +20,8 @@ inline std::mutex DIR_MUTEX;
 std::string GET_DIR_ARCH();
 std::string GET_DIR_BIN();
 
-// Start-up: settings values to process variables to DIR_ARCH and DIR_BIN.
+// Start-up: settings values to process variables to DIR_ARCH and DIR_BIN. When neither
+// names an existing folder, DIR_BIN is the folder that holds the running program.
 void SET_DIRECTORY();
 // The directory dialog (template 109); on OK stores both folders.
 void MOD_DIR();

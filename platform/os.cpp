@@ -70,6 +70,13 @@ void sleep_ms(int ms) {
 
 int process_id() { return int(::getpid()); }
 
+std::string program_folder() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec || !exe.has_parent_path()) return {};
+  return exe.parent_path().string();
+}
+
 std::string full_path(std::string_view name) {
   std::error_code ec;
   fs::path p = fs::absolute(fs::path(std::string(name)), ec);

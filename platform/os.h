@@ -28,6 +28,10 @@ void sleep_ms(int ms);
 // The operating system's id of this process.
 int process_id();
 
+// The folder that holds the running program, without a final separator; empty when
+// the system does not tell.
+std::string program_folder();
+
 // Absolute, normalised form of a name relative to the working directory.
 std::string full_path(std::string_view name);
 // The 8.3 short form of a path is the path itself; false when nothing exists there.

@@ -160,7 +160,8 @@ TEST_F(ScriptKeys, ScriptFileQueuesKeysPointerAndAnswers) {
   }
 }
 
-// The main routine in a working directory of its own, without a mechanism.
+// The main routine in a working directory of its own, without a mechanism; its
+// program directory (where the palette is kept at the end) is that directory too.
 class MainLoop : public ScriptKeys {
  protected:
   void SetUp() override {
@@ -168,6 +169,7 @@ class MainLoop : public ScriptKeys {
     old_ = std::filesystem::current_path();
     dir_ = test_common::enter_temp_dir("varlo_mainloop_");
     platform::set_settings_folder(dir_ / "cfg");
+    platform::setting_set("VARLO_BIN", dir_.string());
     fio::close_all();
     LOG_ATTIVO = false;
   }

@@ -12,9 +12,11 @@ namespace test_common {
 // PREFIX, the process id, "_" and the test's name: emptied, created and made current.
 inline std::filesystem::path enter_temp_dir(const std::string& prefix) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() /
-                       (prefix + std::to_string(getpid()) + "_" +
-                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  // A parameterised test's name holds "/": the folder is one level all the same.
+  std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  for (char& c : name)
+    if (c == '/') c = '_';
+  const fs::path dir = fs::temp_directory_path() / (prefix + std::to_string(getpid()) + "_" + name);
   fs::remove_all(dir);
   fs::create_directories(dir);
   fs::current_path(dir);

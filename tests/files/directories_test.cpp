@@ -5,6 +5,7 @@
 #include <string>
 
 #include "files/directories.h"
+#include "laws/ldmfile.h"
 #include "vrl_fixture.h"
 
 using namespace vrltest;
@@ -35,10 +36,40 @@ class Directories : public VrlTest {
   std::string arch_, bin_;
 };
 
+// The folder the build put the test binary and the stand-ins in.
+const fs::path kOwnFolder = fs::path(VARLO_TAVO).parent_path();
+
+TEST_F(Directories, WithoutSettingOrVariableTheProgramsFolderHoldsTheStandIns) {
+  SET_DIRECTORY();
+  EXPECT_EQ(env("V_BIN"), "<unset>");
+  EXPECT_TRUE(fs::equivalent(GET_DIR_BIN(), kOwnFolder));
+  // The viewer and the law-scaling program are looked for there, and are there.
+  EXPECT_TRUE(fs::equivalent(fs::path(GET_DIR_BIN()) / "tavo", VARLO_TAVO));
+  EXPECT_TRUE(fs::equivalent(RIMVOT_PATH(GET_DIR_BIN()), VARLO_RIMVOT));
+  // The dialog shows the folder in use.
+  platform::script_ui().dialog_press(2);
+  MOD_DIR();
+  ASSERT_EQ(platform::script_ui().dialogs.size(), 1u);
+  bool shown = false;
+  for (const auto& c : platform::script_ui().dialogs[0].at_start) {
+    if (c.id == 1027) {
+      EXPECT_EQ(c.text, GET_DIR_BIN());
+      shown = true;
+    }
+  }
+  EXPECT_TRUE(shown);
+}
+
+TEST_F(Directories, AStoredProgramFolderWinsOverTheProgramsOwn) {
+  ASSERT_TRUE(platform::setting_set("VARLO_BIN", bin_));
+  SET_DIRECTORY();
+  EXPECT_EQ(GET_DIR_BIN(), bin_);
+  EXPECT_EQ(RIMVOT_PATH(GET_DIR_BIN()), (fs::path(bin_) / "rimvot").string());
+}
+
 TEST_F(Directories, StartUpTakesTheStoredValues) {
   SET_DIRECTORY();
   EXPECT_EQ(GET_DIR_ARCH(), "");
-  EXPECT_EQ(GET_DIR_BIN(), "");
   EXPECT_EQ(env("V_ARCH"), "<unset>");
 
   ASSERT_TRUE(platform::setting_set("VARLO_ARCH", arch_));
@@ -49,7 +80,7 @@ TEST_F(Directories, StartUpTakesTheStoredValues) {
   EXPECT_EQ(DIR_ARCH(int(arch_.size()) + 1), '\0');
   // A folder that does not exist reaches the variable but not the directory.
   EXPECT_EQ(env("V_BIN"), dir_.string() + "/nessuna");
-  EXPECT_EQ(GET_DIR_BIN(), "");
+  EXPECT_TRUE(fs::equivalent(GET_DIR_BIN(), kOwnFolder));
 }
 
 TEST_F(Directories, DialogStoresTypedOrBrowsedFolders) {
