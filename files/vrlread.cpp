@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,6 +18,7 @@
 #include "files/directories.h"
 #include "files/mechname.h"
 #include "files/missing.h"
+#include "files/vrlfields.h"
 #include "files/vrlwrite.h"
 #include "forces/barycentre.h"
 #include "forces/datiforze.h"
@@ -141,7 +144,8 @@ class Corpo {
 bool Corpo::read(float area[4]) {
   std::string s;
   // Head: name, title, node counts, current level, level-present flags.
-  if (!skip() || !line(s, 2200)) return false;
+  // An all-blank name line is the name of an unnamed mechanism.
+  if (!skip(true) || !line(s, 2200)) return false;
   NOME_MECCANISMO = columns(s, 6, 55);
   if (!skip(true) || !line(s, 3000)) return false;
   TITOLO_LAVORO = columns(s, 3, 63);
@@ -410,6 +414,10 @@ bool Corpo::masses(int o) {
       fio::ListRead r(u_);
       r >> mode >> fperiod;
       if (!done(r, 25000)) return false;
+      if (!(std::fabs(fperiod) < 1000.0f) || !VRL_INTERO_IN_CAMPO(mode, 3)) {
+        read_error(25000);
+        return false;
+      }
       period = int(fperiod);
       if (!table(t1, o, mode, period, 26000)) return false;
     }
@@ -430,7 +438,7 @@ bool Corpo::table(int t, int o, int mode, int period, int name_code) {
   {
     fio::ListRead lr(u_);
     lr >> n;
-    if (lr.end() != 0 || n > 200) {
+    if (lr.end() != 0 || n > 200 || n < INT16_MIN) {
       ERRORE(msg);
       return false;
     }
@@ -520,6 +528,16 @@ void READ_LDM_SELTRO(int U, char C) {
         float v[4] = {0, 0, 0, 0};
         fio::ListRead r(U);
         r >> v[0] >> v[1] >> v[2] >> v[3];
+        const bool finite = std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]) && std::isfinite(v[3]);
+        if (r.end() == 0 && !finite) {
+          // A value beyond a 4-byte real: the law ends before it.
+          std::string bad;
+          fio::backspace(U);
+          fio::read_line(U, bad);
+          ERRORE(" Errore nel file *.vrl (leggi di moto)\n" + bad.substr(0, std::min<std::size_t>(bad.size(), 100)));
+          if (ISOPEN_U(UNIT_LDM)) JCLOSE(UNIT_LDM, TAG_LDM);
+          return;
+        }
         if (r.end() != 0) {
           // A record cut short by a caption: the caption is read next.
           fio::backspace(U);
@@ -574,7 +592,14 @@ bool READC21(std::string_view FILE, bool SECTIONS) {
   // 3-8. Main body.
   float area[4] = {0, 0, 0, 0};
   Corpo corpo(U);
-  if (!corpo.read(area)) {
+  bool letto = corpo.read(area);
+  if (letto) {
+    // What the file could not hold again is refused: the mechanism must save.
+    int code = VRL_AREA_AMMESSA(area) ? VRL_NON_SCRIVIBILE(true) : 16000;
+    if (code != 0) ERRORE(VRL_MSG_LETTURA(code));
+    letto = code == 0;
+  }
+  if (!letto) {
     restore_tables();
     JCLOSE(U, TAG_READC21);
     std::string name(FILE.substr(0, std::size_t(std::max(0, BLEN(FILE)))));
@@ -605,8 +630,7 @@ bool READC21(std::string_view FILE, bool SECTIONS) {
   }
   // 10-11. Close, and show the working area widened to the viewport.
   JCLOSE(U, TAG_READC21);
-  float xr = area[1] - area[0], yr = area[3] - area[2];
-  RWINDO(area[0], xr, area[2], yr);
+  VRL_AREA(area);
   return true;
 }
 

@@ -182,8 +182,8 @@ TEST_F(Archivio, BinaryFormSavedAndReadBack) {
   ASSERT_TRUE(fs::exists("arch/bin.mm"));
   EXPECT_EQ(NOME_MECCANISMO.str(), "bin");
   EXPECT_EQ(NOMECORRENTE.str(), "arch/bin.mm");
-  // A title never set (no NUL) is offered blank; the scripted user confirms it.
-  EXPECT_EQ(TITOLO_LAVORO.str(), "");
+  // The title is offered as it is held; the scripted user confirms it.
+  EXPECT_EQ(TITOLO_LAVORO.str().substr(0, 18), "prova di scrittura");
   EXPECT_EQ(TITOLO_LAVORO(61), '\0');
   int u = 0;
 
