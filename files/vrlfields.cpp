@@ -22,10 +22,16 @@ std::string trimmed(const std::string& s) {
 }
 
 // The value the free-form reader takes from a number's text.
-bool reads_back(const std::string& text, float x) {
+bool value_of(const std::string& text, float& v) {
   std::string t;
   if (!fio::real_text(trimmed(text), t)) return false;
-  return std::strtof(t.c_str(), nullptr) == x;
+  v = std::strtof(t.c_str(), nullptr);
+  return true;
+}
+
+bool reads_back(const std::string& text, float x) {
+  float v = 0;
+  return value_of(text, v) && v == x;
 }
 
 // The free form with D significant digits: fixed point when the value rounds into
@@ -156,6 +162,33 @@ std::string VRL_NUMERO(float x) {
     if (reads_back(s, x)) break;
   }
   return s;
+}
+
+void VRL_BARICENTRO(int K, int LEVEL, std::string& X, std::string& Y) {
+  float x = 0, y = 0;
+  GETBARABSXYL(K, x, y, LEVEL);
+  X = VRL_NUMERO(x);
+  Y = VRL_NUMERO(y);
+  if (K < 1 || K > 75 || LEVEL < 1 || LEVEL > 4) return;
+  float& xg = MASSE.XG(K, LEVEL);
+  float& yg = MASSE.YG(K, LEVEL);
+  const float xg0 = xg, yg0 = yg;
+  for (int d = 6; d <= 9; ++d) {
+    const std::string fx = fio::fmt_g(double(x), 16, d), fy = fio::fmt_g(double(y), 16, d);
+    float px = 0, py = 0;
+    if (!value_of(fx, px) || !value_of(fy, py)) break;
+    // The point itself has one text: the shortest of each coordinate.
+    if (px == x && py == y) break;
+    SETBARL(K, px, py, LEVEL);
+    const bool same = xg == xg0 && yg == yg0;
+    xg = xg0;
+    yg = yg0;
+    if (same) {
+      X = fx;
+      Y = fy;
+      return;
+    }
+  }
 }
 
 void VRL_LISTA(std::string& line, float x) {

@@ -299,7 +299,11 @@ bool Corpo::segment(int k, int j, int h) {
     r >> LEGINP.TEFG(k, j, h) >> LEGINP.HF(k, j, h) >> LEGINP.ISOTTPT(k, j, h);
     if (!done(r, 13000)) return false;
   }
-  // Codes from 50 mark shapes 1..5 with their own end velocities.
+  // Codes from 50 mark shapes 1..5 with their own end velocities; none goes beyond.
+  if (LEGINP.ISOTTPT(k, j, h) >= 55) {
+    read_error(13000);
+    return false;
+  }
   if (LEGINP.ISOTTPT(k, j, h) >= 50) {
     LEGINP.TYPELEG(k, j, h) = 1;
     LEGINP.ISOTTPT(k, j, h) -= 49;

@@ -270,9 +270,9 @@ void masses_and_forces(Out& w, int o) {
   int ne = MASSE.NELEM(o);
   if (ne > 75) ne = 75;
   for (int v = 1; v <= ne; ++v) {
-    float x = 0, y = 0;
-    GETBARABSXYL(v, x, y, o);
-    w(B(4) + I(v, 4) + B(4) + N(x) + B(3) + N(y) + B(3) + N(MASSE.M(v, o)) + B(3) + N(MASSE.MJ(v, o)));
+    std::string x, y;
+    VRL_BARICENTRO(v, o, x, y);
+    w(B(4) + I(v, 4) + B(4) + x + B(3) + y + B(3) + N(MASSE.M(v, o)) + B(3) + N(MASSE.MJ(v, o)));
   }
 
   w(SEP);

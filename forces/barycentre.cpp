@@ -78,9 +78,9 @@ void SETBARL(int K, float X, float Y, int LEVEL) {
   const double ex = double(X) - x1, ey = double(Y) - y1, l2 = dx * dx + dy * dy;
   xg = float((ex * dx + ey * dy) / l2);
   yg = float((-ex * dy + ey * dx) / l2);
-  // The fractions are rounded to 4-byte reals: of the neighbouring values, the ones
-  // that give back the point exactly are taken, so that a centre written and read
-  // again stays the same.
+  // The fractions are rounded to 4-byte reals: of the neighbouring values, one that
+  // gives back the point exactly is taken when there is one, so that a centre
+  // written and read again stays the same.
   auto back = [&](float a, float b) {
     float gx = X, gy = Y;
     xg = a;
@@ -93,7 +93,7 @@ void SETBARL(int K, float X, float Y, int LEVEL) {
   for (int r = 1; r <= 3; ++r) {
     for (int i = -r; i <= r; ++i) {
       for (int j = -r; j <= r; ++j) {
-        if (std::abs(i) != r && std::abs(j) != r) continue;
+        if (std::abs(i) != r && std::abs(j) != r) continue;  // the ring at distance r
         float a = x0, b = y0;
         for (int n = 0; n < std::abs(i); ++n) a = std::nextafter(a, i < 0 ? -INFINITY : INFINITY);
         for (int n = 0; n < std::abs(j); ++n) b = std::nextafter(b, j < 0 ? -INFINITY : INFINITY);

@@ -291,6 +291,11 @@ TEST_F(Transfer, DamagedFileIsRefusedAndNothingChanges) {
       {6, "  1  1  3  0  1  2     0.000     x.000", " 105 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
       {15, "", " 108 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
       {18, "", " 111 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
+      // Values the mechanism files could not hold again.
+      {1, "    2    0    4    0    1  100", " 102 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
+      {3, "           1e39         0.0000    1    0    0    0    0", " 103 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
+      {3, "         0.0000         0.0000    1    0 1000    0    0", " 103 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
+      {3, " 1.23456789E+12         0.0000    1    0    0    0    0", " 103 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
