@@ -27,6 +27,7 @@
 #include "gears/gearfile.h"
 #include "gears/gears.h"
 #include "graphics/bitmapfile.h"
+#include "graphics/bitmaps.h"
 #include "graphics/primitives.h"
 #include "guides/guide.h"
 #include "guides/copy.h"
@@ -621,15 +622,23 @@ bool READC21(std::string_view FILE, bool SECTIONS) {
     ingr_prima.prendi();
     CANCELLA_INGR_GUIDE();
     READ_LDM_SELTRO(U, '@');
+    // The pictures held are kept aside until the sections have been read whole.
+    static FArray<MyBmp, Dim<1, 4>> bmp_prima, bmp_nuove;
+    PRENDI_BITMAP(bmp_prima);
     READ_BMP_SELTRO(U, '@');
     if (!LEGGI_INGR(U) || !LEGGI_GUIDE(U)) {
       CANCELLA_INGR_GUIDE();
       guide_prima.rimetti();
       ingr_prima.rimetti();
+      RIMETTI_BITMAP(bmp_prima);
       restore_tables();
       JCLOSE(U, TAG_READC21);
       return false;
     }
+    // The file's pictures stay; those held before are released.
+    PRENDI_BITMAP(bmp_nuove);
+    RIMETTI_BITMAP(bmp_prima);
+    RIMETTI_BITMAP(bmp_nuove);
     for (int g = 1; g <= std::min(NUM_GUIDA(DATAB.LIVELLO), MAX_GUIDE); ++g) EVIDENZIA_GUIDA(g) = 7;
   }
   // 10-11. Close, and show the working area widened to the viewport.
