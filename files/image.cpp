@@ -456,7 +456,19 @@ void READ_LDM(int U) {
           JCLOSE(U, TAG_RLDM);
           return;
         }
-        if (buf.size() >= 19 && write) fio::write_record(UNIT_LAW, buf.data() + 3, 16);
+        if (buf.size() >= 19) {
+          // A value beyond a 4-byte real ends the law: the text file could not hold it.
+          float v[4];
+          std::memcpy(v, buf.data() + 3, sizeof v);
+          bool finite = true;
+          for (float x : v) finite = finite && std::isfinite(x);
+          if (!finite) {
+            if (ISOPEN_U(UNIT_LAW)) JCLOSE(UNIT_LAW, TAG_RLDM);
+            JCLOSE(U, TAG_RLDM);
+            return;
+          }
+          if (write) fio::write_record(UNIT_LAW, buf.data() + 3, 16);
+        }
         if (std::memcmp(buf.data(), "+++", 3) == 0) break;
       }
       if (ISOPEN_U(UNIT_LAW)) JCLOSE(UNIT_LAW, TAG_RLDM);

@@ -419,7 +419,8 @@ bool Corpo::masses(int o) {
       fio::ListRead r(u_);
       r >> mode >> fperiod;
       if (!done(r, 25000)) return false;
-      if (!(std::fabs(fperiod) < 1000.0f) || !VRL_INTERO_IN_CAMPO(mode, 3)) {
+      // Both are written back in three columns.
+      if (!(std::fabs(fperiod) < 1000.0f) || !VRL_INTERO_IN_CAMPO(int(fperiod), 3) || !VRL_INTERO_IN_CAMPO(mode, 3)) {
         read_error(25000);
         return false;
       }
