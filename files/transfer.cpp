@@ -67,7 +67,7 @@ struct Lines {
   int code = 0;
   void f(double x, int w, int d) {
     std::string s = fio::fmt_f(x, w, d);
-    if (bad == 0 && s.find('*') != std::string::npos) bad = code;
+    if (bad == 0 && (s.find('*') != std::string::npos || !std::isfinite(x))) bad = code;
     cur += s;
   }
   void i(long long x, int w) {
@@ -92,6 +92,14 @@ struct Lines {
     }
   }
 };
+
+// The section of the first value that the mechanism text file could not hold, 0
+// when there is none.
+int sezione_non_scrivibile() {
+  const int c = VRL_NON_SCRIVIBILE(false);
+  if (c == 0) return 0;
+  return c <= 5000 ? 102 : c == 6000 ? 103 : c == 6100 ? 104 : c < 13000 ? 105 : c == 13000 ? 106 : c < 16000 ? 107 : 108;
+}
 
 void build_sections(Lines& W) {
   float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
@@ -379,12 +387,8 @@ bool read_sections(Reader& R, float w[4]) {
     for (int r = DATAC.NUMSN + 1; r <= DATAC.NUMSN + 2; ++r) DATAC.SN(1, r) = DATAC.SN(2, r) = 0;
   if (R.ok && !VRL_AREA_AMMESSA(w)) R.fail(108);
   // What the mechanism text file could not hold is refused too: the mechanism read
-  // must save. The section is the one that holds the value.
-  if (int c = R.ok ? VRL_NON_SCRIVIBILE(false) : 0; c != 0) {
-    int sezione = c <= 5000 ? 102 : c == 6000 ? 103 : c == 6100 ? 104 : c < 13000 ? 105 : c == 13000 ? 106
-                : c < 16000 ? 107 : 108;
-    R.fail(sezione);
-  }
+  // must save.
+  if (int c = R.ok ? sezione_non_scrivibile() : 0; c != 0) R.fail(c);
   return R.ok;
 }
 
@@ -467,6 +471,7 @@ int WRITC2ASC(std::string_view FILE, bool TIENI, int& U) {
   U = 0;
   Lines W;
   build_sections(W);
+  if (W.bad == 0) W.bad = sezione_non_scrivibile();
   if (W.bad != 0) {
     ERRORE(msg_scrittura(W.bad));
     return W.bad;

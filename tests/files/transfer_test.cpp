@@ -273,6 +273,14 @@ TEST_F(Transfer, ValueTooWideIsRefusedAtExport) {
   EXPECT_EQ(boxes().back(), " 103 ERRORE NELLA SCRITTURA DEL FILE `TRASF.DAT`");
   EXPECT_EQ(slurp("largo.t"), "contenuto di prima\n");
   EXPECT_EQ(NOME_MECCANISMO.str(), "asta");
+  // A value its own columns hold but the mechanism text file does not.
+  DATAB.XM(1, 1) = 0.0f;
+  DATAB.VERCO(1) = 100;
+  int u = 0;
+  platform::script_ui().shown.clear();
+  EXPECT_NE(WRITC2ASC("largo.t", false, u), 0);
+  EXPECT_EQ(boxes(), std::vector<std::string>{" 102 ERRORE NELLA SCRITTURA DEL FILE `TRASF.DAT`"});
+  EXPECT_EQ(slurp("largo.t"), "contenuto di prima\n");
 }
 
 TEST_F(Transfer, DamagedFileIsRefusedAndNothingChanges) {
