@@ -157,8 +157,7 @@ void masse(Esito& e) {
 std::string VRL_NUMERO(float x) {
   std::string s;
   for (int d = 6; d <= 9; ++d) {
-    s = fio::fmt_num(double(x));
-    if (d > 6) s = fio::fmt_g(double(x), 16, d);
+    s = fio::fmt_g(double(x), 16, d);
     if (reads_back(s, x)) break;
   }
   return s;
@@ -177,7 +176,8 @@ void VRL_BARICENTRO(int K, int LEVEL, std::string& X, std::string& Y) {
     const std::string fx = fio::fmt_g(double(x), 16, d), fy = fio::fmt_g(double(y), 16, d);
     float px = 0, py = 0;
     if (!value_of(fx, px) || !value_of(fy, py)) break;
-    // The point itself has one text: the shortest of each coordinate.
+    // Digits that give the point itself: it is written with the shortest text of
+    // each coordinate, so that one point always has one text.
     if (px == x && py == y) break;
     SETBARL(K, px, py, LEVEL);
     const bool same = xg == xg0 && yg == yg0;
