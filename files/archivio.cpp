@@ -186,14 +186,7 @@ bool WRITE_FILE_ARCHIVIO(int FORMA) {
   // 5. The current file and the caption.
   NOMECORRENTE = path.str();
   SETTITOLO("A > Archivio dei Meccanismi");
-  // 6. The job title; one never set is offered blank.
-  std::string_view t = TITOLO_LAVORO.view();
-  std::size_t nul = t.find('\0', 1);
-  if (nul == std::string_view::npos || TITOLO_LAVORO(1) == '\0') {
-    TITOLO_LAVORO(1) = ' ';
-    TITOLO_LAVORO(2) = ' ';
-    TITOLO_LAVORO(3) = '\0';
-  }
+  // 6. The job title, offered as it is held (up to its NUL; one never set is blank).
   ASKSTR(0, 0, " TITOLO LAVORO : ", TITOLO_LAVORO.span(), 60);
   // 7-8. The name, and the file.
   NOME_MECCANISMO = nome.str().substr(0, 49) + '\0';

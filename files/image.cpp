@@ -1,5 +1,6 @@
 #include "files/image.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "app/scratch.h"
 #include "files/lawname.h"
 #include "files/snapshot.h"
+#include "files/vrlfields.h"
 #include "graphics/primitives.h"
 #include "laws/lawrecord.h"
 #include "platform/units.h"
@@ -62,6 +64,15 @@ int write_block(int U, const char* tag, const LawRecord* v) {
     put_real(r, v->a);
   }
   return r.write(U);
+}
+
+// The reals of the image that the text file does not carry: finite.
+bool reali_ammessi() {
+  if (!std::isfinite(TFINE_RIS)) return false;
+  for (int i = 1; i <= LEGINP.NINP(DATAB.LIVELLO); ++i)
+    if (!std::isfinite(UNITINP.SPOMAX(i)) || !std::isfinite(UNITINP.VELMAX(i)) || !std::isfinite(UNITINP.ACCMAX(i)))
+      return false;
+  return true;
 }
 
 // Reads an image (both forms) from FILE. OLD selects the older segment records.
@@ -220,6 +231,9 @@ int read_image(std::string_view FILE, bool TIENI, int& U, bool OLD, std::string_
     }
   }
 
+  // What the image or the mechanism text file could not hold again is refused: the
+  // mechanism read must save in either form.
+  if (ok && (!VRL_AREA_AMMESSA(w) || !reali_ammessi() || VRL_NON_SCRIVIBILE(false) != 0)) ok = false;
   if (!ok) {
     JCLOSE(UNIT, TAG);
     RIPRISTINA_COPIA(*prima);
@@ -231,8 +245,7 @@ int read_image(std::string_view FILE, bool TIENI, int& U, bool OLD, std::string_
     JCLOSE(UNIT, TAG);
   else
     U = UNIT;
-  float xr = w[1] - w[0], yr = w[3] - w[2];
-  RWINDO(w[0], xr, w[2], yr);
+  VRL_AREA(w);
   return 0;
 }
 
@@ -240,6 +253,11 @@ int read_image(std::string_view FILE, bool TIENI, int& U, bool OLD, std::string_
 
 int WRITC2(std::string_view FILE, bool TIENI, int& U) {
   U = 0;
+  // What its reader would refuse is not written: the file is not touched.
+  if (!reali_ammessi() || VRL_NON_SCRIVIBILE(false) != 0) {
+    ERRORE(MSG_IMG_SCRITTURA);
+    return 2;
+  }
   // 1. The current world window.
   float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
   SEEDW(xmin, xmax, ymin, ymax);
@@ -438,7 +456,19 @@ void READ_LDM(int U) {
           JCLOSE(U, TAG_RLDM);
           return;
         }
-        if (buf.size() >= 19 && write) fio::write_record(UNIT_LAW, buf.data() + 3, 16);
+        if (buf.size() >= 19) {
+          // A value beyond a 4-byte real ends the law: the text file could not hold it.
+          float v[4];
+          std::memcpy(v, buf.data() + 3, sizeof v);
+          bool finite = true;
+          for (float x : v) finite = finite && std::isfinite(x);
+          if (!finite) {
+            if (ISOPEN_U(UNIT_LAW)) JCLOSE(UNIT_LAW, TAG_RLDM);
+            JCLOSE(U, TAG_RLDM);
+            return;
+          }
+          if (write) fio::write_record(UNIT_LAW, buf.data() + 3, 16);
+        }
         if (std::memcmp(buf.data(), "+++", 3) == 0) break;
       }
       if (ISOPEN_U(UNIT_LAW)) JCLOSE(UNIT_LAW, TAG_RLDM);

@@ -35,7 +35,8 @@ int READCO();
 void WRITE_LDM(int U);
 // Reads the law blocks from U and writes each driver's law value file, which closes
 // U. Only plain names are written, in the working directory (FILEIN becomes the plain
-// name); the block of a name without a plain part is passed over.
+// name); the block of a name without a plain part is passed over. A damaged record,
+// or one holding a value that is not finite, ends the reading.
 void READ_LDM(int U);
 
 // Messages of the image.

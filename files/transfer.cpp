@@ -13,6 +13,7 @@
 #include "files/lawname.h"
 #include "files/missing.h"
 #include "files/snapshot.h"
+#include "files/vrlfields.h"
 #include "graphics/primitives.h"
 #include "laws/lawrecord.h"
 #include "platform/format.h"
@@ -66,7 +67,7 @@ struct Lines {
   int code = 0;
   void f(double x, int w, int d) {
     std::string s = fio::fmt_f(x, w, d);
-    if (bad == 0 && s.find('*') != std::string::npos) bad = code;
+    if (bad == 0 && (s.find('*') != std::string::npos || !std::isfinite(x))) bad = code;
     cur += s;
   }
   void i(long long x, int w) {
@@ -92,11 +93,19 @@ struct Lines {
   }
 };
 
+// The section of the first value that the mechanism text file could not hold, 0
+// when there is none.
+int sezione_non_scrivibile() {
+  const int c = VRL_NON_SCRIVIBILE(false);
+  if (c == 0) return 0;
+  return c <= 5000 ? 102 : c == 6000 ? 103 : c == 6100 ? 104 : c < 13000 ? 105 : c == 13000 ? 106 : c < 16000 ? 107 : 108;
+}
+
 void build_sections(Lines& W) {
   float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
   SEEDW(xmin, xmax, ymin, ymax);
   W.code = 101;
-  W.cur.append(NOME_MECCANISMO.view()).append(TITOLO_LAVORO.view());
+  W.cur.append(VRL_TESTO(NOME_MECCANISMO.view())).append(VRL_TESTO(TITOLO_LAVORO.view()));
   W.end();
   W.code = 102;
   for (int L = 1; L <= 4; ++L) W.i(DATAB.NNODI(L), 5);
@@ -142,7 +151,7 @@ void build_sections(Lines& W) {
       W.f(LEGINP.TSIN(i, L), 10, 3);
       W.f(LEGINP.TCICLO(i, L), 10, 3);
       W.i(LEGINP.NCICLI(i, L), 5);
-      W.cur.append(LEGINP.FILEIN(i, L).view().substr(0, 10));
+      W.cur.append(VRL_TESTO(LEGINP.FILEIN(i, L).view().substr(0, 10)));
       W.i(LEGINP.NTRAT(i, L), 3);
       W.end();
     }
@@ -247,12 +256,16 @@ struct Reader {
     if (fio::read_line(UNIT, line) != 0) ok = false;
     return ok;
   }
+  // A value is taken only when its writer can put it back in the same columns.
   void i(int from, int to, int& v) {
     if (ok && !TRASF_FIELD_INT(columns(line, from, to), v)) ok = false;
+    if (ok && fio::fmt_i(v, to - from + 1).find('*') != std::string::npos) ok = false;
   }
   void r(int from, int to, int d, float& v) {
     if (ok && !TRASF_FIELD_REAL(columns(line, from, to), d, v)) ok = false;
+    if (ok && !fits(v, to - from + 1, d)) ok = false;
   }
+  static bool fits(float v, int w, int d) { return fio::fmt_f(v, w, d).find('*') == std::string::npos; }
   void fail(int c) {
     if (ok) code = c;
     ok = false;
@@ -372,6 +385,10 @@ bool read_sections(Reader& R, float w[4]) {
   R.sixteen(2 * DATAC.NUMSN, 111, [&](int k, int x) { DATAC.SN(k % 2 + 1, k / 2 + 1) = x; });
   if (R.ok)
     for (int r = DATAC.NUMSN + 1; r <= DATAC.NUMSN + 2; ++r) DATAC.SN(1, r) = DATAC.SN(2, r) = 0;
+  if (R.ok && !VRL_AREA_AMMESSA(w)) R.fail(108);
+  // What the mechanism text file could not hold is refused too: the mechanism read
+  // must save.
+  if (int c = R.ok ? sezione_non_scrivibile() : 0; c != 0) R.fail(c);
   return R.ok;
 }
 
@@ -444,8 +461,9 @@ bool TRASF_FIELD_REAL(std::string_view F, int D, float& V) {
   // The digits as an integer, scaled by the written or the implied decimals.
   double x = std::strtod(digits.c_str(), nullptr);
   x *= std::pow(10.0, double(expo - (point ? after : D)));
-  if (!std::isfinite(x)) return false;
-  V = float(neg ? -x : x);
+  const float f = float(neg ? -x : x);
+  if (!std::isfinite(f)) return false;  // beyond the range of a 4-byte real
+  V = f;
   return true;
 }
 
@@ -453,6 +471,7 @@ int WRITC2ASC(std::string_view FILE, bool TIENI, int& U) {
   U = 0;
   Lines W;
   build_sections(W);
+  if (W.bad == 0) W.bad = sezione_non_scrivibile();
   if (W.bad != 0) {
     ERRORE(msg_scrittura(W.bad));
     return W.bad;
@@ -599,6 +618,8 @@ void TRASF_READ(bool& LETTO) {
         LawRecord r;
         bool ok = TRASF_FIELD_REAL(columns(line, 4, 18), 4, r.t) && TRASF_FIELD_REAL(columns(line, 19, 33), 4, r.s) &&
                   TRASF_FIELD_REAL(columns(line, 34, 48), 4, r.v) && TRASF_FIELD_REAL(columns(line, 49, 63), 4, r.a);
+        // A value its export could not write again ends the law, as a damaged line does.
+        for (float x : {r.t, r.s, r.v, r.a}) ok = ok && fio::fmt_f(x, 15, 4).find('*') == std::string::npos;
         if (!ok) {
           fine = true;
           break;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,6 +18,7 @@
 #include "files/directories.h"
 #include "files/mechname.h"
 #include "files/missing.h"
+#include "files/vrlfields.h"
 #include "files/vrlwrite.h"
 #include "forces/barycentre.h"
 #include "forces/datiforze.h"
@@ -24,6 +27,7 @@
 #include "gears/gearfile.h"
 #include "gears/gears.h"
 #include "graphics/bitmapfile.h"
+#include "graphics/bitmaps.h"
 #include "graphics/primitives.h"
 #include "guides/guide.h"
 #include "guides/copy.h"
@@ -141,7 +145,8 @@ class Corpo {
 bool Corpo::read(float area[4]) {
   std::string s;
   // Head: name, title, node counts, current level, level-present flags.
-  if (!skip() || !line(s, 2200)) return false;
+  // An all-blank name line is the name of an unnamed mechanism.
+  if (!skip(true) || !line(s, 2200)) return false;
   NOME_MECCANISMO = columns(s, 6, 55);
   if (!skip(true) || !line(s, 3000)) return false;
   TITOLO_LAVORO = columns(s, 3, 63);
@@ -295,7 +300,11 @@ bool Corpo::segment(int k, int j, int h) {
     r >> LEGINP.TEFG(k, j, h) >> LEGINP.HF(k, j, h) >> LEGINP.ISOTTPT(k, j, h);
     if (!done(r, 13000)) return false;
   }
-  // Codes from 50 mark shapes 1..5 with their own end velocities.
+  // Codes from 50 mark shapes 1..5 with their own end velocities; none goes beyond.
+  if (LEGINP.ISOTTPT(k, j, h) >= 55) {
+    read_error(13000);
+    return false;
+  }
   if (LEGINP.ISOTTPT(k, j, h) >= 50) {
     LEGINP.TYPELEG(k, j, h) = 1;
     LEGINP.ISOTTPT(k, j, h) -= 49;
@@ -410,6 +419,11 @@ bool Corpo::masses(int o) {
       fio::ListRead r(u_);
       r >> mode >> fperiod;
       if (!done(r, 25000)) return false;
+      // Both are written back in three columns.
+      if (!(std::fabs(fperiod) < 1000.0f) || !VRL_INTERO_IN_CAMPO(int(fperiod), 3) || !VRL_INTERO_IN_CAMPO(mode, 3)) {
+        read_error(25000);
+        return false;
+      }
       period = int(fperiod);
       if (!table(t1, o, mode, period, 26000)) return false;
     }
@@ -430,7 +444,7 @@ bool Corpo::table(int t, int o, int mode, int period, int name_code) {
   {
     fio::ListRead lr(u_);
     lr >> n;
-    if (lr.end() != 0 || n > 200) {
+    if (lr.end() != 0 || n > 200 || n < INT16_MIN) {
       ERRORE(msg);
       return false;
     }
@@ -520,6 +534,16 @@ void READ_LDM_SELTRO(int U, char C) {
         float v[4] = {0, 0, 0, 0};
         fio::ListRead r(U);
         r >> v[0] >> v[1] >> v[2] >> v[3];
+        const bool finite = std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]) && std::isfinite(v[3]);
+        if (r.end() == 0 && !finite) {
+          // A value beyond a 4-byte real: the law ends before it.
+          std::string bad;
+          fio::backspace(U);
+          fio::read_line(U, bad);
+          ERRORE(" Errore nel file *.vrl (leggi di moto)\n" + bad.substr(0, std::min<std::size_t>(bad.size(), 100)));
+          if (ISOPEN_U(UNIT_LDM)) JCLOSE(UNIT_LDM, TAG_LDM);
+          return;
+        }
         if (r.end() != 0) {
           // A record cut short by a caption: the caption is read next.
           fio::backspace(U);
@@ -574,7 +598,14 @@ bool READC21(std::string_view FILE, bool SECTIONS) {
   // 3-8. Main body.
   float area[4] = {0, 0, 0, 0};
   Corpo corpo(U);
-  if (!corpo.read(area)) {
+  bool letto = corpo.read(area);
+  if (letto) {
+    // What the file could not hold again is refused: the mechanism must save.
+    int code = VRL_AREA_AMMESSA(area) ? VRL_NON_SCRIVIBILE(true) : 16000;
+    if (code != 0) ERRORE(VRL_MSG_LETTURA(code));
+    letto = code == 0;
+  }
+  if (!letto) {
     restore_tables();
     JCLOSE(U, TAG_READC21);
     std::string name(FILE.substr(0, std::size_t(std::max(0, BLEN(FILE)))));
@@ -592,21 +623,28 @@ bool READC21(std::string_view FILE, bool SECTIONS) {
     ingr_prima.prendi();
     CANCELLA_INGR_GUIDE();
     READ_LDM_SELTRO(U, '@');
+    // The pictures held are kept aside until the sections have been read whole.
+    static FArray<MyBmp, Dim<1, 4>> bmp_prima, bmp_nuove;
+    PRENDI_BITMAP(bmp_prima);
     READ_BMP_SELTRO(U, '@');
     if (!LEGGI_INGR(U) || !LEGGI_GUIDE(U)) {
       CANCELLA_INGR_GUIDE();
       guide_prima.rimetti();
       ingr_prima.rimetti();
+      RIMETTI_BITMAP(bmp_prima);
       restore_tables();
       JCLOSE(U, TAG_READC21);
       return false;
     }
+    // The file's pictures stay; those held before are released.
+    PRENDI_BITMAP(bmp_nuove);
+    RIMETTI_BITMAP(bmp_prima);
+    RIMETTI_BITMAP(bmp_nuove);
     for (int g = 1; g <= std::min(NUM_GUIDA(DATAB.LIVELLO), MAX_GUIDE); ++g) EVIDENZIA_GUIDA(g) = 7;
   }
   // 10-11. Close, and show the working area widened to the viewport.
   JCLOSE(U, TAG_READC21);
-  float xr = area[1] - area[0], yr = area[3] - area[2];
-  RWINDO(area[0], xr, area[2], yr);
+  VRL_AREA(area);
   return true;
 }
 

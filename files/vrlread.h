@@ -8,12 +8,15 @@
 // message, then "Impossibile caricare " and the name) every table holds what it held
 // before: the main body is read into the tables and taken back on failure, and the
 // gears and guides of the levels are replaced only once the main body has been read.
+// A value the file could not hold again (VRL_NON_SCRIVIBILE) fails the read with its
+// section's message; the pictures of the levels are put back when a section fails.
 bool READC21(std::string_view FILE, bool SECTIONS);
 // Reads the law block from the open mechanism file on unit U (comment character C)
 // and re-creates the law file of every file-defined driver of the levels read. Only
 // plain file names are written, in the working directory: a name with folders is
 // reduced to its last part (and FILEIN with it); a name that has no plain last part
-// is refused with a message and its block is passed over.
+// is refused with a message and its block is passed over. A record holding a value
+// beyond a 4-byte real ends the law block reading, with the message of a damaged one.
 void READ_LDM_SELTRO(int U, char C);
 // Asks for a mechanism file in the archive directory and reads it with its sections;
 // LOAD tells whether a file was read. With CHECK the vector model is rebuilt.

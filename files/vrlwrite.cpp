@@ -1,5 +1,6 @@
 #include "files/vrlwrite.h"
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -8,6 +9,7 @@
 #include "app/messages.h"
 #include "app/scratch.h"
 #include "app/state.h"
+#include "files/lawname.h"
 #include "files/mechname.h"
 #include "forces/barycentre.h"
 #include "forces/datiforze.h"
@@ -22,6 +24,7 @@
 #include "platform/format.h"
 #include "platform/os.h"
 #include "platform/units.h"
+#include "files/vrlfields.h"
 
 namespace {
 
@@ -37,7 +40,9 @@ const std::string MSG_102 = "102 -> ERRORE NELLA CHIUSURA DEL FILE `TRASF.DAT`";
 
 std::string B(int n) { return std::string(std::size_t(n), ' '); }
 std::string I(long long v, int w) { return fio::fmt_i(v, w); }
-std::string N(float x) { return fio::fmt_num(double(x)); }
+std::string N(float x) { return VRL_NUMERO(x); }
+
+std::string T(std::string_view s) { return VRL_TESTO(s); }
 
 // Lines of one file; after the first failed write nothing more is written.
 struct Out {
@@ -55,15 +60,12 @@ void head(Out& w) {
   w("@    Descrizione");
   w("@    Nome File");
   w(SEP);
-  // An unnamed mechanism is written with the NUL of an unset name: an all-blank
-  // line would be taken for a blank line by the reader and the file would not read.
-  std::string nome(NOME_MECCANISMO.view());
-  if (nome.find_first_not_of(' ') == std::string::npos) nome[0] = '\0';
-  w(B(5) + nome);
+  // An unnamed mechanism has a blank name line, which the reader takes as the name.
+  w(B(5) + T(NOME_MECCANISMO.view()));
   w(SEP);
   w("@     Commento");
   w(SEP);
-  w(B(2) + std::string(TITOLO_LAVORO.view()));
+  w(B(2) + T(TITOLO_LAVORO.view()));
   w(SEP);
   w("@    Numero Nodi/Livello");
   w(SEP);
@@ -141,7 +143,7 @@ void driver_blocks(Out& w, int h) {
     w(SEP);
     w("@    Nome File Legge di Moto");
     w(SEP);
-    w(B(5) + std::string(LEGINP.FILEIN(j, h).view()));
+    w(B(5) + T(LEGINP.FILEIN(j, h).view()));
     w(SEP);
     w("@    No.Tratti");
     w(SEP);
@@ -223,20 +225,23 @@ void working_area_and_jam(Out& w) {
 void table_lines(Out& w, int t, int o) {
   if (t < 1 || t > 21) {
     w(B(6) + B(15));
-    w(fio::ListLine().operator<<(-1).str());
+    std::string l;
+    VRL_LISTA(l, -1);
+    w(l);
     return;
   }
   const RecTabella& r = DATIFORZE.TABELLA(t, o);
-  w(B(6) + std::string(r.NOME.view().substr(0, 15)));
+  w(B(6) + T(r.NOME.view().substr(0, 15)));
   int n = r.NULTIMO;
   if (n > 200) n = 200;
-  fio::ListLine l;
-  l << n;
-  w(l.str());
+  std::string l;
+  VRL_LISTA(l, n);
+  w(l);
   for (int i = 0; i <= n; ++i) {
     l.clear();
-    l << r.X(i) << r.Y(i);
-    w(l.str());
+    VRL_LISTA(l, r.X(i));
+    VRL_LISTA(l, r.Y(i));
+    w(l);
   }
 }
 
@@ -265,9 +270,9 @@ void masses_and_forces(Out& w, int o) {
   int ne = MASSE.NELEM(o);
   if (ne > 75) ne = 75;
   for (int v = 1; v <= ne; ++v) {
-    float x = 0, y = 0;
-    GETBARABSXYL(v, x, y, o);
-    w(B(4) + I(v, 4) + B(4) + N(x) + B(3) + N(y) + B(3) + N(MASSE.M(v, o)) + B(3) + N(MASSE.MJ(v, o)));
+    std::string x, y;
+    VRL_BARICENTRO(v, o, x, y);
+    w(B(4) + I(v, 4) + B(4) + x + B(3) + y + B(3) + N(MASSE.M(v, o)) + B(3) + N(MASSE.MJ(v, o)));
   }
 
   w(SEP);
@@ -322,6 +327,11 @@ std::string field_name(std::string_view s) {
 }  // namespace
 
 int WRITC21(std::string_view FILE, bool KEEP_OPEN, int& U) {
+  // A value the file cannot hold is refused before the file is touched.
+  if (int code = VRL_NON_SCRIVIBILE(true); code != 0) {
+    ERRORE(VRL_MSG_SCRITTURA(code));
+    return VRL_ERR_VALORE;
+  }
   int ierr = 0;
   JOPEN(UNIT_VRL, FILE, "SEQUENTIAL", "FORMATTED", "UNKNOWN", ierr, TAG_WRITC21);
   if (ierr != 0) {
@@ -366,12 +376,18 @@ int WRITC21(std::string_view FILE, bool KEEP_OPEN, int& U) {
 int WRITE_LDM_SELTRO(int U) {
   int status = VRL_OK;
   Out w{U};
-  fio::ListLine l;
+  std::string l;
   float rec[4];
   for (int h = 1; h <= 4; ++h) {
     if (DATAB.VERCO(h) == 0) continue;
     for (int j = 1; j <= drivers_of(h); ++j) {
       if (LEGINP.ISOTTP(j, h) != 2) continue;
+      // A law without a file name has no values: its block is empty, as the reader
+      // (which reports the name) passes it over.
+      if (LAW_PLAIN_NAME(LEGINP.FILEIN(j, h).view()).empty()) {
+        w(FINE_LDM);
+        continue;
+      }
       int ierr = 0;
       JOPEN(UNIT_LDM, LEGINP.FILEIN(j, h).view(), "SEQUENTIAL", "UNFORMATTED", "UNKNOWN", ierr, TAG_LDM);
       if (ierr != 0) {
@@ -387,9 +403,15 @@ int WRITE_LDM_SELTRO(int U) {
       fio::rewind(UNIT_LDM);
       std::size_t got = 0;
       while (fio::read_record_into(UNIT_LDM, rec, sizeof rec, &got) == 0 && got == sizeof rec) {
+        if (!std::isfinite(rec[0]) || !std::isfinite(rec[1]) || !std::isfinite(rec[2]) || !std::isfinite(rec[3])) {
+          ERRORE(VRL_MSG_SCRITTURA(11000) + "\nMovente No. " + std::to_string(j) + " del livello " +
+                 std::to_string(h) + ": file legge di moto \"" + field_name(LEGINP.FILEIN(j, h).view()) + "\"");
+          status = VRL_ERR_LEGGE;
+          break;
+        }
         l.clear();
-        l << rec[0] << rec[1] << rec[2] << rec[3];
-        w(l.str());
+        for (float v : rec) VRL_LISTA(l, v);
+        w(l);
       }
       w(FINE_LDM);
       JCLOSE(UNIT_LDM, TAG_LDM);
@@ -420,7 +442,7 @@ bool SALVA_FILE_VRL(std::string_view FILE) {
 
   int U = 0;
   int st = WRITC21(tmp.string(), true, U);
-  if (st == VRL_ERR_APERTURA) return false;
+  if (st == VRL_ERR_APERTURA || st == VRL_ERR_VALORE) return false;
   if (st != VRL_OK) {
     JCLOSE(U, TAG_LDM);
     drop_tmp();

@@ -10,9 +10,11 @@ inline constexpr int VRL_ERR_APERTURA = 100;   // the file cannot be opened
 inline constexpr int VRL_ERR_SCRITTURA = 101;  // a write failed
 inline constexpr int VRL_ERR_CHIUSURA = 102;   // the close failed
 inline constexpr int VRL_ERR_LEGGE = 103;      // a law file cannot be opened
+inline constexpr int VRL_ERR_VALORE = 104;     // a value the file cannot hold: nothing is opened
 
 // Opens FILE on unit 10 and writes the main body. With KEEP_OPEN the file stays open
-// and U is 10; otherwise it is closed. Writing stops at the first failed write.
+// and U is 10; otherwise it is closed. Writing stops at the first failed write. A value
+// the file could not read back (VRL_NON_SCRIVIBILE) is reported and nothing is opened.
 int WRITC21(std::string_view FILE, bool KEEP_OPEN, int& U);
 // Appends the law block: the records of every law file of a file-defined driver of
 // the present levels, each block closed by its end line (also when the law file

@@ -44,10 +44,12 @@ void INSERT_VALUE_RM(platform::Dialog& D, int ID) {
       break;
     }
     case ED_N: {
-      const bool ok = LEGGI_INTERO(D.text(ED_N), k) && (k >= 1 || k == -1);
+      // The mechanism file holds the count in three columns.
+      const bool letto = LEGGI_INTERO(D.text(ED_N), k) && (k >= 1 || k == -1);
+      const bool ok = letto && k <= 999;
       if (ok) W.n = k;
       abilita(D, {ED_T0, ED_TS, BT_T0, BT_TS, 1}, ok);
-      D.set_text(ID_MSG, ok ? " " : "N_Cicli = -1 oppure N_Cicli >= 1");
+      D.set_text(ID_MSG, ok ? " " : letto ? "N_Cicli al massimo 999" : "N_Cicli = -1 oppure N_Cicli >= 1");
       break;
     }
     case ED_TS: {

@@ -11,6 +11,7 @@
 #include "files/directories.h"
 #include "files/image.h"
 #include "files/snapshot.h"
+#include "files/vrlread.h"
 #include "files/vrlwrite.h"
 #include "laws/lawrecord.h"
 #include "platform/runtime.h"
@@ -188,8 +189,8 @@ TEST_F(Archivio, BinaryFormSavedAndReadBack) {
   ASSERT_TRUE(fs::exists("arch/bin.mm"));
   EXPECT_EQ(NOME_MECCANISMO.str(), "bin");
   EXPECT_EQ(NOMECORRENTE.str(), "arch/bin.mm");
-  // A title never set (no NUL) is offered blank; the scripted user confirms it.
-  EXPECT_EQ(TITOLO_LAVORO.str(), "");
+  // The title is offered as it is held; the scripted user confirms it.
+  EXPECT_EQ(TITOLO_LAVORO.str().substr(0, 18), "prova di scrittura");
   EXPECT_EQ(TITOLO_LAVORO(61), '\0');
   int u = 0;
 
@@ -316,4 +317,31 @@ TEST_F(Archivio, ExtendedListInPagesOfFifteenWithoutAShell) {
   // The print form hands the same scratch file to the print service, untouched.
   EXPECT_TRUE(fs::exists(NOMETMP.str()));
   fs::remove(NOMETMP.str());
+}
+
+TEST_F(Archivio, SaveKeepsNameAndTitleAndWritesNoNul) {
+  // A file saved before: its name line ends in a NUL, its title holds one in column 63.
+  std::vector<std::string> v = vrltest::lines_of(slurp(vrltest::golden()));
+  for (auto& l : v) {
+    if (l.rfind("     quadrilatero", 0) == 0) l = "     QUADRILATERO" + std::string(1, '\0') + std::string(32, ' ');
+    if (l.rfind("  prova di scrittura", 0) == 0) {
+      l = "  Quadrilatero di prova";
+      l.resize(62, ' ');
+      l += '\0';
+    }
+  }
+  spit("vecchio.vrl", vrltest::join(v));
+  ASSERT_TRUE(READC21("vecchio.vrl", true));
+  EXPECT_EQ(NOME_MECCANISMO.str(), "QUADRILATERO");
+  fs::create_directory("arch");
+  set_dir("arch");
+  ui().file_answers = {"arch/QUADRILATERO.vrl"};
+  run("WG");  // the title question accepted as it is offered
+  const std::string saved = slurp("arch/QUADRILATERO.vrl");
+  ASSERT_FALSE(saved.empty());
+  for (char c : saved) EXPECT_TRUE(static_cast<unsigned char>(c) >= 32 || c == '\n' || c == '\r') << int(c);
+  vrltest::reset_tables();
+  ASSERT_TRUE(READC21("arch/QUADRILATERO.vrl", true));
+  EXPECT_EQ(NOME_MECCANISMO.trimmed(), "QUADRILATERO");
+  EXPECT_EQ(TITOLO_LAVORO.trimmed(), "Quadrilatero di prova");
 }

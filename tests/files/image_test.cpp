@@ -3,6 +3,8 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <new>
 
@@ -355,6 +357,24 @@ TEST_F(Image, DamagedOrMissingFileKeepsTheMechanism) {
       {"counts record of 0xFFFF0000 bytes", with_length(good, 119, 0xFFFF0000u), MSG_IMG_LETTURA},
       {"counts record ending one byte past the file",
        with_length(good, 119, uint32_t(good.size() - 119 - 8 + 1)), MSG_IMG_LETTURA},
+      // Values the mechanism files could not hold again.
+      {"a node coordinate that is NaN", [&] {
+         std::string b = good;
+         const float nan = std::numeric_limits<float>::quiet_NaN();
+         std::memcpy(&b[179 + 28], &nan, 4);  // XM of node 2
+         return b;
+       }(), MSG_IMG_LETTURA},
+      {"a coincident-chain node of 1000", [&] {
+         std::string b = good;
+         const int32_t v = 1000;
+         std::memcpy(&b[179 + 28 + 16], &v, 4);  // PUUG of node 2
+         return b;
+       }(), MSG_IMG_LETTURA},
+      {"a level-present flag of 100", [&] {
+         std::string b = good;
+         b[119 + 4 + 20] = 100;  // VERCO(1)
+         return b;
+       }(), MSG_IMG_LETTURA},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -375,6 +395,11 @@ TEST_F(Image, DamagedOrMissingFileKeepsTheMechanism) {
     EXPECT_EQ(DATAB.XM(2, 1), 12.5f);
     EXPECT_EQ(LEGINP.NTRAT(1, 1), 2);
     EXPECT_EQ(DATAC.NUMSN, 0);
+    // The older form's reader refuses the same.
+    platform::script_ui().shown.clear();
+    EXPECT_NE(LEGGOOLD("rotto.mm", false, u), 0);
+    EXPECT_EQ(boxes(), std::vector<std::string>{std::string(c.message)});
+    EXPECT_EQ(DATAB.XM(2, 1), 12.5f);
   }
   platform::script_ui().shown.clear();
   int u = 0;

@@ -273,6 +273,14 @@ TEST_F(Transfer, ValueTooWideIsRefusedAtExport) {
   EXPECT_EQ(boxes().back(), " 103 ERRORE NELLA SCRITTURA DEL FILE `TRASF.DAT`");
   EXPECT_EQ(slurp("largo.t"), "contenuto di prima\n");
   EXPECT_EQ(NOME_MECCANISMO.str(), "asta");
+  // A value its own columns hold but the mechanism text file does not.
+  DATAB.XM(1, 1) = 0.0f;
+  DATAB.VERCO(1) = 100;
+  int u = 0;
+  platform::script_ui().shown.clear();
+  EXPECT_NE(WRITC2ASC("largo.t", false, u), 0);
+  EXPECT_EQ(boxes(), std::vector<std::string>{" 102 ERRORE NELLA SCRITTURA DEL FILE `TRASF.DAT`"});
+  EXPECT_EQ(slurp("largo.t"), "contenuto di prima\n");
 }
 
 TEST_F(Transfer, DamagedFileIsRefusedAndNothingChanges) {
@@ -291,6 +299,11 @@ TEST_F(Transfer, DamagedFileIsRefusedAndNothingChanges) {
       {6, "  1  1  3  0  1  2     0.000     x.000", " 105 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
       {15, "", " 108 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
       {18, "", " 111 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
+      // Values the mechanism files could not hold again.
+      {1, "    2    0    4    0    1  100", " 102 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
+      {3, "           1e39         0.0000    1    0    0    0    0", " 103 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
+      {3, "         0.0000         0.0000    1    0 1000    0    0", " 103 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
+      {3, " 1.23456789E+12         0.0000    1    0    0    0    0", " 103 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

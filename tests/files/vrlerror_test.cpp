@@ -64,6 +64,22 @@ TEST_F(VrlErrors, BadFileGivesItsCodeAndKeepsTheLoadedMechanism) {
       {"table mode", line_of("        2        3"), "      x", " errore LETTURA FILE .VRL  --> 25000 "},
       {"table point", line_of("  0.1000000E-01"), "  0.01 ?", " Errore NELLE LETTURA DELLA  TABELLE    1105"},
       {"ends in a table", line_of("  0.1000000E-01"), nullptr, " Errore NELLE LETTURA DELLA  TABELLE    1105"},
+      // Values the file reads but could not hold again.
+      {"level-present flag of 100", line_of("       1             0"), "     100             0             0             0",
+       " errore LETTURA FILE .VRL  --> 5000 "},
+      {"node coordinate of 1e39", line_of("       3"), "       3      1e39           45.0000        4      0      0      0      1",
+       " errore LETTURA FILE .VRL  --> 6000 "},
+      {"coincident node of 1000", line_of("       3"), "       3      80.0000           45.0000        4      0   1000      0      1",
+       " errore LETTURA FILE .VRL  --> 6000 "},
+      {"step of 1e39", line_of("         1              0.1"), "         1              1e39             1.00000",
+       " errore LETTURA FILE .VRL  --> 6100 "},
+      {"shape code of 60", line_of("       0.500000"), "       0.500000               3.14159          60",
+       " errore LETTURA FILE .VRL  --> 13000 "},
+      {"mass of 1e39", line_of("@     ASTA") + 3, "       2         46.2500            37.5000            1e39           0.125000E-01",
+       " errore LETTURA FILE .VRL  --> 22000 "},
+      {"table period of 1e39", line_of("        2        3"), "        2        1e39", " errore LETTURA FILE .VRL  --> 25000 "},
+      {"table point of 1e39", line_of("  0.1000000E-01"), "  0.1000000E-01       1e39",
+       " Errore NELLE LETTURA DELLA  TABELLE    1105"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,8 +1,10 @@
 #pragma once
 // Common frame of the file-reader fuzz targets: one working directory for the run,
 // the scripted user, and the four-bar of the fixtures loaded once and put back before
-// every input. A target writes the input as a file, hands it to its reader, and calls
-// abort() when a read that failed left the tables changed.
+// every input. A target writes the input as a file and hands it to its reader; it
+// calls abort() when a read that failed left the mechanism changed in any byte, or
+// when a read that succeeded gives a mechanism that does not save, or a file that
+// does not read back as the same file.
 #include <unistd.h>
 
 #include <cstdint>
@@ -14,7 +16,17 @@
 #include <string>
 #include <vector>
 
+#include <iterator>
+
 #include "app/scratch.h"
+#include "files/image.h"
+#include "files/missing.h"
+#include "files/transfer.h"
+#include "files/vrlwrite.h"
+#include "gears/gearfile.h"
+#include "graphics/bitmaps.h"
+#include "guides/guidefile.h"
+#include "wintoolkit/xdc.h"
 #include "files/snapshot.h"
 #include "files/vrlread.h"
 #include "graphics/primitives.h"
@@ -27,53 +39,69 @@ namespace fuzz {
 
 namespace fs = std::filesystem;
 
-// A few fields of every table a reader replaces, and the node counts of every level.
-struct Impronta {
-  std::string nome, titolo;
-  int livello = 0, numvet = 0, numloop = 0, numsn = 0;
-  int nnodi[4] = {}, verco[4] = {}, ninp[4] = {};
-  float xm[4] = {}, ym[4] = {}, passo = 0, tmax = 0, hf = 0, massa = 0;
-  int kod[4] = {}, ntrat = 0, isottp = 0, totforze = 0, ningr = 0, guide = 0;
-  float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+// The whole mechanism as bytes: every table a reader fills or resets, the world
+// window, the gears and guides of every level as their sections write them, and the
+// pictures' flags and placements.
+template <class T>
+void aggiungi(std::string& s, const T& v) {
+  s.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
 
-  bool operator==(const Impronta&) const = default;
-};
+inline std::string testo_di(const std::string& name) {
+  std::ifstream f(name, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
 
-inline Impronta impronta() {
-  Impronta p;
-  p.nome = std::string(NOME_MECCANISMO.view());
-  p.titolo = std::string(TITOLO_LAVORO.view());
-  p.livello = DATAB.LIVELLO;
-  p.numvet = DATAC.NUMVET;
-  p.numloop = DATAC.NUMLOOP;
-  p.numsn = DATAC.NUMSN;
+inline std::string meccanismo() {
+  std::string s;
+  aggiungi(s, DATAB);
+  aggiungi(s, LEGINP);
+  aggiungi(s, DATAC);
+  aggiungi(s, INCID);
+  aggiungi(s, MODELLO_OK);
+  aggiungi(s, UNITINP);
+  aggiungi(s, MASSE);
+  aggiungi(s, DATIFORZE);
+  aggiungi(s, DATIINGR);
+  aggiungi(s, GEOGUIDA);
+  aggiungi(s, NOME_MECCANISMO);
+  aggiungi(s, TITOLO_LAVORO);
+  aggiungi(s, NOMECORRENTE);
+  aggiungi(s, IMPUNTATO);
+  aggiungi(s, TFINE_RIS);
+  for (double v : {GFXSTATO.XMIN, GFXSTATO.XRANGE, GFXSTATO.YMIN, GFXSTATO.YRANGE}) aggiungi(s, v);
   for (int L = 1; L <= 4; ++L) {
-    p.nnodi[L - 1] = DATAB.NNODI(L);
-    p.verco[L - 1] = DATAB.VERCO(L);
-    p.ninp[L - 1] = LEGINP.NINP(L);
+    aggiungi(s, NUM_GUIDA(L));
+    aggiungi(s, NINGR(L));
   }
-  for (int i = 1; i <= 4; ++i) {
-    p.xm[i - 1] = DATAB.XM(i, 1);
-    p.ym[i - 1] = DATAB.YM(i, 1);
-    p.kod[i - 1] = DATAB.KOD(i, 1);
+  // Gears and guides, every level, through their own section writers.
+  const int lev = DATAB.LIVELLO;
+  fio::open(77, "stato.sez", "SEQUENTIAL", "FORMATTED", "UNKNOWN");
+  SALVA_INGR(77);
+  SALVA_GUIDE(77);
+  fio::close(77);
+  DATAB.LIVELLO = lev;
+  s += testo_di("stato.sez");
+  std::remove("stato.sez");
+  for (int L = 1; L <= 4; ++L) {
+    const MyBmp& b = MY_BMP(L);
+    aggiungi(s, b.CARICATA);
+    aggiungi(s, b.PRIMA_VOLTA);
+    if (!b.CARICATA) continue;
+    int32_t v[4];
+    float w[4];
+    XDC_GETVIEW(b.CONTESTO, v[0], v[1], v[2], v[3]);
+    XDC_GETWINDOW(b.CONTESTO, w[0], w[1], w[2], w[3]);
+    aggiungi(s, v);
+    aggiungi(s, w);
   }
-  p.passo = LEGINP.PASSO(1);
-  p.tmax = LEGINP.TMAX(1);
-  p.ntrat = LEGINP.NTRAT(1, 1);
-  p.isottp = LEGINP.ISOTTP(1, 1);
-  p.hf = LEGINP.HF(1, 1, 1);
-  p.massa = MASSE.M(1, 1);
-  p.totforze = DATIFORZE.TOTFORZE(1);
-  p.ningr = NINGR(1);
-  p.guide = NUM_GUIDA(1);
-  SEEDW(p.xmin, p.xmax, p.ymin, p.ymax);
-  return p;
+  return s;
 }
 
 struct Stato {
   fs::path dir;
   std::unique_ptr<CopiaMeccanismo> buono = std::make_unique<CopiaMeccanismo>();
-  Impronta impronta;
+  std::string meccanismo;
 };
 
 // Made on the first input: the working directory, the scripted user, the four-bar.
@@ -92,7 +120,8 @@ inline Stato& stato() {
     INIT_SCRATCH_NAMES();
     if (!READC21(std::string(VARLO_FIXTURES) + "/quadrilatero.vrl", true)) std::abort();
     SALVA_COPIA(*st->buono);
-    st->impronta = impronta();
+    RIPRISTINA_COPIA(*st->buono);
+    st->meccanismo = meccanismo();
     return st;
   }();
   return *s;
@@ -114,12 +143,32 @@ inline void scrivi(const std::string& name, const uint8_t* data, size_t size) {
   f.write(reinterpret_cast<const char*>(data), std::streamsize(size));
 }
 
-// A read that failed must leave the mechanism as it was.
+[[noreturn]] inline void trovato(const char* reader, const char* what) {
+  std::fprintf(stderr, "%s: %s\n", reader, what);
+  std::abort();
+}
+
+// A read that failed must leave the mechanism as it was, every byte of it.
 inline void invariato(const char* reader) {
-  if (!(impronta() == stato().impronta)) {
-    std::fprintf(stderr, "%s failed and changed the loaded mechanism\n", reader);
-    std::abort();
-  }
+  if (meccanismo() != stato().meccanismo) trovato(reader, "failed and changed the loaded mechanism");
+}
+
+// A mechanism that was read must save as a mechanism text file, and that file must
+// read back whole.
+inline void salvabile(const char* reader) {
+  if (!SALVA_FILE_VRL("salvato.vrl")) trovato(reader, "read a mechanism that cannot be saved");
+  if (!READC21("salvato.vrl", true)) trovato(reader, "saved a mechanism text file that does not read back");
+}
+
+// A read that succeeded, written by WRITE, read again by READ and written again,
+// gives the same file.
+template <class Write, class Read>
+void stabile(const char* reader, const std::string& file, Write write, Read read) {
+  if (!write()) trovato(reader, "read what its writer refuses");
+  const std::string uno = testo_di(file);
+  if (!read()) trovato(reader, "wrote a file it cannot read back");
+  if (!write()) trovato(reader, "cannot write again what it read back");
+  if (testo_di(file) != uno) trovato(reader, "wrote a different file after reading back its own");
 }
 
 }  // namespace fuzz

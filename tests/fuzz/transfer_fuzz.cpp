@@ -1,4 +1,5 @@
 // The transfer file.
+#include "files/missing.h"
 #include "files/transfer.h"
 #include "harness.h"
 
@@ -6,6 +7,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::da_capo();
   fuzz::scrivi("prova.t", data, size);
   int u = 0;
-  if (READC2ASC("prova.t", false, u) != 0) fuzz::invariato("READC2ASC");
+  if (READC2ASC("prova.t", false, u) != 0) {
+    fuzz::invariato("READC2ASC");
+    return 0;
+  }
+  fuzz::stabile(
+      "READC2ASC", "uno.t", [] { int w = 0; return WRITC2ASC("uno.t", false, w) == 0; },
+      [] { int r = 0; return READC2ASC("uno.t", false, r) == 0; });
+  AZZERA_DATI_ASSENTI();
+  fuzz::salvabile("READC2ASC");
   return 0;
 }

@@ -114,15 +114,23 @@ TEST_F(Dialog182, WrongEntryLocksTheOthersUntilItsReset) {
 TEST_F(Dialog182, NumberOfCycles) {
   struct Case {
     const char* n;
-    bool ok;
-  } cases[] = {{"0", false}, {"-2", false}, {"x", false}, {"-1", true}, {"1", true}, {"7", true}};
+    const char* message;  // null: accepted
+  } cases[] = {{"0", "N_Cicli = -1 oppure N_Cicli >= 1"},
+               {"-2", "N_Cicli = -1 oppure N_Cicli >= 1"},
+               {"x", "N_Cicli = -1 oppure N_Cicli >= 1"},
+               {"-1", nullptr},
+               {"1", nullptr},
+               {"7", nullptr},
+               {"999", nullptr},
+               {"1000", "N_Cicli al massimo 999"}};  // the mechanism file's field
   for (const Case& c : cases) {
+    const bool ok = c.message == nullptr;
     script_ui().dialog_set_text(1002, c.n);
     script_ui().dialog_escape();
     run();
-    EXPECT_EQ(on(1), c.ok) << c.n;
-    EXPECT_EQ(on(1000), c.ok) << c.n;
-    EXPECT_EQ(text(65535, true), c.ok ? " " : "N_Cicli = -1 oppure N_Cicli >= 1") << c.n;
+    EXPECT_EQ(on(1), ok) << c.n;
+    EXPECT_EQ(on(1000), ok) << c.n;
+    EXPECT_EQ(text(65535, true), ok ? " " : c.message) << c.n;
   }
 }
 
