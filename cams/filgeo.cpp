@@ -45,10 +45,13 @@ const Layout& layout(int kind) {
   return L[(kind >= 2 && kind <= 4) ? kind - 1 : 0];
 }
 
-// The first N characters of S, blank-padded.
+// The first N characters of S, blank-padded; control characters become blanks, so
+// that the field reads back as written (a carriage return would end the line).
 std::string fit(std::string_view s, std::size_t n) {
   std::string r(s.substr(0, std::min(n, s.size())));
   r.resize(n, ' ');
+  for (char& c : r)
+    if (c != '\0' && static_cast<unsigned char>(c) < 32) c = ' ';
   return r;
 }
 
@@ -160,12 +163,13 @@ void M_SALGEO(bool& OK, std::string_view FILE, std::string_view NOME, std::strin
   GET_MATERIALI_CEDCAM(ec, ed, mc, md);
   GET_LARGHEZZA_CONTATTO(w);
   rec.push_back(" Moduli di Elasticita' [N/mm^2] e di Poisson per Camma e Cedente");
+  // Free form with the digits that read back as the same values.
   fio::ListLine m;
-  m << ec << ed << mc << md;
+  m.exact(ec).exact(ed).exact(mc).exact(md);
   rec.push_back(m.str());
   rec.push_back(" Larghezza del contatto [mm]");
   fio::ListLine l;
-  l << w;
+  l.exact(w);
   rec.push_back(l.str());
   for (const std::string& r : rec)
     if (fio::write_line(U, r) != 0) OK = false;

@@ -25,12 +25,13 @@ void scrivi(const Area& a) {
   JOPEN(UNITA, FILE_MENU_POS, "SEQUENTIAL", "FORMATTED", "UNKNOWN", ierr, TAG);
   if (ierr != 0) return;
   fio::rewind(UNITA);
+  // The reals with the digits that read back as the same values.
   fio::ListLine l;
-  l << MENU_POS.CELLA << MENU_POS.OX << MENU_POS.OY << MENU_POS.LUNGO << MENU_POS.TRAVERSO << MENU_POS.SENO
-    << MENU_POS.COSENO;
+  l.exact(MENU_POS.CELLA).exact(MENU_POS.OX).exact(MENU_POS.OY) << MENU_POS.LUNGO << MENU_POS.TRAVERSO;
+  l.exact(MENU_POS.SENO).exact(MENU_POS.COSENO);
   fio::write_line(UNITA, l.str());
   l.clear();
-  l << a.x1 << a.y1 << a.x2 << a.y2;
+  l.exact(a.x1).exact(a.y1).exact(a.x2).exact(a.y2);
   fio::write_line(UNITA, l.str());
   JCLOSE(UNITA, TAG);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -81,7 +82,7 @@ void WRITE_BMP_SELTRO(int U, std::string_view FILE_VRL) {
     fio::write_line(U, "@ coordinate window");
     // xL, yT, xR and yT plus the picture's world height.
     fio::ListLine r;
-    r << wx1 << wy1 << wx2 << wy2;
+    r.exact(wx1).exact(wy1).exact(wx2).exact(wy2);
     fio::write_line(U, r.str());
   }
   fio::write_line(U, FINE);
@@ -130,6 +131,8 @@ void READ_BMP_SELTRO(int U, char C) {
       r >> v1 >> v2 >> v3 >> v4;
       if (r.end() != 0) break;
     }
+    // A placement beyond a 4-byte real could not be shown nor saved: the block ends.
+    if (!(std::isfinite(v1) && std::isfinite(v2) && std::isfinite(v3) && std::isfinite(v4))) break;
     // 7. Loaded at the saved placement; a missing picture leaves the level empty.
     const std::string nome = nome_semplice(percorso);
     if (nome.empty()) continue;
