@@ -60,6 +60,10 @@ void WRITE_BMP_SELTRO(int U, std::string_view FILE_VRL) {
   for (int l = 1; l <= 4; ++l) {
     const MyBmp& b = MY_BMP(l);
     if (!b.CARICATA) continue;
+    float wx1, wy1, wx2, wy2;
+    XDC_GETWINDOW(b.CONTESTO, wx1, wy1, wx2, wy2);
+    // A placement the reader would refuse is not written: the level is left out.
+    if (!(std::isfinite(wx1) && std::isfinite(wy1) && std::isfinite(wx2) && std::isfinite(wy2))) continue;
     // The whole picture at its own size.
     int32_t x1, y1, x2, y2;
     XDC_GETVIEW(b.CONTESTO, x1, y1, x2, y2);
@@ -68,8 +72,6 @@ void WRITE_BMP_SELTRO(int U, std::string_view FILE_VRL) {
     bool salvata = XBMP_CAPTURE(b.CONTESTO, tutta, x1, y1, x2, y2) != 0 && XBMP_SAVE(tutta, nome);
     if (tutta.HBMP != 0) XBMP_DELETE(tutta);
     if (!salvata) continue;
-    float wx1, wy1, wx2, wy2;
-    XDC_GETWINDOW(b.CONTESTO, wx1, wy1, wx2, wy2);
     fio::write_line(U, "");
     fio::write_line(U, "@ Livello");
     std::string riga = " ";

@@ -6,7 +6,8 @@
 
 // Appends the bitmap block at the current end of the open unit U and writes the
 // picture of every level that has one beside the mechanism file FILE_VRL. A level
-// whose picture file cannot be written is left out of the block.
+// whose picture file cannot be written, or whose placement is not finite, is left out
+// of the block.
 void WRITE_BMP_SELTRO(int U, std::string_view FILE_VRL);
 // Reads the bitmap block from the current position of the open unit U (comment
 // character C, "@"): releases every picture, then loads each level named in the

@@ -13,8 +13,9 @@ std::string bottoni() {
   std::string s;
   for (int i = 1; i <= DEFCED.NUM_BUTT; ++i) {
     const MaterialeButt& b = DEFCED.MATERIALI(i);
+    // The name as held, up to its NUL: a name line of a NUL alone is an empty name.
     std::string n(b.NOME.view());
-    n = n.substr(0, n.find('\0'));
+    if (const auto z = n.find('\0'); z != std::string::npos) n.resize(z + 1);
     s += "@BUTTONNAME\n" + n + "\n";
     const float v[5] = {b.E_CAM, b.E_CED, b.M_CAM, b.M_CED, b.P_LIM};
     const char* k[5] = {"@MODULOELASTCAMMA", "@MODULOELASTCEDENTE", "@MODULOPOISSONCAMMA", "@MODULOPOISSONCEDENTE",

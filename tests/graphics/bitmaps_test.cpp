@@ -491,3 +491,18 @@ TEST_F(Bitmap, APictureBeyondTheLimitsIsRefusedFromItsHeader) {
   EXPECT_TRUE(MY_BMP(1).CARICATA);
   EXPECT_TRUE(platform::script_ui().shown.empty());
 }
+
+TEST_F(Bitmap, ABlockWithAPlacementBeyondAFourByteRealLoadsNoPicture) {
+  scrivi_bmp("figura.bmp", 8, 6);
+  for (const char* posto : {"0 0 1e39 10", "-1e39 0 10 10", "0 0 10 10"}) {
+    RESET_BITMAPS();
+    std::ofstream("m.vrl") << "@ Livello\n 1\n@ nome della bitmap\n  figura.bmp\n@ coordinate window\n " << posto
+                           << "\n@ fine\n";
+    ASSERT_EQ(fio::open(40, "m.vrl", "SEQUENTIAL", "FORMATTED", "OLD"), 0);
+    READ_BMP_SELTRO(40, '@');
+    fio::close(40);
+    const bool buono = std::string(posto) == "0 0 10 10";
+    EXPECT_EQ(MY_BMP(1).CARICATA, buono) << posto;
+    EXPECT_EQ(XBMP_LIVE_OBJECTS(), buono ? 1 : 0) << posto;
+  }
+}
