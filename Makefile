@@ -29,7 +29,8 @@ test: build build-san
 
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= vrl image oldimage transfer ldm colours
+FUZZ_TARGETS ?= vrl image oldimage transfer ldm colours tab lawtable follower materials plotcolours \
+                menupos settings diagram bmp
 # The targets work in a folder of their own: every path they get is absolute.
 FUZZ_DIR      = $(abspath $(FUZZ_BUILD))
 

@@ -71,7 +71,8 @@ void GET_OMEGA(float& W);
 void SET_COMMENT(std::string_view TEXT);
 void GET_COMMENT(std::span<char> TEXT);
 
-// Materials file and buttons.
+// Materials file and buttons. A file holding a value beyond a 4-byte real is refused
+// with a message and leaves the buttons as they were.
 void LOADFILEMATERIALI();
 void SET_MATERIALI_DEFAULT();
 void GET_BUTT_NAME(int I, std::span<char> NAME);

@@ -1,6 +1,7 @@
 #include "cams/filgeo.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -44,10 +45,13 @@ const Layout& layout(int kind) {
   return L[(kind >= 2 && kind <= 4) ? kind - 1 : 0];
 }
 
-// The first N characters of S, blank-padded.
+// The first N characters of S, blank-padded; control characters become blanks, so
+// that the field reads back as written (a carriage return would end the line).
 std::string fit(std::string_view s, std::size_t n) {
   std::string r(s.substr(0, std::min(n, s.size())));
   r.resize(n, ' ');
+  for (char& c : r)
+    if (c != '\0' && static_cast<unsigned char>(c) < 32) c = ' ';
   return r;
 }
 
@@ -69,8 +73,22 @@ bool f_field(const std::string& l, float& v) {
   }
   if (!fio::real_text(t, c)) return false;
   v = std::strtof(c.c_str(), nullptr);
-  return true;
+  // Only what the field can hold again: "-1000" would be written back as asterisks.
+  return CAMPO_CEDENTE_OK(v);
 }
+
+// The five geometry fields of a follower kind, as the file holds them.
+std::array<float, 5> valori(int KIND, float R, float T, float AT, float E, float ANG) {
+  switch (KIND) {
+    case 2: return {R, T, AT, ANG, 0};
+    case 3: return {2 * R, T, AT, E, ANG};
+    case 4: return {R, T, AT, ANG, 0};
+    default: return {2 * R, T, AT, E, 0};
+  }
+}
+
+constexpr std::string_view CEDENTE_FUORI_CAMPO =
+    "Cedente non salvabile: un valore e' fuori dal suo campo\n(da -999.999 a 9999.999)";
 
 // A record that starts with one blank.
 std::string b(std::string_view s) {
@@ -94,10 +112,27 @@ void DATA_ORA_CED() {
   DEFCED.ORA_CED = std::string_view(o);
 }
 
+bool CAMPO_CEDENTE_OK(float V) { return std::isfinite(V) && fio::fmt_f(V, 8, 3).find('*') == std::string::npos; }
+
 void M_SALGEO(bool& OK, std::string_view FILE, std::string_view NOME, std::string_view DATA,
               std::string_view ORA, std::string_view COMMENTO, float VERSO, int KIND, float R,
               float T, float AT, float E, float ANG, float RFRESA) {
   OK = true;
+  // What the reader refuses is not written: the file stays as it was.
+  {
+    float ec, ed, mc, md, w;
+    GET_MATERIALI_CEDCAM(ec, ed, mc, md);
+    GET_LARGHEZZA_CONTATTO(w);
+    const std::array<float, 5> val = valori(KIND, R, T, AT, E, ANG);
+    bool buoni = KIND >= 1 && KIND <= 4 && CAMPO_CEDENTE_OK(2 * RFRESA);
+    for (float v : val) buoni = buoni && CAMPO_CEDENTE_OK(v);
+    for (float v : {ec, ed, mc, md, w}) buoni = buoni && std::isfinite(v);
+    if (!buoni) {
+      ERRORE(CEDENTE_FUORI_CAMPO);
+      OK = false;
+      return;
+    }
+  }
   const int U = GETUNIT();
   if (U <= 0) {
     OK = false;
@@ -111,13 +146,7 @@ void M_SALGEO(bool& OK, std::string_view FILE, std::string_view NOME, std::strin
   }
   fio::endfile(U);
   const Layout& L = layout(KIND);
-  std::array<float, 5> val{};
-  switch (KIND) {
-    case 2: val = {R, T, AT, ANG, 0}; break;
-    case 3: val = {2 * R, T, AT, E, ANG}; break;
-    case 4: val = {R, T, AT, ANG, 0}; break;
-    default: val = {2 * R, T, AT, E, 0}; break;
-  }
+  const std::array<float, 5> val = valori(KIND, R, T, AT, E, ANG);
   std::vector<std::string> rec;
   rec.push_back(b(fit(DATA, 9) + std::string(10, ' ') + fit(ORA, 8)));
   rec.push_back(" NOME DEL FILE = " + fit(NOME, 8));
@@ -134,12 +163,13 @@ void M_SALGEO(bool& OK, std::string_view FILE, std::string_view NOME, std::strin
   GET_MATERIALI_CEDCAM(ec, ed, mc, md);
   GET_LARGHEZZA_CONTATTO(w);
   rec.push_back(" Moduli di Elasticita' [N/mm^2] e di Poisson per Camma e Cedente");
+  // Free form with the digits that read back as the same values.
   fio::ListLine m;
-  m << ec << ed << mc << md;
+  m.exact(ec).exact(ed).exact(mc).exact(md);
   rec.push_back(m.str());
   rec.push_back(" Larghezza del contatto [mm]");
   fio::ListLine l;
-  l << w;
+  l.exact(w);
   rec.push_back(l.str());
   for (const std::string& r : rec)
     if (fio::write_line(U, r) != 0) OK = false;
@@ -169,32 +199,22 @@ void M_FILGEO(bool ROT, bool& KINDOK, bool& OK, std::string_view FILE, std::stri
   std::array<std::string, 14> l;
   for (int i = 0; i < 6; ++i)
     if (fio::read_line(U, l[i]) != 0) return fail();
-  DATA = cols(l[0], 2, 10);
-  ORA = cols(l[0], 21, 28);
-  COMMENTO = cols(l[2], 2, 41);
+  // The kinds 1..4 only: no other has a layout to write back.
   const char k = cols(l[5], 42, 42)[0];
-  if (k < '0' || k > '9') return fail();
-  KIND = k - '0';
-  if (ROT ? KIND <= 2 : KIND > 2) {
+  if (k < '1' || k > '4') return fail();
+  const int kind = k - '0';
+  if (ROT ? kind <= 2 : kind > 2) {
     KINDOK = false;
     return fail();
   }
   for (int i = 6; i < 14; ++i)
     if (fio::read_line(U, l[i]) != 0) return fail();
   std::array<float, 5> v{};
-  const Layout& L = layout(KIND);
+  const Layout& L = layout(kind);
   for (int i = 0; i < 5; ++i)
     if (L.labels[i] && !f_field(l[7 + i], v[i])) return fail();
-  switch (KIND) {
-    case 2: P1 = 1; P2 = 1; P3 = 0; R = v[0]; T = v[1]; AT = v[2]; ANG = v[3]; break;
-    case 3: P1 = 0; P2 = 0; P3 = 1; R = v[0] / 2; T = v[1]; AT = v[2]; E = v[3]; ANG = v[4]; break;
-    case 4: P1 = 0; P2 = 1; P3 = 1; R = v[0]; T = v[1]; AT = v[2]; ANG = v[3]; break;
-    default: P1 = 1; P2 = 0; P3 = 0; R = v[0] / 2; T = v[1]; AT = v[2]; E = v[3]; ANG = AT + 90; break;
-  }
-  VERSO = cols(l[12], 40, 49) == "antiorario" ? -1.0f : 1.0f;
   float d = 0;
   if (!f_field(l[13], d)) return fail();
-  RFRESA = d / 2;
   // The materials records may be missing: the materials in use then stay.
   std::string h;
   float m[4] = {0, 0, 0, 0}, w = 0;
@@ -210,6 +230,22 @@ void M_FILGEO(bool ROT, bool& KINDOK, bool& OK, std::string_view FILE, std::stri
     r >> w;
     mat = r.end() == 0;
   }
+  if (mat && !(std::isfinite(m[0]) && std::isfinite(m[1]) && std::isfinite(m[2]) && std::isfinite(m[3]) &&
+               std::isfinite(w)))
+    return fail();
+  // The whole file read: only now does anything change.
+  DATA = cols(l[0], 2, 10);
+  ORA = cols(l[0], 21, 28);
+  COMMENTO = cols(l[2], 2, 41);
+  KIND = kind;
+  switch (kind) {
+    case 2: P1 = 1; P2 = 1; P3 = 0; R = v[0]; T = v[1]; AT = v[2]; ANG = v[3]; break;
+    case 3: P1 = 0; P2 = 0; P3 = 1; R = v[0] / 2; T = v[1]; AT = v[2]; E = v[3]; ANG = v[4]; break;
+    case 4: P1 = 0; P2 = 1; P3 = 1; R = v[0]; T = v[1]; AT = v[2]; ANG = v[3]; break;
+    default: P1 = 1; P2 = 0; P3 = 0; R = v[0] / 2; T = v[1]; AT = v[2]; E = v[3]; ANG = AT + 90; break;
+  }
+  VERSO = cols(l[12], 40, 49) == "antiorario" ? -1.0f : 1.0f;
+  RFRESA = d / 2;
   if (mat) {
     SET_MATERIALI_CEDCAM(m[0], m[1], m[2], m[3]);
     SET_LARGHEZZA_CONTATTO(w);

@@ -2,9 +2,11 @@
 // buttons it fills. Comment lines start with ";"; a keyword stands alone on its line
 // and its value is on the next line that is not a comment.
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 #include "app/fileio.h"
+#include "app/messages.h"
 #include "app/textutil.h"
 #include "cams/defced.h"
 #include "files/directories.h"
@@ -29,11 +31,16 @@ std::string first_item(const std::string& line) {
   return e == std::string::npos ? t : t.substr(0, e);
 }
 
+// Set by a value beyond a 4-byte real (1e39 reads as infinite): the file is refused.
+bool fuori_campo = false;
+
 bool read_real(const std::string& line, float& v) {
   std::string c;
   if (!fio::real_text(first_item(line), c)) return false;
   v = std::strtof(c.c_str(), nullptr);
-  return true;
+  if (std::isfinite(v)) return true;
+  fuori_campo = true;
+  return false;
 }
 
 // The next line that is not a comment, cut at 256 characters.
@@ -118,6 +125,10 @@ void COMDECODE(int U, std::string_view LINE) {
 
 void LOADFILEMATERIALI() {
   Defced& S = DEFCED;
+  // What a refused file leaves: the buttons as they were.
+  const auto materiali = S.MATERIALI;
+  const int num = S.NUM_BUTT, def = S.DEFAULT_BUTT, cur = S.CUR_BUTT;
+  fuori_campo = false;
   S.DEFAULT_BUTT = 0;
   S.NUM_BUTT = 0;
   INITALLBUTT_MATERIALICONTATTO();
@@ -136,6 +147,13 @@ void LOADFILEMATERIALI() {
   if (S.DEFAULT_BUTT == 0 && S.NUM_BUTT > 0) S.DEFAULT_BUTT = 1;
   if (S.DEFAULT_BUTT > S.NUM_BUTT) S.DEFAULT_BUTT = S.NUM_BUTT > 0 ? 1 : 0;
   JCLOSE(U, TAG);
+  if (fuori_campo) {
+    S.MATERIALI = materiali;
+    S.NUM_BUTT = num;
+    S.DEFAULT_BUTT = def;
+    S.CUR_BUTT = cur;
+    ERRORE(std::string("File dei materiali non letto: un valore e' fuori campo\n") + path.str());
+  }
 }
 
 void SET_MATERIALI_DEFAULT() {

@@ -1,5 +1,6 @@
 #include "cams/setced.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "app/frame.h"
@@ -126,7 +127,8 @@ void SET_INPUT_CEDENTE_INI(Dialog& D) {
 }
 
 void GETNUMBER(Dialog& D, int ID, int COD, float& V, int& ERR) {
-  if (!numero(D.text(ID), V)) {
+  // A value beyond a 4-byte real (1e39) is no number the follower files can hold.
+  if (!numero(D.text(ID), V) || !std::isfinite(V)) {
     ERR = fio::IOS_BAD_VALUE;
     return;
   }
@@ -148,6 +150,8 @@ void GET_INPUT_CEDENTE(Dialog& D, int& KIND, std::array<float, 5>& VAL, bool& OR
   if (n >= 3) {
     for (int i = 0; i < n; ++i) {
       GETNUMBER(D, EDITS[i], cod[i], VAL[i], ERR);
+      // Refused where it is typed when the follower file could not hold it.
+      if (ERR == 0 && !CAMPO_CEDENTE_OK(VAL[i])) ERR = 2;
       if (ERR != 0) return;
     }
   }

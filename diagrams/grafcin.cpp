@@ -31,9 +31,17 @@ std::string maxrms(const char* testa, int q, bool neg, const char* coda) {
 
 int LEGGI_RIGA(int U, float& T, float& V) {
   fio::ListRead r(U);
-  r >> T >> V;
+  float t = 0, v = 0;
+  r >> t >> v;
   const int ios = r.end();
-  if (ios == 0) return 1;
+  // A value beyond a 4-byte real (a damaged file) cannot be scaled or drawn: the line
+  // is passed as one that cannot be read.
+  if (ios == 0 && !(std::isfinite(t) && std::isfinite(v))) return -1;
+  if (ios == 0) {
+    T = t;
+    V = v;
+    return 1;
+  }
   return ios == fio::IOS_EOF ? 0 : -1;
 }
 

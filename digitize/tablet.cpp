@@ -25,14 +25,23 @@ void scrivi(const Area& a) {
   JOPEN(UNITA, FILE_MENU_POS, "SEQUENTIAL", "FORMATTED", "UNKNOWN", ierr, TAG);
   if (ierr != 0) return;
   fio::rewind(UNITA);
+  // The reals with the digits that read back as the same values.
   fio::ListLine l;
-  l << MENU_POS.CELLA << MENU_POS.OX << MENU_POS.OY << MENU_POS.LUNGO << MENU_POS.TRAVERSO << MENU_POS.SENO
-    << MENU_POS.COSENO;
+  l.exact(MENU_POS.CELLA).exact(MENU_POS.OX).exact(MENU_POS.OY) << MENU_POS.LUNGO << MENU_POS.TRAVERSO;
+  l.exact(MENU_POS.SENO).exact(MENU_POS.COSENO);
   fio::write_line(UNITA, l.str());
   l.clear();
-  l << a.x1 << a.y1 << a.x2 << a.y2;
+  l.exact(a.x1).exact(a.y1).exact(a.x2).exact(a.y2);
   fio::write_line(UNITA, l.str());
   JCLOSE(UNITA, TAG);
+}
+
+// A record read whole whose reals are all numbers a 4-byte real holds.
+bool leggibile(int st, const MenuPos& m, const Area& a) {
+  if (st != 0) return false;
+  for (float v : {m.CELLA, m.OX, m.OY, m.SENO, m.COSENO, a.x1, a.y1, a.x2, a.y2})
+    if (!std::isfinite(v)) return false;
+  return true;
 }
 
 bool nell_area(float x, float y, const Area& a) { return a.x1 <= x && x <= a.x2 && a.y1 <= y && y <= a.y2; }
@@ -44,6 +53,8 @@ void punto(std::string_view prompt, float& x, float& y) {
 }
 
 }  // namespace
+
+void SCRIVI_MENU_POS(float X1, float Y1, float X2, float Y2) { scrivi(Area{X1, Y1, X2, Y2}); }
 
 void MNSET(bool CHIEDI) {
   // 1. The default record: the origin beyond the window's corner, no cells.
@@ -62,12 +73,16 @@ void MNSET(bool CHIEDI) {
     JOPENSTD(UNITA, FILE_MENU_POS, ierr, TAG);
     if (ierr == 0) {
       fio::rewind(UNITA);
+      MenuPos m;
       Area a;
-      fio::ListRead r(UNITA);
-      r >> MENU_POS.CELLA >> MENU_POS.OX >> MENU_POS.OY >> MENU_POS.LUNGO >> MENU_POS.TRAVERSO >> MENU_POS.SENO >>
-          MENU_POS.COSENO >> a.x1 >> a.y1 >> a.x2 >> a.y2;
-      r.end();
+      int st = 0;
+      {
+        fio::ListRead r(UNITA);
+        r >> m.CELLA >> m.OX >> m.OY >> m.LUNGO >> m.TRAVERSO >> m.SENO >> m.COSENO >> a.x1 >> a.y1 >> a.x2 >> a.y2;
+        st = r.end();
+      }
       JCLOSE(UNITA, TAG);
+      if (leggibile(st, m, a)) MENU_POS = m;
     }
     return;
   }
@@ -122,9 +137,7 @@ bool AREA_LAVORO(std::string_view TAG, bool CARICA, float& X1, float& Y1, float&
     st = r.end();
   }
   JCLOSE(U, TAG);
-  if (st != 0) return false;
-  for (float v : {a.x1, a.y1, a.x2, a.y2})
-    if (!std::isfinite(v)) return false;
+  if (!leggibile(st, m, a)) return false;
   if (CARICA) MENU_POS = m;
   X1 = a.x1;
   Y1 = a.y1;

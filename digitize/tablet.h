@@ -16,13 +16,16 @@ inline MenuPos MENU_POS;
 
 inline constexpr std::string_view FILE_MENU_POS = "menu_pos.dat";
 
-// Writes the default record to "menu_pos.dat" and loads it back; with CHIEDI true,
-// or when the file could not be written, runs the calibration with the cursor.
+// Writes MENU_POS and the work area (X1, Y1)-(X2, Y2) to "menu_pos.dat" in free form.
+void SCRIVI_MENU_POS(float X1, float Y1, float X2, float Y2);
+// Writes the default record to "menu_pos.dat" and loads it back (a record that does not
+// read whole keeps the default); with CHIEDI true, or when the file could not be
+// written, runs the calibration with the cursor.
 void MNSET(bool CHIEDI);
 // The work-area corners of "menu_pos.dat" (lower x, lower y, upper x, upper y), read
 // on unit 4 in free form; with CARICA the seven menu values also go into MENU_POS.
 // False, nothing changed, when the file is missing or short or holds a value that is
-// not a number.
+// not a number or is beyond a 4-byte real.
 bool AREA_LAVORO(std::string_view TAG, bool CARICA, float& X1, float& Y1, float& X2, float& Y2);
 // The world window widened in width or height to the proportion of the work area
 // (X1, Y1)-(X2, Y2), centred on its present centre; an area or a window without

@@ -34,17 +34,6 @@ bool reads_back(const std::string& text, float x) {
   return value_of(text, v) && v == x;
 }
 
-// The free form with D significant digits: fixed point when the value rounds into
-// [0.1, 10^D), the exponent form otherwise.
-std::string lista(float x, int d) {
-  double v = x;
-  if (v == 0) return trimmed(fio::fmt_f(0.0, 20, d - 1));
-  std::string e = trimmed(fio::fmt_e(v, 24, d));
-  int k = std::atoi(e.c_str() + e.find('E') + 1);
-  if (k < 0 || k > d) return e;
-  return trimmed(fio::fmt_f(v, 24, d - k));
-}
-
 bool finite(float x) { return std::isfinite(x); }
 
 // The code of the first failing check, kept.
@@ -192,21 +181,15 @@ void VRL_BARICENTRO(int K, int LEVEL, std::string& X, std::string& Y) {
 }
 
 void VRL_LISTA(std::string& line, float x) {
-  std::string s;
-  for (int d = 7; d <= 9; ++d) {
-    s = d == 7 ? fio::list_real(x) : lista(x, d);
-    if (reads_back(s, x)) break;
-  }
-  if (s.size() < 15) line.append(15 - s.size(), ' ');
-  else line.push_back(' ');
-  line += s;
+  fio::ListLine r;
+  r.exact(x);
+  line += r.str();
 }
 
 void VRL_LISTA(std::string& line, int v) {
-  std::string s = fio::list_int(v);
-  if (s.size() < 12) line.append(12 - s.size(), ' ');
-  else line.push_back(' ');
-  line += s;
+  fio::ListLine r;
+  r << v;
+  line += r.str();
 }
 
 std::string VRL_TESTO(std::string_view s) {

@@ -60,6 +60,13 @@ void DEFINISCI(std::string_view FILEPATH, std::string_view NOME, int ITAB, bool&
       ERRORE("Attenzione File non letto in modo completo");
       break;
     }
+    // A value beyond a 4-byte real (1e39 reads as infinite) could not be saved with
+    // the mechanism: the file defines no table.
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+      JCLOSE(u, TAG_DEFINISCI);
+      ERRORE("Dati non validi :\nValore fuori campo nel punto " + std::to_string(n + 1));
+      return;
+    }
     if (n > 0 && xs[n - 1] >= x) break;
     xs[n] = x;
     ys[n] = y;

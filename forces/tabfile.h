@@ -3,7 +3,8 @@
 // abscissa and the ordinate as free-form numbers (blanks or a comma between them;
 // values after the ordinate are ignored; an ordinate missing on its line is taken from
 // the next; blank lines are skipped). The abscissae increase strictly: the table ends
-// before the first that does not. At most 201 points are read, at least 3 are needed.
+// before the first that does not. At most 201 points are read, at least 3 are needed;
+// a value beyond the range of a 4-byte real refuses the file.
 #include <string_view>
 
 // Reads FILEPATH into slot ITAB (1..21) of the current level and names the table NOME

@@ -8,7 +8,6 @@
 
 #include "app/fileio.h"
 #include "app/textutil.h"
-#include "files/vrlfields.h"
 #include "graphics/bitmaps.h"
 #include "model/datab.h"
 #include "platform/format.h"
@@ -61,6 +60,10 @@ void WRITE_BMP_SELTRO(int U, std::string_view FILE_VRL) {
   for (int l = 1; l <= 4; ++l) {
     const MyBmp& b = MY_BMP(l);
     if (!b.CARICATA) continue;
+    float wx1, wy1, wx2, wy2;
+    XDC_GETWINDOW(b.CONTESTO, wx1, wy1, wx2, wy2);
+    // A placement the reader would refuse is not written: the level is left out.
+    if (!(std::isfinite(wx1) && std::isfinite(wy1) && std::isfinite(wx2) && std::isfinite(wy2))) continue;
     // The whole picture at its own size.
     int32_t x1, y1, x2, y2;
     XDC_GETVIEW(b.CONTESTO, x1, y1, x2, y2);
@@ -69,8 +72,6 @@ void WRITE_BMP_SELTRO(int U, std::string_view FILE_VRL) {
     bool salvata = XBMP_CAPTURE(b.CONTESTO, tutta, x1, y1, x2, y2) != 0 && XBMP_SAVE(tutta, nome);
     if (tutta.HBMP != 0) XBMP_DELETE(tutta);
     if (!salvata) continue;
-    float wx1, wy1, wx2, wy2;
-    XDC_GETWINDOW(b.CONTESTO, wx1, wy1, wx2, wy2);
     fio::write_line(U, "");
     fio::write_line(U, "@ Livello");
     std::string riga = " ";
@@ -82,9 +83,9 @@ void WRITE_BMP_SELTRO(int U, std::string_view FILE_VRL) {
     fio::write_line(U, riga);
     fio::write_line(U, "@ coordinate window");
     // xL, yT, xR and yT plus the picture's world height.
-    std::string r;
-    for (float v : {wx1, wy1, wx2, wy2}) VRL_LISTA(r, v);
-    fio::write_line(U, r);
+    fio::ListLine r;
+    r.exact(wx1).exact(wy1).exact(wx2).exact(wy2);
+    fio::write_line(U, r.str());
   }
   fio::write_line(U, FINE);
 }
@@ -132,8 +133,8 @@ void READ_BMP_SELTRO(int U, char C) {
       r >> v1 >> v2 >> v3 >> v4;
       if (r.end() != 0) break;
     }
-    // A placement beyond a 4-byte real could not be written again.
-    if (!std::isfinite(v1) || !std::isfinite(v2) || !std::isfinite(v3) || !std::isfinite(v4)) break;
+    // A placement beyond a 4-byte real could not be shown nor saved: the block ends.
+    if (!(std::isfinite(v1) && std::isfinite(v2) && std::isfinite(v3) && std::isfinite(v4))) break;
     // 7. Loaded at the saved placement; a missing picture leaves the level empty.
     const std::string nome = nome_semplice(percorso);
     if (nome.empty()) continue;

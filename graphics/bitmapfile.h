@@ -6,12 +6,14 @@
 
 // Appends the bitmap block at the current end of the open unit U and writes the
 // picture of every level that has one beside the mechanism file FILE_VRL. A level
-// whose picture file cannot be written is left out of the block.
+// whose picture file cannot be written, or whose placement is not finite, is left out
+// of the block.
 void WRITE_BMP_SELTRO(int U, std::string_view FILE_VRL);
 // Reads the bitmap block from the current position of the open unit U (comment
 // character C, "@"): releases every picture, then loads each level named in the
 // block at its saved placement. Stops after the line "INGRANAGGI" (consumed), at the
-// end of the file, or at a level outside 1 to 4; the current level is kept.
+// end of the file, at a level outside 1 to 4 or a placement that is not finite; the
+// current level is kept.
 // Picture files are looked for beside the mechanism file, by their plain name.
 void READ_BMP_SELTRO(int U, char C);
 

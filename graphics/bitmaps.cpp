@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "app/keys.h"
 #include "app/cursor.h"
+#include "app/messages.h"
 #include "graphics/device.h"
 #include "graphics/primitives.h"
 #include "model/datab.h"
+#include "platform/bitmap.h"
+#include "platform/units.h"
 #include "wintoolkit/xbmp.h"
 
 namespace {
@@ -46,6 +50,25 @@ void posizione(const XDC& c, float& xl, float& xr, float& yb, float& yt) {
   yb = 2 * y1 - y2;
 }
 
+std::string nome_file(std::string_view s) {
+  if (auto p = s.find('\0'); p != std::string_view::npos) s = s.substr(0, p);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return std::string(s);
+}
+
+// A picture file whose header reads but claims a picture beyond the limits.
+bool troppo_grande(std::string_view file) {
+  std::ifstream in(fio::host_path(nome_file(file)), std::ios::binary);
+  if (!in) return false;
+  std::string testa(64, '\0');
+  in.read(testa.data(), std::streamsize(testa.size()));
+  testa.resize(std::size_t(std::max<std::streamsize>(in.gcount(), 0)));
+  int w = 0, h = 0, bits = 0;
+  return platform::bmp_header(testa, w, h, bits) &&
+         (w > platform::BMP_LATO_MAX || h > platform::BMP_LATO_MAX ||
+          static_cast<long long>(w) * h > platform::BMP_PIXEL_MAX);
+}
+
 }  // namespace
 
 std::recursive_mutex& BITMAP_LOCK() {
@@ -75,7 +98,13 @@ void CARICABITMAP(std::string_view FILE) {
   // 1.-2.
   b.PRIMA_VOLTA = true;
   rilascia(l);
-  // 3.
+  // 3. A header claiming a picture beyond the limits is refused before any pixel is
+  // decoded.
+  if (troppo_grande(FILE)) {
+    ERRORE("Bitmap troppo grande: al massimo " + std::to_string(platform::BMP_PIXEL_MAX) + " pixel, " +
+           std::to_string(platform::BMP_LATO_MAX) + " per lato\n" + nome_file(FILE));
+    return;
+  }
   XBMP bmp;
   if (XBMP_LOAD(bmp, FILE) == 0) return;
   // 4.-5.

@@ -40,16 +40,13 @@ std::string fino_nul(std::string_view s) {
   return r;
 }
 
-// What a law table gave, kept apart from the law until the user completes the choice.
-struct Tabella {
-  std::string nome;  // the new swap file
-  float passo = 0, tciclo = 0, tultimo = 0;
-  float smax = 0, vmax = 0, amax = 0;
-};
+// Largest number of analysis steps a table's times may give: the count is kept in a
+// 4-byte integer.
+constexpr double PASSI_MAX = 2147483647.0;
 
-// Copies the text table at PATH into a new swap file on U_SWAP (left open) and checks
-// it; false, with the unit closed and the new file removed, when it cannot be used.
-bool leggi_tabella(const std::string& path, Tabella& tb) {
+}  // namespace
+
+bool LEGGI_TABELLA_LEGGE(const std::string& path, TabellaLegge& tb) {
   tb.nome = NUOVO_FILE_SCAMBIO();
   int ierr = 0;
   JOPEN(U_SWAP, tb.nome, "SEQUENTIAL", "UNFORMATTED", "UNKNOWN", ierr, TAG);
@@ -68,7 +65,8 @@ bool leggi_tabella(const std::string& path, Tabella& tb) {
     return false;
   }
   fio::rewind(U_TXT);
-  bool leggibile = true, scritto = true;
+  bool leggibile = true, scritto = true, fuori_campo = false;
+  int riga = 0;
   for (;;) {
     float t = 0, s = 0, v = 0, a = 0;
     fio::ListRead r(U_TXT);
@@ -79,9 +77,20 @@ bool leggi_tabella(const std::string& path, Tabella& tb) {
       leggibile = false;
       break;
     }
+    ++riga;
+    // A value beyond a 4-byte real (1e39 reads as infinite) could not be saved.
+    if (!std::isfinite(t) || !std::isfinite(s) || !std::isfinite(v) || !std::isfinite(a)) {
+      fuori_campo = true;
+      break;
+    }
     if (write_law_record(U_SWAP, t, s, v, a) != 0) scritto = false;
   }
   JCLOSE(U_TXT, TAG);
+  if (fuori_campo) {
+    ERRORE(z("Tabella della legge non valida:\nvalore fuori campo alla riga " + std::to_string(riga)));
+    scarta();
+    return false;
+  }
   if (!leggibile || !scritto) {
     ERRORE(z(leggibile ? "Impossibile aprire il file di swap " : "Errore nella lettura del file .txt"));
     scarta();
@@ -111,8 +120,18 @@ bool leggi_tabella(const std::string& path, Tabella& tb) {
   }
   tb.tultimo = tp;
   tb.tciclo = tp - t0;
+  // The step and the cycle must be numbers the mechanism file holds, and give a step
+  // count the analysis can keep.
+  if (!std::isfinite(tb.passo) || !std::isfinite(tb.tciclo) || !(tb.passo > 0.0f) ||
+      double(tb.tciclo) / double(tb.passo) > PASSI_MAX) {
+    ERRORE(z("Tabella della legge non valida:\nil passo e il tempo di ciclo danno troppi passi d'analisi"));
+    scarta();
+    return false;
+  }
   return true;
 }
+
+namespace {
 
 // Full scales of the samples on an open unit.
 void fondo_scala(int U, float& smax, float& vmax, float& amax) {
@@ -215,8 +234,8 @@ void MAINLE1(int I, int UNIT, bool& REDRAW) {
                   c);
       if (c != 'Y') continue;
     }
-    Tabella tb;
-    if (!leggi_tabella(scelto, tb)) continue;
+    TabellaLegge tb;
+    if (!LEGGI_TABELLA_LEGGE(scelto, tb)) continue;
     tab_aperta = true;
 
     // The synchronisation time; the new law is taken only when it is given.

@@ -13,3 +13,16 @@ void MAINLE1(int I, int UNIT, bool& REDRAW);
 // A name for a new swap file of a law table, in the working directory: "vlaw", four
 // digits and ".swp", the first such name no file has yet.
 std::string NUOVO_FILE_SCAMBIO();
+
+// What a law table gave, kept apart from the law until the user completes the choice.
+struct TabellaLegge {
+  std::string nome;  // the new swap file
+  float passo = 0, tciclo = 0, tultimo = 0;
+  float smax = 0, vmax = 0, amax = 0;
+};
+// Copies the law table text file PATH (time, displacement, velocity, acceleration in
+// free form, one sample a line) into a new swap file on unit 4, left open, and checks
+// it: at least two samples with growing times, every value and the step and cycle
+// that follow within a 4-byte real, at most 2147483647 steps a cycle. False, after its
+// message, with unit 4 closed and the new file removed, when the table cannot be used.
+bool LEGGI_TABELLA_LEGGE(const std::string& PATH, TabellaLegge& TB);

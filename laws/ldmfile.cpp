@@ -32,6 +32,41 @@ struct LdmLaw {
   float DAL[30][10] = {};
 };
 
+// What a driver's law table and the mechanism file can hold again: every real a
+// number of a 4-byte real, the count of cycles within its three columns, at most 30
+// segments, each segment's shape code within its two columns and below the codes
+// that mark shapes with their own end velocities.
+bool ammessa(const LdmLaw& w) {
+  bool ok = std::isfinite(w.TINIZ) && std::isfinite(w.TFINE) && std::isfinite(w.TSIN) && std::isfinite(w.TCICLO);
+  ok = ok && w.NCICLI >= -99 && w.NCICLI <= 999 && w.NTRAT >= 0 && w.NTRAT <= 30;
+  for (int k = 0; ok && k < w.NTRAT; ++k) {
+    ok = std::isfinite(w.TEFG[k]) && std::isfinite(w.HF[k]) && w.ISOTTPT[k] >= -9 && w.ISOTTPT[k] <= 49;
+    for (int m = 0; ok && m < 10; ++m) ok = std::isfinite(w.DAL[k][m]);
+  }
+  return ok;
+}
+
+// Driver J's law of level L as the file holds it.
+LdmLaw legge(int J, int L) {
+  LdmLaw w;
+  w.TINIZ = LEGINP.TINIZ(J, L);
+  w.TFINE = LEGINP.TFINE(J, L);
+  w.TSIN = LEGINP.TSIN(J, L);
+  w.TCICLO = LEGINP.TCICLO(J, L);
+  w.NCICLI = LEGINP.NCICLI(J, L);
+  w.NTRAT = LEGINP.NTRAT(J, L);
+  for (int k = 0; k < w.NTRAT && k < 30; ++k) {
+    w.TEFG[k] = LEGINP.TEFG(k + 1, J, L);
+    w.HF[k] = LEGINP.HF(k + 1, J, L);
+    w.ISOTTPT[k] = LEGINP.ISOTTPT(k + 1, J, L);
+    for (int m = 0; m < 10; ++m) w.DAL[k][m] = LEGINP.DAL(m + 1, k + 1, J, L);
+  }
+  return w;
+}
+
+constexpr std::string_view MSG_FUORI_CAMPO =
+    "Legge di moto non salvabile: un valore e' fuori dal suo campo";
+
 // Skips captions and blank lines before a group; false at the end of the file.
 bool group(int u) { return SKIPCOMMENT(u, '@'); }
 
@@ -61,6 +96,10 @@ bool to_text(int u, const std::string& name) {
 
 bool WRITEFILELDM(int U, int J) {
   const int L = DATAB.LIVELLO;
+  if (!ammessa(legge(J, L))) {
+    ERRORE(MSG_FUORI_CAMPO);
+    return false;
+  }
   std::vector<std::string> lines;
   fio::ListLine v;
   lines.push_back(" @ Tipo Legge");
@@ -68,7 +107,8 @@ bool WRITEFILELDM(int U, int J) {
   lines.push_back(v.str());
   lines.push_back(" @ t. Inizio - t. Fine - t. Sincr - t. Ciclo ");
   v.clear();
-  v << LEGINP.TINIZ(J, L) << LEGINP.TFINE(J, L) << LEGINP.TSIN(J, L) << LEGINP.TCICLO(J, L);
+  // The reals with the digits that read back as the same values.
+  v.exact(LEGINP.TINIZ(J, L)).exact(LEGINP.TFINE(J, L)).exact(LEGINP.TSIN(J, L)).exact(LEGINP.TCICLO(J, L));
   lines.push_back(v.str());
   lines.push_back(" @N. Cicli ");
   v.clear();
@@ -81,14 +121,14 @@ bool WRITEFILELDM(int U, int J) {
   for (int k = 1; k <= LEGINP.NTRAT(J, L) && k <= 30; ++k) {
     lines.push_back(" @tempo fine tratto - Alzata fine tratto - Forma Acceleraz");
     v.clear();
-    v << LEGINP.TEFG(k, J, L) << LEGINP.HF(k, J, L) << LEGINP.ISOTTPT(k, J, L);
+    v.exact(LEGINP.TEFG(k, J, L)).exact(LEGINP.HF(k, J, L)) << LEGINP.ISOTTPT(k, J, L);
     lines.push_back(v.str());
     lines.push_back(" @ Dal1 .....  Dal10 ");
     v.clear();
-    for (int m = 1; m <= 5; ++m) v << LEGINP.DAL(m, k, J, L);
+    for (int m = 1; m <= 5; ++m) v.exact(LEGINP.DAL(m, k, J, L));
     lines.push_back(v.str());
     v.clear();
-    for (int m = 6; m <= 10; ++m) v << LEGINP.DAL(m, k, J, L);
+    for (int m = 6; m <= 10; ++m) v.exact(LEGINP.DAL(m, k, J, L));
     lines.push_back(v.str());
   }
   for (const auto& line : lines) {
@@ -104,6 +144,11 @@ void OPEN_WRITEFILELDM(int J) {
   const int L = DATAB.LIVELLO;
   if (LEGINP.ISOTTP(J, L) != 1) {
     MESSAGGIO("Impossibile salvare questo tipo di LdM");
+    return;
+  }
+  // A law the file cannot hold is refused before a file is chosen and replaced.
+  if (!ammessa(legge(J, L))) {
+    ERRORE(MSG_FUORI_CAMPO);
     return;
   }
   FText<80> name;
@@ -185,7 +230,12 @@ bool READFILELDM(int U, int J) {
       if (r.end() != 0) return fail();
     }
   }
-  // 4. The whole law was read: the driver takes it.
+  // 4. Only a law that can be written again.
+  if (!ammessa(w)) {
+    ERRORE("Errore nel file contenente la legge di moto:\nvalore fuori campo");
+    return false;
+  }
+  // 5. The whole law was read: the driver takes it.
   LEGINP.ISOTTP(J, L) = 1;
   LEGINP.TINIZ(J, L) = w.TINIZ;
   LEGINP.TFINE(J, L) = w.TFINE;

@@ -6,13 +6,16 @@
 
 // Asks a file name and saves driver J's law (current level) there.
 void OPEN_WRITEFILELDM(int J);
-// Writes driver J's law on the open formatted unit U. Returns false after a failed write.
+// Writes driver J's law on the open formatted unit U. Returns false after a failed
+// write, or, writing nothing, after a message when the law holds a value READFILELDM
+// refuses.
 bool WRITEFILELDM(int U, int J);
 // Asks an existing "*.ldm" file and loads its law into driver J.
 void OPEN_READFILELDM(int J);
 // Reads a law from unit U (at the file's start) into driver J. The values are read
 // into a scratch record and stored only when the whole law was read and is valid
-// (law type 1, at most 30 segments). Returns true when the driver got the law.
+// (law type 1, at most 30 segments, every real finite, the cycles within -99..999 and
+// the shape codes within -9..49). Returns true when the driver got the law.
 bool READFILELDM(int U, int J);
 
 // The law-scaling program of the program directory DIR ("rimvot" on this platform).

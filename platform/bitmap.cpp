@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <algorithm>
+#include <climits>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,11 +21,59 @@ void Pixmap::resize(int w, int h, uint32_t fill) {
   pixels.assign(std::size_t(width) * std::size_t(height), fill);
 }
 
+namespace {
+
+uint32_t le(std::string_view b, std::size_t at, int n) {
+  uint32_t v = 0;
+  for (int k = n - 1; k >= 0; --k) v = (v << 8) | static_cast<unsigned char>(b[at + std::size_t(k)]);
+  return v;
+}
+
+// The first bytes of a file: enough for either header form.
+std::string file_head(std::string_view path) {
+  std::ifstream in{std::string(path), std::ios::binary};
+  std::string b(64, '\0');
+  in.read(b.data(), std::streamsize(b.size()));
+  b.resize(std::size_t(std::max<std::streamsize>(in.gcount(), 0)));
+  return b;
+}
+
+}  // namespace
+
+bool bmp_header(std::string_view b, int& width, int& height, int& bits) {
+  if (b.size() < 26 || b[0] != 'B' || b[1] != 'M') return false;
+  const uint32_t size = le(b, 14, 4);
+  if (size == 12) {
+    // The old core header: 16-bit sides.
+    width = int(le(b, 18, 2));
+    height = int(le(b, 20, 2));
+    bits = int(le(b, 24, 2));
+    return true;
+  }
+  if (size < 16 || b.size() < 30) return false;
+  const int32_t w = int32_t(le(b, 18, 4)), h = int32_t(le(b, 22, 4));
+  // A negative height stands for rows from the top.
+  width = w;
+  height = h == INT32_MIN ? INT32_MAX : (h < 0 ? -h : h);
+  bits = int(le(b, 28, 2));
+  return true;
+}
+
+bool bmp_within_limits(std::string_view bytes) {
+  int w = 0, h = 0, bits = 0;
+  if (!bmp_header(bytes, w, h, bits)) return false;
+  if (w <= 0 || h <= 0 || w > BMP_LATO_MAX || h > BMP_LATO_MAX) return false;
+  if (static_cast<long long>(w) * h > BMP_PIXEL_MAX) return false;
+  return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
+bool bmp_file_within_limits(std::string_view path) { return bmp_within_limits(file_head(path)); }
+
 bool read_bmp_file(std::string_view path, Pixmap& out) {
   out = Pixmap{};
   QImage im;
   const std::string name(path);
-  if (name.empty() || !im.load(QString::fromStdString(name), "BMP") || im.isNull()) return false;
+  if (name.empty() || !bmp_file_within_limits(name) || !im.load(QString::fromStdString(name), "BMP") || im.isNull()) return false;
   QImage rgb = im.convertToFormat(QImage::Format_RGB32);
   out.resize(rgb.width(), rgb.height());
   for (int y = 0; y < rgb.height(); ++y) {
@@ -36,7 +86,7 @@ bool read_bmp_file(std::string_view path, Pixmap& out) {
 bool read_bmp_bytes(std::string_view bytes, Pixmap& out) {
   out = Pixmap{};
   QImage im;
-  if (bytes.empty() ||
+  if (bytes.empty() || !bmp_within_limits(bytes) ||
       !im.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), qsizetype(bytes.size()), "BMP") || im.isNull())
     return false;
   QImage rgb = im.convertToFormat(QImage::Format_RGB32);

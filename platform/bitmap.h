@@ -25,9 +25,22 @@ struct Pixmap {
 // colour table): the depth of the drawing surface.
 inline constexpr int PIXMAP_BITS = 24;
 
+// The largest picture read: a side of at most BMP_LATO_MAX pixels and at most
+// BMP_PIXEL_MAX pixels in all (2048 x 2048), checked on the file's header before any
+// pixel is decoded, since every level that shows a picture keeps its own copy.
+inline constexpr int BMP_LATO_MAX = 8192;
+inline constexpr long long BMP_PIXEL_MAX = 2048LL * 2048LL;
+// The width, height and bits per pixel a ".bmp" file's header gives (the height
+// without its sign). False when the bytes do not start with a header of either form.
+bool bmp_header(std::string_view bytes, int& width, int& height, int& bits);
+// True when the picture of the file (or of the bytes) is within the limits above;
+// false for a header claiming a larger one, or for a file that is not a picture.
+bool bmp_file_within_limits(std::string_view path);
+bool bmp_within_limits(std::string_view bytes);
+
 // Reads a ".bmp" file of any depth (the name is used as given; see fio::host_path
 // for the folder and case rules, applied by the caller). False, with an empty
-// picture, when the file is missing or is not a picture.
+// picture, when the file is missing, is not a picture or is beyond the limits.
 bool read_bmp_file(std::string_view path, Pixmap& out);
 // The same from the bytes of a ".bmp" file held in memory.
 bool read_bmp_bytes(std::string_view bytes, Pixmap& out);

@@ -120,8 +120,10 @@ std::string fmt_a(std::string_view s, int w) {
   return std::string(std::size_t(w) - s.size(), ' ') + std::string(s);
 }
 
-std::string list_real(float x) {
-  constexpr int d = 7;
+namespace {
+
+// The free form of a 4-byte real with d significant digits.
+std::string list_real_digits(float x, int d) {
   double v = x;
   if (std::isnan(v)) return "NaN";
   if (std::isinf(v)) return v < 0 ? "-Infinity" : "Infinity";
@@ -138,6 +140,19 @@ std::string list_real(float x) {
   return f.substr(f.find_first_not_of(' '));
 }
 
+}  // namespace
+
+std::string list_real(float x) { return list_real_digits(x, 7); }
+
+std::string list_real_exact(float x) {
+  std::string s;
+  for (int d = 7; d <= 9; ++d) {
+    s = list_real_digits(x, d);
+    if (!std::isfinite(x) || std::strtof(s.c_str(), nullptr) == x) break;
+  }
+  return s;
+}
+
 std::string list_int(long long v) { return std::to_string(v); }
 
 namespace {
@@ -151,6 +166,11 @@ void put_item(std::string& line, const std::string& item, int w) {
 
 ListLine& ListLine::operator<<(float x) {
   put_item(s_, list_real(x), 15);
+  return *this;
+}
+
+ListLine& ListLine::exact(float x) {
+  put_item(s_, list_real_exact(x), 15);
   return *this;
 }
 

@@ -42,6 +42,9 @@ std::string fmt_a(std::string_view s, int w);
 // [0.1, 10^7), else the exponent form of fmt_e: 12.5 -> "12.50000", 0.0 ->
 // "0.000000", 1.0E-5 -> "0.1000000E-04".
 std::string list_real(float x);
+// The same with seven significant digits, or up to nine when fewer would not read
+// back as the same 4-byte value: 12.5 -> "12.50000", 10000001024.0 -> "0.10000001E+11".
+std::string list_real_exact(float x);
 std::string list_int(long long v);
 // An 8-byte real in the shortest form that reads back to the same value:
 // 0.1 -> "0.1", 12.5 -> "12.5", 1.0E-20 -> "1e-20", 3.0 -> "3".
@@ -65,6 +68,8 @@ int put_list_double(char* out, double x);
 class ListLine {
  public:
   ListLine& operator<<(float x);
+  // A real in the exact form of list_real_exact, in the same 15 columns.
+  ListLine& exact(float x);
   ListLine& operator<<(int v);
   ListLine& operator<<(long long v);
   ListLine& operator<<(bool b);

@@ -188,6 +188,18 @@ int hex_digit(char c) {
   return -1;
 }
 
+bool decimal_u32(const std::string& s, uint32_t& v) {
+  if (s.empty() || s.size() > 10) return false;
+  uint64_t n = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+    n = n * 10 + uint64_t(c - '0');
+  }
+  if (n > 0xFFFFFFFFu) return false;
+  v = uint32_t(n);
+  return true;
+}
+
 std::vector<RegLine> read_registry(const fs::path& p) {
   std::vector<RegLine> r;
   std::ifstream in(p, std::ios::binary);
@@ -198,14 +210,17 @@ std::vector<RegLine> read_registry(const fs::path& p) {
     if (f[0] == "K" && f.size() == 2) {
       r.push_back({f[1], "", {}, false});
     } else if (f[0] == "V" && f.size() == 5) {
+      // Only a value line as the writer makes it: a decimal type of 32 bits and bytes
+      // as pairs of hexadecimal digits; any other is passed over.
       RegLine l{f[1], f[2], {}, true};
-      l.v.type = uint32_t(std::strtoul(f[3].c_str(), nullptr, 10));
-      for (std::size_t i = 0; i + 1 < f[4].size(); i += 2) {
+      if (!decimal_u32(f[3], l.v.type) || f[4].size() % 2 != 0) continue;
+      bool hex = true;
+      for (std::size_t i = 0; i + 1 < f[4].size() && hex; i += 2) {
         int a = hex_digit(f[4][i]), b = hex_digit(f[4][i + 1]);
-        if (a < 0 || b < 0) break;
+        hex = a >= 0 && b >= 0;
         l.v.bytes += char(a * 16 + b);
       }
-      r.push_back(l);
+      if (hex) r.push_back(l);
     }
   }
   return r;

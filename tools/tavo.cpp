@@ -14,13 +14,14 @@
 #include <array>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tavodata.h"
+
 namespace {
 
-using Riga = std::array<double, 4>;
+using tavo::Riga;
 
 class Vista : public QWidget {
  public:
@@ -75,15 +76,7 @@ int main(int argc, char** argv) {
   if (argc < 2) return 1;
   std::ifstream in(argv[1]);
   if (!in) return 2;
-  std::vector<Riga> righe;
-  std::string line;
-  while (std::getline(in, line)) {
-    for (char& c : line)
-      if (c == ',' || c == '\r') c = ' ';
-    std::istringstream is(line);
-    Riga r;
-    if (is >> r[0] >> r[1] >> r[2] >> r[3]) righe.push_back(r);
-  }
+  std::vector<Riga> righe = tavo::leggi_righe(in);
   QApplication app(argc, argv);
   Vista v(std::move(righe), QString::fromLocal8Bit(argv[1]));
   v.show();

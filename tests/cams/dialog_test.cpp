@@ -82,7 +82,9 @@ TEST_F(Dialogs, WrongDataKeepTheDialogOpen) {
     int id;
     const char* text;
   };
-  for (const Case c : {Case{1289, "0"}, Case{1272, "0"}, Case{1266, "abc"}}) {
+  // Also values the follower file cannot hold: its fields run from -999.999 to 9999.999.
+  for (const Case c : {Case{1289, "0"}, Case{1272, "0"}, Case{1266, "abc"}, Case{1291, "-1000"},
+                       Case{1289, "1e39"}, Case{1266, "10000"}, Case{1290, "-1e39"}}) {
     SCOPED_TRACE(c.id);
     ui.reset();
     ui.dialog_set_text(c.id, c.text);

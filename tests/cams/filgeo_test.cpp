@@ -168,3 +168,87 @@ TEST_F(FollowerFile, SalvaOfNoFollowerSaysSo) {
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_EQ(boxes()[0], "Il cedente non e' definito");
 }
+
+TEST_F(FollowerFile, DamagedFilesAreRefusedAndChangeNothing) {
+  SET_MATERIALI_CEDCAM(1000, 2000, 3, 4);
+  SET_LARGHEZZA_CONTATTO(7);
+  bool ok = false;
+  M_SALGEO(ok, "buono.cam", "buono", "", "", "", 1, 1, 10, 50, 30, 8, 0, 10);
+  ASSERT_TRUE(ok);
+  const std::vector<std::string> buono = lines("buono.cam");
+  // Line (0-based) and the text put in its place; F8.3 fields are columns 46 to 53.
+  struct Caso {
+    const char* cosa;
+    int riga;
+    std::string testo;
+  } casi[] = {
+      {"kind 0", 5, " CEDENTE A PUNTERIA A ROTELLA :     TIPO 0"},
+      {"kind 5", 5, " CEDENTE A PUNTERIA A ROTELLA :     TIPO 5"},
+      {"kind 9", 5, " CEDENTE A PUNTERIA A ROTELLA :     TIPO 9"},
+      {"eccentricity -1000", 10, buono[10].substr(0, 45) + "-1000.00"},
+      {"length 1e39", 8, buono[8].substr(0, 45) + "    1e39"},
+      {"cutter 1e5", 13, buono[13].substr(0, 45) + "  1.0e+5"},
+      {"modulus 1e39", 15, "  1e39 2000 3 4"},
+      {"width -1e39", 17, " -1e39"},
+  };
+  for (const Caso& c : casi) {
+    std::vector<std::string> l = buono;
+    l[std::size_t(c.riga)] = c.testo;
+    {
+      std::ofstream f("rotto.cam", std::ios::binary);
+      for (const std::string& r : l) f << r << "\n";
+    }
+    const Letto r = leggi(false, "rotto.cam");
+    EXPECT_FALSE(r.ok) << c.cosa;
+    // Every argument as the caller had it.
+    const Letto prima;
+    EXPECT_EQ(r.kind, prima.kind) << c.cosa;
+    EXPECT_EQ(r.E, prima.E) << c.cosa;
+    EXPECT_EQ(r.T, prima.T) << c.cosa;
+    EXPECT_EQ(r.rf, prima.rf) << c.cosa;
+    EXPECT_EQ(r.p1, prima.p1) << c.cosa;
+    EXPECT_EQ(r.data, prima.data) << c.cosa;
+    float a, b, cc, d, w;
+    GET_MATERIALI_CEDCAM(a, b, cc, d);
+    GET_LARGHEZZA_CONTATTO(w);
+    EXPECT_EQ((std::array<float, 5>{a, b, cc, d, w}), (std::array<float, 5>{1000, 2000, 3, 4, 7})) << c.cosa;
+  }
+  // The edge values of the field read back.
+  std::vector<std::string> l = buono;
+  l[10] = buono[10].substr(0, 45) + "-999.999";
+  l[8] = buono[8].substr(0, 45) + "9999.999";
+  {
+    std::ofstream f("bordo.cam", std::ios::binary);
+    for (const std::string& r : l) f << r << "\n";
+  }
+  const Letto r = leggi(false, "bordo.cam");
+  EXPECT_TRUE(r.ok);
+  EXPECT_FLOAT_EQ(r.E, -999.999f);
+  EXPECT_FLOAT_EQ(r.T, 9999.999f);
+}
+
+TEST_F(FollowerFile, ValuesTheFileCannotHoldAreNotWritten) {
+  SET_MATERIALI_CEDCAM(1000, 2000, 3, 4);
+  SET_LARGHEZZA_CONTATTO(7);
+  bool ok = false;
+  M_SALGEO(ok, "f.cam", "f", "", "", "", 1, 1, 10, 50, 30, 8, 0, 10);
+  ASSERT_TRUE(ok);
+  const std::vector<std::string> prima = lines("f.cam");
+  struct Caso {
+    const char* cosa;
+    int kind;
+    float R, E, rf;
+  } casi[] = {
+      {"eccentricity -1000", 1, 10, -1000, 10},
+      {"roller diameter 10000", 1, 5000, 8, 10},
+      {"cutter radius 5000", 1, 10, 8, 5000},
+      {"kind 5", 5, 10, 8, 10},
+  };
+  for (const Caso& c : casi) {
+    platform::script_ui().reset();
+    M_SALGEO(ok, "f.cam", "f", "", "", "", 1, c.kind, c.R, 50, 30, c.E, 0, c.rf);
+    EXPECT_FALSE(ok) << c.cosa;
+    EXPECT_EQ(boxes().size(), 1u) << c.cosa;
+    EXPECT_EQ(lines("f.cam"), prima) << c.cosa;
+  }
+}

@@ -131,3 +131,21 @@ TEST_F(Materials, KeywordAtTheEndWithoutValueIsIgnored) {
   load();
   EXPECT_EQ(DEFCED.MATERIALI(1).P_LIM, 400.0f);
 }
+
+TEST_F(Materials, AValueBeyondAFourByteRealRefusesTheFile) {
+  file("@BUTTONNAME\nA\n@PLIMITE\n400\n");
+  load();
+  ASSERT_EQ(DEFCED.NUM_BUTT, 1);
+  for (const char* valore : {"1e39", "-1e39"}) {
+    platform::script_ui().reset();
+    file(std::string("@BUTTONNAME\nB\n@BUTTONNAME\nC\n@MODULOELASTCAMMA\n") + valore + "\n");
+    LOADFILEMATERIALI();
+    EXPECT_EQ(boxes().size(), 1u) << valore;
+    // The buttons of the file read before.
+    EXPECT_EQ(DEFCED.NUM_BUTT, 1) << valore;
+    EXPECT_EQ(DEFCED.DEFAULT_BUTT, 1) << valore;
+    EXPECT_EQ(name(1).substr(0, 2), std::string("A") + '\0') << valore;
+    EXPECT_EQ(DEFCED.MATERIALI(1).P_LIM, 400.0f) << valore;
+    EXPECT_EQ(DEFCED.MATERIALI(2).E_CAM, 0.0f) << valore;
+  }
+}

@@ -473,3 +473,16 @@ TEST_F(KPage, NoDiagramNoPage) {
 }
 
 }  // namespace
+
+TEST_F(KDiag, ALineBeyondAFourByteRealIsPassedAsUnreadable) {
+  std::ofstream("d.txt") << " 0 1\n 1 1e39\n -1e39 2\n 2 3\n";
+  ASSERT_EQ(fio::open(91, "d.txt", "SEQUENTIAL", "FORMATTED", "OLD"), 0);
+  float t = -9, v = -9;
+  const int attesi[] = {1, -1, -1, 1, 0};
+  const float tempi[] = {0, 0, 0, 2, 2};
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(LEGGI_RIGA(91, t, v), attesi[k]) << k;
+    EXPECT_EQ(t, tempi[k]) << k;  // kept as it was on a refused line
+  }
+  fio::close(91);
+}

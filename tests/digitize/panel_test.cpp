@@ -151,4 +151,30 @@ TEST_F(MenuPos, TheDefaultRecordIsWrittenAndLoaded) {
   EXPECT_FALSE(info.opened);
 }
 
+TEST_F(MenuPos, ARecordBeyondAFourByteRealIsNotTaken) {
+  MENU_POS.CELLA = 2.5f;
+  MENU_POS.COSENO = 0.5f;
+  struct Caso {
+    const char* cosa;
+    const char* testo;
+    bool letto;
+  } casi[] = {
+      {"whole", "3 1 2 13 2 0 1\n0 0 10 10\n", true},
+      {"cell 1e39", "1e39 1 2 13 2 0 1\n0 0 10 10\n", false},
+      {"area -1e39", "3 1 2 13 2 0 1\n-1e39 0 10 10\n", false},
+      {"count beyond an integer", "3 1 2 99999999999 2 0 1\n0 0 10 10\n", false},
+      {"short", "3 1 2 13 2 0 1\n0 0\n", false},
+  };
+  for (const Caso& c : casi) {
+    RESET_MENU_POS();
+    MENU_POS.CELLA = 7;
+    std::ofstream("menu_pos.dat") << c.testo;
+    float x1 = -5, y1 = -5, x2 = -5, y2 = -5;
+    EXPECT_EQ(AREA_LAVORO("test", true, x1, y1, x2, y2), c.letto) << c.cosa;
+    EXPECT_EQ(MENU_POS.CELLA, c.letto ? 3.0f : 7.0f) << c.cosa;
+    EXPECT_EQ(MENU_POS.LUNGO, c.letto ? 13 : 0) << c.cosa;
+    EXPECT_EQ(x2, c.letto ? 10.0f : -5.0f) << c.cosa;
+  }
+}
+
 }  // namespace

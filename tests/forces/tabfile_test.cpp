@@ -51,6 +51,10 @@ TEST_F(TabFile, FilesTypedByHand) {
       {"text heading", "x y\n0 1\n1 2\n2 3\n", {}, {INCOMPLETO, MENO_DI_3}},
       {"text after three points", "0 1\n1 2\n2 3\nfine\n3 4\n", {{0, 1}, {1, 2}, {2, 3}}, {INCOMPLETO}},
       {"abscissa alone at the end", "0 1\n1 2\n2 3\n3\n", {{0, 1}, {1, 2}, {2, 3}}, {}},
+      // Beyond a 4-byte real: refused whole, even after three good points.
+      {"ordinate 1e39", "0 1\n1 2\n2 3\n3 1e39\n", {}, {"Dati non validi :\nValore fuori campo nel punto 4"}},
+      {"abscissa -1e39", "-1e39 1\n1 2\n2 3\n", {}, {"Dati non validi :\nValore fuori campo nel punto 1"}},
+      {"largest 4-byte real", "0 3.4028234e38\n1 2\n2 3\n", {{0, 3.4028234e38f}, {1, 2}, {2, 3}}, {}},
   };
   for (const Caso& c : casi) {
     RESET_DATIFORZE();

@@ -1,14 +1,43 @@
-// The motion-law file of one driver.
+// The motion-law file of one driver: a law that reads is written back by the program's
+// writer, read again and written again, both the same bytes; a law that does not read
+// leaves the mechanism as it was, every byte of the drivers' table included.
 #include "app/fileio.h"
 #include "harness.h"
 #include "laws/ldmfile.h"
+#include "laws/leginp.h"
+#include "roundtrip.h"
+
+namespace {
+
+bool leggi(const char* file) {
+  const int u = GETUNIT();
+  if (u == 0 || fio::open(u, file, "SEQUENTIAL", "FORMATTED", "OLD") != 0) std::abort();
+  const bool ok = READFILELDM(u, 1);
+  fio::close(u);
+  return ok;
+}
+
+std::string scrivi(const char* file) {
+  const int u = GETUNIT();
+  if (u == 0 || fio::open(u, file, "SEQUENTIAL", "FORMATTED", "REPLACE") != 0) std::abort();
+  giro::richiedi(WRITEFILELDM(u, 1), "WRITEFILELDM", "refused the law the reader gave");
+  fio::close(u);
+  return giro::contenuto(file);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::da_capo();
   fuzz::scrivi("prova.ldm", data, size);
-  const int u = GETUNIT();
-  if (u == 0 || fio::open(u, "prova.ldm", "SEQUENTIAL", "FORMATTED", "OLD") != 0) std::abort();
-  if (!READFILELDM(u, 1)) fuzz::invariato("READFILELDM");
-  fio::close(u);
+  const std::string prima = giro::byte_di(LEGINP);
+  if (!leggi("prova.ldm")) {
+    fuzz::invariato("READFILELDM");
+    giro::richiedi(giro::byte_di(LEGINP) == prima, "READFILELDM", "failed and changed the drivers' table");
+    return 0;
+  }
+  const std::string uno = scrivi("uno.ldm");
+  giro::richiedi(leggi("uno.ldm"), "READFILELDM", "refused the law written back");
+  giro::richiedi(scrivi("due.ldm") == uno, "WRITEFILELDM", "the law written back writes as another");
   return 0;
 }

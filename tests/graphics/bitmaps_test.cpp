@@ -434,3 +434,75 @@ TEST_F(Bitmap, TheDialogLoadsAPictureAndTakesItsOptionsHoweverItIsClosed) {
 }
 
 }  // namespace
+
+TEST_F(Bitmap, APictureBeyondTheLimitsIsRefusedFromItsHeader) {
+  // Headers only, no pixels: a picture is refused on what the header claims.
+  auto testata = [](const std::string& nome, uint32_t size, int32_t w, int32_t h, uint16_t bits) {
+    std::string b(182, '\0');
+    auto le = [&](std::size_t at, uint32_t v, int n) {
+      for (int k = 0; k < n; ++k) b[at + std::size_t(k)] = char(v >> (8 * k));
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    le(2, 182, 4);
+    le(10, 54, 4);
+    le(14, size, 4);
+    if (size == 12) {
+      le(18, uint32_t(w), 2);
+      le(20, uint32_t(h), 2);
+      le(22, 1, 2);
+      le(24, bits, 2);
+    } else {
+      le(18, uint32_t(w), 4);
+      le(22, uint32_t(h), 4);
+      le(26, 1, 2);
+      le(28, bits, 2);
+    }
+    std::ofstream(nome, std::ios::binary) << b;
+  };
+  struct Caso {
+    const char* cosa;
+    uint32_t size;
+    int32_t w, h;
+    uint16_t bits;
+  } casi[] = {
+      {"5600 x 5600", 40, 5600, 5600, 24},
+      {"5600 x 5600 from the top", 40, 5600, -5600, 24},
+      {"2049 x 2048", 40, 2049, 2048, 8},
+      {"one row of 9000", 40, 9000, 1, 1},
+      {"core header 5600 x 5600", 12, 5600, 5600, 24},
+  };
+  for (const Caso& c : casi) {
+    platform::script_ui().reset();
+    testata("grande.bmp", c.size, c.w, c.h, c.bits);
+    EXPECT_FALSE(platform::bmp_file_within_limits("grande.bmp")) << c.cosa;
+    CARICABITMAP("grande.bmp");
+    EXPECT_FALSE(MY_BMP(1).CARICATA) << c.cosa;
+    int n = 0;
+    for (const auto& s : platform::script_ui().shown) n += s.text.find("Bitmap troppo grande") != std::string::npos;
+    EXPECT_EQ(n, 1) << c.cosa;
+  }
+  // At the limit the header passes, and a real picture of that size loads.
+  testata("limite.bmp", 40, 2048, 2048, 24);
+  EXPECT_TRUE(platform::bmp_file_within_limits("limite.bmp"));
+  scrivi_bmp("a.bmp", 2048, 2, VERDE, VERDE);
+  platform::script_ui().reset();
+  CARICABITMAP("a.bmp");
+  EXPECT_TRUE(MY_BMP(1).CARICATA);
+  EXPECT_TRUE(platform::script_ui().shown.empty());
+}
+
+TEST_F(Bitmap, ABlockWithAPlacementBeyondAFourByteRealLoadsNoPicture) {
+  scrivi_bmp("figura.bmp", 8, 6);
+  for (const char* posto : {"0 0 1e39 10", "-1e39 0 10 10", "0 0 10 10"}) {
+    RESET_BITMAPS();
+    std::ofstream("m.vrl") << "@ Livello\n 1\n@ nome della bitmap\n  figura.bmp\n@ coordinate window\n " << posto
+                           << "\n@ fine\n";
+    ASSERT_EQ(fio::open(40, "m.vrl", "SEQUENTIAL", "FORMATTED", "OLD"), 0);
+    READ_BMP_SELTRO(40, '@');
+    fio::close(40);
+    const bool buono = std::string(posto) == "0 0 10 10";
+    EXPECT_EQ(MY_BMP(1).CARICATA, buono) << posto;
+    EXPECT_EQ(XBMP_LIVE_OBJECTS(), buono ? 1 : 0) << posto;
+  }
+}

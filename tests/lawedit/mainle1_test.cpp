@@ -266,7 +266,12 @@ TEST_F(Mainle1, UnusableTablesAreRefused) {
   };
   for (const Caso& c : {Caso{"0 0 0 0\n", "servono almeno due righe"}, Caso{"", "servono almeno due righe"},
                         Caso{"0 0 0 0\n1 0 0 0\n1 0 0 0\n", "tempi crescenti"},
-                        Caso{"0 0 0 0\nTEMPO 1 0 0\n", "Errore nella lettura del file .txt"}}) {
+                        Caso{"0 0 0 0\nTEMPO 1 0 0\n", "Errore nella lettura del file .txt"},
+                        // Values and steps a mechanism file could not hold.
+                        Caso{"-1e39 0 0 0\n1 0 0 0\n", "valore fuori campo alla riga 1"},
+                        Caso{"0 0 0 0\n1 1e39 0 0\n", "valore fuori campo alla riga 2"},
+                        Caso{"-3e38 0 0 0\n3e38 0 0 0\n", "troppi passi d'analisi"},
+                        Caso{"0 0 0 0\n1e-30 0 0 0\n1 0 0 0\n", "troppi passi d'analisi"}}) {
     script_ui().reset();
     table("t.txt", c.text);
     yes_to_change();

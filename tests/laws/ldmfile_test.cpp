@@ -1,5 +1,6 @@
 #include <cmath>
 #include <fstream>
+#include <limits>
 
 #include "app/fileio.h"
 #include "app/scratch.h"
@@ -133,6 +134,13 @@ TEST_F(Ldm, BadFilesLeaveTheDriverUnchanged) {
       {" 1\n 0 2 0 2\n 1\n 31\n", "Errore nel file contenente la legge di moto"},
       {" 1\n 0 x 0 2\n", "Errore nel file contenente la legge di moto"},
       {" 2\n 0 2 0 2\n", "Il file Ldm non contiene legge generica"},
+      // Values the law table and the mechanism file could not hold again.
+      {" 1\n 0 2 0 2.2e48\n 1\n 0\n", "valore fuori campo"},
+      {" 1\n 0 2 0 2\n 1000\n 0\n", "valore fuori campo"},
+      {" 1\n 0 2 0 2\n 1\n -1\n", "valore fuori campo"},
+      {" 1\n 0 2 0 2\n 1\n 1\n 1.0 -1e39 7\n 3 4 5 0 0\n 0 0 0 0 0\n", "valore fuori campo"},
+      {" 1\n 0 2 0 2\n 1\n 1\n 1.0 5.0 50\n 3 4 5 0 0\n 0 0 0 0 0\n", "valore fuori campo"},
+      {" 1\n 0 2 0 2\n 1\n 1\n 1.0 5.0 7\n 3 4 5 0 0\n 0 0 0 1e39 0\n", "valore fuori campo"},
   };
   for (const auto& c : cases) {
     reset_law_tables();
@@ -148,6 +156,12 @@ TEST_F(Ldm, BadFilesLeaveTheDriverUnchanged) {
     EXPECT_EQ(LEGINP.HF(2, 1, 1), before.HF(2, 1, 1));
     EXPECT_EQ(LEGINP.FILEIN(1, 1).trimmed(), "keep.bin");
   }
+  // A law holding a value the file cannot hold is not saved.
+  reset_law_tables();
+  segmented(1);
+  LEGINP.DAL(4, 1, 1, 1) = std::numeric_limits<float>::infinity();
+  OPEN_WRITEFILELDM(1);
+  EXPECT_TRUE(shown("Legge di moto non salvabile"));
   // Saving a law that is not segmented writes nothing.
   LEGINP.ISOTTP(1, 1) = 3;
   OPEN_WRITEFILELDM(1);

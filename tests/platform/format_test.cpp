@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <string>
 
 #include "platform/format.h"
@@ -96,6 +98,18 @@ TEST(Format, FreeFormValues) {
       {1.0e-5f, "0.1000000E-04"}, {3.1415927f, "3.141593"}, {0.1f, "0.1000000"},
   };
   for (const auto& c : cases) EXPECT_EQ(fio::list_real(c.x), c.want) << c.x;
+  // The exact form adds digits only where seven do not read back as the same value.
+  const struct {
+    float x;
+    const char* want;
+  } exact[] = {
+      {12.5f, "12.50000"},          {0.1f, "0.1000000"},           {12345678.0f, "12345678."},
+      {3.1415927f, "3.1415927"},    {10000001024.0f, "0.10000001E+11"}, {16777217.0f, "16777216."},
+  };
+  for (const auto& c : exact) {
+    EXPECT_EQ(fio::list_real_exact(c.x), c.want) << c.x;
+    EXPECT_EQ(std::strtof(fio::list_real_exact(c.x).c_str(), nullptr), c.x) << c.x;
+  }
   EXPECT_EQ(fio::list_int(-42), "-42");
   EXPECT_EQ(fio::list_logical(true), "T");
 

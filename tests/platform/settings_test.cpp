@@ -71,3 +71,23 @@ TEST_F(Settings, AFailedWriteKeepsTheOldValue) {
   ASSERT_TRUE(setting_get("VARLO_ARCH", v));
   EXPECT_EQ(v, "/old");
 }
+
+TEST_F(Settings, RegistryLinesTheWriterCannotMakeArePassedOver) {
+  fs::create_directories(dir / "varlo");
+  const std::string K = "HKEY_CURRENT_USER\\Software\\Varlo";
+  std::ofstream(dir / "varlo" / "registry", std::ios::binary)
+      << "K\t" << K << "\n"
+      << "V\t" << K << "\tbuono\t4\t01000000\n"
+      << "V\t" << K << "\ttipo_lungo\t4294967296\t01\n"  // beyond 32 bits
+      << "V\t" << K << "\ttipo_testo\tx4\t01\n"
+      << "V\t" << K << "\tdispari\t1\t414\n"
+      << "V\t" << K << "\tnon_hex\t1\t41zz\n"
+      << "V\t" << K << "\tmassimo\t4294967295\t\n";
+  RegValue v;
+  ASSERT_TRUE(reg_get(K, "buono", v));
+  EXPECT_EQ(v.type, 4u);
+  EXPECT_EQ(v.bytes, std::string("\1\0\0\0", 4));
+  ASSERT_TRUE(reg_get(K, "massimo", v));
+  EXPECT_EQ(v.type, 4294967295u);
+  for (const char* n : {"tipo_lungo", "tipo_testo", "dispari", "non_hex"}) EXPECT_FALSE(reg_get(K, n, v)) << n;
+}
