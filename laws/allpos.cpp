@@ -80,9 +80,7 @@ void shift_by_sync(int u, int U, float ts, float tciclo, float passo, float D, K
         As = r.a;
       } else {
         const float f = (r.t - ts) / (r.t - prev.t);
-        Ss = r.s - (r.s - prev.s) * f;
-        Vs = r.v - (r.v - prev.v) * f;
-        As = r.a - (r.a - prev.a) * f;
+        law_back_towards(r, prev, f, Ss, Vs, As);
         write_cycle(U, 0.0f, 0.0f, Vs, As, kept);
       }
     }
@@ -377,9 +375,7 @@ int ALLPOS(bool ALL, int I0) {
               a = prev.a;
             } else {
               const float f = (prev.t - T) / (prev.t - before.t);
-              s = prev.s - (prev.s - before.s) * f;
-              v = prev.v - (prev.v - before.v) * f;
-              a = prev.a - (prev.a - before.a) * f;
+              law_back_towards(prev, before, f, s, v, a);
             }
             found = true;
           }
@@ -416,9 +412,7 @@ int ALLPOS(bool ALL, int I0) {
               a = r.a;
             } else {
               const float f = (tr - T) / (tr - prev.t);
-              s = r.s - (r.s - prev.s) * f;
-              v = r.v - (r.v - prev.v) * f;
-              a = r.a - (r.a - prev.a) * f;
+              law_back_towards(r, prev, f, s, v, a);
             }
             prev = {tr, r.s, r.v, r.a};
             found = true;

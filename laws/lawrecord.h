@@ -26,3 +26,11 @@ inline int read_law_record(int unit, LawRecord& r) {
   r.a = b[3];
   return 0;
 }
+
+// The values a fraction F of the way back from record B towards record A, each taken
+// as B - (B - A) * F in single precision, as the law tables are stored.
+inline void law_back_towards(const LawRecord& b, const LawRecord& a, float f, float& s, float& v, float& acc) {
+  s = b.s - (b.s - a.s) * f;
+  v = b.v - (b.v - a.v) * f;
+  acc = b.a - (b.a - a.a) * f;
+}
