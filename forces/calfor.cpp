@@ -9,6 +9,7 @@
 #include "forces/masse.h"
 #include "kinematics/kinstate.h"
 #include "model/datab.h"
+#include "platform/format.h"
 #include "platform/units.h"
 
 namespace {
@@ -87,8 +88,13 @@ void sulla_catena(int n, float fx, float fy, int L) {
 struct Riga {
   char b[256];
   int n = 0;
-  void reale(float x) { aggiungi("%15.7G", double(x)); }
-  void intero(int v) { aggiungi("%12d", v); }
+  // The fields of "%15.7G" and "%12d".
+  void reale(float x) {
+    if (n < int(sizeof b) - 64) n += fio::put_cg(b + n, double(x), 15, 7);
+  }
+  void intero(int v) {
+    if (n < int(sizeof b) - 64) n += fio::put_ci(b + n, v, 12);
+  }
   template <class T>
   void aggiungi(const char* f, T v) {
     if (n >= int(sizeof b) - 32) return;

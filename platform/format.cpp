@@ -177,7 +177,9 @@ ListLine& ListLine::operator<<(std::string_view s) {
 
 }  // namespace fio
 
-// Buffer forms of the fields.
+// Buffer forms of the fields. The digits come from std::to_chars, which rounds the
+// exact stored value to nearest with ties to even, as printf does: every field is
+// byte for byte the one the printf conversions give.
 namespace fio {
 namespace {
 
@@ -198,22 +200,48 @@ int put_not_finite(char* out, double x, int w) {
   return w >= 8 ? put_right(out, "Infinity", 8, w) : put_right(out, "Inf", 3, w);
 }
 
+// The D significant digits of the finite A >= 0 rounded (D in 1..40) into DIGITS, and
+// the exponent E of the first: A ~ D.DDD x 10^E. Zero gives D zeros and E = 0.
+void sci_digits(double a, int d, char* digits, int& e) {
+  char b[80];
+  const auto r = std::to_chars(b, b + sizeof b, a, std::chars_format::scientific, d - 1);
+  // b: "D.DDDe+XX" (or "De+XX" when D is 1)
+  const char* p = b;
+  int nd = 0;
+  for (; p < r.ptr && *p != 'e'; ++p)
+    if (*p != '.') digits[nd++] = *p;
+  ++p;
+  const bool neg = *p == '-';
+  ++p;
+  int v = 0;
+  for (; p < r.ptr; ++p) v = 10 * v + (*p - '0');
+  e = neg ? -v : v;
+}
+
+// The exponent field: LETTER, sign, two digits; three digits drop the letter.
+int put_exponent(char* s, int k, char letter) {
+  const int ak = k < 0 ? -k : k;
+  int n = 0;
+  if (ak <= 99) s[n++] = letter;
+  s[n++] = k < 0 ? '-' : '+';
+  if (ak > 99) s[n++] = char('0' + ak / 100);
+  s[n++] = char('0' + ak / 10 % 10);
+  s[n++] = char('0' + ak % 10);
+  return n;
+}
+
 int put_exp(char* out, double x, int w, int d, char letter) {
   if (w <= 0) return 0;
   if (!std::isfinite(x)) return put_not_finite(out, x, w);
   if (d < 1) d = 1;
   if (d > 40) d = 40;
   char digits[64];
-  int nd = 0, k = 0;
+  int k = 0;
   if (x == 0) {
-    for (; nd < d; ++nd) digits[nd] = '0';
+    std::memset(digits, '0', std::size_t(d));
   } else {
-    char buf[80];
-    std::snprintf(buf, sizeof buf, "%.*e", d - 1, std::fabs(x));
-    const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
-      if (*p != '.') digits[nd++] = *p;
-    k = std::atoi(p + 1) + 1;
+    sci_digits(std::fabs(x), d, digits, k);
+    ++k;
   }
   const int ak = k < 0 ? -k : k;
   if (ak > 999) {
@@ -223,18 +251,14 @@ int put_exp(char* out, double x, int w, int d, char letter) {
   char s[96];
   int n = 0;
   if (x < 0) s[n++] = '-';
-  s[n++] = '0';
+  // The zero before the point only when the field has room for it (the exponent
+  // takes four characters in both its forms).
+  const int len = n + 2 + d + 4;
+  if (len <= w) s[n++] = '0';
   s[n++] = '.';
-  std::memcpy(s + n, digits, std::size_t(nd));
-  n += nd;
-  if (ak <= 99) n += std::snprintf(s + n, sizeof s - std::size_t(n), "%c%c%02d", letter, k < 0 ? '-' : '+', ak);
-  else n += std::snprintf(s + n, sizeof s - std::size_t(n), "%c%03d", k < 0 ? '-' : '+', ak);
-  if (n > w) {
-    // The zero before the point goes first.
-    const int z = x < 0 ? 1 : 0;
-    std::memmove(s + z, s + z + 1, std::size_t(n - z - 1));
-    --n;
-  }
+  std::memcpy(s + n, digits, std::size_t(d));
+  n += d;
+  n += put_exponent(s + n, k, letter);
   return put_right(out, s, n, w);
 }
 
@@ -242,8 +266,8 @@ int put_exp(char* out, double x, int w, int d, char letter) {
 
 int put_i(char* out, long long v, int w) {
   char s[32];
-  const int n = std::snprintf(s, sizeof s, "%lld", v);
-  return put_right(out, s, n, w);
+  const auto r = std::to_chars(s, s + sizeof s, v);
+  return put_right(out, s, int(r.ptr - s), w);
 }
 
 int put_f(char* out, double x, int w, int d) {
@@ -254,7 +278,9 @@ int put_f(char* out, double x, int w, int d) {
   char s[720];
   int n = 0;
   if (x < 0) s[n++] = '-';
-  n += std::snprintf(s + n, sizeof s - std::size_t(n), "%#.*f", d, std::fabs(x));
+  const auto r = std::to_chars(s + n, s + sizeof s - 1, std::fabs(x), std::chars_format::fixed, d);
+  n = int(r.ptr - s);
+  if (d == 0) s[n++] = '.';  // the point stays, as in "%#.0f"
   const int z = x < 0 ? 1 : 0;
   if (n > w && n - z > 1 && s[z] == '0' && s[z + 1] == '.') {
     std::memmove(s + z, s + z + 1, std::size_t(n - z - 1));
@@ -282,9 +308,9 @@ int put_list_real(char* out, float x) {
   char buf[32];
   int k = 0;
   if (v != 0) {
-    char e[40];
-    std::snprintf(e, sizeof e, "%.*e", d - 1, std::fabs(v));
-    k = std::atoi(std::strchr(e, 'e') + 1) + 1;
+    char digits[48];
+    sci_digits(std::fabs(v), d, digits, k);
+    ++k;
   }
   int n = 0;
   if (v != 0 && (k < 0 || k > d))
@@ -300,6 +326,77 @@ int put_list_real(char* out, float x) {
 int put_list_double(char* out, double x) {
   const auto r = std::to_chars(out, out + 32, x);
   return int(r.ptr - out);
+}
+
+int put_cg(char* out, double x, int w, int p) {
+  if (p < 1) p = 1;
+  if (p > 40) p = 40;
+  char s[96];
+  int n = 0;
+  if (std::signbit(x)) s[n++] = '-';
+  if (!std::isfinite(x)) {
+    std::memcpy(s + n, std::isnan(x) ? "NAN" : "INF", 3);
+    n += 3;
+  } else {
+    char digits[64];
+    int e = 0;
+    sci_digits(std::fabs(x), p, digits, e);
+    int nd = p;  // the significant digits kept: trailing zeros go
+    if (e < p && e >= -4) {
+      // Fixed point with p - 1 - e decimals: the same p digits.
+      const int ent = e >= 0 ? e + 1 : 0;  // digits before the point
+      if (e < 0) {
+        while (nd > 0 && digits[nd - 1] == '0') --nd;
+        s[n++] = '0';
+        if (nd > 0) {
+          s[n++] = '.';
+          for (int z = 0; z < -e - 1; ++z) s[n++] = '0';
+          std::memcpy(s + n, digits, std::size_t(nd));
+          n += nd;
+        }
+      } else {
+        while (nd > ent && digits[nd - 1] == '0') --nd;
+        std::memcpy(s + n, digits, std::size_t(ent));
+        n += ent;
+        if (nd > ent) {
+          s[n++] = '.';
+          std::memcpy(s + n, digits + ent, std::size_t(nd - ent));
+          n += nd - ent;
+        }
+      }
+    } else {
+      while (nd > 1 && digits[nd - 1] == '0') --nd;
+      s[n++] = digits[0];
+      if (nd > 1) {
+        s[n++] = '.';
+        std::memcpy(s + n, digits + 1, std::size_t(nd - 1));
+        n += nd - 1;
+      }
+      const int ae = e < 0 ? -e : e;
+      s[n++] = 'E';
+      s[n++] = e < 0 ? '-' : '+';
+      if (ae > 99) s[n++] = char('0' + ae / 100);
+      s[n++] = char('0' + ae / 10 % 10);
+      s[n++] = char('0' + ae % 10);
+    }
+  }
+  // printf widens the field for a longer text.
+  if (n >= w) {
+    std::memcpy(out, s, std::size_t(n));
+    return n;
+  }
+  return put_right(out, s, n, w);
+}
+
+int put_ci(char* out, long long v, int w) {
+  char s[32];
+  const auto r = std::to_chars(s, s + sizeof s, v);
+  const int n = int(r.ptr - s);
+  if (n >= w) {
+    std::memcpy(out, s, std::size_t(n));
+    return n;
+  }
+  return put_right(out, s, n, w);
 }
 
 std::string fmt_d(double x, int w, int d) {
