@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "forces/centres.h"
 #include "forces/datiforze.h"
@@ -15,6 +17,7 @@
 #include "kinetostatics/vabar.h"
 #include "model/accessors.h"
 #include "model/datab.h"
+#include "platform/format.h"
 #include "platform/units.h"
 
 namespace {
@@ -42,11 +45,26 @@ void rhs_piu(double v) {
   if (dentro() && INCOGNITE.NINC <= CIN_MAXINC) KINSYS.JAC(INCOGNITE.NEQ, INCOGNITE.NINC + 1) += v;
 }
 
+// " %15s%3d" of TESTO and OBJ into BUF (at least 60 characters); the end returned.
+char* campo(char* buf, const char* testo, int obj) {
+  const std::size_t n = std::strlen(testo);
+  *buf++ = ' ';
+  if (n < 15) {
+    std::memset(buf, ' ', 15 - n);
+    buf += 15 - n;
+  }
+  std::memcpy(buf, testo, n);
+  buf += n;
+  return buf + fio::put_ci(buf, obj, 3);
+}
+
+// The row's label " %15s%3d;", written each step without a printf.
 void etichetta(const char* testo, int obj) {
   if (!dentro()) return;
-  char buf[40];
-  std::snprintf(buf, sizeof buf, " %15s%3d;", testo, obj);
-  INCOGNITE.TYPEEQ(INCOGNITE.NEQ) = buf;
+  char buf[64];
+  char* e = campo(buf, testo, obj);
+  *e++ = ';';
+  INCOGNITE.TYPEEQ(INCOGNITE.NEQ) = std::string_view(buf, std::size_t(e - buf));
 }
 
 void traccia(const char* codice, int a, int b = -1000, int c = -1000) {
@@ -228,9 +246,12 @@ void CIN2_SISTEMA(bool& DEBUG) {
       prec = a;
       riga();
       if (dentro()) {
-        char buf[40];
-        std::snprintf(buf, sizeof buf, " %15s%3d %3d;", "GEO AZLIN", g, n);
-        I.TYPEEQ(I.NEQ) = buf;
+        char buf[64];
+        char* e = campo(buf, "GEO AZLIN", g);
+        *e++ = ' ';
+        e += fio::put_ci(e, n, 3);
+        *e++ = ';';
+        I.TYPEEQ(I.NEQ) = std::string_view(buf, std::size_t(e - buf));
       }
       traccia("sL_N", g, n);
       metti(I.SIS_L(n, g, 1), -std::sin(a));
