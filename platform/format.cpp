@@ -334,7 +334,9 @@ int put_cg(char* out, double x, int w, int p) {
   char s[96];
   int n = 0;
   if (std::signbit(x)) s[n++] = '-';
-  if (!std::isfinite(x)) {
+  if (x == 0) {
+    s[n++] = '0';
+  } else if (!std::isfinite(x)) {
     std::memcpy(s + n, std::isnan(x) ? "NAN" : "INF", 3);
     n += 3;
   } else {
