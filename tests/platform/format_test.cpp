@@ -259,9 +259,9 @@ TEST(Format, BufferFieldsAtTheEdges) {
   EXPECT_EQ(list_real_field(1.0e-45f), "0.1401298E-44");
 }
 
-// Values of every kind: any bit pattern (denormals, infinities, not-a-numbers
-// included), decimals of few digits and their halves (the rounding ties), and the
-// floats the files store.
+// Values of every kind: any bit pattern (infinities, not-a-numbers included),
+// decimals of few digits and their halves (the rounding ties), the floats the files
+// store, and denormals of both kinds.
 TEST(Format, BufferFieldsAsPrintfGivesThem) {
   std::mt19937_64 rng(20261227);
   std::vector<double> xs;
@@ -274,6 +274,8 @@ TEST(Format, BufferFieldsAsPrintfGivesThem) {
     xs.push_back(dec);
     xs.push_back(dec + 0.5 * std::pow(10.0, -double(rng() % 8)));
     xs.push_back(double(std::ldexp(float(dec), int(rng() % 60) - 30)));
+    xs.push_back(std::ldexp(double(rng() % 100000000), -1074 + int(rng() % 80)));  // denormals
+    xs.push_back(double(std::ldexp(float(rng() % 10000), -149 + int(rng() % 40))));
   }
   for (double x : xs) {
     for (int d : {0, 1, 3, 4, 5, 7}) {
