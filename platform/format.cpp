@@ -200,65 +200,22 @@ int put_not_finite(char* out, double x, int w) {
   return w >= 8 ? put_right(out, "Infinity", 8, w) : put_right(out, "Inf", 3, w);
 }
 
-// The digits and the exponent of a "D.DDDe+XX" text of to_chars; the count of digits.
-int parse_sci(const char* b, const char* end, char* digits, int& e) {
+// The D significant digits of the finite A >= 0 rounded (D in 1..40) into DIGITS, and
+// the exponent E of the first: A ~ D.DDD x 10^E. Zero gives D zeros and E = 0.
+void sci_digits(double a, int d, char* digits, int& e) {
+  char b[80];
+  const auto r = std::to_chars(b, b + sizeof b, a, std::chars_format::scientific, d - 1);
+  // b: "D.DDDe+XX" (or "De+XX" when D is 1)
   const char* p = b;
   int nd = 0;
-  for (; p < end && *p != 'e'; ++p)
+  for (; p < r.ptr && *p != 'e'; ++p)
     if (*p != '.') digits[nd++] = *p;
   ++p;
   const bool neg = *p == '-';
   ++p;
   int v = 0;
-  for (; p < end; ++p) v = 10 * v + (*p - '0');
+  for (; p < r.ptr; ++p) v = 10 * v + (*p - '0');
   e = neg ? -v : v;
-  return nd;
-}
-
-// The D significant digits of the finite A > 0 rounded from its shortest form, when
-// that is exact; false when the exact value must be rounded instead. The shortest
-// form S lies with A in the interval of the values that read back as A (as a float,
-// when A is one). Rounding S to D digits differs from rounding A only when a halfway
-// point of D digits (D + 1 digits long) lies between them, inside the interval: then
-// the shortest form would have at most D + 1 digits. So S of D + 2 digits or more
-// rounds as A does; S of at most D digits is itself the nearest when the spacing of
-// the values is far below that of D digits (a normal double and D <= 15).
-bool sci_digits_shortest(double a, int d, char* digits, int& e) {
-  char b[64], s[48];
-  const float f = float(a);
-  const bool is_float = double(f) == a;
-  const auto r = is_float ? std::to_chars(b, b + sizeof b, f, std::chars_format::scientific)
-                          : std::to_chars(b, b + sizeof b, a, std::chars_format::scientific);
-  const int n = parse_sci(b, r.ptr, s, e);
-  if (n <= d) {
-    if (is_float || d > 15 || !std::isnormal(a)) return false;
-    std::memcpy(digits, s, std::size_t(n));
-    std::memset(digits + n, '0', std::size_t(d - n));
-    return true;
-  }
-  if (n == d + 1) return false;
-  std::memcpy(digits, s, std::size_t(d));
-  // The digit after the last kept is not a 5 that ends the form: it has D + 2 digits.
-  if (s[d] >= '5') {
-    int i = d - 1;
-    for (; i >= 0 && digits[i] == '9'; --i) digits[i] = '0';
-    if (i >= 0) {
-      ++digits[i];
-    } else {
-      digits[0] = '1';
-      ++e;
-    }
-  }
-  return true;
-}
-
-// The D significant digits of the finite A >= 0 rounded (D in 1..40) into DIGITS, and
-// the exponent E of the first: A ~ D.DDD x 10^E. Zero gives D zeros and E = 0.
-void sci_digits(double a, int d, char* digits, int& e) {
-  if (a != 0 && sci_digits_shortest(a, d, digits, e)) return;
-  char b[80];
-  const auto r = std::to_chars(b, b + sizeof b, a, std::chars_format::scientific, d - 1);
-  parse_sci(b, r.ptr, digits, e);
 }
 
 // The exponent field: LETTER, sign, two digits; three digits drop the letter.
