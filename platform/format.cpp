@@ -390,6 +390,26 @@ int put_cg(char* out, double x, int w, int p) {
   return put_right(out, s, n, w);
 }
 
+int put_cf(char* out, double x, int w, int d) {
+  if (d < 0) d = 0;
+  if (d > 40) d = 40;
+  char s[400];
+  int n = 0;
+  if (std::signbit(x)) s[n++] = '-';
+  if (!std::isfinite(x)) {
+    std::memcpy(s + n, std::isnan(x) ? "nan" : "inf", 3);
+    n += 3;
+  } else {
+    const auto r = std::to_chars(s + n, s + sizeof s, std::fabs(x), std::chars_format::fixed, d);
+    n = int(r.ptr - s);
+  }
+  if (n >= w) {
+    std::memcpy(out, s, std::size_t(n));
+    return n;
+  }
+  return put_right(out, s, n, w);
+}
+
 int put_ci(char* out, long long v, int w) {
   char s[32];
   const auto r = std::to_chars(s, s + sizeof s, v);

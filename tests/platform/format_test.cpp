@@ -247,6 +247,14 @@ TEST(Format, BufferFieldsAtTheEdges) {
       {fio::put_cg, -inf, 15, 7, "           -INF"},
       {fio::put_cg, nan, 15, 7, "            NAN"},
       {fio::put_cg, -1.2345678e-100, 8, 7, "-1.234568E-100"},  // widens the field
+      {fio::put_cf, 2.5, 8, 0, "       2"},
+      {fio::put_cf, -0.0, 8, 4, " -0.0000"},
+      {fio::put_cf, 9.99945, 8, 4, "  9.9994"},   // stored just below the tie
+      {fio::put_cf, 9.99995, 8, 4, " 10.0000"},   // just above: a new digit
+      {fio::put_cf, 12345.67891, 8, 4, "12345.6789"},
+      {fio::put_cf, tiny, 8, 4, "  0.0000"},
+      {fio::put_cf, -inf, 8, 4, "    -inf"},
+      {fio::put_cf, nan, 8, 4, "     nan"},
   };
   for (const auto& c : cases) EXPECT_EQ(field(c.put, c.x, c.w, c.d), c.want) << c.x << " " << c.w << "." << c.d;
   char b[64];
@@ -289,6 +297,11 @@ TEST(Format, BufferFieldsAsPrintfGivesThem) {
     }
     for (int p : {1, 3, 7, 17})
       ASSERT_EQ(field(fio::put_cg, x, 15, p), ref_cg(x, 15, p)) << x << " %15." << p << "G";
+    for (int d : {0, 4, 5}) {
+      char r[400];
+      std::snprintf(r, sizeof r, "%8.*f", d, x);
+      ASSERT_EQ(field(fio::put_cf, x, 8, d), r) << x << " %8." << d << "f";
+    }
     ASSERT_EQ(list_real_field(float(x)), ref_list_real(float(x))) << float(x);
     const long long v = (long long)(rng());
     char b[64], r[64];
