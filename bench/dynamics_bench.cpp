@@ -234,9 +234,14 @@ void BM_SimbodyFourBarTenSeconds(benchmark::State& state) {
   state.counters["crank_err_rad"] = err;
   std::printf("Simbody (Runge-Kutta-Merson, accuracy %.0e): %.3f s; crank angle at 10 s %.6f rad, %.2e from accuracy 1e-11\n",
               accuracy, secs, std::remainder(angle, 2 * PI), err);
-  if (varlo_seconds > 0.0)
-    std::printf("VARLO at h = 1 ms: %.2e from the same; VARLO / Simbody time: %.2f\n",
-                std::fabs(std::remainder(varlo_angle - ref, 2 * PI)), varlo_seconds / secs);
+  if (varlo_seconds > 0.0) {
+    const double varlo_err = std::fabs(std::remainder(varlo_angle - ref, 2 * PI));
+    std::printf("VARLO at h = 1 ms: %.2e from the same; VARLO / Simbody time: %.2f\n", varlo_err, varlo_seconds / secs);
+    // How many times faster VARLO's run is, and its crank error against the same
+    // reference: the comparison holds where that error is not above Simbody's.
+    state.counters["varlo_speedup"] = secs / varlo_seconds;
+    state.counters["varlo_crank_err_rad"] = varlo_err;
+  }
 }
 BENCHMARK(BM_SimbodyFourBarTenSeconds)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(3);
 
