@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <bit>
 #include <charconv>
 
 namespace fio {
@@ -200,9 +201,111 @@ int put_not_finite(char* out, double x, int w) {
   return w >= 8 ? put_right(out, "Infinity", 8, w) : put_right(out, "Inf", 3, w);
 }
 
+using u128 = unsigned __int128;
+
+struct Pow10 {
+  u128 v[39];
+  constexpr Pow10() : v() {
+    v[0] = 1;
+    for (int i = 1; i < 39; ++i) v[i] = v[i - 1] * 10;
+  }
+};
+constexpr Pow10 P10;
+
+// floor(M x 2^Q x 10^S) into FL, and how the rest compares with one half (-1 below,
+// 0 equal, 1 above) into HALF; false when the exact quotient does not fit in 128 bits.
+bool scaled(std::uint64_t m, int q, int s, u128& fl, int& half) {
+  if (s > 22 || s < -38 || q > 64 || q < -120) return false;
+  u128 num = m;
+  if (s > 0) num *= P10.v[s];
+  if (q > 0) {
+    if (num >> (127 - q)) return false;
+    num <<= q;
+  }
+  if (s >= 0) {
+    if (q >= 0) {
+      fl = num;
+      half = -1;
+      return true;
+    }
+    const int k = -q;
+    fl = num >> k;
+    const u128 rest = num & ((u128(1) << k) - 1), h = u128(1) << (k - 1);
+    half = rest < h ? -1 : rest == h ? 0 : 1;
+    return true;
+  }
+  u128 den = P10.v[-s];
+  if (q < 0) {
+    if (den >> (126 + q)) return false;
+    den <<= -q;
+  }
+  fl = num / den;
+  const u128 rest2 = 2 * (num % den);
+  half = rest2 < den ? -1 : rest2 == den ? 0 : 1;
+  return true;
+}
+
+// The digits of sci_digits by integer arithmetic on the exact binary value, for the D
+// of at most 19 and the values whose scaled form fits in 128 bits; false otherwise.
+bool exact_digits(double a, int d, char* digits, int& e) {
+  if (d > 19 || !(a > 0) || !std::isfinite(a)) return false;
+  // a = M x 2^Q, M odd when Q < 0.
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+  const int be = int(bits >> 52);
+  std::uint64_t m = bits & ((std::uint64_t(1) << 52) - 1);
+  int q = be == 0 ? -1074 : be - 1075;
+  if (be != 0) m |= std::uint64_t(1) << 52;
+  const int z = std::countr_zero(m);
+  const int t = q < 0 ? (-q < z ? -q : z) : 0;
+  m >>= t;
+  q += t;
+  // a lies in [2^(B-1), 2^B) for B the bits above the binary point: its decimal
+  // exponent is E0 or E0 + 1.
+  const int ex = q + (64 - std::countl_zero(m));
+  const int e0 = ((ex - 1) * 78913) >> 18;
+  if (e0 < -24 || e0 + 1 > 60) return false;
+  // The nearest doubles of the powers of ten pick the exponent; the scaled value
+  // checks it, for the values next to a power.
+  static constexpr double p10[] = {
+      1e-24, 1e-23, 1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13,
+      1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2,
+      1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18,
+      1e19, 1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28, 1e29, 1e30, 1e31, 1e32, 1e33,
+      1e34, 1e35, 1e36, 1e37, 1e38, 1e39, 1e40, 1e41, 1e42, 1e43, 1e44, 1e45, 1e46, 1e47, 1e48,
+      1e49, 1e50, 1e51, 1e52, 1e53, 1e54, 1e55, 1e56, 1e57, 1e58, 1e59, 1e60};
+  const u128 lo = P10.v[d - 1], hi = P10.v[d];
+  u128 fl = 0;
+  int half = 0, k = a >= p10[e0 + 1 + 24] ? e0 + 1 : e0;
+  if (!scaled(m, q, d - 1 - k, fl, half)) return false;
+  if (fl < lo || fl >= hi) {
+    k += fl < lo ? -1 : 1;
+    if (!scaled(m, q, d - 1 - k, fl, half)) return false;
+  }
+  if (fl < lo || fl >= hi) return false;
+  if (half > 0 || (half == 0 && (fl & 1) != 0)) ++fl;
+  if (fl == hi) {
+    fl = lo;
+    ++k;
+  }
+  static constexpr char pares[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  std::uint64_t v = std::uint64_t(fl);
+  int i = d;
+  for (; i >= 2; i -= 2) {
+    std::memcpy(digits + i - 2, pares + 2 * (v % 100), 2);
+    v /= 100;
+  }
+  if (i == 1) digits[0] = char('0' + v);
+  e = k;
+  return true;
+}
+
 // The D significant digits of the finite A >= 0 rounded (D in 1..40) into DIGITS, and
 // the exponent E of the first: A ~ D.DDD x 10^E. Zero gives D zeros and E = 0.
 void sci_digits(double a, int d, char* digits, int& e) {
+  if (exact_digits(a, d, digits, e)) return;
   char b[80];
   const auto r = std::to_chars(b, b + sizeof b, a, std::chars_format::scientific, d - 1);
   // b: "D.DDDe+XX" (or "De+XX" when D is 1)

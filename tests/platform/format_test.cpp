@@ -268,8 +268,9 @@ TEST(Format, BufferFieldsAtTheEdges) {
 }
 
 // Values of every kind: any bit pattern (infinities, not-a-numbers included),
-// decimals of few digits and their halves (the rounding ties), the floats the files
-// store, and denormals of both kinds.
+// decimals of few digits and their halves (the rounding ties), odd integers over powers
+// of two (ties of the binary fractions), the floats the files store, and denormals of
+// both kinds.
 TEST(Format, BufferFieldsAsPrintfGivesThem) {
   std::mt19937_64 rng(20261227);
   std::vector<double> xs;
@@ -282,6 +283,7 @@ TEST(Format, BufferFieldsAsPrintfGivesThem) {
     xs.push_back(dec);
     xs.push_back(dec + 0.5 * std::pow(10.0, -double(rng() % 8)));
     xs.push_back(double(std::ldexp(float(dec), int(rng() % 60) - 30)));
+    xs.push_back(std::ldexp(double(2 * (rng() % 1000000) + 1), -int(rng() % 24)));  // binary halves: exact ties
     xs.push_back(std::ldexp(double(rng() % 100000000), -1074 + int(rng() % 80)));  // denormals
     xs.push_back(double(std::ldexp(float(rng() % 10000), -149 + int(rng() % 40))));
   }
