@@ -212,6 +212,16 @@ struct Pow10 {
 };
 constexpr Pow10 P10;
 
+// The nearest doubles of 10^-24 ... 10^60: they pick the decimal exponent of a value,
+// which the scaled value then checks, for the values next to a power.
+constexpr double P10D[] = {
+    1e-24, 1e-23, 1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13,
+    1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2,
+    1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18,
+    1e19, 1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28, 1e29, 1e30, 1e31, 1e32, 1e33,
+    1e34, 1e35, 1e36, 1e37, 1e38, 1e39, 1e40, 1e41, 1e42, 1e43, 1e44, 1e45, 1e46, 1e47, 1e48,
+    1e49, 1e50, 1e51, 1e52, 1e53, 1e54, 1e55, 1e56, 1e57, 1e58, 1e59, 1e60};
+
 // floor(M x 2^Q x 10^S) into FL, and how the rest compares with one half (-1 below,
 // 0 equal, 1 above) into HALF; false when the exact quotient does not fit in 128 bits.
 bool scaled(std::uint64_t m, int q, int s, u128& fl, int& half) {
@@ -264,18 +274,9 @@ bool exact_digits(double a, int d, char* digits, int& e) {
   const int ex = q + (64 - std::countl_zero(m));
   const int e0 = ((ex - 1) * 78913) >> 18;
   if (e0 < -24 || e0 + 1 > 60) return false;
-  // The nearest doubles of the powers of ten pick the exponent; the scaled value
-  // checks it, for the values next to a power.
-  static constexpr double p10[] = {
-      1e-24, 1e-23, 1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13,
-      1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2,
-      1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18,
-      1e19, 1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28, 1e29, 1e30, 1e31, 1e32, 1e33,
-      1e34, 1e35, 1e36, 1e37, 1e38, 1e39, 1e40, 1e41, 1e42, 1e43, 1e44, 1e45, 1e46, 1e47, 1e48,
-      1e49, 1e50, 1e51, 1e52, 1e53, 1e54, 1e55, 1e56, 1e57, 1e58, 1e59, 1e60};
   const u128 lo = P10.v[d - 1], hi = P10.v[d];
   u128 fl = 0;
-  int half = 0, k = a >= p10[e0 + 1 + 24] ? e0 + 1 : e0;
+  int half = 0, k = a >= P10D[e0 + 1 + 24] ? e0 + 1 : e0;
   if (!scaled(m, q, d - 1 - k, fl, half)) return false;
   if (fl < lo || fl >= hi) {
     k += fl < lo ? -1 : 1;
@@ -426,7 +427,108 @@ int put_list_real(char* out, float x) {
   return n - a;
 }
 
+namespace {
+
+// The shortest form of to_chars for the finite X with 1e-5 <= |X| < 1e15 whose
+// significand is not a power of two, by integer arithmetic: the nearest value of 15,
+// 16 or 17 significant digits that reads back as X, its trailing zeros dropped, in the
+// fixed or the exponent form, whichever is shorter (fixed on a tie). The count
+// written, or 0 for the values outside.
+int shortest_in_range(char* out, double x) {
+  const double a = std::fabs(x);
+  if (!(a >= 1e-5 && a < 1e15)) return 0;
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+  const int be = int(bits >> 52);
+  const std::uint64_t m = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+  if (m == std::uint64_t(1) << 52) return 0;  // the lower neighbour is the nearer: no symmetric interval
+  const int k = 1075 - be;  // a = m / 2^k, k in 3..70
+  // The decimal exponent E of a: 10^E <= a < 10^(E+1).
+  const int ex = 53 - k;
+  int e = ((ex - 1) * 78913) >> 18;
+  if (a >= P10D[e + 1 + 24]) ++e;
+  // The nearest value of LEN digits into R when it reads back as a: within half a
+  // unit of the last place of a; -1 next to a power of ten, where E may be off.
+  auto nearest = [&](int len, std::uint64_t& r) {
+    const int s = len - 1 - e;  // 0..21
+    const u128 ulp = P10.v[s], num = u128(m) * ulp;
+    u128 fl = num >> k;
+    if (fl < P10.v[len - 1] || fl >= P10.v[len]) return -1;
+    const u128 rest = num & ((u128(1) << k) - 1), h = u128(1) << (k - 1);
+    const bool up = rest > h || (rest == h && (fl & 1) != 0);
+    const u128 two = 2 * (up ? (u128(1) << k) - rest : rest);
+    r = std::uint64_t(fl) + (up ? 1 : 0);
+    return two < ulp || (two == ulp && (m & 1) == 0) ? 1 : 0;
+  };
+  // Sixteen digits first: when they read back, fifteen may too (their value is then
+  // the same), else seventeen always do.
+  std::uint64_t r = 0, r15 = 0;
+  int digits = 16;
+  int ok = nearest(16, r);
+  if (ok < 0) return 0;
+  if (ok == 1) {
+    ok = nearest(15, r15);
+    if (ok < 0) return 0;
+    if (ok == 1) {
+      r = r15;
+      digits = 15;
+    }
+  } else {
+    digits = 17;
+    if (nearest(17, r) != 1) return 0;
+  }
+  if (r == std::uint64_t(P10.v[digits])) {
+    r = 1;
+    digits = 1;
+    ++e;
+  }
+  static constexpr char pares[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char d[20];
+  int i = digits;
+  for (; i >= 2; i -= 2) {
+    std::memcpy(d + i - 2, pares + 2 * (r % 100), 2);
+    r /= 100;
+  }
+  if (i == 1) d[0] = char('0' + r);
+  while (digits > 1 && d[digits - 1] == '0') --digits;
+  const int sci = digits + (digits > 1 ? 1 : 0) + 4;  // "e-05"
+  const int fixed = e >= 0 ? (digits <= e + 1 ? e + 1 : digits + 1) : 1 - e + digits;
+  int n = 0;
+  if (x < 0) out[n++] = '-';
+  if (fixed <= sci) {
+    if (e >= 0) {
+      for (int i = 0; i <= e; ++i) out[n++] = i < digits ? d[i] : '0';
+      if (digits > e + 1) {
+        out[n++] = '.';
+        for (int i = e + 1; i < digits; ++i) out[n++] = d[i];
+      }
+    } else {
+      out[n++] = '0';
+      out[n++] = '.';
+      for (int i = 0; i < -e - 1; ++i) out[n++] = '0';
+      for (int i = 0; i < digits; ++i) out[n++] = d[i];
+    }
+  } else {
+    out[n++] = d[0];
+    if (digits > 1) {
+      out[n++] = '.';
+      for (int i = 1; i < digits; ++i) out[n++] = d[i];
+    }
+    out[n++] = 'e';
+    out[n++] = e < 0 ? '-' : '+';
+    const int ae = e < 0 ? -e : e;
+    out[n++] = char('0' + ae / 10);
+    out[n++] = char('0' + ae % 10);
+  }
+  return n;
+}
+
+}  // namespace
+
 int put_list_double(char* out, double x) {
+  if (const int n = shortest_in_range(out, x); n > 0) return n;
   const auto r = std::to_chars(out, out + 32, x);
   return int(r.ptr - out);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -305,6 +306,11 @@ TEST(Format, BufferFieldsAsPrintfGivesThem) {
       ASSERT_EQ(field(fio::put_cf, x, 8, d), r) << x << " %8." << d << "f";
     }
     ASSERT_EQ(list_real_field(float(x)), ref_list_real(float(x))) << float(x);
+    {
+      char b[64], r[64];
+      const auto e = std::to_chars(r, r + sizeof r, x);
+      ASSERT_EQ(std::string(b, std::size_t(fio::put_list_double(b, x))), std::string(r, e.ptr)) << x;
+    }
     const long long v = (long long)(rng());
     char b[64], r[64];
     std::snprintf(r, sizeof r, "%12lld", v);
