@@ -366,6 +366,45 @@ int put_exp(char* out, double x, int w, int d, char letter) {
   return put_right(out, s, n, w);
 }
 
+// std::to_chars of the finite A >= 0 in the fixed form with D decimals, by integer
+// arithmetic on the exact value when A x 10^D stays below 10^19 (ties to even, as
+// to_chars rounds), by to_chars otherwise. FIRST holds at least 40 characters or the
+// whole form.
+char* fixed_chars(char* first, char* last, double a, int d) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+  const int be = int(bits >> 52);
+  const int k = 1075 - be;  // a = m / 2^k
+  if (d <= 19 && (a == 0 || (be != 0 && k >= 1 && k <= 120))) {
+    std::uint64_t r = 0;
+    bool ok = true;
+    if (a != 0) {
+      const std::uint64_t m = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+      const u128 num = u128(m) * P10.v[d];
+      const u128 fl = num >> k;
+      const u128 rest = num & ((u128(1) << k) - 1), h = u128(1) << (k - 1);
+      const u128 v = fl + ((rest > h || (rest == h && (fl & 1) != 0)) ? 1 : 0);
+      ok = v < P10.v[19];
+      r = std::uint64_t(v);
+    }
+    if (ok) {
+      char t[24];
+      int n = 0;
+      do {
+        t[n++] = char('0' + r % 10);
+        r /= 10;
+      } while (r != 0 || n <= d);
+      char* p = first;
+      for (int i = n - 1; i >= d; --i) *p++ = t[i];
+      if (d > 0) {
+        *p++ = '.';
+        for (int i = d - 1; i >= 0; --i) *p++ = t[i];
+      }
+      return p;
+    }
+  }
+  return std::to_chars(first, last, a, std::chars_format::fixed, d).ptr;
+}
+
 }  // namespace
 
 int put_i(char* out, long long v, int w) {
@@ -382,8 +421,7 @@ int put_f(char* out, double x, int w, int d) {
   char s[720];
   int n = 0;
   if (x < 0) s[n++] = '-';
-  const auto r = std::to_chars(s + n, s + sizeof s - 1, std::fabs(x), std::chars_format::fixed, d);
-  n = int(r.ptr - s);
+  n = int(fixed_chars(s + n, s + sizeof s - 1, std::fabs(x), d) - s);
   if (d == 0) s[n++] = '.';  // the point stays, as in "%#.0f"
   const int z = x < 0 ? 1 : 0;
   if (n > w && n - z > 1 && s[z] == '0' && s[z + 1] == '.') {
@@ -440,7 +478,7 @@ int shortest_in_range(char* out, double x) {
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
   const int be = int(bits >> 52);
   const std::uint64_t m = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
-  if (m == std::uint64_t(1) << 52) return 0;  // the lower neighbour is the nearer: no symmetric interval
+  if (m == std::uint64_t(1) << 52) return 0;  // the lower neighbour is the nearer
   const int k = 1075 - be;  // a = m / 2^k, k in 3..70
   // The decimal exponent E of a: 10^E <= a < 10^(E+1).
   const int ex = 53 - k;
@@ -534,6 +572,11 @@ int put_list_double(char* out, double x) {
 }
 
 int put_cg(char* out, double x, int w, int p) {
+  if (x == 0 && !std::signbit(x) && w > 1) {  // the commonest value of the traces
+    std::memset(out, ' ', std::size_t(w - 1));
+    out[w - 1] = '0';
+    return w;
+  }
   if (p < 1) p = 1;
   if (p > 40) p = 40;
   char s[96];
@@ -605,8 +648,7 @@ int put_cf(char* out, double x, int w, int d) {
     std::memcpy(s + n, std::isnan(x) ? "nan" : "inf", 3);
     n += 3;
   } else {
-    const auto r = std::to_chars(s + n, s + sizeof s, std::fabs(x), std::chars_format::fixed, d);
-    n = int(r.ptr - s);
+    n = int(fixed_chars(s + n, s + sizeof s, std::fabs(x), d) - s);
   }
   if (n >= w) {
     std::memcpy(out, s, std::size_t(n));
