@@ -1,5 +1,6 @@
 #include "forces/calfor.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -96,7 +97,13 @@ struct Riga {
   int n = 0;
   // The fields of "%15.7G" and "%12d".
   void reale(float x) {
-    if (n < int(sizeof b) - 64) n += fio::put_cg(b + n, double(x), 15, 7);
+    if (n >= int(sizeof b) - 64) return;
+    if (x == 0 && !std::signbit(x)) {  // most of the trace's fields
+      std::memcpy(b + n, "              0", 15);
+      n += 15;
+      return;
+    }
+    n += fio::put_cg(b + n, double(x), 15, 7);
   }
   void intero(int v) {
     if (n < int(sizeof b) - 64) n += fio::put_ci(b + n, v, 12);
