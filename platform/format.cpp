@@ -407,7 +407,33 @@ char* fixed_chars(char* first, char* last, double a, int d) {
 
 }  // namespace
 
+namespace {
+
+// The digits of 0 <= V < 10^7 at the end of T (8 characters); their count.
+int small_digits(long long v, char* t) {
+  int n = 0;
+  do {
+    t[7 - n++] = char('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  return n;
+}
+
+// N characters ending T right-aligned in W >= N.
+int put_small(char* out, const char* t, int n, int w) {
+  for (int i = 0; i < w - n; ++i) out[i] = ' ';
+  for (int i = 0; i < n; ++i) out[w - n + i] = t[8 - n + i];
+  return w;
+}
+
+}  // namespace
+
 int put_i(char* out, long long v, int w) {
+  if (v >= 0 && v < 10000000 && w <= 24) {  // the counts and numbers of the files
+    char t[8];
+    const int n = small_digits(v, t);
+    if (n <= w) return put_small(out, t, n, w);
+  }
   char s[32];
   const auto r = std::to_chars(s, s + sizeof s, v);
   return put_right(out, s, int(r.ptr - s), w);
@@ -658,6 +684,11 @@ int put_cf(char* out, double x, int w, int d) {
 }
 
 int put_ci(char* out, long long v, int w) {
+  if (v >= 0 && v < 10000000 && w <= 24) {
+    char t[8];
+    const int n = small_digits(v, t);
+    return put_small(out, t, n, n > w ? n : w);
+  }
   char s[32];
   const auto r = std::to_chars(s, s + sizeof s, v);
   const int n = int(r.ptr - s);

@@ -315,5 +315,10 @@ TEST(Format, BufferFieldsAsPrintfGivesThem) {
     char b[64], r[64];
     std::snprintf(r, sizeof r, "%12lld", v);
     ASSERT_EQ(std::string(b, std::size_t(fio::put_ci(b, v, 12))), r);
+    const long long c = (long long)(rng() % 20000000) - 1000;  // counts, and a few below zero
+    const int w = int(rng() % 10);
+    std::snprintf(r, sizeof r, "%*lld", w, c);
+    ASSERT_EQ(std::string(b, std::size_t(fio::put_ci(b, c, w))), r) << c << " " << w;
+    ASSERT_EQ(std::string(b, std::size_t(fio::put_i(b, c, w))), fio::fmt_i(c, w)) << c << " " << w;
   }
 }
