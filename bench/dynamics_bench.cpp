@@ -1,7 +1,9 @@
 // The four-bar falling under gravity for 10 s at h = 1 ms through the dynamics' step
 // loop, records written as the command writes them (steps per second), and the same
 // four-bar in Simbody, its pin joints closed by a library constraint, at comparable
-// accuracy: each crank angle at 10 s against a much finer run of its own.
+// accuracy: each crank angle at 10 s against a much finer run of its own; and the
+// step loop on the chain of four-bar loops of the kinematics benchmark, for the
+// growth of the cost per step with the size of the system.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,9 +11,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "app/scratch.h"
+#include "bench/chain.h"
 #include "dynamics/dinamica.h"
 #include "dynamics/dynstate.h"
 #include "forces/datiforze.h"
@@ -139,6 +143,58 @@ void BM_DynamicsFourBarTenSeconds(benchmark::State& state) {
 }
 BENCHMARK(BM_DynamicsFourBarTenSeconds)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// 100 steps of 1 ms of the chain of K loops falling under gravity from rest: the time
+// of a step, the variables and the time of a step over their square, which stays
+// level when the cost grows no faster than the square of the size. The dynamics
+// holds 100 variables and 50 loops; from 45 loops the closure of positions in mm in
+// single precision no longer reaches the correction's 1e-7 m: 40 loops at most.
+void BM_DynamicsFourBarChain(benchmark::State& state) {
+  WorkDir wd;
+  const int K = int(state.range(0));
+  constexpr float h = 0.001f, T = 0.099f;
+  double secondi = 0.0;
+  long n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    fx::clear_all();
+    RESET_DATIFORZE();
+    RESET_KIN();
+    RESET_DINAM();
+    bench_chain::four_bar_chain_nodes(K);
+    bool ok = false;
+    EQUAUT(ok);
+    fx::link_list();
+    for (int k = 1; k <= MASSE.NELEM(1); ++k) {
+      MASSE.M(k, 1) = 0.5f + 0.25f * float(k % 3);
+      MASSE.MJ(k, 1) = 1.0e-3f;
+    }
+    MASSE.GRAVY(1) = -float(G);
+    LEGINP.PASSO(1) = h;
+    LEGINP.TMAX(1) = T;
+    if (!ok || !DIN_VERIFICA() || !DIN_PREPARA() || !DIN_APRI()) {
+      state.SkipWithError(ok ? "set-up failed" : "model failed");
+      return;
+    }
+    state.ResumeTiming();
+    const auto t0 = std::chrono::steady_clock::now();
+    const int r = DIN_INTEGRA(h, T, 30, 1.0e-7f);
+    secondi += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    ++n;
+    state.PauseTiming();
+    DIN_CHIUDI();
+    state.ResumeTiming();
+    if (r != DIN_FINE) {
+      state.SkipWithError(("run failed: " + std::to_string(r)).c_str());
+      return;
+    }
+  }
+  const double us = 1e6 * secondi / double(n * 100), m = DINAM.NVAR;
+  state.counters["variables"] = m;
+  state.counters["us/step"] = us;
+  state.counters["ns/step/variables^2"] = 1e3 * us / (m * m);
+}
+BENCHMARK(BM_DynamicsFourBarChain)->Arg(10)->Arg(30)->Arg(40)->Unit(benchmark::kMillisecond);
+
 #if defined(VARLO_HAVE_SIMBODY)
 
 double simbody_run(double accuracy) {
@@ -178,9 +234,14 @@ void BM_SimbodyFourBarTenSeconds(benchmark::State& state) {
   state.counters["crank_err_rad"] = err;
   std::printf("Simbody (Runge-Kutta-Merson, accuracy %.0e): %.3f s; crank angle at 10 s %.6f rad, %.2e from accuracy 1e-11\n",
               accuracy, secs, std::remainder(angle, 2 * PI), err);
-  if (varlo_seconds > 0.0)
-    std::printf("VARLO at h = 1 ms: %.2e from the same; VARLO / Simbody time: %.2f\n",
-                std::fabs(std::remainder(varlo_angle - ref, 2 * PI)), varlo_seconds / secs);
+  if (varlo_seconds > 0.0) {
+    const double varlo_err = std::fabs(std::remainder(varlo_angle - ref, 2 * PI));
+    std::printf("VARLO at h = 1 ms: %.2e from the same; VARLO / Simbody time: %.2f\n", varlo_err, varlo_seconds / secs);
+    // How many times faster VARLO's run is, and its crank error against the same
+    // reference: the comparison holds where that error is not above Simbody's.
+    state.counters["varlo_speedup"] = secs / varlo_seconds;
+    state.counters["varlo_crank_err_rad"] = varlo_err;
+  }
 }
 BENCHMARK(BM_SimbodyFourBarTenSeconds)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -1,6 +1,7 @@
 #include "dynamics/dinamica.h"
 
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -71,8 +72,9 @@ void risultati_cambiati() {
 // The time text of the progress display, built in a fixed buffer: it is written
 // twice every step.
 std::string_view testo_tempo(float t) {
-  static char b[48];
-  const int n = std::snprintf(b, sizeof b - 1, "tempo =%8.4f", double(t));
+  static char b[400];
+  std::memcpy(b, "tempo =", 7);
+  const int n = 7 + fio::put_cf(b + 7, double(t), 8, 4);  // "%8.4f"
   b[n] = '\0';
   return std::string_view(b, std::size_t(n) + 1);
 }

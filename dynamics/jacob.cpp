@@ -13,8 +13,15 @@ void JACOB(double* RJAC) {
   auto& C = DATAC;
   auto& V = KINVET;
   DMat J{RJAC, DIN_LD};
-  RMFILL(RJAC, DIN_LD, DIN_LD, 0.0, DIN_LD, DIN_LD);
+  // Only the block of the closure rows and the variables' columns is cleared: every
+  // reader of the matrix stays inside it, and clearing the whole table, four times a
+  // step, was most of the step's time.
   const int NL = C.NUMLOOP;
+  int ncol = DINAM.NVAR;
+  for (int c = 1; c <= C.NUMVET; ++c)
+    for (int k = 1; k <= 2; ++k)
+      if (DINAM.MVAR(k, c) > ncol) ncol = DINAM.MVAR(k, c);
+  RMFILL(RJAC, 2 * NL < DIN_LD ? 2 * NL : DIN_LD, ncol < DIN_LD ? ncol : DIN_LD, 0.0, DIN_LD, DIN_LD);
   for (int i = 1; i <= NL; ++i) {
     const int x = i, y = NL + i;
     for (int c = 1; c <= C.NUMVET; ++c) {

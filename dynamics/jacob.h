@@ -5,7 +5,9 @@
 // variable and which has length 0 contributes no direction terms (DINAM.MODULO_NULLO
 // tells the run).
 
-// RJAC (100 x 100) := the Jacobian of the loop sums with respect to the variables.
+// RJAC (100 x 100): rows 1..2 NUMLOOP over the columns of the variables := the
+// Jacobian of the loop sums with respect to the variables; the rest of the table is
+// left as it stands.
 void JACOB(double* RJAC);
 // DJAC (100) := the velocity-product terms of the second derivative of the loop
 // sums, at the velocities DINAM.VELV.

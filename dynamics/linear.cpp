@@ -31,14 +31,16 @@ void ELIMIN(double* MAT, int LD1, int K, int M, int NC) {
 
 void LINEAR(double* MAT, int LD1, int /*LD2*/, int M, int N, int NRHS, int* IVET, int& RANK, double& PIVOT) {
   DMat A{MAT, LD1};
-  // 1. Unit round-off by halving: 2^-53 for IEEE doubles.
-  volatile double u = 1.0;
-  for (;;) {
-    volatile double t = 1.0 + u;
-    if (t == 1.0) break;
-    u = u * 0.5;
-  }
-  const double fattore = 2.0 * u * 5.0;
+  // 1. Unit round-off by halving: 2^-53 for IEEE doubles; found once.
+  static const double fattore = [] {
+    volatile double u = 1.0;
+    for (;;) {
+      volatile double t = 1.0 + u;
+      if (t == 1.0) break;
+      u = u * 0.5;
+    }
+    return 2.0 * u * 5.0;
+  }();
   // 2. Identity order.
   RANK = 0;
   for (int i = 1; i <= N; ++i) IVET[i - 1] = i;

@@ -75,7 +75,9 @@ void PSEUDO(const double* A, double* AP, int M, int N, int LD) {
   RMFILL(w.B, M, N, 0.0, LD, LD);
   RMFILL(w.H, N, M, 0.0, LD, LD);
   RMFILL(w.Q, N, M, 0.0, LD, LD);
-  for (double* v : {w.COLONNA, w.D, w.C, w.E, w.G, w.R}) std::memset(v, 0, sizeof(double) * DIN_LD);
+  // The vectors hold at most max(M, N) entries of a call.
+  const std::size_t used = std::size_t(M > N ? M : N) < std::size_t(DIN_LD) ? std::size_t(M > N ? M : N) : std::size_t(DIN_LD);
+  for (double* v : {w.COLONNA, w.D, w.C, w.E, w.G, w.R}) std::memset(v, 0, sizeof(double) * used);
   // 2. First column.
   int nonzero = 0;
   ESTRAECOLONNA(w.COLONNA, A, M, 1, LD);

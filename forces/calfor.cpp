@@ -1,6 +1,9 @@
 #include "forces/calfor.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <string_view>
 
 #include "forces/datiforze.h"
@@ -9,6 +12,7 @@
 #include "forces/masse.h"
 #include "kinematics/kinstate.h"
 #include "model/datab.h"
+#include "platform/format.h"
 #include "platform/units.h"
 
 namespace {
@@ -83,25 +87,44 @@ void sulla_catena(int n, float fx, float fy, int L) {
   }
 }
 
+// The trace of one call, gathered line by line and written in one piece: the storage
+// only grows, so that once it has held the longest trace nothing is allocated.
+std::string TRACCIA;
+
 // One trace line built in a fixed buffer.
 struct Riga {
   char b[256];
   int n = 0;
-  void reale(float x) { aggiungi("%15.7G", double(x)); }
-  void intero(int v) { aggiungi("%12d", v); }
-  template <class T>
-  void aggiungi(const char* f, T v) {
-    if (n >= int(sizeof b) - 32) return;
-    const int k = std::snprintf(b + n, sizeof b - std::size_t(n), f, v);
-    if (k > 0) n += k;
+  // The fields of "%15.7G" and "%12d".
+  void reale(float x) {
+    if (n >= int(sizeof b) - 64) return;
+    if (x == 0 && !std::signbit(x)) {  // most of the trace's fields
+      std::memcpy(b + n, "              0", 15);
+      n += 15;
+      return;
+    }
+    n += fio::put_cg(b + n, double(x), 15, 7);
   }
-  void scrivi(int u) const { fio::write_line(u, std::string_view(b, std::size_t(n))); }
+  void intero(int v) {
+    if (n < int(sizeof b) - 64) n += fio::put_ci(b + n, v, 12);
+  }
+  void testo(std::string_view t) {
+    if (n + t.size() < sizeof b - 64) {
+      std::memcpy(b + n, t.data(), t.size());
+      n += int(t.size());
+    }
+  }
+  void scrivi() const {
+    TRACCIA.append(b, std::size_t(n));
+    TRACCIA.push_back('\n');
+  }
 };
 
-void testo(int u, std::string_view s) { fio::write_line(u, s); }
-void vuote(int u, int k) {
-  for (int i = 0; i < k; ++i) fio::write_line(u, "");
+void testo(std::string_view s) {
+  TRACCIA.append(s);
+  TRACCIA.push_back('\n');
 }
+void vuote(int k) { TRACCIA.append(std::size_t(k), '\n'); }
 
 }  // namespace
 
@@ -115,13 +138,14 @@ void CALFOR(int UNIT) {
   for (int k = 1; k <= aste(L); ++k) DATIFORZE.VETC(k) = 0.0f;
   for (int n = 1; n <= nodi(L); ++n) DATIFORZE.VETF(n, 1) = DATIFORZE.VETF(n, 2) = 0.0f;
   // 2. Trace head.
+  TRACCIA.clear();
   {
-    vuote(UNIT, 1);
+    vuote(1);
     Riga r;
-    r.aggiungi("%s", "TEMPO");
+    r.testo("TEMPO");
     r.reale(TEMPO);
-    r.scrivi(UNIT);
-    vuote(UNIT, 1);
+    r.scrivi();
+    vuote(1);
   }
   // 3. Evaluation of the active entries.
   for (int i = 1; i <= tot; ++i)
@@ -152,38 +176,39 @@ void CALFOR(int UNIT) {
     }
   }
   // 5. Trace body.
-  vuote(UNIT, 1);
-  testo(UNIT, " MFORZE");
-  vuote(UNIT, 1);
+  vuote(1);
+  testo(" MFORZE");
+  vuote(1);
   for (int i = 1; i <= tot; ++i) {
     Riga r;
     for (int k = 1; k <= 3; ++k) r.intero(DATIFORZE.MFORZE(i, k, L));
-    r.scrivi(UNIT);
+    r.scrivi();
   }
-  vuote(UNIT, 2);
-  testo(UNIT, " MFORZE1");
-  vuote(UNIT, 1);
+  vuote(2);
+  testo(" MFORZE1");
+  vuote(1);
   for (int i = 1; i <= tot; ++i) {
     Riga r;
     for (int k = 1; k <= 6; ++k) r.reale(DATIFORZE.MFORZE1(i, k, L));
-    r.scrivi(UNIT);
+    r.scrivi();
   }
-  vuote(UNIT, 2);
-  testo(UNIT, " VETF");
-  vuote(UNIT, 1);
+  vuote(2);
+  testo(" VETF");
+  vuote(1);
   for (int n = 1; n <= nodi(L); ++n) {
     Riga r;
     r.reale(DATIFORZE.VETF(n, 1));
     r.reale(DATIFORZE.VETF(n, 2));
-    r.scrivi(UNIT);
+    r.scrivi();
   }
-  vuote(UNIT, 2);
-  testo(UNIT, " VETc");
-  vuote(UNIT, 1);
+  vuote(2);
+  testo(" VETc");
+  vuote(1);
   for (int k = 1; k <= aste(L); ++k) {
     Riga r;
     r.reale(DATIFORZE.VETC(k));
-    r.scrivi(UNIT);
+    r.scrivi();
   }
-  vuote(UNIT, 3);
+  vuote(3);
+  fio::write_lines(UNIT, TRACCIA);
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "forces/centres.h"
 #include "forces/datiforze.h"
@@ -15,6 +17,7 @@
 #include "kinetostatics/vabar.h"
 #include "model/accessors.h"
 #include "model/datab.h"
+#include "platform/format.h"
 #include "platform/units.h"
 
 namespace {
@@ -42,11 +45,26 @@ void rhs_piu(double v) {
   if (dentro() && INCOGNITE.NINC <= CIN_MAXINC) KINSYS.JAC(INCOGNITE.NEQ, INCOGNITE.NINC + 1) += v;
 }
 
+// " %15s%3d" of TESTO and OBJ into BUF (at least 60 characters); the end returned.
+char* campo(char* buf, const char* testo, int obj) {
+  const std::size_t n = std::strlen(testo);
+  *buf++ = ' ';
+  if (n < 15) {
+    std::memset(buf, ' ', 15 - n);
+    buf += 15 - n;
+  }
+  std::memcpy(buf, testo, n);
+  buf += n;
+  return buf + fio::put_ci(buf, obj, 3);
+}
+
+// The row's label " %15s%3d;", written each step without a printf.
 void etichetta(const char* testo, int obj) {
   if (!dentro()) return;
-  char buf[40];
-  std::snprintf(buf, sizeof buf, " %15s%3d;", testo, obj);
-  INCOGNITE.TYPEEQ(INCOGNITE.NEQ) = buf;
+  char buf[64];
+  char* e = campo(buf, testo, obj);
+  *e++ = ';';
+  INCOGNITE.TYPEEQ(INCOGNITE.NEQ) = std::string_view(buf, std::size_t(e - buf));
 }
 
 void traccia(const char* codice, int a, int b = -1000, int c = -1000) {
@@ -61,32 +79,42 @@ void traccia(const char* codice, int a, int b = -1000, int c = -1000) {
   fio::write_line(U_DUMP, buf);
 }
 
+// The centre of mass of the link whose rows are being built, found once for its rows.
+float G_X = 0.0f, G_Y = 0.0f;
+
+// CIN_BRACCIO of that link at node N.
+float braccio(int n, int j) {
+  float nx = 0.0f, ny = 0.0f;
+  GETCOORNODO(n, nx, ny, true);
+  return j == 1 ? G_Y - ny : nx - G_X;
+}
+
 // The linear driver columns of node N for component J on link K's rows, with the
 // coefficient ARM (1 in the force rows).
-void lineari(int n, int j, bool momento, int k) {
+void lineari(int n, int j, bool momento) {
   auto& I = INCOGNITE;
   for (int g = 1; g <= I.NLINAZ; ++g)
-    if (I.SIS_L(n, g, j) != 0) metti(I.SIS_L(n, g, j), momento ? CIN_BRACCIO(k, n, j) : 1.0);
+    if (I.SIS_L(n, g, j) != 0) metti(I.SIS_L(n, g, j), momento ? braccio(n, j) : 1.0);
 }
 
 // Linear driver forces at the points of link K that are not joints.
 void lineari_asta(int k, int j, bool momento) {
   int a = 0, b = 0;
   GETEXTRNODO(k, a, b);
-  if (kod(a) == 7) lineari(a, j, momento, k);
-  if (kod(b) == 7) lineari(b, j, momento, k);
+  if (kod(a) == 7) lineari(a, j, momento);
+  if (kod(b) == 7) lineari(b, j, momento);
   for (int i = 1; i <= MASSE.NNSEC(k); ++i) {
     const int n = MASSE.NS(k, i);
-    if (kod(n) == 7 || kod(n) == 9) lineari(n, j, momento, k);
+    if (kod(n) == 7 || kod(n) == 9) lineari(n, j, momento);
   }
 }
 
 // SIS_I of element E, 0 outside the table.
 int sis_i(int e, int n, int j) { return e >= 1 && e <= CIN_MAXELEM ? INCOGNITE.SIS_I(e, n, j) : 0; }
 
-double momento_forza(int k, int n) {
+double momento_forza(int n) {
   const float fx = DATIFORZE.VETF(n, 1), fy = DATIFORZE.VETF(n, 2);
-  return -double(CIN_BRACCIO(k, n, 1)) * fx - double(CIN_BRACCIO(k, n, 2)) * fy;
+  return -double(braccio(n, 1)) * fx - double(braccio(n, 2)) * fy;
 }
 
 }  // namespace
@@ -103,6 +131,8 @@ void CIN_SISTEMA(bool& DEBUG) {
   I.NEQ = 0;
   // 2. The three rows of every link.
   for (int k = 1; k <= MASSE.NELEM(L); ++k) {
+    G_X = G_Y = 0.0f;
+    GETBARABSXY(k, G_X, G_Y, true);
     for (int j = 1; j <= 2; ++j) {
       riga();
       etichetta(j == 1 ? "FX ELEM:" : "FY ELEM:", k);
@@ -110,7 +140,7 @@ void CIN_SISTEMA(bool& DEBUG) {
       for (int n = 1; n <= nn; ++n)
         if (I.SIS_I(k, n, j) != 0) metti(I.SIS_I(k, n, j), 1.0);
       lineari_asta(k, j, false);
-      rhs_piu(0.0 - double(F_INERZIA(k, j)));
+      rhs_piu(0.0 - double(F_INERZIA_AT(k, j, G_X, G_Y)));
       auto forza = [&](int n) {
         if ((kod(n) == 7 || kod(n) == 9) && DATIFORZE.VETF(n, j) != 0) rhs_piu(-double(DATIFORZE.VETF(n, j)));
       };
@@ -128,16 +158,16 @@ void CIN_SISTEMA(bool& DEBUG) {
     for (int n = 1; n <= nn; ++n) {
       if (I.SIS_I(k, n, 3) != 0) metti(I.SIS_I(k, n, 3), 1.0);
       for (int j = 1; j <= 2; ++j)
-        if (I.SIS_I(k, n, j) != 0) metti(I.SIS_I(k, n, j), CIN_BRACCIO(k, n, j));
+        if (I.SIS_I(k, n, j) != 0) metti(I.SIS_I(k, n, j), braccio(n, j));
     }
     for (int j = 1; j <= 2; ++j) lineari_asta(k, j, true);
     for (int n : {MASSE.NP(k), MASSE.NP2(k)})
-      if (kod(n) == 7 && (DATIFORZE.VETF(n, 1) != 0 || DATIFORZE.VETF(n, 2) != 0)) rhs_piu(momento_forza(k, n));
+      if (kod(n) == 7 && (DATIFORZE.VETF(n, 1) != 0 || DATIFORZE.VETF(n, 2) != 0)) rhs_piu(momento_forza(n));
     for (int i = 1; i <= MASSE.NNSEC(k); ++i) {
       const int n = MASSE.NS(k, i);
       if (n < 1 || n > 300) continue;
       if (I.NEL(n) == 1 && (DATIFORZE.VETF(n, 1) != 0 || DATIFORZE.VETF(n, 2) != 0) && I.SIS_TR(n, 1) == 0)
-        rhs_piu(momento_forza(k, n));
+        rhs_piu(momento_forza(n));
     }
     rhs_piu(-double(C_INERZIA(k)));
     rhs_piu(-double(DATIFORZE.VETC(k)));
@@ -228,9 +258,12 @@ void CIN2_SISTEMA(bool& DEBUG) {
       prec = a;
       riga();
       if (dentro()) {
-        char buf[40];
-        std::snprintf(buf, sizeof buf, " %15s%3d %3d;", "GEO AZLIN", g, n);
-        I.TYPEEQ(I.NEQ) = buf;
+        char buf[64];
+        char* e = campo(buf, "GEO AZLIN", g);
+        *e++ = ' ';
+        e += fio::put_ci(e, n, 3);
+        *e++ = ';';
+        I.TYPEEQ(I.NEQ) = std::string_view(buf, std::size_t(e - buf));
       }
       traccia("sL_N", g, n);
       metti(I.SIS_L(n, g, 1), -std::sin(a));

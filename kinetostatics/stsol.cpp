@@ -1,6 +1,7 @@
 #include "kinetostatics/stsol.h"
 
 #include <cstring>
+#include <cstdio>
 #include <string>
 
 #include "app/fileio.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-// The line being built, and the failure message with its NUL.
+// The line being built.
 char RIGA[128];
 
 void errore(const char* file) {
@@ -25,44 +26,47 @@ void errore(const char* file) {
   SYMBOL(1, 7, std::string_view(t, std::size_t(n) + 1));
 }
 
-bool scrivi(int u, int n) {
-  if (fio::write_line(u, std::string_view(RIGA, std::size_t(n))) == 0) return true;
-  errore(u == U_SOL1 ? "sol1.dat" : "sol.dat");
-  return false;
-}
-
-// " " followed by the text.
-bool testo(int u, const char* t) {
-  const int n = int(std::strlen(t));
-  RIGA[0] = ' ';
-  std::memcpy(RIGA + 1, t, std::size_t(n));
-  return scrivi(u, n + 1);
-}
-
 }  // namespace
 
 bool ST_SOL() {
   const auto& I = INCOGNITE;
   const int ninc = I.NINC < CIN_MAXINC ? I.NINC : CIN_MAXINC;
-  if (!testo(U_SOL, " VETTORE SOLUZIONI ")) return false;
+  // The step's lines of each file gathered, then each file written in one piece: the
+  // storage only grows, so that once it has held the longest step nothing is allocated.
+  static std::string sol, sol1;
+  sol.clear();
+  sol1.clear();
+  auto riga = [](std::string& f, int n) {
+    f.append(RIGA, std::size_t(n));
+    f.push_back('\n');
+  };
+  sol.append("  VETTORE SOLUZIONI \n");
   std::memcpy(RIGA, " tempo: ", 8);
   int n = 8 + fio::put_f(RIGA + 8, TEMPO, 10, 3);
-  if (!scrivi(U_SOL, n)) return false;
+  riga(sol, n);
   RIGA[0] = ' ';
   n = 1 + fio::put_list_real(RIGA + 1, TEMPO);
-  if (!scrivi(U_SOL1, n)) return false;
-  if (!scrivi(U_SOL, 0)) return false;
+  riga(sol1, n);
+  sol.push_back('\n');
   for (int u = 1; u <= ninc; ++u) {
     const double v = KINSYS.JAC(u, ninc + 1);
     RIGA[0] = ' ';
     n = 1 + fio::put_list_double(RIGA + 1, v);
-    if (!scrivi(U_SOL1, n)) return false;
+    riga(sol1, n);
     std::memcpy(RIGA, " incognita n. ", 14);
     n = 14 + fio::put_i(RIGA + 14, u, 2);
     std::memcpy(RIGA + n, "      valore= ", 14);
     n += 14;
     n += fio::put_d(RIGA + n, v, 20, 10);
-    if (!scrivi(U_SOL, n)) return false;
+    riga(sol, n);
+  }
+  if (fio::write_lines(U_SOL, sol) != 0) {
+    errore("sol.dat");
+    return false;
+  }
+  if (fio::write_lines(U_SOL1, sol1) != 0) {
+    errore("sol1.dat");
+    return false;
   }
   return true;
 }

@@ -85,10 +85,16 @@ bool su_cerniera_a_terra(int N, float xg, float yg) {
 float F_INERZIA(int LINK, int COMPONENT) {
   const int L = DATAB.LIVELLO;
   if (LINK < 1 || LINK > 75 || LINK > MASSE.NELEM(L)) return 0.0f;
-  float om = 0.0f, al = 0.0f;
-  CIN_VABAR(LINK, om, al);
   float xg = 0.0f, yg = 0.0f;
   GETBARABSXY(LINK, xg, yg, true);
+  return F_INERZIA_AT(LINK, COMPONENT, xg, yg);
+}
+
+float F_INERZIA_AT(int LINK, int COMPONENT, float xg, float yg) {
+  const int L = DATAB.LIVELLO;
+  if (LINK < 1 || LINK > 75 || LINK > MASSE.NELEM(L)) return 0.0f;
+  float om = 0.0f, al = 0.0f;
+  CIN_VABAR(LINK, om, al);
   const int P = MINORE(MASSE.NP(LINK));
   if (P < 1 || P > 300) return 0.0f;
   const float dx = xg - DATAB.XSOL(P), dy = yg - DATAB.YSOL(P);

@@ -13,5 +13,8 @@ void CIN_VABAR(int LINK, float& OMEGA, float& ALPHA);
 // centre of mass within 0.1 mm of a frame hinge of the link does not move: its
 // inertia term is left out and its weight kept.
 float F_INERZIA(int LINK, int COMPONENT);
+// The same with LINK's centre of mass XG, YG as GETBARABSXY gives it at the present
+// step, for a caller that has found it already.
+float F_INERZIA_AT(int LINK, int COMPONENT, float XG, float YG);
 // The inertia couple -MJ alpha of LINK, N m.
 float C_INERZIA(int LINK);

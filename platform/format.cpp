@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <bit>
 #include <charconv>
 
 namespace fio {
@@ -197,7 +198,9 @@ ListLine& ListLine::operator<<(std::string_view s) {
 
 }  // namespace fio
 
-// Buffer forms of the fields.
+// Buffer forms of the fields. The digits come from std::to_chars, which rounds the
+// exact stored value to nearest with ties to even, as printf does: every field is
+// byte for byte the one the printf conversions give.
 namespace fio {
 namespace {
 
@@ -218,22 +221,151 @@ int put_not_finite(char* out, double x, int w) {
   return w >= 8 ? put_right(out, "Infinity", 8, w) : put_right(out, "Inf", 3, w);
 }
 
+using u128 = unsigned __int128;
+
+struct Pow10 {
+  u128 v[39];
+  constexpr Pow10() : v() {
+    v[0] = 1;
+    for (int i = 1; i < 39; ++i) v[i] = v[i - 1] * 10;
+  }
+};
+constexpr Pow10 P10;
+
+// The nearest doubles of 10^-24 ... 10^60: they pick the decimal exponent of a value,
+// which the scaled value then checks, for the values next to a power.
+constexpr double P10D[] = {
+    1e-24, 1e-23, 1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13,
+    1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2,
+    1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18,
+    1e19, 1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28, 1e29, 1e30, 1e31, 1e32, 1e33,
+    1e34, 1e35, 1e36, 1e37, 1e38, 1e39, 1e40, 1e41, 1e42, 1e43, 1e44, 1e45, 1e46, 1e47, 1e48,
+    1e49, 1e50, 1e51, 1e52, 1e53, 1e54, 1e55, 1e56, 1e57, 1e58, 1e59, 1e60};
+
+// floor(M x 2^Q x 10^S) into FL, and how the rest compares with one half (-1 below,
+// 0 equal, 1 above) into HALF; false when the exact quotient does not fit in 128 bits.
+bool scaled(std::uint64_t m, int q, int s, u128& fl, int& half) {
+  if (s > 22 || s < -38 || q > 64 || q < -120) return false;
+  u128 num = m;
+  if (s > 0) num *= P10.v[s];
+  if (q > 0) {
+    if (num >> (127 - q)) return false;
+    num <<= q;
+  }
+  if (s >= 0) {
+    if (q >= 0) {
+      fl = num;
+      half = -1;
+      return true;
+    }
+    const int k = -q;
+    fl = num >> k;
+    const u128 rest = num & ((u128(1) << k) - 1), h = u128(1) << (k - 1);
+    half = rest < h ? -1 : rest == h ? 0 : 1;
+    return true;
+  }
+  u128 den = P10.v[-s];
+  if (q < 0) {
+    if (den >> (126 + q)) return false;
+    den <<= -q;
+  }
+  fl = num / den;
+  const u128 rest2 = 2 * (num % den);
+  half = rest2 < den ? -1 : rest2 == den ? 0 : 1;
+  return true;
+}
+
+// The digits of sci_digits by integer arithmetic on the exact binary value, for the D
+// of at most 19 and the values whose scaled form fits in 128 bits; false otherwise.
+bool exact_digits(double a, int d, char* digits, int& e) {
+  if (d > 19 || !(a > 0) || !std::isfinite(a)) return false;
+  // a = M x 2^Q, M odd when Q < 0.
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+  const int be = int(bits >> 52);
+  std::uint64_t m = bits & ((std::uint64_t(1) << 52) - 1);
+  int q = be == 0 ? -1074 : be - 1075;
+  if (be != 0) m |= std::uint64_t(1) << 52;
+  const int z = std::countr_zero(m);
+  const int t = q < 0 ? (-q < z ? -q : z) : 0;
+  m >>= t;
+  q += t;
+  // a lies in [2^(B-1), 2^B) for B the bits above the binary point: its decimal
+  // exponent is E0 or E0 + 1.
+  const int ex = q + (64 - std::countl_zero(m));
+  const int e0 = ((ex - 1) * 78913) >> 18;
+  if (e0 < -24 || e0 + 1 > 60) return false;
+  const u128 lo = P10.v[d - 1], hi = P10.v[d];
+  u128 fl = 0;
+  int half = 0, k = a >= P10D[e0 + 1 + 24] ? e0 + 1 : e0;
+  if (!scaled(m, q, d - 1 - k, fl, half)) return false;
+  if (fl < lo || fl >= hi) {
+    k += fl < lo ? -1 : 1;
+    if (!scaled(m, q, d - 1 - k, fl, half)) return false;
+  }
+  if (fl < lo || fl >= hi) return false;
+  if (half > 0 || (half == 0 && (fl & 1) != 0)) ++fl;
+  if (fl == hi) {
+    fl = lo;
+    ++k;
+  }
+  static constexpr char pares[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  std::uint64_t v = std::uint64_t(fl);
+  int i = d;
+  for (; i >= 2; i -= 2) {
+    std::memcpy(digits + i - 2, pares + 2 * (v % 100), 2);
+    v /= 100;
+  }
+  if (i == 1) digits[0] = char('0' + v);
+  e = k;
+  return true;
+}
+
+// The D significant digits of the finite A >= 0 rounded (D in 1..40) into DIGITS, and
+// the exponent E of the first: A ~ D.DDD x 10^E. Zero gives D zeros and E = 0.
+void sci_digits(double a, int d, char* digits, int& e) {
+  if (exact_digits(a, d, digits, e)) return;
+  char b[80];
+  const auto r = std::to_chars(b, b + sizeof b, a, std::chars_format::scientific, d - 1);
+  // b: "D.DDDe+XX" (or "De+XX" when D is 1)
+  const char* p = b;
+  int nd = 0;
+  for (; p < r.ptr && *p != 'e'; ++p)
+    if (*p != '.') digits[nd++] = *p;
+  ++p;
+  const bool neg = *p == '-';
+  ++p;
+  int v = 0;
+  for (; p < r.ptr; ++p) v = 10 * v + (*p - '0');
+  e = neg ? -v : v;
+}
+
+// The exponent field: LETTER, sign, two digits; three digits drop the letter.
+int put_exponent(char* s, int k, char letter) {
+  const int ak = k < 0 ? -k : k;
+  int n = 0;
+  if (ak <= 99) s[n++] = letter;
+  s[n++] = k < 0 ? '-' : '+';
+  if (ak > 99) s[n++] = char('0' + ak / 100);
+  s[n++] = char('0' + ak / 10 % 10);
+  s[n++] = char('0' + ak % 10);
+  return n;
+}
+
 int put_exp(char* out, double x, int w, int d, char letter) {
   if (w <= 0) return 0;
   if (!std::isfinite(x)) return put_not_finite(out, x, w);
   if (d < 1) d = 1;
   if (d > 40) d = 40;
   char digits[64];
-  int nd = 0, k = 0;
+  int k = 0;
   if (x == 0) {
-    for (; nd < d; ++nd) digits[nd] = '0';
+    std::memset(digits, '0', std::size_t(d));
   } else {
-    char buf[80];
-    std::snprintf(buf, sizeof buf, "%.*e", d - 1, std::fabs(x));
-    const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
-      if (*p != '.') digits[nd++] = *p;
-    k = std::atoi(p + 1) + 1;
+    sci_digits(std::fabs(x), d, digits, k);
+    ++k;
   }
   const int ak = k < 0 ? -k : k;
   if (ak > 999) {
@@ -243,27 +375,88 @@ int put_exp(char* out, double x, int w, int d, char letter) {
   char s[96];
   int n = 0;
   if (x < 0) s[n++] = '-';
-  s[n++] = '0';
+  // The zero before the point only when the field has room for it (the exponent
+  // takes four characters in both its forms).
+  const int len = n + 2 + d + 4;
+  if (len <= w) s[n++] = '0';
   s[n++] = '.';
-  std::memcpy(s + n, digits, std::size_t(nd));
-  n += nd;
-  if (ak <= 99) n += std::snprintf(s + n, sizeof s - std::size_t(n), "%c%c%02d", letter, k < 0 ? '-' : '+', ak);
-  else n += std::snprintf(s + n, sizeof s - std::size_t(n), "%c%03d", k < 0 ? '-' : '+', ak);
-  if (n > w) {
-    // The zero before the point goes first.
-    const int z = x < 0 ? 1 : 0;
-    std::memmove(s + z, s + z + 1, std::size_t(n - z - 1));
-    --n;
-  }
+  std::memcpy(s + n, digits, std::size_t(d));
+  n += d;
+  n += put_exponent(s + n, k, letter);
   return put_right(out, s, n, w);
+}
+
+// std::to_chars of the finite A >= 0 in the fixed form with D decimals, by integer
+// arithmetic on the exact value when A x 10^D stays below 10^19 (ties to even, as
+// to_chars rounds), by to_chars otherwise. FIRST holds at least 40 characters or the
+// whole form.
+char* fixed_chars(char* first, char* last, double a, int d) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+  const int be = int(bits >> 52);
+  const int k = 1075 - be;  // a = m / 2^k
+  if (d <= 19 && (a == 0 || (be != 0 && k >= 1 && k <= 120))) {
+    std::uint64_t r = 0;
+    bool ok = true;
+    if (a != 0) {
+      const std::uint64_t m = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+      const u128 num = u128(m) * P10.v[d];
+      const u128 fl = num >> k;
+      const u128 rest = num & ((u128(1) << k) - 1), h = u128(1) << (k - 1);
+      const u128 v = fl + ((rest > h || (rest == h && (fl & 1) != 0)) ? 1 : 0);
+      ok = v < P10.v[19];
+      r = std::uint64_t(v);
+    }
+    if (ok) {
+      char t[24];
+      int n = 0;
+      do {
+        t[n++] = char('0' + r % 10);
+        r /= 10;
+      } while (r != 0 || n <= d);
+      char* p = first;
+      for (int i = n - 1; i >= d; --i) *p++ = t[i];
+      if (d > 0) {
+        *p++ = '.';
+        for (int i = d - 1; i >= 0; --i) *p++ = t[i];
+      }
+      return p;
+    }
+  }
+  return std::to_chars(first, last, a, std::chars_format::fixed, d).ptr;
+}
+
+}  // namespace
+
+namespace {
+
+// The digits of 0 <= V < 10^7 at the end of T (8 characters); their count.
+int small_digits(long long v, char* t) {
+  int n = 0;
+  do {
+    t[7 - n++] = char('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  return n;
+}
+
+// N characters ending T right-aligned in W >= N.
+int put_small(char* out, const char* t, int n, int w) {
+  for (int i = 0; i < w - n; ++i) out[i] = ' ';
+  for (int i = 0; i < n; ++i) out[w - n + i] = t[8 - n + i];
+  return w;
 }
 
 }  // namespace
 
 int put_i(char* out, long long v, int w) {
+  if (v >= 0 && v < 10000000 && w <= 24) {  // the counts and numbers of the files
+    char t[8];
+    const int n = small_digits(v, t);
+    if (n <= w) return put_small(out, t, n, w);
+  }
   char s[32];
-  const int n = std::snprintf(s, sizeof s, "%lld", v);
-  return put_right(out, s, n, w);
+  const auto r = std::to_chars(s, s + sizeof s, v);
+  return put_right(out, s, int(r.ptr - s), w);
 }
 
 int put_f(char* out, double x, int w, int d) {
@@ -274,7 +467,8 @@ int put_f(char* out, double x, int w, int d) {
   char s[720];
   int n = 0;
   if (x < 0) s[n++] = '-';
-  n += std::snprintf(s + n, sizeof s - std::size_t(n), "%#.*f", d, std::fabs(x));
+  n = int(fixed_chars(s + n, s + sizeof s - 1, std::fabs(x), d) - s);
+  if (d == 0) s[n++] = '.';  // the point stays, as in "%#.0f"
   const int z = x < 0 ? 1 : 0;
   if (n > w && n - z > 1 && s[z] == '0' && s[z + 1] == '.') {
     std::memmove(s + z, s + z + 1, std::size_t(n - z - 1));
@@ -302,9 +496,9 @@ int put_list_real(char* out, float x) {
   char buf[32];
   int k = 0;
   if (v != 0) {
-    char e[40];
-    std::snprintf(e, sizeof e, "%.*e", d - 1, std::fabs(v));
-    k = std::atoi(std::strchr(e, 'e') + 1) + 1;
+    char digits[48];
+    sci_digits(std::fabs(v), d, digits, k);
+    ++k;
   }
   int n = 0;
   if (v != 0 && (k < 0 || k > d))
@@ -317,9 +511,212 @@ int put_list_real(char* out, float x) {
   return n - a;
 }
 
+namespace {
+
+// The shortest form of to_chars for the finite X with 1e-5 <= |X| < 1e15 whose
+// significand is not a power of two, by integer arithmetic: the nearest value of 15,
+// 16 or 17 significant digits that reads back as X, its trailing zeros dropped, in the
+// fixed or the exponent form, whichever is shorter (fixed on a tie). The count
+// written, or 0 for the values outside.
+int shortest_in_range(char* out, double x) {
+  const double a = std::fabs(x);
+  if (!(a >= 1e-5 && a < 1e15)) return 0;
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+  const int be = int(bits >> 52);
+  const std::uint64_t m = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+  if (m == std::uint64_t(1) << 52) return 0;  // the lower neighbour is the nearer
+  const int k = 1075 - be;  // a = m / 2^k, k in 3..70
+  // The decimal exponent E of a: 10^E <= a < 10^(E+1).
+  const int ex = 53 - k;
+  int e = ((ex - 1) * 78913) >> 18;
+  if (a >= P10D[e + 1 + 24]) ++e;
+  // The nearest value of LEN digits into R when it reads back as a: within half a
+  // unit of the last place of a; -1 next to a power of ten, where E may be off.
+  auto nearest = [&](int len, std::uint64_t& r) {
+    const int s = len - 1 - e;  // 0..21
+    const u128 ulp = P10.v[s], num = u128(m) * ulp;
+    u128 fl = num >> k;
+    if (fl < P10.v[len - 1] || fl >= P10.v[len]) return -1;
+    const u128 rest = num & ((u128(1) << k) - 1), h = u128(1) << (k - 1);
+    const bool up = rest > h || (rest == h && (fl & 1) != 0);
+    const u128 two = 2 * (up ? (u128(1) << k) - rest : rest);
+    r = std::uint64_t(fl) + (up ? 1 : 0);
+    return two < ulp || (two == ulp && (m & 1) == 0) ? 1 : 0;
+  };
+  // Sixteen digits first: when they read back, fifteen may too (their value is then
+  // the same), else seventeen always do.
+  std::uint64_t r = 0, r15 = 0;
+  int digits = 16;
+  int ok = nearest(16, r);
+  if (ok < 0) return 0;
+  if (ok == 1) {
+    ok = nearest(15, r15);
+    if (ok < 0) return 0;
+    if (ok == 1) {
+      r = r15;
+      digits = 15;
+    }
+  } else {
+    digits = 17;
+    if (nearest(17, r) != 1) return 0;
+  }
+  if (r == std::uint64_t(P10.v[digits])) {
+    r = 1;
+    digits = 1;
+    ++e;
+  }
+  static constexpr char pares[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char d[20];
+  int i = digits;
+  for (; i >= 2; i -= 2) {
+    std::memcpy(d + i - 2, pares + 2 * (r % 100), 2);
+    r /= 100;
+  }
+  if (i == 1) d[0] = char('0' + r);
+  while (digits > 1 && d[digits - 1] == '0') --digits;
+  const int sci = digits + (digits > 1 ? 1 : 0) + 4;  // "e-05"
+  const int fixed = e >= 0 ? (digits <= e + 1 ? e + 1 : digits + 1) : 1 - e + digits;
+  int n = 0;
+  if (x < 0) out[n++] = '-';
+  if (fixed <= sci) {
+    if (e >= 0) {
+      for (int i = 0; i <= e; ++i) out[n++] = i < digits ? d[i] : '0';
+      if (digits > e + 1) {
+        out[n++] = '.';
+        for (int i = e + 1; i < digits; ++i) out[n++] = d[i];
+      }
+    } else {
+      out[n++] = '0';
+      out[n++] = '.';
+      for (int i = 0; i < -e - 1; ++i) out[n++] = '0';
+      for (int i = 0; i < digits; ++i) out[n++] = d[i];
+    }
+  } else {
+    out[n++] = d[0];
+    if (digits > 1) {
+      out[n++] = '.';
+      for (int i = 1; i < digits; ++i) out[n++] = d[i];
+    }
+    out[n++] = 'e';
+    out[n++] = e < 0 ? '-' : '+';
+    const int ae = e < 0 ? -e : e;
+    out[n++] = char('0' + ae / 10);
+    out[n++] = char('0' + ae % 10);
+  }
+  return n;
+}
+
+}  // namespace
+
 int put_list_double(char* out, double x) {
+  if (const int n = shortest_in_range(out, x); n > 0) return n;
   const auto r = std::to_chars(out, out + 32, x);
   return int(r.ptr - out);
+}
+
+int put_cg(char* out, double x, int w, int p) {
+  if (x == 0 && !std::signbit(x) && w > 1) {  // the commonest value of the traces
+    std::memset(out, ' ', std::size_t(w - 1));
+    out[w - 1] = '0';
+    return w;
+  }
+  if (p < 1) p = 1;
+  if (p > 40) p = 40;
+  char s[96];
+  int n = 0;
+  if (std::signbit(x)) s[n++] = '-';
+  if (x == 0) {
+    s[n++] = '0';
+  } else if (!std::isfinite(x)) {
+    std::memcpy(s + n, std::isnan(x) ? "NAN" : "INF", 3);
+    n += 3;
+  } else {
+    char digits[64];
+    int e = 0;
+    sci_digits(std::fabs(x), p, digits, e);
+    int nd = p;  // the significant digits kept: trailing zeros go
+    if (e < p && e >= -4) {
+      // Fixed point with p - 1 - e decimals: the same p digits.
+      const int ent = e >= 0 ? e + 1 : 0;  // digits before the point
+      if (e < 0) {
+        while (nd > 0 && digits[nd - 1] == '0') --nd;
+        s[n++] = '0';
+        if (nd > 0) {
+          s[n++] = '.';
+          for (int z = 0; z < -e - 1; ++z) s[n++] = '0';
+          std::memcpy(s + n, digits, std::size_t(nd));
+          n += nd;
+        }
+      } else {
+        while (nd > ent && digits[nd - 1] == '0') --nd;
+        std::memcpy(s + n, digits, std::size_t(ent));
+        n += ent;
+        if (nd > ent) {
+          s[n++] = '.';
+          std::memcpy(s + n, digits + ent, std::size_t(nd - ent));
+          n += nd - ent;
+        }
+      }
+    } else {
+      while (nd > 1 && digits[nd - 1] == '0') --nd;
+      s[n++] = digits[0];
+      if (nd > 1) {
+        s[n++] = '.';
+        std::memcpy(s + n, digits + 1, std::size_t(nd - 1));
+        n += nd - 1;
+      }
+      const int ae = e < 0 ? -e : e;
+      s[n++] = 'E';
+      s[n++] = e < 0 ? '-' : '+';
+      if (ae > 99) s[n++] = char('0' + ae / 100);
+      s[n++] = char('0' + ae / 10 % 10);
+      s[n++] = char('0' + ae % 10);
+    }
+  }
+  // printf widens the field for a longer text.
+  if (n >= w) {
+    std::memcpy(out, s, std::size_t(n));
+    return n;
+  }
+  return put_right(out, s, n, w);
+}
+
+int put_cf(char* out, double x, int w, int d) {
+  if (d < 0) d = 0;
+  if (d > 40) d = 40;
+  char s[400];
+  int n = 0;
+  if (std::signbit(x)) s[n++] = '-';
+  if (!std::isfinite(x)) {
+    std::memcpy(s + n, std::isnan(x) ? "nan" : "inf", 3);
+    n += 3;
+  } else {
+    n = int(fixed_chars(s + n, s + sizeof s, std::fabs(x), d) - s);
+  }
+  if (n >= w) {
+    std::memcpy(out, s, std::size_t(n));
+    return n;
+  }
+  return put_right(out, s, n, w);
+}
+
+int put_ci(char* out, long long v, int w) {
+  if (v >= 0 && v < 10000000 && w <= 24) {
+    char t[8];
+    const int n = small_digits(v, t);
+    return put_small(out, t, n, n > w ? n : w);
+  }
+  char s[32];
+  const auto r = std::to_chars(s, s + sizeof s, v);
+  const int n = int(r.ptr - s);
+  if (n >= w) {
+    std::memcpy(out, s, std::size_t(n));
+    return n;
+  }
+  return put_right(out, s, n, w);
 }
 
 std::string fmt_d(double x, int w, int d) {

@@ -60,6 +60,12 @@ int put_e(char* out, double x, int w, int d);
 int put_d(char* out, double x, int w, int d);
 int put_list_real(char* out, float x);
 int put_list_double(char* out, double x);
+// The printf fields of the trace lines: "%w.pG", "%w.df" and "%wd" (a longer text
+// widens the field, as printf does; OUT holds at least max(w, 48) characters, and
+// for "%w.df" of d <= 40 decimals 360).
+int put_cg(char* out, double x, int w, int p);
+int put_cf(char* out, double x, int w, int d);
+int put_ci(char* out, long long v, int w);
 
 // One free-form line: each real right-aligned in 15 columns, each integer in 12,
 // each logical in 3, each text after one blank; nothing after the last item.

@@ -503,6 +503,24 @@ int write_line(int unit, std::string_view line) {
   return 0;
 }
 
+int write_lines(int unit, std::string_view text) {
+  UnitLock lock;
+  Unit* u = find_unit(unit);
+  if (!u) return IOS_NOT_CONNECTED;
+  if (!u->formatted) return IOS_WRONG_FORM;
+  if (text.empty()) return 0;
+  if (int s = prepare_write(*u)) return s;
+  if (fwrite_unlocked(text.data(), 1, text.size(), u->f) != text.size()) return IOS_IO_ERROR;
+  for (std::size_t p = 0; p < text.size();) {
+    push_start(*u, u->pos + int64_t(p));
+    const void* lf = std::memchr(text.data() + p, '\n', text.size() - p);
+    p = lf ? std::size_t(static_cast<const char*>(lf) - text.data()) + 1 : text.size();
+  }
+  u->pos += int64_t(text.size());
+  if (u->cut_at >= 0) u->cut_at = u->pos;
+  return 0;
+}
+
 namespace {
 
 // The unit UNIT made ready for a record; its status (U set when 0). Inlined: it stands

@@ -68,6 +68,9 @@ int inquire_file(std::string_view name, bool& exists, int& unit);
 // Formatted lines. read_line strips the line end (LF or CR LF).
 int read_line(int unit, std::string& line);
 int write_line(int unit, std::string_view line);
+// Several lines at once: TEXT holds each of them ended by LF, the last one too; the
+// same as write_line of each in turn, in one write.
+int write_lines(int unit, std::string_view text);
 
 // Unformatted records.
 int write_record(int unit, const void* data, std::size_t bytes);

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-
+#include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "platform/format.h"
 
@@ -119,4 +126,212 @@ TEST(Format, FreeFormValues) {
   l.clear();
   l << int16_t(7) << true << "text";
   EXPECT_EQ(l.str(), "           7  T text");
+}
+
+// The buffer fields against printf. The reference forms below build each field from
+// the printf conversions ("%#.*f", "%.*e", "%*.*G", "%*lld") and the field's rules.
+namespace {
+
+std::string ref_right(const std::string& s, int w) {
+  if (int(s.size()) > w) return std::string(std::size_t(w), '*');
+  return std::string(std::size_t(w) - s.size(), ' ') + s;
+}
+
+std::string ref_not_finite(double x, int w) {
+  if (std::isnan(x)) return ref_right("NaN", w);
+  if (x < 0) return ref_right(w >= 9 ? "-Infinity" : "-Inf", w);
+  return ref_right(w >= 8 ? "Infinity" : "Inf", w);
+}
+
+std::string ref_f(double x, int w, int d) {
+  if (!std::isfinite(x)) return ref_not_finite(x, w);
+  char b[720];
+  std::snprintf(b, sizeof b, "%s%#.*f", x < 0 ? "-" : "", d, std::fabs(x));
+  std::string s = b;
+  const std::size_t z = x < 0 ? 1 : 0;
+  if (int(s.size()) > w && s.compare(z, 2, "0.") == 0) s.erase(z, 1);
+  return ref_right(s, w);
+}
+
+// The exponent k of 0.ddd x 10^k and the d digits, by "%.*e".
+int ref_digits(double a, int d, std::string& digits) {
+  char b[80];
+  std::snprintf(b, sizeof b, "%.*e", d - 1, a);
+  digits.clear();
+  const char* p = b;
+  for (; *p != 'e'; ++p)
+    if (*p != '.') digits += *p;
+  return std::atoi(p + 1) + 1;
+}
+
+std::string ref_e(double x, int w, int d, char letter = 'E') {
+  if (!std::isfinite(x)) return ref_not_finite(x, w);
+  std::string digits(std::size_t(d), '0');
+  const int k = x == 0 ? 0 : ref_digits(std::fabs(x), d, digits);
+  const int ak = std::abs(k);
+  if (ak > 999) return std::string(std::size_t(w), '*');
+  char e[8];
+  if (ak <= 99) std::snprintf(e, sizeof e, "%c%c%02d", letter, k < 0 ? '-' : '+', ak);
+  else std::snprintf(e, sizeof e, "%c%03d", k < 0 ? '-' : '+', ak);
+  std::string s = std::string(x < 0 ? "-" : "") + "0." + digits + e;
+  if (int(s.size()) > w) s.erase(x < 0 ? 1 : 0, 1);
+  return ref_right(s, w);
+}
+
+std::string ref_list_real(float f) {
+  const double v = f;
+  if (std::isnan(v)) return "NaN";
+  if (std::isinf(v)) return v < 0 ? "-Infinity" : "Infinity";
+  std::string digits, s;
+  const int k = v == 0 ? 0 : ref_digits(std::fabs(v), 7, digits);
+  if (v != 0 && (k < 0 || k > 7)) s = ref_e(v, 16, 7);
+  else s = ref_f(v, 20, v == 0 ? 6 : 7 - k);
+  return s.substr(s.find_first_not_of(' '));
+}
+
+std::string ref_cg(double x, int w, int p) {
+  char b[128];
+  std::snprintf(b, sizeof b, "%*.*G", w, p, x);
+  return b;
+}
+
+using Put = int (*)(char*, double, int, int);
+std::string field(Put put, double x, int w, int d) {
+  char b[800];
+  return std::string(b, std::size_t(put(b, x, w, d)));
+}
+std::string list_real_field(float x) {
+  char b[64];
+  return std::string(b, std::size_t(fio::put_list_real(b, x)));
+}
+
+}  // namespace
+
+TEST(Format, BufferFieldsAtTheEdges) {
+  const double inf = HUGE_VAL, nan = std::nan(""), tiny = 4.9406564584124654e-324;
+  const struct {
+    Put put;
+    double x;
+    int w, d;
+    const char* want;
+  } cases[] = {
+      {fio::put_f, 0.0, 8, 3, "   0.000"},
+      {fio::put_f, -0.0, 8, 3, "   0.000"},       // no sign for a zero
+      {fio::put_f, -0.0004, 8, 3, "  -0.000"},    // a negative value keeps it
+      {fio::put_f, 2.5, 4, 0, "  2."},            // ties to even on the exact value
+      {fio::put_f, 3.5, 4, 0, "  4."},
+      {fio::put_f, 0.125, 6, 2, "  0.12"},
+      {fio::put_f, 0.375, 6, 2, "  0.38"},
+      {fio::put_f, 9.9995, 6, 3, " 9.999"},       // stored just below the tie
+      {fio::put_f, 9.99951, 6, 3, "10.000"},      // carries into a new digit
+      {fio::put_f, 9.99951, 5, 3, "*****"},
+      {fio::put_f, 0.1234, 4, 3, ".123"},         // the zero goes for want of room
+      {fio::put_f, -0.1234, 5, 3, "-.123"},
+      {fio::put_f, 0.9996, 4, 3, "****"},
+      {fio::put_f, 12345.6, 6, 2, "******"},
+      {fio::put_f, tiny, 10, 3, "     0.000"},
+      {fio::put_f, inf, 8, 2, "Infinity"},
+      {fio::put_f, inf, 5, 2, "  Inf"},
+      {fio::put_f, -inf, 9, 2, "-Infinity"},
+      {fio::put_f, nan, 8, 2, "     NaN"},
+      {fio::put_f, 1e300, 4, 1, "****"},
+      {fio::put_e, 9.9999995, 12, 6, "0.100000E+02"},
+      {fio::put_e, -1234567, 12, 6, "-.123457E+07"},
+      {fio::put_e, 0.0, 12, 6, "0.000000E+00"},
+      {fio::put_e, -0.0, 12, 6, "0.000000E+00"},
+      {fio::put_e, 0.125, 9, 2, " 0.12E+00"},
+      {fio::put_e, 1e100, 12, 6, "0.100000+101"},
+      {fio::put_e, tiny, 12, 6, "0.494066-323"},
+      {fio::put_e, 1234567, 8, 6, "********"},
+      {fio::put_e, -inf, 6, 2, "  -Inf"},
+      {fio::put_d, -1234.5, 20, 10, "   -0.1234500000D+04"},
+      {fio::put_cg, 0.0, 15, 7, "              0"},
+      {fio::put_cg, -0.0, 15, 7, "             -0"},
+      {fio::put_cg, 1234567.5, 15, 7, "        1234568"},
+      {fio::put_cg, 1234566.5, 15, 7, "        1234566"},
+      {fio::put_cg, 9999999.5, 15, 7, "          1E+07"},
+      {fio::put_cg, 12345678, 15, 7, "   1.234568E+07"},
+      {fio::put_cg, 0.0001, 15, 7, "         0.0001"},
+      {fio::put_cg, 0.00001, 15, 7, "          1E-05"},
+      {fio::put_cg, -0.000123456789, 15, 7, "  -0.0001234568"},
+      {fio::put_cg, 100, 15, 7, "            100"},
+      {fio::put_cg, 9.9999996, 15, 7, "             10"},
+      {fio::put_cg, 1e-310, 15, 7, "         1E-310"},
+      {fio::put_cg, inf, 15, 7, "            INF"},
+      {fio::put_cg, -inf, 15, 7, "           -INF"},
+      {fio::put_cg, nan, 15, 7, "            NAN"},
+      {fio::put_cg, -1.2345678e-100, 8, 7, "-1.234568E-100"},  // widens the field
+      {fio::put_cf, 2.5, 8, 0, "       2"},
+      {fio::put_cf, -0.0, 8, 4, " -0.0000"},
+      {fio::put_cf, 9.99945, 8, 4, "  9.9994"},   // stored just below the tie
+      {fio::put_cf, 9.99995, 8, 4, " 10.0000"},   // just above: a new digit
+      {fio::put_cf, 12345.67891, 8, 4, "12345.6789"},
+      {fio::put_cf, tiny, 8, 4, "  0.0000"},
+      {fio::put_cf, -inf, 8, 4, "    -inf"},
+      {fio::put_cf, nan, 8, 4, "     nan"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(field(c.put, c.x, c.w, c.d), c.want) << c.x << " " << c.w << "." << c.d;
+  char b[64];
+  EXPECT_EQ(std::string(b, std::size_t(fio::put_i(b, 12, 4))), "  12");
+  EXPECT_EQ(std::string(b, std::size_t(fio::put_i(b, -12345, 4))), "****");
+  EXPECT_EQ(std::string(b, std::size_t(fio::put_ci(b, -12345, 4))), "-12345");
+  EXPECT_EQ(std::string(b, std::size_t(fio::put_ci(b, LLONG_MIN, 12))), "-9223372036854775808");
+  EXPECT_EQ(list_real_field(9999999.0f), "9999999.");
+  EXPECT_EQ(list_real_field(-0.0f), "0.000000");
+  EXPECT_EQ(list_real_field(1.0e-45f), "0.1401298E-44");
+}
+
+// Values of every kind: any bit pattern (infinities, not-a-numbers included),
+// decimals of few digits and their halves (the rounding ties), odd integers over powers
+// of two (ties of the binary fractions), the floats the files store, and denormals of
+// both kinds.
+TEST(Format, BufferFieldsAsPrintfGivesThem) {
+  std::mt19937_64 rng(20261227);
+  std::vector<double> xs;
+  for (int i = 0; i < 12000; ++i) {
+    const uint64_t bits = rng();
+    double x;
+    std::memcpy(&x, &bits, 8);
+    xs.push_back(x);
+    const double dec = double(int64_t(rng() % 2000001) - 1000000) / std::pow(10.0, double(rng() % 9));
+    xs.push_back(dec);
+    xs.push_back(dec + 0.5 * std::pow(10.0, -double(rng() % 8)));
+    xs.push_back(double(std::ldexp(float(dec), int(rng() % 60) - 30)));
+    xs.push_back(std::ldexp(double(2 * (rng() % 1000000) + 1), -int(rng() % 24)));  // binary halves: exact ties
+    xs.push_back(std::ldexp(double(rng() % 100000000), -1074 + int(rng() % 80)));  // denormals
+    xs.push_back(double(std::ldexp(float(rng() % 10000), -149 + int(rng() % 40))));
+  }
+  for (double x : xs) {
+    for (int d : {0, 1, 3, 4, 5, 7}) {
+      const int w = 6 + d;
+      ASSERT_EQ(field(fio::put_f, x, w, d), ref_f(x, w, d)) << x << " F" << w << "." << d;
+    }
+    ASSERT_EQ(field(fio::put_f, x, 20, 3), ref_f(x, 20, 3)) << x;
+    for (int d : {1, 2, 6, 10}) {
+      ASSERT_EQ(field(fio::put_e, x, d + 6, d), ref_e(x, d + 6, d)) << x << " E" << d + 6 << "." << d;
+      ASSERT_EQ(field(fio::put_d, x, d + 10, d), ref_e(x, d + 10, d, 'D')) << x << " D" << d + 10 << "." << d;
+    }
+    for (int p : {1, 3, 7, 17})
+      ASSERT_EQ(field(fio::put_cg, x, 15, p), ref_cg(x, 15, p)) << x << " %15." << p << "G";
+    for (int d : {0, 4, 5}) {
+      char r[400];
+      std::snprintf(r, sizeof r, "%8.*f", d, x);
+      ASSERT_EQ(field(fio::put_cf, x, 8, d), r) << x << " %8." << d << "f";
+    }
+    ASSERT_EQ(list_real_field(float(x)), ref_list_real(float(x))) << float(x);
+    {
+      char b[64], r[64];
+      const auto e = std::to_chars(r, r + sizeof r, x);
+      ASSERT_EQ(std::string(b, std::size_t(fio::put_list_double(b, x))), std::string(r, e.ptr)) << x;
+    }
+    const long long v = (long long)(rng());
+    char b[64], r[64];
+    std::snprintf(r, sizeof r, "%12lld", v);
+    ASSERT_EQ(std::string(b, std::size_t(fio::put_ci(b, v, 12))), r);
+    const long long c = (long long)(rng() % 20000000) - 1000;  // counts, and a few below zero
+    const int w = int(rng() % 10);
+    std::snprintf(r, sizeof r, "%*lld", w, c);
+    ASSERT_EQ(std::string(b, std::size_t(fio::put_ci(b, c, w))), r) << c << " " << w;
+    ASSERT_EQ(std::string(b, std::size_t(fio::put_i(b, c, w))), fio::fmt_i(c, w)) << c << " " << w;
+  }
 }
