@@ -143,20 +143,11 @@ void masse(Esito& e) {
 
 }  // namespace
 
-std::string VRL_NUMERO(float x) {
-  std::string s;
-  for (int d = 6; d <= 9; ++d) {
-    s = fio::fmt_g(double(x), 16, d);
-    if (reads_back(s, x)) break;
-  }
-  return s;
-}
-
 void VRL_BARICENTRO(int K, int LEVEL, std::string& X, std::string& Y) {
   float x = 0, y = 0;
   GETBARABSXYL(K, x, y, LEVEL);
-  X = VRL_NUMERO(x);
-  Y = VRL_NUMERO(y);
+  X = fio::fmt_num_exact(x);
+  Y = fio::fmt_num_exact(y);
   if (K < 1 || K > 75 || LEVEL < 1 || LEVEL > 4) return;
   float& xg = MASSE.XG(K, LEVEL);
   float& yg = MASSE.YG(K, LEVEL);

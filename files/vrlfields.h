@@ -6,10 +6,6 @@
 #include <string>
 #include <string_view>
 
-// The 16-character number field: six significant digits, or up to nine when fewer
-// would not read back as the same 4-byte value. Files written with six digits keep
-// their text.
-std::string VRL_NUMERO(float x);
 // The centre of mass of link K of LEVEL as its two number fields: the fewest digits
 // (6 to 9) whose reading back gives the link's stored fractions exactly, so that the
 // centre read from a file is written with the text it was read from.

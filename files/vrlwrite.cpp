@@ -40,7 +40,7 @@ const std::string MSG_102 = "102 -> ERRORE NELLA CHIUSURA DEL FILE `TRASF.DAT`";
 
 std::string B(int n) { return std::string(std::size_t(n), ' '); }
 std::string I(long long v, int w) { return fio::fmt_i(v, w); }
-std::string N(float x) { return VRL_NUMERO(x); }
+std::string N(float x) { return fio::fmt_num_exact(x); }
 
 std::string T(std::string_view s) { return VRL_TESTO(s); }
 

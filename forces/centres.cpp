@@ -96,9 +96,13 @@ float ALFA(int I, int J, float PREVIOUS) {
 float CIN_BRACCIO(int K, int N, int COMPONENT) {
   float gx = 0.0f, gy = 0.0f;
   GETBARABSXY(K, gx, gy, true);
+  return CIN_BRACCIO_AT(gx, gy, N, COMPONENT);
+}
+
+float CIN_BRACCIO_AT(float GX, float GY, int N, int COMPONENT) {
   float nx = 0.0f, ny = 0.0f;
   GETCOORNODO(N, nx, ny, true);
-  return COMPONENT == 1 ? gy - ny : nx - gx;
+  return COMPONENT == 1 ? GY - ny : nx - GX;
 }
 
 bool MOD_XY(int K, bool ASSOLUTE) {

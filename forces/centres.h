@@ -20,6 +20,8 @@ float ALFA(int I, int J, float PREVIOUS);
 // Lever arm about link K's solved centre G of a force at node N: component 1 gives
 // y(G) - y(N), any other x(N) - x(G); the moment is Fx*arm(1) + Fy*arm(2).
 float CIN_BRACCIO(int K, int N, int COMPONENT);
+// The same about a centre (GX, GY) already found.
+float CIN_BRACCIO_AT(float GX, float GY, int N, int COMPONENT);
 
 // Editors of the centre of link K (the mass command): true when the centre changed.
 bool MOD_XY(int K, bool ASSOLUTE);

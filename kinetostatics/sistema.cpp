@@ -83,11 +83,7 @@ void traccia(const char* codice, int a, int b = -1000, int c = -1000) {
 float G_X = 0.0f, G_Y = 0.0f;
 
 // CIN_BRACCIO of that link at node N.
-float braccio(int n, int j) {
-  float nx = 0.0f, ny = 0.0f;
-  GETCOORNODO(n, nx, ny, true);
-  return j == 1 ? G_Y - ny : nx - G_X;
-}
+float braccio(int n, int j) { return CIN_BRACCIO_AT(G_X, G_Y, n, j); }
 
 // The linear driver columns of node N for component J on link K's rows, with the
 // coefficient ARM (1 in the force rows).

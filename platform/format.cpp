@@ -145,14 +145,27 @@ std::string list_real_digits(float x, int d) {
 
 std::string list_real(float x) { return list_real_digits(x, 7); }
 
-std::string list_real_exact(float x) {
+namespace {
+
+// The 16-character general field of a 4-byte real with d significant digits.
+std::string num_digits(float x, int d) { return fmt_g(double(x), 16, d); }
+
+// The form FORM(x, d) with the fewest digits d, from D0 up to nine, that reads back as
+// the same 4-byte value (nine always does for a finite value).
+std::string exact_form(float x, int d0, std::string (*form)(float, int)) {
   std::string s;
-  for (int d = 7; d <= 9; ++d) {
-    s = list_real_digits(x, d);
+  for (int d = d0; d <= 9; ++d) {
+    s = form(x, d);
     if (!std::isfinite(x) || std::strtof(s.c_str(), nullptr) == x) break;
   }
   return s;
 }
+
+}  // namespace
+
+std::string list_real_exact(float x) { return exact_form(x, 7, list_real_digits); }
+
+std::string fmt_num_exact(float x) { return exact_form(x, 6, num_digits); }
 
 std::string list_int(long long v) { return std::to_string(v); }
 

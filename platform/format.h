@@ -28,6 +28,9 @@ std::string fmt_g(double x, int w, int d);
 // The 16-character general number field of the mechanism files (G16.6):
 //   12.5 -> "     12.5000    ", 1234567 -> "    0.123457E+07".
 inline std::string fmt_num(double x) { return fmt_g(x, 16, 6); }
+// The same field with six significant digits, or up to nine when fewer would not read
+// back as the same 4-byte value: 12.5 -> "     12.5000    ", 0.10000001 -> "  0.10000001    ".
+std::string fmt_num_exact(float x);
 // Lw: w-1 blanks and "T" or "F".                        fmt_l(true, 3)       "  T"
 std::string fmt_l(bool b, int w);
 // Zw.m: upper-case hexadecimal of the 32 bits, at least m digits, right-aligned.

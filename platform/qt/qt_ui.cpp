@@ -260,6 +260,13 @@ QString broken_to(const QString& text, const QFontMetrics& m, int width) {
   return lines.join('\n');
 }
 
+// The part of a button's face that holds its text.
+QStyle::SubElement contents_of(const QAbstractButton* b) {
+  if (qobject_cast<const QCheckBox*>(b)) return QStyle::SE_CheckBoxContents;
+  if (qobject_cast<const QRadioButton*>(b)) return QStyle::SE_RadioButtonContents;
+  return QStyle::SE_PushButtonContents;
+}
+
 // Where a label's or a button's text goes, what it says and how it is laid out; false
 // for other controls and for a picture.
 bool text_room(QWidget* w, QRect& inside, QString& text, int& flags) {
@@ -276,15 +283,12 @@ bool text_room(QWidget* w, QRect& inside, QString& text, int& flags) {
   text = b->text();
   QStyleOptionButton o;
   o.initFrom(b);
-  QStyle::SubElement part = qobject_cast<QCheckBox*>(b)      ? QStyle::SE_CheckBoxContents
-                            : qobject_cast<QRadioButton*>(b) ? QStyle::SE_RadioButtonContents
-                                                             : QStyle::SE_PushButtonContents;
-  inside = b->style()->subElementRect(part, &o, b);
+  inside = b->style()->subElementRect(contents_of(b), &o, b);
   return true;
 }
 
 // The templates' sizes were made for a narrower face than the one shown: a text that
-// does not fit its control is shown condensed, down to three quarters of its width,
+// does not fit its control is shown condensed, down to four fifths of its width,
 // until it fits.
 void fit_text(QWidget* w) {
   QRect inside;
@@ -570,10 +574,7 @@ class ModelDialog : public QDialog, public DialogView {
           QStyleOptionButton o;
           o.initFrom(b);
           o.rect = QRect(0, 0, std::max(0, c.rect.w), std::max(0, c.rect.h));
-          QStyle::SubElement part = c.kind == ControlKind::CheckBox      ? QStyle::SE_CheckBoxContents
-                                    : c.kind == ControlKind::RadioButton ? QStyle::SE_RadioButtonContents
-                                                                         : QStyle::SE_PushButtonContents;
-          text = broken_to(text, b->fontMetrics(), b->style()->subElementRect(part, &o, b).width());
+          text = broken_to(text, b->fontMetrics(), b->style()->subElementRect(contents_of(b), &o, b).width());
         }
         b->setText(text);
         if (c.kind == ControlKind::CheckBox || c.kind == ControlKind::RadioButton) {

@@ -49,7 +49,7 @@ TEST_F(WriteBack, NumbersReadBackAsTheSameFourByteValue) {
                          3.4028235e38f, -1.1754944e-38f, 1.0e-45f, 2.0f / 3.0f, -123456.79f, 0.0f};
   for (float x : cases) {
     SCOPED_TRACE(x);
-    const std::string field = VRL_NUMERO(x);
+    const std::string field = fio::fmt_num_exact(x);
     EXPECT_EQ(field.size(), 16u) << field;
     EXPECT_EQ(read_back(field), x) << field;
     std::string line;
@@ -58,9 +58,9 @@ TEST_F(WriteBack, NumbersReadBackAsTheSameFourByteValue) {
     EXPECT_EQ(read_back(line), x) << line;
   }
   // A value that six (free form: seven) digits give back keeps its usual text.
-  EXPECT_EQ(VRL_NUMERO(12.5f), "     12.5000    ");
-  EXPECT_EQ(VRL_NUMERO(-0.05f), "   -0.500000E-01");
-  EXPECT_EQ(VRL_NUMERO(std::nextafter(0.1f, 1.0f)), "  0.10000001    ");
+  EXPECT_EQ(fio::fmt_num_exact(12.5f), "     12.5000    ");
+  EXPECT_EQ(fio::fmt_num_exact(-0.05f), "   -0.500000E-01");
+  EXPECT_EQ(fio::fmt_num_exact(std::nextafter(0.1f, 1.0f)), "  0.10000001    ");
   std::string line;
   VRL_LISTA(line, 0.01f);
   EXPECT_EQ(line, "  0.1000000E-01");
