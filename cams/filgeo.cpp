@@ -112,7 +112,7 @@ void DATA_ORA_CED() {
   DEFCED.ORA_CED = std::string_view(o);
 }
 
-bool CAMPO_CEDENTE_OK(float V) { return std::isfinite(V) && fio::fmt_f(V, 8, 3).find('*') == std::string::npos; }
+bool CAMPO_CEDENTE_OK(float V) { return std::isfinite(V) && fio::fits_f(V, 8, 3); }
 
 void M_SALGEO(bool& OK, std::string_view FILE, std::string_view NOME, std::string_view DATA,
               std::string_view ORA, std::string_view COMMENTO, float VERSO, int KIND, float R,

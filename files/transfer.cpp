@@ -263,9 +263,8 @@ struct Reader {
   }
   void r(int from, int to, int d, float& v) {
     if (ok && !TRASF_FIELD_REAL(columns(line, from, to), d, v)) ok = false;
-    if (ok && !fits(v, to - from + 1, d)) ok = false;
+    if (ok && !fio::fits_f(v, to - from + 1, d)) ok = false;
   }
-  static bool fits(float v, int w, int d) { return fio::fmt_f(v, w, d).find('*') == std::string::npos; }
   void fail(int c) {
     if (ok) code = c;
     ok = false;
@@ -619,7 +618,7 @@ void TRASF_READ(bool& LETTO) {
         bool ok = TRASF_FIELD_REAL(columns(line, 4, 18), 4, r.t) && TRASF_FIELD_REAL(columns(line, 19, 33), 4, r.s) &&
                   TRASF_FIELD_REAL(columns(line, 34, 48), 4, r.v) && TRASF_FIELD_REAL(columns(line, 49, 63), 4, r.a);
         // A value its export could not write again ends the law, as a damaged line does.
-        for (float x : {r.t, r.s, r.v, r.a}) ok = ok && fio::fmt_f(x, 15, 4).find('*') == std::string::npos;
+        for (float x : {r.t, r.s, r.v, r.a}) ok = ok && fio::fits_f(x, 15, 4);
         if (!ok) {
           fine = true;
           break;

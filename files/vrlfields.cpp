@@ -29,11 +29,6 @@ bool value_of(const std::string& text, float& v) {
   return true;
 }
 
-bool reads_back(const std::string& text, float x) {
-  float v = 0;
-  return value_of(text, v) && v == x;
-}
-
 bool finite(float x) { return std::isfinite(x); }
 
 // The code of the first failing check, kept.

@@ -115,6 +115,8 @@ std::string fmt_z(std::uint32_t v, int w, int m) {
   return right(s, w);
 }
 
+bool fits_f(double x, int w, int d) { return fmt_f(x, w, d).find('*') == std::string::npos; }
+
 std::string fmt_a(std::string_view s, int w) {
   if (w <= 0) return {};
   if (int(s.size()) >= w) return std::string(s.substr(0, std::size_t(w)));

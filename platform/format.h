@@ -16,6 +16,8 @@ std::string fmt_i(long long v, int w);
 // Fw.d: fixed point with d decimals.                    fmt_f(3.14159, 8, 3) "   3.142"
 // The zero before the point is left out only when the field has no room for it.
 std::string fmt_f(double x, int w, int d);
+// True when fmt_f writes X in its w characters, not as asterisks.
+bool fits_f(double x, int w, int d);
 // Ew.d: "0." d digits "E" sign two exponent digits.    fmt_e(1234567, 12, 6) "0.123457E+07"
 // Exponents of three digits drop the letter: "0.123457+100".
 std::string fmt_e(double x, int w, int d);
