@@ -17,11 +17,11 @@
 #include "gears/gears.h"
 #include "guides/guide.h"
 #include "kinematics/kinstate.h"
-#include "kinematics/solver.h"
 #include "kinematics/speed.h"
 #include "kinetostatics/cineto.h"
 #include "kinetostatics/incognite.h"
 #include "kinetostatics/ricerca.h"
+#include "kinetostatics/risolvi.h"
 #include "kinetostatics/sistema.h"
 #include "laws/allpos.h"
 #include "laws/leginp.h"
@@ -164,7 +164,7 @@ void BM_CinetoAssemblyAndSolution(benchmark::State& state) {
     CIN_SISTEMA(debug);
     CIN2_SISTEMA(debug);
     int ier = 0;
-    MRG2L(KINSYS.JAC.data(), KIN_MAXEQ, INCOGNITE.NINC, 1, KINSYS.ITEMP.data(), 1.0e-30f, ier);
+    CIN_RISOLVI(KINSYS.JAC.data(), KIN_MAXEQ, INCOGNITE.NINC, 1, KINSYS.ITEMP.data(), 1.0e-30f, ier);
     benchmark::DoNotOptimize(KINSYS.JAC(1, INCOGNITE.NINC + 1));
   }
   state.counters["steps/s"] = benchmark::Counter(1.0, benchmark::Counter::kIsIterationInvariantRate);

@@ -19,13 +19,13 @@
 #include "graphics/scheme.h"
 #include "graphics/zoom.h"
 #include "kinematics/kinstate.h"
-#include "kinematics/solver.h"
 #include "kinematics/speed.h"
 #include "kinetostatics/azionamenti.h"
 #include "kinetostatics/dinamica.h"
 #include "kinetostatics/incognite.h"
 #include "kinetostatics/ingr.h"
 #include "kinetostatics/msis.h"
+#include "kinetostatics/risolvi.h"
 #include "kinetostatics/sistema.h"
 #include "kinetostatics/stsol.h"
 #include "laws/allpos.h"
@@ -268,7 +268,7 @@ int CIN_PASSO(bool& DEBUG) {
   }
   if (I.NEQ != I.NINC) return CIN_RIGHE_ERRATE;
   int ier = 0;
-  MRG2L(KINSYS.JAC.data(), KIN_MAXEQ, I.NINC, 1, KINSYS.ITEMP.data(), 1.0e-30f, ier);
+  CIN_RISOLVI(KINSYS.JAC.data(), KIN_MAXEQ, I.NINC, 1, KINSYS.ITEMP.data(), 1.0e-30f, ier);
   if (I.NINC == 0) ier = 0;  // nothing to solve: the step is its time alone
   if (ier != 0) return ier;
   if (!ST_SOL()) return CIN_SCRITTURA;

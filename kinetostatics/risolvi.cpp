@@ -1,0 +1,453 @@
+#include "kinetostatics/risolvi.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include "kinematics/solver.h"
+
+// Why the replay gives MRG2L's bits. MRG2L eliminates a system of more than 12 equations
+// skipping exact zeros: it updates an element only when both operands are nonzero, and
+// exchanges rows only in the columns where one of them holds a nonzero. The replay
+// updates every entry of the kept fill, whatever its value, and exchanges rows and
+// columns whole. On finite values the two agree in every bit as long as no coefficient
+// is a negative zero: x - f*y is x when f*y is a zero and x is not, and +0 when x is +0;
+// elimination never makes a -0 out of +0 and nonzero operands (an exact cancellation
+// gives +0), and exchanging two +0 changes nothing. The one -0 it can make, a quotient
+// of the pivot row underflowing, stands in an eliminated row and both take the same
+// division. The right-hand side is taken as MRG2L takes it, every row of every step,
+// and in the back substitution a zero product adds nothing to a sum that starts at +0.
+
+namespace {
+
+// Systems up to this size MRG2L eliminates whole, zeros included: they go to it.
+constexpr int kIntera = 12;
+// Eliminations kept at once: a run whose pivots change back and forth finds a pivot
+// sequence met before without building its elimination again.
+constexpr std::size_t kRegistri = 16;
+
+constexpr std::uint64_t kSegno = std::uint64_t(1) << 63;
+constexpr std::uint64_t kEsponente = std::uint64_t(0x7ff) << 52;
+
+std::uint64_t bit(double x) {
+  std::uint64_t u;
+  std::memcpy(&u, &x, sizeof u);
+  return u;
+}
+
+// One elimination step as kept. Entries are numbered: first those of the pattern,
+// column by column, then the fill in the order it appears; one more, always +0, stands
+// for the zeros of the pivot column. Each list of a step starts at the given place of
+// its table and ends where the next step's starts.
+struct Passo {
+  int kp;        // the pivot
+  int p, q;      // its row and column at the start of the step (ITEMP)
+  int riga;      // the pivot row right of the pivot
+  int colonna;   // the pivot column below the pivot
+  int bersagli;  // the entry each pair (pivot row entry, pivot column entry) updates
+  int destra;    // the pivot column in every row below the pivot (for the right-hand side)
+};
+
+// The values an entry takes are numbered too: the pattern's own (as the entries), then
+// the result of every update in the order of `bersagli`. A value is compared with the
+// pivots of the steps over which it stands (a stretch), and strictly with those of the
+// steps where it is met before the pivot row by row.
+struct Registro {
+  int n = 0, lda = 0;
+  int nin = 0;   // entries of the pattern
+  int nnz = 0;   // those and the fill
+  int nval = 0;  // values
+  std::vector<int> itemp;              // the pivot record MRG2L gave
+  std::vector<int> ingresso, riga_in;  // pattern entry: its offset in A, its row from 0
+  std::vector<int> uscita;             // entry: its offset in A after the elimination
+  std::vector<Passo> passi;            // step j at j - 1; one more closes the lists
+  std::vector<int> riga, colonna, bersagli, destra;
+  std::vector<int> u_da, u_k, u_m;  // back substitution: row r's entries and their columns
+  // Stretch: the value and the two places of the table of minima covering its steps.
+  std::vector<int> tratto_v, tratto_a, tratto_b;
+  std::vector<int> prima_v, prima_j;  // a value and a step where it is met before the pivot
+};
+
+struct Lavoro {
+  std::vector<double> v, valori, b, somme, minimi;
+};
+
+thread_local std::array<Registro, kRegistri> REGISTRI;
+thread_local std::array<long, kRegistri> USO{};  // when each was last used
+thread_local long OROLOGIO = 0;
+thread_local int FALLITI = 0;  // calls in a row the kept eliminations missed
+thread_local int SALTA = 0;    // calls still to go to MRG2L alone
+thread_local int ULTIMO_N = 0;  // the size of the last call
+thread_local Lavoro LAVORO;
+thread_local CinRisolviConti CONTI;
+
+// The pattern's values put back in A (a step that does not replay).
+void rimetti(const Registro& R, const double* val, double* A) {
+  for (int k = 0; k < R.nin; ++k) A[R.ingresso[std::size_t(k)]] = val[k];
+}
+
+// The kept elimination on A. False, with A as it came, when the step is not one it can
+// take as MRG2L would. The pivots are checked once the elimination is done: a step
+// that fails throws its work away.
+bool ripeti(const Registro& R, Lavoro& L, double* A, float EPS, int* ITEMP, int& IER) {
+  const int N = R.n;
+  const std::size_t ld = std::size_t(R.lda);
+  double* v = L.v.data();
+  double* val = L.valori.data();
+  double* b = L.b.data();
+  auto no = [&] {
+    rimetti(R, val, A);
+    return false;
+  };
+
+  // 1. The pattern's values gathered, zeros left in their places: then the whole block
+  //    must be +0, or a nonzero stands outside the pattern.
+  std::uint64_t fuori = 0, meno_zero = 0;
+  for (int k = 0; k < R.nin; ++k) {
+    double& a = A[R.ingresso[std::size_t(k)]];
+    val[k] = a;
+    meno_zero |= std::uint64_t(bit(a) == kSegno);
+    a = 0.0;
+  }
+  for (int c = 0; c < N; ++c) {
+    const double* col = A + std::size_t(c) * ld;
+    for (int r = 0; r < N; ++r) fuori |= bit(col[r]);
+  }
+  if (fuori != 0 || meno_zero != 0) return no();
+
+  // 2. Tolerance from the largest absolute row sum, each row summed in the order of its
+  //    columns as MRG2L sums it; a sum that is not finite sends the system to MRG2L.
+  double* s = L.somme.data();
+  for (int r = 0; r < N; ++r) s[r] = 0.0;
+  for (int k = 0; k < R.nin; ++k) s[R.riga_in[std::size_t(k)]] += std::fabs(val[k]);
+  double g = 0.0;
+  bool finite = true;
+  for (int r = 0; r < N; ++r) {
+    finite = finite && std::isfinite(s[r]);
+    if (s[r] > g) g = s[r];
+  }
+  if (!finite) return no();
+  const double TOL = double(float(double(EPS) * g));
+
+  std::memcpy(v, val, sizeof(double) * std::size_t(R.nin));
+  for (int k = R.nin; k <= R.nnz; ++k) v[k] = 0.0;
+  std::memcpy(b, A + std::size_t(N) * ld, sizeof(double) * std::size_t(N));
+
+  // 3. Elimination with the kept pivots.
+  const Passo* ps = R.passi.data();
+  const int* riga = R.riga.data();
+  const int* colonna = R.colonna.data();
+  const int* bersagli = R.bersagli.data();
+  for (int j = 1; j <= N - 1; ++j) {
+    const Passo& st = ps[j - 1];
+    const Passo& nx = ps[j];
+    const double P = v[st.kp];
+    if (st.p > j) std::swap(b[j - 1], b[st.p - 1]);
+    for (int i = st.riga; i < nx.riga; ++i) {
+      double& a = v[riga[i]];
+      if (a != 0.0) a = a / P;  // a zero stays as it is, as in MRG2L
+    }
+    int t = st.bersagli;
+    for (int i = st.riga; i < nx.riga; ++i) {
+      const double f = v[riga[i]];
+      for (int m = st.colonna; m < nx.colonna; ++m, ++t) {
+        const double x = v[bersagli[t]] - f * v[colonna[m]];
+        v[bersagli[t]] = x;
+        val[R.nin + t] = x;
+      }
+    }
+    b[j - 1] = b[j - 1] / P;
+    const double f = b[j - 1];
+    const int* d = R.destra.data() + st.destra;
+    for (int r = j; r < N; ++r) b[r] -= f * v[d[r - j]];
+  }
+  const double PN = v[ps[N - 1].kp];
+
+  // 4. Back substitution over each row's entries in the order of their columns.
+  b[N - 1] = b[N - 1] / PN;
+  for (int r = N - 1; r >= 1; --r) {
+    double sum = 0.0;
+    for (int i = R.u_da[std::size_t(r - 1)]; i < R.u_da[std::size_t(r)]; ++i)
+      sum += v[R.u_k[std::size_t(i)]] * b[R.u_m[std::size_t(i)] - 1];
+    b[r - 1] -= sum;
+  }
+
+  // 5. Any value that is not finite: MRG2L takes such a system its own way.
+  std::uint64_t infiniti = 0;
+  for (int k = 0; k < R.nnz; ++k) infiniti |= std::uint64_t((bit(v[k]) & kEsponente) == kEsponente);
+  for (int r = 0; r < N; ++r) infiniti |= std::uint64_t((bit(b[r]) & kEsponente) == kEsponente);
+  if (infiniti != 0) return no();
+
+  // 6. The pivots: none zero, each the largest magnitude still to eliminate at its step
+  //    and, among equals, the first met row by row. The status counts the first pivot
+  //    not above the tolerance.
+  double* D = L.minimi.data();
+  int ier = 0;
+  bool ok = true;
+  for (int j = 1; j <= N; ++j) {
+    D[j - 1] = std::fabs(v[ps[j - 1].kp]);
+    ok &= D[j - 1] > 0.0;
+    if (ier == 0 && D[j - 1] <= TOL) ier = j;
+  }
+  if (!ok) return no();
+  // Minima of the pivot magnitudes over 2^l steps from each step, level l at l x N.
+  for (int l = 1; (1 << l) <= N - 1; ++l) {
+    const double* m0 = D + std::size_t(l - 1) * std::size_t(N);
+    double* m1 = D + std::size_t(l) * std::size_t(N);
+    const int h = 1 << (l - 1);
+    for (int i = 0; i + (1 << l) <= N - 1; ++i) m1[i] = std::min(m0[i], m0[i + h]);
+  }
+  for (std::size_t t = 0; t < R.tratto_v.size(); ++t)
+    ok &= std::fabs(val[R.tratto_v[t]]) <= std::min(D[R.tratto_a[t]], D[R.tratto_b[t]]);
+  for (std::size_t t = 0; t < R.prima_v.size(); ++t) ok &= std::fabs(val[R.prima_v[t]]) < D[R.prima_j[t] - 1];
+  if (!ok) return no();
+
+  // 7. The column interchanges undone on the solution, and everything written back.
+  for (int j = N - 1; j >= 1; --j) {
+    const int q = ps[j - 1].q;
+    if (q > j) std::swap(b[j - 1], b[q - 1]);
+  }
+  for (int k = 0; k < R.nnz; ++k) A[R.uscita[std::size_t(k)]] = v[k];
+  std::memcpy(A + std::size_t(N) * ld, b, sizeof(double) * std::size_t(N));
+  std::memcpy(ITEMP, R.itemp.data(), sizeof(int) * 2 * std::size_t(N));
+  IER = ier;
+  return true;
+}
+
+// The work space for eliminations of R's size.
+void prepara(Lavoro& L, const Registro& R) {
+  const std::size_t n = std::size_t(R.n);
+  auto cresci = [](std::vector<double>& x, std::size_t m) {
+    if (x.size() < m) x.resize(m);
+  };
+  cresci(L.v, std::size_t(R.nnz) + 1);
+  cresci(L.valori, std::size_t(R.nval));
+  cresci(L.b, n);
+  cresci(L.somme, n);
+  int livelli = 1;
+  while ((1 << livelli) <= R.n - 1) ++livelli;
+  cresci(L.minimi, std::size_t(livelli) * n);
+}
+
+// The offsets of the nonzero coefficients of system T, column by column.
+void schema(const double* T, int N, int LDA, std::vector<int>& out) {
+  out.clear();
+  for (int c = 0; c < N; ++c)
+    for (int r = 0; r < N; ++r) {
+      const int off = c * LDA + r;
+      if (T[off] != 0.0) out.push_back(off);
+    }
+}
+
+// The elimination MRG2L took on a system of pattern `ingresso` (size N, leading
+// dimension LDA) with the pivots it recorded in ITEMP, kept in R. False when the pivots
+// do not fit the pattern.
+bool registra(Registro& R, const std::vector<int>& ingresso, int N, int LDA, const int* ITEMP) {
+  R.n = N;
+  R.lda = LDA;
+  const std::size_t n = std::size_t(N);
+  R.itemp.assign(ITEMP, ITEMP + 2 * n);
+  // The entry standing at row r, column c (from 1), -1 where none can be nonzero; rows
+  // and columns exchanged as the elimination exchanges them.
+  thread_local std::vector<int> dove, val_di, da_passo;
+  dove.assign(n * n, -1);
+  auto at = [&](int r, int c) -> int& { return dove[std::size_t(c - 1) * n + std::size_t(r - 1)]; };
+  // Each entry's present value (-1 a fill not yet made, whose zero needs no check) and
+  // the first step it stands at.
+  val_di.clear();
+  da_passo.clear();
+
+  R.ingresso = ingresso;
+  R.riga_in.clear();
+  for (int off : ingresso) {
+    const int r = off % LDA, c = off / LDA;
+    at(r + 1, c + 1) = int(val_di.size());
+    R.riga_in.push_back(r);
+    val_di.push_back(int(val_di.size()));
+    da_passo.push_back(1);
+  }
+  R.nin = int(ingresso.size());
+
+  R.passi.clear();
+  for (auto* l : {&R.riga, &R.colonna, &R.bersagli, &R.destra, &R.tratto_v, &R.tratto_a, &R.tratto_b, &R.prima_v,
+                  &R.prima_j})
+    l->clear();
+  thread_local std::vector<int> tratti;  // value, first and last step
+  tratti.clear();
+  // The entry's present value stands up to step `fino`.
+  auto chiudi = [&](int e, int fino) {
+    if (val_di[std::size_t(e)] >= 0 && da_passo[std::size_t(e)] <= fino)
+      tratti.insert(tratti.end(), {val_di[std::size_t(e)], da_passo[std::size_t(e)], fino});
+  };
+  auto passo = [&](int kp, int p, int q) {
+    R.passi.push_back({kp, p, q, int(R.riga.size()), int(R.colonna.size()), int(R.bersagli.size()),
+                       int(R.destra.size())});
+  };
+  thread_local std::vector<int> righe;
+  for (int j = 1; j <= N - 1; ++j) {
+    const int p = ITEMP[j - 1], q = ITEMP[N + j - 1];
+    if (p < j || p > N || q < j || q > N || at(p, q) < 0) return false;
+    const int kp = at(p, q);
+    passo(kp, p, q);
+    // The values met before the pivot, row by row, at the step's start.
+    for (int r = j; r <= p; ++r)
+      for (int c = j; c <= (r < p ? N : q - 1); ++c) {
+        const int e = at(r, c);
+        if (e >= 0 && val_di[std::size_t(e)] >= 0) {
+          R.prima_v.push_back(val_di[std::size_t(e)]);
+          R.prima_j.push_back(j);
+        }
+      }
+    for (int c = 1; c <= N; ++c) std::swap(at(j, c), at(p, c));
+    for (int r = 1; r <= N; ++r) std::swap(at(r, j), at(r, q));
+    righe.clear();
+    for (int r = j + 1; r <= N; ++r) {
+      R.destra.push_back(at(r, j));  // -1, the zero entry, set below
+      if (at(r, j) < 0) continue;
+      R.colonna.push_back(at(r, j));
+      righe.push_back(r);
+    }
+    for (int c = j + 1; c <= N; ++c) {
+      if (at(j, c) < 0) continue;
+      R.riga.push_back(at(j, c));
+      for (int r : righe) {
+        int& e = at(r, c);
+        if (e < 0) {  // fill
+          e = int(val_di.size());
+          val_di.push_back(-1);
+          da_passo.push_back(j + 1);
+        }
+        chiudi(e, j);
+        val_di[std::size_t(e)] = R.nin + int(R.bersagli.size());
+        da_passo[std::size_t(e)] = j + 1;
+        R.bersagli.push_back(e);
+      }
+    }
+    // The pivot row and column leave the entries still to eliminate.
+    chiudi(kp, j - 1);
+    for (int c = j + 1; c <= N; ++c)
+      if (at(j, c) >= 0) chiudi(at(j, c), j);
+    for (int r : righe) chiudi(at(r, j), j);
+  }
+  if (at(N, N) < 0) return false;
+  chiudi(at(N, N), N - 1);
+  passo(at(N, N), N, N);
+  passo(-1, 0, 0);
+  R.nnz = int(val_di.size());
+  R.nval = R.nin + int(R.bersagli.size());
+  for (int& e : R.destra)
+    if (e < 0) e = R.nnz;
+
+  // Each stretch as the two runs of 2^l steps of the table of minima that cover it.
+  for (std::size_t t = 0; t < tratti.size(); t += 3) {
+    const int da = tratti[t + 1], fino = tratti[t + 2];
+    int l = 0;
+    while ((2 << l) <= fino - da + 1) ++l;
+    R.tratto_v.push_back(tratti[t]);
+    R.tratto_a.push_back(l * N + da - 1);
+    R.tratto_b.push_back(l * N + fino - (1 << l));
+  }
+
+  R.uscita.assign(std::size_t(R.nnz), 0);
+  R.u_da.clear();
+  R.u_k.clear();
+  R.u_m.clear();
+  for (int c = 1; c <= N; ++c)
+    for (int r = 1; r <= N; ++r)
+      if (at(r, c) >= 0) R.uscita[std::size_t(at(r, c))] = (c - 1) * LDA + (r - 1);
+  for (int r = 1; r <= N; ++r) {
+    R.u_da.push_back(int(R.u_k.size()));
+    for (int m = r + 1; m <= N; ++m)
+      if (at(r, m) >= 0) {
+        R.u_k.push_back(at(r, m));
+        R.u_m.push_back(m);
+      }
+  }
+  return true;
+}
+
+}  // namespace
+
+void CIN_RISOLVI(double* A, int LDA, int N, int NRHS, int* ITEMP, float EPS, int& IER) {
+  if (N != ULTIMO_N) {  // another system: its own chances
+    ULTIMO_N = N;
+    FALLITI = SALTA = 0;
+  }
+  if (NRHS != 1 || N <= kIntera || N > LDA || SALTA > 0) {
+    if (SALTA > 0) --SALTA;
+    ++CONTI.diretti;
+    return MRG2L(A, LDA, N, NRHS, ITEMP, EPS, IER);
+  }
+  auto adatto = [&](const Registro& R) { return R.n == N && R.lda == LDA; };
+  // The elimination of this size used last.
+  int tentato = -1;
+  for (std::size_t i = 0; i < kRegistri; ++i)
+    if (adatto(REGISTRI[i]) && (tentato < 0 || USO[i] > USO[std::size_t(tentato)])) tentato = int(i);
+  if (tentato >= 0) {
+    if (ripeti(REGISTRI[std::size_t(tentato)], LAVORO, A, EPS, ITEMP, IER)) {
+      USO[std::size_t(tentato)] = ++OROLOGIO;
+      ++CONTI.ripetuti;
+      FALLITI = 0;
+      return;
+    }
+    // A system whose pivots change from one step to the next (near ties among its
+    // magnitudes) would pay for a replay and a new elimination at every step: after
+    // three misses in a row, the next steps go to MRG2L alone, more of them at each miss.
+    ++FALLITI;
+    if (FALLITI >= 3) SALTA = 1 << std::min(FALLITI - 2, 6);
+  }
+
+  // MRG2L on a copy of the system as assembled is the step's answer; then the
+  // elimination of its pivots is looked for among those kept, or kept anew when replayed
+  // on the copy it gives every bit MRG2L gave.
+  ++CONTI.registrati;
+  const std::size_t ld = std::size_t(LDA), n = std::size_t(N);
+  thread_local std::vector<double> T;
+  thread_local std::vector<int> pattern, unione, it;
+  if (T.size() < (n + 1) * ld) T.resize((n + 1) * ld);
+  for (std::size_t c = 0; c <= n; ++c) std::memcpy(&T[c * ld], A + c * ld, sizeof(double) * n);
+  MRG2L(A, LDA, N, 1, ITEMP, EPS, IER);
+  if (IER < 0) return;
+  schema(T.data(), N, LDA, pattern);
+  for (std::size_t i = 0; i < kRegistri; ++i) {
+    const Registro& R = REGISTRI[i];
+    if (adatto(R) && std::includes(R.ingresso.begin(), R.ingresso.end(), pattern.begin(), pattern.end()) &&
+        std::memcmp(R.itemp.data(), ITEMP, sizeof(int) * 2 * n) == 0) {
+      USO[i] = ++OROLOGIO;
+      return;
+    }
+  }
+  // Coefficients that are zero on some steps and not on others (an arm of the size of
+  // a rounding): the pattern kept is the one of the elimination tried, with the new
+  // nonzeros.
+  if (tentato >= 0) {
+    const std::vector<int>& p0 = REGISTRI[std::size_t(tentato)].ingresso;
+    unione.clear();
+    std::set_union(p0.begin(), p0.end(), pattern.begin(), pattern.end(), std::back_inserter(unione));
+    pattern.swap(unione);
+  }
+  // The new elimination takes the place of the one used least lately.
+  const std::size_t slot = std::size_t(std::min_element(USO.begin(), USO.end()) - USO.begin());
+  Registro& R = REGISTRI[slot];
+  USO[slot] = ++OROLOGIO;
+  bool uguale = registra(R, pattern, N, LDA, ITEMP);
+  if (uguale) {
+    prepara(LAVORO, R);
+    it.resize(2 * n);
+    int ier = 0;
+    uguale = ripeti(R, LAVORO, T.data(), EPS, it.data(), ier) && ier == IER &&
+             std::memcmp(it.data(), ITEMP, sizeof(int) * 2 * n) == 0;
+    for (std::size_t c = 0; c <= n && uguale; ++c) uguale = std::memcmp(&T[c * ld], A + c * ld, sizeof(double) * n) == 0;
+  }
+  if (!uguale) {  // not usable
+    R.n = 0;
+    USO[slot] = 0;
+  }
+}
+
+CinRisolviConti CIN_RISOLVI_CONTI() { return CONTI; }
