@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -32,7 +33,6 @@ constexpr int kIntera = 12;
 constexpr std::size_t kRegistri = 16;
 
 constexpr std::uint64_t kSegno = std::uint64_t(1) << 63;
-constexpr std::uint64_t kEsponente = std::uint64_t(0x7ff) << 52;
 
 std::uint64_t bit(double x) {
   std::uint64_t u;
@@ -41,16 +41,14 @@ std::uint64_t bit(double x) {
 }
 
 // One elimination step as kept. Entries are numbered: first those of the pattern,
-// column by column, then the fill in the order it appears; one more, always +0, stands
-// for the zeros of the pivot column. Each list of a step starts at the given place of
-// its table and ends where the next step's starts.
+// column by column, then the fill in the order it appears. Each list of a step starts
+// at the given place of its table and ends where the next step's starts.
 struct Passo {
   int kp;        // the pivot
   int p, q;      // its row and column at the start of the step (ITEMP)
   int riga;      // the pivot row right of the pivot
-  int colonna;   // the pivot column below the pivot
+  int colonna;   // the pivot column below the pivot (their rows in colonna_r)
   int bersagli;  // the entry each pair (pivot row entry, pivot column entry) updates
-  int destra;    // the pivot column in every row below the pivot (for the right-hand side)
 };
 
 // The values an entry takes are numbered too: the pattern's own (as the entries), then
@@ -66,7 +64,7 @@ struct Registro {
   std::vector<int> ingresso, riga_in;  // pattern entry: its offset in A, its row from 0
   std::vector<int> uscita;             // entry: its offset in A after the elimination
   std::vector<Passo> passi;            // step j at j - 1; one more closes the lists
-  std::vector<int> riga, colonna, bersagli, destra;
+  std::vector<int> riga, colonna, colonna_r, bersagli;
   std::vector<int> u_da, u_k, u_m;  // back substitution: row r's entries and their columns
   // Stretch: the value and the two places of the table of minima covering its steps.
   std::vector<int> tratto_v, tratto_a, tratto_b;
@@ -80,6 +78,7 @@ struct Lavoro {
 thread_local std::array<Registro, kRegistri> REGISTRI;
 thread_local std::array<long, kRegistri> USO{};  // when each was last used
 thread_local long OROLOGIO = 0;
+thread_local int ULTIMO = -1;  // the one used last
 thread_local int FALLITI = 0;  // calls in a row the kept eliminations missed
 thread_local int SALTA = 0;    // calls still to go to MRG2L alone
 thread_local int ULTIMO_N = 0;  // the size of the last call
@@ -135,7 +134,7 @@ bool ripeti(const Registro& R, Lavoro& L, double* A, float EPS, int* ITEMP, int&
   const double TOL = double(float(double(EPS) * g));
 
   std::memcpy(v, val, sizeof(double) * std::size_t(R.nin));
-  for (int k = R.nin; k <= R.nnz; ++k) v[k] = 0.0;
+  for (int k = R.nin; k < R.nnz; ++k) v[k] = 0.0;
   std::memcpy(b, A + std::size_t(N) * ld, sizeof(double) * std::size_t(N));
 
   // 3. Elimination with the kept pivots.
@@ -161,10 +160,14 @@ bool ripeti(const Registro& R, Lavoro& L, double* A, float EPS, int* ITEMP, int&
         val[R.nin + t] = x;
       }
     }
+    // The right-hand side in every row below the pivot, as MRG2L takes it: in a row
+    // where the pivot column holds a zero, x - f*(+0) is x unless x is -0 and f has
+    // its sign set, when it is +0, as x + 0 is.
     b[j - 1] = b[j - 1] / P;
     const double f = b[j - 1];
-    const int* d = R.destra.data() + st.destra;
-    for (int r = j; r < N; ++r) b[r] -= f * v[d[r - j]];
+    if (std::signbit(f))
+      for (int r = j; r < N; ++r) b[r] += 0.0;
+    for (int m = st.colonna; m < nx.colonna; ++m) b[R.colonna_r[std::size_t(m)]] -= f * v[colonna[m]];
   }
   const double PN = v[ps[N - 1].kp];
 
@@ -177,23 +180,22 @@ bool ripeti(const Registro& R, Lavoro& L, double* A, float EPS, int* ITEMP, int&
     b[r - 1] -= sum;
   }
 
-  // 5. Any value that is not finite: MRG2L takes such a system its own way.
-  std::uint64_t infiniti = 0;
-  for (int k = 0; k < R.nnz; ++k) infiniti |= std::uint64_t((bit(v[k]) & kEsponente) == kEsponente);
-  for (int r = 0; r < N; ++r) infiniti |= std::uint64_t((bit(b[r]) & kEsponente) == kEsponente);
-  if (infiniti != 0) return no();
-
-  // 6. The pivots: none zero, each the largest magnitude still to eliminate at its step
+  // 5. The pivots: none zero, each the largest magnitude still to eliminate at its step
   //    and, among equals, the first met row by row. The status counts the first pivot
-  //    not above the tolerance.
+  //    not above the tolerance. Every value the elimination made is so compared with a
+  //    finite pivot or is one: none is infinite or NaN, nor is a quotient of a pivot row
+  //    (at most 1 in magnitude). A value that is not finite sends the system to MRG2L,
+  //    which takes such a system its own way; so does a solution that is not.
+  constexpr double kMax = std::numeric_limits<double>::max();
   double* D = L.minimi.data();
   int ier = 0;
   bool ok = true;
   for (int j = 1; j <= N; ++j) {
     D[j - 1] = std::fabs(v[ps[j - 1].kp]);
-    ok &= D[j - 1] > 0.0;
+    ok &= D[j - 1] > 0.0 && D[j - 1] <= kMax;
     if (ier == 0 && D[j - 1] <= TOL) ier = j;
   }
+  for (int r = 0; r < N; ++r) ok &= std::fabs(b[r]) <= kMax;
   if (!ok) return no();
   // Minima of the pivot magnitudes over 2^l steps from each step, level l at l x N.
   for (int l = 1; (1 << l) <= N - 1; ++l) {
@@ -207,7 +209,7 @@ bool ripeti(const Registro& R, Lavoro& L, double* A, float EPS, int* ITEMP, int&
   for (std::size_t t = 0; t < R.prima_v.size(); ++t) ok &= std::fabs(val[R.prima_v[t]]) < D[R.prima_j[t] - 1];
   if (!ok) return no();
 
-  // 7. The column interchanges undone on the solution, and everything written back.
+  // 6. The column interchanges undone on the solution, and everything written back.
   for (int j = N - 1; j >= 1; --j) {
     const int q = ps[j - 1].q;
     if (q > j) std::swap(b[j - 1], b[q - 1]);
@@ -225,7 +227,7 @@ void prepara(Lavoro& L, const Registro& R) {
   auto cresci = [](std::vector<double>& x, std::size_t m) {
     if (x.size() < m) x.resize(m);
   };
-  cresci(L.v, std::size_t(R.nnz) + 1);
+  cresci(L.v, std::size_t(R.nnz));
   cresci(L.valori, std::size_t(R.nval));
   cresci(L.b, n);
   cresci(L.somme, n);
@@ -274,7 +276,7 @@ bool registra(Registro& R, const std::vector<int>& ingresso, int N, int LDA, con
   R.nin = int(ingresso.size());
 
   R.passi.clear();
-  for (auto* l : {&R.riga, &R.colonna, &R.bersagli, &R.destra, &R.tratto_v, &R.tratto_a, &R.tratto_b, &R.prima_v,
+  for (auto* l : {&R.riga, &R.colonna, &R.colonna_r, &R.bersagli, &R.tratto_v, &R.tratto_a, &R.tratto_b, &R.prima_v,
                   &R.prima_j})
     l->clear();
   thread_local std::vector<int> tratti;  // value, first and last step
@@ -285,8 +287,7 @@ bool registra(Registro& R, const std::vector<int>& ingresso, int N, int LDA, con
       tratti.insert(tratti.end(), {val_di[std::size_t(e)], da_passo[std::size_t(e)], fino});
   };
   auto passo = [&](int kp, int p, int q) {
-    R.passi.push_back({kp, p, q, int(R.riga.size()), int(R.colonna.size()), int(R.bersagli.size()),
-                       int(R.destra.size())});
+    R.passi.push_back({kp, p, q, int(R.riga.size()), int(R.colonna.size()), int(R.bersagli.size())});
   };
   thread_local std::vector<int> righe;
   for (int j = 1; j <= N - 1; ++j) {
@@ -307,9 +308,9 @@ bool registra(Registro& R, const std::vector<int>& ingresso, int N, int LDA, con
     for (int r = 1; r <= N; ++r) std::swap(at(r, j), at(r, q));
     righe.clear();
     for (int r = j + 1; r <= N; ++r) {
-      R.destra.push_back(at(r, j));  // -1, the zero entry, set below
       if (at(r, j) < 0) continue;
       R.colonna.push_back(at(r, j));
+      R.colonna_r.push_back(r - 1);
       righe.push_back(r);
     }
     for (int c = j + 1; c <= N; ++c) {
@@ -340,8 +341,6 @@ bool registra(Registro& R, const std::vector<int>& ingresso, int N, int LDA, con
   passo(-1, 0, 0);
   R.nnz = int(val_di.size());
   R.nval = R.nin + int(R.bersagli.size());
-  for (int& e : R.destra)
-    if (e < 0) e = R.nnz;
 
   // Each stretch as the two runs of 2^l steps of the table of minima that cover it.
   for (std::size_t t = 0; t < tratti.size(); t += 3) {
@@ -385,12 +384,14 @@ void CIN_RISOLVI(double* A, int LDA, int N, int NRHS, int* ITEMP, float EPS, int
   }
   auto adatto = [&](const Registro& R) { return R.n == N && R.lda == LDA; };
   // The elimination of this size used last.
-  int tentato = -1;
-  for (std::size_t i = 0; i < kRegistri; ++i)
-    if (adatto(REGISTRI[i]) && (tentato < 0 || USO[i] > USO[std::size_t(tentato)])) tentato = int(i);
+  int tentato = ULTIMO >= 0 && adatto(REGISTRI[std::size_t(ULTIMO)]) ? ULTIMO : -1;
+  if (tentato < 0)
+    for (std::size_t i = 0; i < kRegistri; ++i)
+      if (adatto(REGISTRI[i]) && (tentato < 0 || USO[i] > USO[std::size_t(tentato)])) tentato = int(i);
   if (tentato >= 0) {
     if (ripeti(REGISTRI[std::size_t(tentato)], LAVORO, A, EPS, ITEMP, IER)) {
       USO[std::size_t(tentato)] = ++OROLOGIO;
+      ULTIMO = tentato;
       ++CONTI.ripetuti;
       FALLITI = 0;
       return;
@@ -419,6 +420,7 @@ void CIN_RISOLVI(double* A, int LDA, int N, int NRHS, int* ITEMP, float EPS, int
     if (adatto(R) && std::includes(R.ingresso.begin(), R.ingresso.end(), pattern.begin(), pattern.end()) &&
         std::memcmp(R.itemp.data(), ITEMP, sizeof(int) * 2 * n) == 0) {
       USO[i] = ++OROLOGIO;
+      ULTIMO = int(i);
       return;
     }
   }
@@ -435,6 +437,7 @@ void CIN_RISOLVI(double* A, int LDA, int N, int NRHS, int* ITEMP, float EPS, int
   const std::size_t slot = std::size_t(std::min_element(USO.begin(), USO.end()) - USO.begin());
   Registro& R = REGISTRI[slot];
   USO[slot] = ++OROLOGIO;
+  ULTIMO = int(slot);
   bool uguale = registra(R, pattern, N, LDA, ITEMP);
   if (uguale) {
     prepara(LAVORO, R);
@@ -447,6 +450,7 @@ void CIN_RISOLVI(double* A, int LDA, int N, int NRHS, int* ITEMP, float EPS, int
   if (!uguale) {  // not usable
     R.n = 0;
     USO[slot] = 0;
+    ULTIMO = -1;
   }
 }
 
