@@ -276,6 +276,7 @@ int CIN_PASSO(bool& DEBUG) {
 }
 
 void CIN_SOLUZIONE() {
+  ++CIN_IMPOSTAZIONE;  // the assembly finds its rows anew for this run's tables
   const float tmax = LEGINP.TMAX(DATAB.LIVELLO);
   pannello(false);
   INIT_ALL_DELTA_ANG();

@@ -137,6 +137,7 @@ void percorri(bool numera) {
 }  // namespace
 
 void CIN_INGR() {
+  ++CIN_IMPOSTAZIONE;
   auto& I = INCOGNITE;
   I.SIS_INGR_R.fill(0);
   I.SIS_INGR_C.fill(0);
