@@ -257,6 +257,36 @@ constexpr double P10D[] = {
     1e34, 1e35, 1e36, 1e37, 1e38, 1e39, 1e40, 1e41, 1e42, 1e43, 1e44, 1e45, 1e46, 1e47, 1e48,
     1e49, 1e50, 1e51, 1e52, 1e53, 1e54, 1e55, 1e56, 1e57, 1e58, 1e59, 1e60};
 
+// The digits of 0 <= V < 10^8 into OUT, eight of them, leading zeros included: two
+// halves of four and each of two pairs, so that the divisions do not wait on each other.
+constexpr char PARES[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+[[gnu::always_inline]] inline void eight_digits(std::uint32_t v, char* out) {
+  const std::uint32_t h = v / 10000, l = v % 10000;
+  std::memcpy(out, PARES + 2 * (h / 100), 2);
+  std::memcpy(out + 2, PARES + 2 * (h % 100), 2);
+  std::memcpy(out + 4, PARES + 2 * (l / 100), 2);
+  std::memcpy(out + 6, PARES + 2 * (l % 100), 2);
+}
+
+// The D (1..20) lowest digits of V < 10^20, leading zeros included, at the end of the
+// 24 characters of T: they begin at T + 24 - D.
+[[gnu::always_inline]] inline void digits_at_end(std::uint64_t v, int d, char* t) {
+  if (d > 16) {
+    const std::uint64_t q = v / 10000000000000000u;
+    eight_digits(std::uint32_t(q), t);
+    v -= q * 10000000000000000u;
+  }
+  if (d > 8) {
+    const std::uint64_t q = v / 100000000;
+    eight_digits(std::uint32_t(q), t + 8);
+    v -= q * 100000000;
+  }
+  eight_digits(std::uint32_t(v), t + 16);
+}
+
 // floor(M x 2^Q x 10^S) into FL, and how the rest compares with one half (-1 below,
 // 0 equal, 1 above) into HALF; false when the exact quotient does not fit in 128 bits.
 bool scaled(std::uint64_t m, int q, int s, u128& fl, int& half) {
@@ -323,17 +353,9 @@ bool exact_digits(double a, int d, char* digits, int& e) {
     fl = lo;
     ++k;
   }
-  static constexpr char pares[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
-  std::uint64_t v = std::uint64_t(fl);
-  int i = d;
-  for (; i >= 2; i -= 2) {
-    std::memcpy(digits + i - 2, pares + 2 * (v % 100), 2);
-    v /= 100;
-  }
-  if (i == 1) digits[0] = char('0' + v);
+  char dt[48];
+  digits_at_end(std::uint64_t(fl), d, dt);
+  std::memcpy(digits, dt + 24 - d, 24);  // DIGITS holds 40: the D digits and some more
   e = k;
   return true;
 }
@@ -580,17 +602,9 @@ int shortest_in_range(char* out, double x) {
     digits = 1;
     ++e;
   }
-  static constexpr char pares[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
-  char d[20];
-  int i = digits;
-  for (; i >= 2; i -= 2) {
-    std::memcpy(d + i - 2, pares + 2 * (r % 100), 2);
-    r /= 100;
-  }
-  if (i == 1) d[0] = char('0' + r);
+  char t[24];
+  digits_at_end(r, digits, t);
+  const char* d = t + 24 - digits;
   while (digits > 1 && d[digits - 1] == '0') --digits;
   const int sci = digits + (digits > 1 ? 1 : 0) + 4;  // "e-05"
   const int fixed = e >= 0 ? (digits <= e + 1 ? e + 1 : digits + 1) : 1 - e + digits;
