@@ -324,6 +324,33 @@ bool scaled(std::uint64_t m, int q, int s, u128& fl, int& half) {
 // of at most 19 and the values whose scaled form fits in 128 bits; false otherwise.
 bool exact_digits(double a, int d, char* digits, int& e) {
   if (d > 19 || !(a > 0) || !std::isfinite(a)) return false;
+  if (a >= 1e-5 && a < 4503599627370496.0 && d <= 17) {
+    // The common values, normal and below 2^52: a = M / 2^K with K >= 1, and its D
+    // digits are floor(M x 10^S / 2^K) rounded, for S = D - 1 - E from 0 to 21.
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+    const std::uint64_t m = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+    const int k = 1075 - int(bits >> 52);
+    int x = ((52 - k) * 78913) >> 18;  // 10^X <= a < 10^(X + 1), or X one below
+    if (a >= P10D[x + 1 + 24]) ++x;
+    const int sc = d - 1 - x;
+    if (sc >= 0) {
+      const u128 num = u128(m) * P10.v[sc];
+      u128 fl = num >> k;
+      const u128 rest = num & ((u128(1) << k) - 1), h = u128(1) << (k - 1);
+      if (fl >= P10.v[d - 1] && fl < P10.v[d]) {
+        if (rest > h || (rest == h && (fl & 1) != 0)) ++fl;
+        if (fl == P10.v[d]) {
+          fl = P10.v[d - 1];
+          ++x;
+        }
+        char dt[48];
+        digits_at_end(std::uint64_t(fl), d, dt);
+        std::memcpy(digits, dt + 24 - d, 24);  // DIGITS holds 40: the D digits and some more
+        e = x;
+        return true;
+      }
+    }
+  }
   // a = M x 2^Q, M odd when Q < 0.
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
   const int be = int(bits >> 52);
@@ -602,39 +629,50 @@ int shortest_in_range(char* out, double x) {
     digits = 1;
     ++e;
   }
-  char t[24];
+  // The form is laid out in B by copies of fixed length, then given to OUT (which
+  // holds 32) whole: the characters past the form are of no account. The digits are
+  // followed by zeros, for the integer places beyond them.
+  char t[48];
+  std::memset(t + 24, '0', 24);
   digits_at_end(r, digits, t);
   const char* d = t + 24 - digits;
   while (digits > 1 && d[digits - 1] == '0') --digits;
   const int sci = digits + (digits > 1 ? 1 : 0) + 4;  // "e-05"
   const int fixed = e >= 0 ? (digits <= e + 1 ? e + 1 : digits + 1) : 1 - e + digits;
+  char b[64];
   int n = 0;
-  if (x < 0) out[n++] = '-';
+  if (x < 0) b[n++] = '-';
   if (fixed <= sci) {
     if (e >= 0) {
-      for (int i = 0; i <= e; ++i) out[n++] = i < digits ? d[i] : '0';
+      std::memcpy(b + n, d, 16);  // e < 15
+      n += e + 1;
       if (digits > e + 1) {
-        out[n++] = '.';
-        for (int i = e + 1; i < digits; ++i) out[n++] = d[i];
+        b[n++] = '.';
+        std::memcpy(b + n, d + e + 1, 16);
+        n += digits - e - 1;
       }
     } else {
-      out[n++] = '0';
-      out[n++] = '.';
-      for (int i = 0; i < -e - 1; ++i) out[n++] = '0';
-      for (int i = 0; i < digits; ++i) out[n++] = d[i];
+      b[n++] = '0';
+      b[n++] = '.';
+      std::memset(b + n, '0', 8);  // e >= -5
+      n += -e - 1;
+      std::memcpy(b + n, d, 17);
+      n += digits;
     }
   } else {
-    out[n++] = d[0];
+    b[n++] = d[0];
     if (digits > 1) {
-      out[n++] = '.';
-      for (int i = 1; i < digits; ++i) out[n++] = d[i];
+      b[n++] = '.';
+      std::memcpy(b + n, d + 1, 16);
+      n += digits - 1;
     }
-    out[n++] = 'e';
-    out[n++] = e < 0 ? '-' : '+';
+    b[n++] = 'e';
+    b[n++] = e < 0 ? '-' : '+';
     const int ae = e < 0 ? -e : e;
-    out[n++] = char('0' + ae / 10);
-    out[n++] = char('0' + ae % 10);
+    b[n++] = char('0' + ae / 10);
+    b[n++] = char('0' + ae % 10);
   }
+  std::memcpy(out, b, 32);
   return n;
 }
 
