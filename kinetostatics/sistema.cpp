@@ -41,7 +41,9 @@ int kod(int n) { return n >= 1 && n <= 300 ? DATAB.KOD(n, DATAB.LIVELLO) : 0; }
 // in the step's values. Writes are kept in the walk's order, so that an entry named
 // twice ends with the same value, and the sums in theirs, so that every row is bit for
 // bit the one the walk would compute.
-enum class Valore : std::uint8_t { UNO, MENO_UNO, BRACCIO };  // BRACCIO: arm of node N, component J
+// BRACCIO: the arm of node N, component J, about the link's centre (CIN_BRACCIO_AT);
+// N is 0 for a node outside the mechanism, whose coordinates count as 0.
+enum class Valore : std::uint8_t { UNO, MENO_UNO, BRACCIO };
 struct Voce {
   int col;
   Valore v;
@@ -55,6 +57,7 @@ enum class Termine : std::uint8_t { INERZIA, FORZA, MOMENTO, COPPIA_INERZIA, COP
 struct Somma {
   Termine t;
   int n, j;
+  int v;  // N where the mechanism holds it, else 0 (for the arms)
 };
 // The rows whose coefficients come from the step's geometry: the sliding direction of
 // node N on the guide of reference node P (slider kind K) or along nodes P, P + 1 (of
@@ -124,14 +127,14 @@ bool colonna(int col) { return col >= 1 && col <= INCOGNITE.NINC && col <= CIN_M
 
 void metti(int col, Valore v, int n = 0, int j = 0) {
   if (!colonna(col) || !R().dentro) return;
-  W->voci.push_back({col, v, n, j});
+  W->voci.push_back({col, v, NODO_VALIDO(n) ? n : 0, j});
   R().v1 = W->voci.size();
 }
 void metti(int col, double uno) { metti(col, uno > 0 ? Valore::UNO : Valore::MENO_UNO); }
 
 void rhs_piu(Termine t, int n = 0, int j = 0) {
   if (!R().dentro || INCOGNITE.NINC > CIN_MAXINC) return;
-  W->somme.push_back({t, n, j});
+  W->somme.push_back({t, n, j, NODO_VALIDO(n) ? n : 0});
   R().s1 = W->somme.size();
 }
 
@@ -362,13 +365,19 @@ void metti_passo(int neq, int col, double v) {
   if (colonna(col) && neq >= 1 && neq <= CIN_MAXINC) KINSYS.JAC(neq, col) = v;
 }
 
+// CIN_BRACCIO_AT about (GX, GY) of node N, 0 for a node outside the mechanism.
+float braccio(float gx, float gy, int n, int j) {
+  const float nx = n ? DATAB.XSOL(n) : 0.0f, ny = n ? DATAB.YSOL(n) : 0.0f;
+  return j == 1 ? gy - ny : nx - gx;
+}
+
 double valore(const Voce& v, float gx, float gy) {
   switch (v.v) {
     case Valore::UNO: return 1.0;
     case Valore::MENO_UNO: return -1.0;
     case Valore::BRACCIO: break;
   }
-  return CIN_BRACCIO_AT(gx, gy, v.n, v.j);
+  return braccio(gx, gy, v.n, v.j);
 }
 
 // The step's geometry rows; PREC is the angle of the last ALFA call of the assembly.
@@ -463,7 +472,7 @@ void passo(const Parte& p, bool debug) {
         case Termine::MOMENTO: {
           const float vx = DATIFORZE.VETF(s.n, 1), vy = DATIFORZE.VETF(s.n, 2);
           if (vx != 0 || vy != 0)
-            b += -double(CIN_BRACCIO_AT(gx, gy, s.n, 1)) * vx - double(CIN_BRACCIO_AT(gx, gy, s.n, 2)) * vy;
+            b += -double(braccio(gx, gy, s.v, 1)) * vx - double(braccio(gx, gy, s.v, 2)) * vy;
           break;
         }
         case Termine::COPPIA_INERZIA:
@@ -481,16 +490,18 @@ void passo(const Parte& p, bool debug) {
   I.NEQ = p.neq;
 }
 
-// N doubles from P set to 0, two at a time: the compiler turns a plain loop or a
+// N doubles from P set to 0, four at a time: the compiler turns a plain loop or a
 // memset of these short columns into a string store whose start-up costs more than
 // the stores themselves.
 void azzera(double* p, int n) {
   int i = 0;
-  for (; i + 2 <= n; i += 2) {
+  for (; i + 4 <= n; i += 4) {
     p[i] = 0.0;
     p[i + 1] = 0.0;
+    p[i + 2] = 0.0;
+    p[i + 3] = 0.0;
   }
-  if (i < n) p[i] = 0.0;
+  for (; i < n; ++i) p[i] = 0.0;
 }
 
 }  // namespace

@@ -436,18 +436,24 @@ int put_exp(char* out, double x, int w, int d, char letter) {
     std::memset(out, '*', std::size_t(w));
     return w;
   }
-  char s[96];
-  int n = 0;
-  if (x < 0) s[n++] = '-';
   // The zero before the point only when the field has room for it (the exponent
   // takes four characters in both its forms).
-  const int len = n + 2 + d + 4;
-  if (len <= w) s[n++] = '0';
-  s[n++] = '.';
-  std::memcpy(s + n, digits, std::size_t(d));
-  n += d;
-  n += put_exponent(s + n, k, letter);
-  return put_right(out, s, n, w);
+  const int neg = x < 0 ? 1 : 0;
+  const bool zero = neg + 2 + d + 4 <= w;
+  const int n = neg + (zero ? 2 : 1) + d + 4;
+  if (n > w) {
+    std::memset(out, '*', std::size_t(w));
+    return w;
+  }
+  // Laid out in place from the right end of the field.
+  char* p = out + (w - n);
+  std::memset(out, ' ', std::size_t(w - n));
+  if (neg) *p++ = '-';
+  if (zero) *p++ = '0';
+  *p++ = '.';
+  std::memcpy(p, digits, std::size_t(d));
+  put_exponent(p + d, k, letter);
+  return w;
 }
 
 // std::to_chars of the finite A >= 0 in the fixed form with D decimals, by integer
