@@ -24,6 +24,7 @@ void marca(int e, int k) {
 }  // namespace
 
 void CIN_INCOGNITE() {
+  ++CIN_IMPOSTAZIONE;
   auto& I = INCOGNITE;
   const int nn = nodi();
   for (int n = 1; n <= nn; ++n) {
@@ -37,6 +38,7 @@ void CIN_INCOGNITE() {
 }
 
 void CIN_AZIONAMENTI() {
+  ++CIN_IMPOSTAZIONE;
   auto& I = INCOGNITE;
   const int L = DATAB.LIVELLO;
   I.AZROT.fill(0);

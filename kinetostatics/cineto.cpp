@@ -1,5 +1,6 @@
 #include "kinetostatics/cineto.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -276,20 +277,31 @@ int CIN_PASSO(bool& DEBUG) {
 }
 
 void CIN_SOLUZIONE() {
+  ++CIN_IMPOSTAZIONE;  // the assembly finds its rows anew for this run's tables
   const float tmax = LEGINP.TMAX(DATAB.LIVELLO);
   pannello(false);
   INIT_ALL_DELTA_ANG();
   bool debug = true;
   int passi = 0;
+  // The step's time and the progress line are shown at the first step and then once
+  // every 20 ms at most: the screen shows no more, and drawing them at every step
+  // would take a good part of the step.
+  using clock = std::chrono::steady_clock;
+  clock::time_point mostrato{};
   for (;;) {
     const int r = leggi_passo();
     if (r < 0) return;
     if (r == 0) break;
-    tempo(1);
-    INK(1);
-    linea(0.3f, 0.05f, 0.3f + 0.4f * (tmax > 0 ? TEMPO / tmax : 1.0f), 0.05f);
+    const auto ora = clock::now();
+    const bool mostra = passi == 0 || ora - mostrato >= std::chrono::milliseconds(20);
+    if (mostra) {
+      mostrato = ora;
+      tempo(1);
+      INK(1);
+      linea(0.3f, 0.05f, 0.3f + 0.4f * (tmax > 0 ? TEMPO / tmax : 1.0f), 0.05f);
+    }
     const int ier = CIN_PASSO(debug);
-    tempo(0);
+    if (mostra) tempo(0);
     if (ier == CIN_SCRITTURA) return;
     if (ier == CIN_RIGHE_ERRATE) {
       char t[160];

@@ -50,9 +50,14 @@ struct Incognite {
 
 inline Incognite INCOGNITE;
 
+// Counts the set-ups of these tables (each set-up routine, a reset, the start of a run):
+// the assembly finds the shape of its rows once for each count.
+inline unsigned CIN_IMPOSTAZIONE = 0;
+
 inline void RESET_INCOGNITE() {
   static const Incognite start{};
   INCOGNITE = start;
+  ++CIN_IMPOSTAZIONE;
 }
 
 // Records the first limit met by a set-up routine.

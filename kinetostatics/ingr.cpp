@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "forces/centres.h"
 #include "forces/masse.h"
@@ -37,11 +38,19 @@ void coeff(int r, int u, double v) {
   if (r >= 1 && r <= CIN_MAXEQINGR && u >= 1 && u <= CIN_MAXINC) INCOGNITE.MATEQINGR(r, u) = v;
 }
 
+// The element of every wheel in the order of the gear list, found by the first pass
+// of the steps after each set-up (CIN_IMPOSTAZIONE) and taken by the others.
+std::vector<int> RUOTE;
+unsigned RUOTE_IMPOSTAZIONE = ~0u;
+
 // One pass over the gear list. NUMERA: the unknowns are numbered and the labels written
 // (set-up); otherwise only the coefficients are written again.
 void percorri(bool numera) {
   auto& I = INCOGNITE;
   const int L = DATAB.LIVELLO;
+  const bool noto = !numera && RUOTE_IMPOSTAZIONE == CIN_IMPOSTAZIONE;
+  if (!numera && !noto) RUOTE.clear();
+  std::size_t ruota = 0;
   int N = INCOGNITE.NINC_MSIS, R = 0;
   float theta = 0.0f;
   float s = 0.0f;
@@ -68,7 +77,9 @@ void percorri(bool numera) {
       const int P = el->NUMRDP, n = el->NODO1;
       const double K = el->K;
       if (el->TIPO == 'R') {
-        const int e = n >= 2 && n <= 300 ? elemento_di(n - 1, n) : 0;
+        const int e = noto && ruota < RUOTE.size() ? RUOTE[ruota] : n >= 2 && n <= 300 ? elemento_di(n - 1, n) : 0;
+        ++ruota;
+        if (!numera && !noto) RUOTE.push_back(e);
         if (e == 0) {
           if (numera) CIN_LIMITE("Una ruota dentata non e' montata su un'asta");
           continue;
@@ -127,6 +138,7 @@ void percorri(bool numera) {
       }
     }
   }
+  if (!numera) RUOTE_IMPOSTAZIONE = CIN_IMPOSTAZIONE;
   if (numera) {
     if (N > CIN_MAXINC) CIN_LIMITE("Troppe incognite (massimo 230)");
     I.NINC = N;
@@ -137,6 +149,7 @@ void percorri(bool numera) {
 }  // namespace
 
 void CIN_INGR() {
+  ++CIN_IMPOSTAZIONE;
   auto& I = INCOGNITE;
   I.SIS_INGR_R.fill(0);
   I.SIS_INGR_C.fill(0);

@@ -49,6 +49,7 @@ void M1_SIS(int& NODE, int& C, int& E) {
 }
 
 void CIN_MSIS() {
+  ++CIN_IMPOSTAZIONE;
   auto& I = INCOGNITE;
   const int L = DATAB.LIVELLO;
   const int nn = nodi();

@@ -14,9 +14,6 @@
 
 namespace {
 
-// The line being built.
-char RIGA[128];
-
 void errore(const char* file) {
   JCLOSE(U_SOL, "File:Cineto/ [S]: st_sol");
   JCLOSE(U_SOL1, "File:Cineto/ [S]: st_sol");
@@ -26,45 +23,55 @@ void errore(const char* file) {
   SYMBOL(1, 7, std::string_view(t, std::size_t(n) + 1));
 }
 
+// A step's lines of each file, gathered to be written in one piece: sized for the
+// largest system (a line of sol.dat takes 51 characters, one of sol1.dat at most 34).
+char SOL[64 + 51 * CIN_MAXINC];
+char SOL1[64 + 34 * CIN_MAXINC];
+
+// " incognita n. " I2 "      valore= " of unknown U (at least 1).
+constexpr char INCOGNITA[] = " incognita n. " "  " "      valore= ";
+static_assert(sizeof INCOGNITA == 31);
+char* incognita(char* p, int u) {
+  std::memcpy(p, INCOGNITA, 30);
+  if (u > 99) {
+    p[14] = p[15] = '*';
+  } else {
+    if (u > 9) p[14] = char('0' + u / 10);
+    p[15] = char('0' + u % 10);
+  }
+  return p + 30;
+}
+
 }  // namespace
 
 bool ST_SOL() {
   const auto& I = INCOGNITE;
   const int ninc = I.NINC < CIN_MAXINC ? I.NINC : CIN_MAXINC;
-  // The step's lines of each file gathered, then each file written in one piece: the
-  // storage only grows, so that once it has held the longest step nothing is allocated.
-  static std::string sol, sol1;
-  sol.clear();
-  sol1.clear();
-  auto riga = [](std::string& f, int n) {
-    f.append(RIGA, std::size_t(n));
-    f.push_back('\n');
-  };
-  sol.append("  VETTORE SOLUZIONI \n");
-  std::memcpy(RIGA, " tempo: ", 8);
-  int n = 8 + fio::put_f(RIGA + 8, TEMPO, 10, 3);
-  riga(sol, n);
-  RIGA[0] = ' ';
-  n = 1 + fio::put_list_real(RIGA + 1, TEMPO);
-  riga(sol1, n);
-  sol.push_back('\n');
+  char* s = SOL;
+  char* s1 = SOL1;
+  constexpr std::string_view testa = "  VETTORE SOLUZIONI \n tempo: ";
+  std::memcpy(s, testa.data(), testa.size());
+  s += testa.size();
+  s += fio::put_f(s, TEMPO, 10, 3);
+  *s++ = '\n';
+  *s++ = '\n';
+  *s1++ = ' ';
+  s1 += fio::put_list_real(s1, TEMPO);
+  *s1++ = '\n';
   for (int u = 1; u <= ninc; ++u) {
     const double v = KINSYS.JAC(u, ninc + 1);
-    RIGA[0] = ' ';
-    n = 1 + fio::put_list_double(RIGA + 1, v);
-    riga(sol1, n);
-    std::memcpy(RIGA, " incognita n. ", 14);
-    n = 14 + fio::put_i(RIGA + 14, u, 2);
-    std::memcpy(RIGA + n, "      valore= ", 14);
-    n += 14;
-    n += fio::put_d(RIGA + n, v, 20, 10);
-    riga(sol, n);
+    *s1++ = ' ';
+    s1 += fio::put_list_double(s1, v);
+    *s1++ = '\n';
+    s = incognita(s, u);
+    s += fio::put_d(s, v, 20, 10);
+    *s++ = '\n';
   }
-  if (fio::write_lines(U_SOL, sol) != 0) {
+  if (fio::write_lines(U_SOL, std::string_view(SOL, std::size_t(s - SOL))) != 0) {
     errore("sol.dat");
     return false;
   }
-  if (fio::write_lines(U_SOL1, sol1) != 0) {
+  if (fio::write_lines(U_SOL1, std::string_view(SOL1, std::size_t(s1 - SOL1))) != 0) {
     errore("sol1.dat");
     return false;
   }

@@ -34,13 +34,19 @@ void aggiungi(int c, float& om, float& al) {
 
 }  // namespace
 
-void CIN_VABAR(int LINK, float& OMEGA, float& ALPHA) {
-  // 1-2. The vector of the link's two end nodes.
+CinAsta CIN_ASTA(int LINK) {
+  CinAsta a;
+  if (LINK < 1 || LINK > 75 || LINK > MASSE.NELEM(DATAB.LIVELLO)) return a;
+  a.vettore = NVETT(MINORE(MASSE.NP(LINK)), MINORE(MASSE.NP2(LINK)));
+  a.np = MINORE(MASSE.NP(LINK));
+  return a;
+}
+
+void CIN_VABAR_V(int V, float& OMEGA, float& ALPHA) {
   OMEGA = 0.0f;
   ALPHA = 0.0f;
-  if (LINK < 1 || LINK > 75 || LINK > MASSE.NELEM(DATAB.LIVELLO)) return;
-  const int v = NVETT(MINORE(MASSE.NP(LINK)), MINORE(MASSE.NP2(LINK)));
-  if (!vettore(v)) return;
+  if (!vettore(V)) return;
+  const int v = V;
   // 3-6. Its own rate.
   const int k = DATAC.KODE(v);
   if (k == 2 || k == 6 || k == 7) aggiungi(v, OMEGA, ALPHA);
@@ -72,6 +78,11 @@ void CIN_VABAR(int LINK, float& OMEGA, float& ALPHA) {
   }
 }
 
+void CIN_VABAR(int LINK, float& OMEGA, float& ALPHA) {
+  // 1-2. The vector of the link's two end nodes.
+  CIN_VABAR_V(CIN_ASTA(LINK).vettore, OMEGA, ALPHA);
+}
+
 namespace {
 
 // G within 0.1 mm of frame hinge N.
@@ -91,12 +102,20 @@ float F_INERZIA(int LINK, int COMPONENT) {
 }
 
 float F_INERZIA_AT(int LINK, int COMPONENT, float xg, float yg) {
+  float fx = 0.0f, fy = 0.0f, c = 0.0f;
+  CIN_INERZIE(LINK, CIN_ASTA(LINK), xg, yg, fx, fy, c);
+  return COMPONENT == 1 ? fx : fy;
+}
+
+void CIN_INERZIE(int LINK, const CinAsta& ASTA, float xg, float yg, float& FX, float& FY, float& C) {
+  FX = FY = C = 0.0f;
   const int L = DATAB.LIVELLO;
-  if (LINK < 1 || LINK > 75 || LINK > MASSE.NELEM(L)) return 0.0f;
+  if (LINK < 1 || LINK > 75 || LINK > MASSE.NELEM(L)) return;
   float om = 0.0f, al = 0.0f;
-  CIN_VABAR(LINK, om, al);
-  const int P = MINORE(MASSE.NP(LINK));
-  if (P < 1 || P > 300) return 0.0f;
+  CIN_VABAR_V(ASTA.vettore, om, al);
+  C = (0.0f - al) * MASSE.MJ(LINK, L);
+  const int P = ASTA.np;
+  if (P < 1 || P > 300) return;
   const float dx = xg - DATAB.XSOL(P), dy = yg - DATAB.YSOL(P);
   bool fermo = su_cerniera_a_terra(MASSE.NP(LINK), xg, yg) || su_cerniera_a_terra(MASSE.NP2(LINK), xg, yg);
   for (int i = 1; i <= MASSE.NNSEC(LINK) && !fermo; ++i) fermo = su_cerniera_a_terra(MASSE.NS(LINK, i), xg, yg);
@@ -105,8 +124,8 @@ float F_INERZIA_AT(int LINK, int COMPONENT, float xg, float yg) {
     ax = KINRIS.GAMMAX(P) - al * dy - om * om * dx;
     ay = KINRIS.GAMMAY(P) + al * dx - om * om * dy;
   }
-  if (COMPONENT == 1) return -(ax - MASSE.GRAVX(L)) * MASSE.M(LINK, L);
-  return -(ay - MASSE.GRAVY(L)) * MASSE.M(LINK, L);
+  FX = -(ax - MASSE.GRAVX(L)) * MASSE.M(LINK, L);
+  FY = -(ay - MASSE.GRAVY(L)) * MASSE.M(LINK, L);
 }
 
 float C_INERZIA(int LINK) {

@@ -7,6 +7,17 @@
 // of dependencies. 0 for a link outside 1..NELEM or a vector of any other code.
 void CIN_VABAR(int LINK, float& OMEGA, float& ALPHA);
 
+// What the rates and the inertia of a link take from the model, which a run's steps
+// share: the vector of its two end nodes (0 for none or an invalid link) and the head
+// of the chain of its node NP.
+struct CinAsta {
+  int vettore = 0;
+  int np = 0;
+};
+CinAsta CIN_ASTA(int LINK);
+// CIN_VABAR of the link whose vector is V.
+void CIN_VABAR_V(int V, float& OMEGA, float& ALPHA);
+
 // Component 1 (x) or any other (y) of M (g - a_G), the inertia force of LINK's mass
 // plus its weight, N, at the present step (positions in m, accelerations in m/s^2).
 // a_G comes from the acceleration of the link's node NP by rigid-body kinematics. A
@@ -18,3 +29,6 @@ float F_INERZIA(int LINK, int COMPONENT);
 float F_INERZIA_AT(int LINK, int COMPONENT, float XG, float YG);
 // The inertia couple -MJ alpha of LINK, N m.
 float C_INERZIA(int LINK);
+// The three at once, F_INERZIA_AT's two components into FX, FY and C_INERZIA into C,
+// with CIN_ASTA(LINK) found already.
+void CIN_INERZIE(int LINK, const CinAsta& ASTA, float XG, float YG, float& FX, float& FY, float& C);

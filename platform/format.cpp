@@ -257,6 +257,36 @@ constexpr double P10D[] = {
     1e34, 1e35, 1e36, 1e37, 1e38, 1e39, 1e40, 1e41, 1e42, 1e43, 1e44, 1e45, 1e46, 1e47, 1e48,
     1e49, 1e50, 1e51, 1e52, 1e53, 1e54, 1e55, 1e56, 1e57, 1e58, 1e59, 1e60};
 
+// The digits of 0 <= V < 10^8 into OUT, eight of them, leading zeros included: two
+// halves of four and each of two pairs, so that the divisions do not wait on each other.
+constexpr char PARES[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+[[gnu::always_inline]] inline void eight_digits(std::uint32_t v, char* out) {
+  const std::uint32_t h = v / 10000, l = v % 10000;
+  std::memcpy(out, PARES + 2 * (h / 100), 2);
+  std::memcpy(out + 2, PARES + 2 * (h % 100), 2);
+  std::memcpy(out + 4, PARES + 2 * (l / 100), 2);
+  std::memcpy(out + 6, PARES + 2 * (l % 100), 2);
+}
+
+// The D (1..20) lowest digits of V < 10^20, leading zeros included, at the end of the
+// 24 characters of T: they begin at T + 24 - D.
+[[gnu::always_inline]] inline void digits_at_end(std::uint64_t v, int d, char* t) {
+  if (d > 16) {
+    const std::uint64_t q = v / 10000000000000000u;
+    eight_digits(std::uint32_t(q), t);
+    v -= q * 10000000000000000u;
+  }
+  if (d > 8) {
+    const std::uint64_t q = v / 100000000;
+    eight_digits(std::uint32_t(q), t + 8);
+    v -= q * 100000000;
+  }
+  eight_digits(std::uint32_t(v), t + 16);
+}
+
 // floor(M x 2^Q x 10^S) into FL, and how the rest compares with one half (-1 below,
 // 0 equal, 1 above) into HALF; false when the exact quotient does not fit in 128 bits.
 bool scaled(std::uint64_t m, int q, int s, u128& fl, int& half) {
@@ -294,6 +324,33 @@ bool scaled(std::uint64_t m, int q, int s, u128& fl, int& half) {
 // of at most 19 and the values whose scaled form fits in 128 bits; false otherwise.
 bool exact_digits(double a, int d, char* digits, int& e) {
   if (d > 19 || !(a > 0) || !std::isfinite(a)) return false;
+  if (a >= 1e-5 && a < 4503599627370496.0 && d <= 17) {
+    // The common values, normal and below 2^52: a = M / 2^K with K >= 1, and its D
+    // digits are floor(M x 10^S / 2^K) rounded, for S = D - 1 - E from 0 to 21.
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+    const std::uint64_t m = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+    const int k = 1075 - int(bits >> 52);
+    int x = ((52 - k) * 78913) >> 18;  // 10^X <= a < 10^(X + 1), or X one below
+    if (a >= P10D[x + 1 + 24]) ++x;
+    const int sc = d - 1 - x;
+    if (sc >= 0) {
+      const u128 num = u128(m) * P10.v[sc];
+      u128 fl = num >> k;
+      const u128 rest = num & ((u128(1) << k) - 1), h = u128(1) << (k - 1);
+      if (fl >= P10.v[d - 1] && fl < P10.v[d]) {
+        if (rest > h || (rest == h && (fl & 1) != 0)) ++fl;
+        if (fl == P10.v[d]) {
+          fl = P10.v[d - 1];
+          ++x;
+        }
+        char dt[48];
+        digits_at_end(std::uint64_t(fl), d, dt);
+        std::memcpy(digits, dt + 24 - d, 24);  // DIGITS holds 40: the D digits and some more
+        e = x;
+        return true;
+      }
+    }
+  }
   // a = M x 2^Q, M odd when Q < 0.
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
   const int be = int(bits >> 52);
@@ -323,17 +380,9 @@ bool exact_digits(double a, int d, char* digits, int& e) {
     fl = lo;
     ++k;
   }
-  static constexpr char pares[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
-  std::uint64_t v = std::uint64_t(fl);
-  int i = d;
-  for (; i >= 2; i -= 2) {
-    std::memcpy(digits + i - 2, pares + 2 * (v % 100), 2);
-    v /= 100;
-  }
-  if (i == 1) digits[0] = char('0' + v);
+  char dt[48];
+  digits_at_end(std::uint64_t(fl), d, dt);
+  std::memcpy(digits, dt + 24 - d, 24);  // DIGITS holds 40: the D digits and some more
   e = k;
   return true;
 }
@@ -387,18 +436,24 @@ int put_exp(char* out, double x, int w, int d, char letter) {
     std::memset(out, '*', std::size_t(w));
     return w;
   }
-  char s[96];
-  int n = 0;
-  if (x < 0) s[n++] = '-';
   // The zero before the point only when the field has room for it (the exponent
   // takes four characters in both its forms).
-  const int len = n + 2 + d + 4;
-  if (len <= w) s[n++] = '0';
-  s[n++] = '.';
-  std::memcpy(s + n, digits, std::size_t(d));
-  n += d;
-  n += put_exponent(s + n, k, letter);
-  return put_right(out, s, n, w);
+  const int neg = x < 0 ? 1 : 0;
+  const bool zero = neg + 2 + d + 4 <= w;
+  const int n = neg + (zero ? 2 : 1) + d + 4;
+  if (n > w) {
+    std::memset(out, '*', std::size_t(w));
+    return w;
+  }
+  // Laid out in place from the right end of the field.
+  char* p = out + (w - n);
+  std::memset(out, ' ', std::size_t(w - n));
+  if (neg) *p++ = '-';
+  if (zero) *p++ = '0';
+  *p++ = '.';
+  std::memcpy(p, digits, std::size_t(d));
+  put_exponent(p + d, k, letter);
+  return w;
 }
 
 // std::to_chars of the finite A >= 0 in the fixed form with D decimals, by integer
@@ -580,47 +635,50 @@ int shortest_in_range(char* out, double x) {
     digits = 1;
     ++e;
   }
-  static constexpr char pares[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
-  char d[20];
-  int i = digits;
-  for (; i >= 2; i -= 2) {
-    std::memcpy(d + i - 2, pares + 2 * (r % 100), 2);
-    r /= 100;
-  }
-  if (i == 1) d[0] = char('0' + r);
+  // The form is laid out in B by copies of fixed length, then given to OUT (which
+  // holds 32) whole: the characters past the form are of no account. The digits are
+  // followed by zeros, for the integer places beyond them.
+  char t[48];
+  std::memset(t + 24, '0', 24);
+  digits_at_end(r, digits, t);
+  const char* d = t + 24 - digits;
   while (digits > 1 && d[digits - 1] == '0') --digits;
   const int sci = digits + (digits > 1 ? 1 : 0) + 4;  // "e-05"
   const int fixed = e >= 0 ? (digits <= e + 1 ? e + 1 : digits + 1) : 1 - e + digits;
+  char b[64];
   int n = 0;
-  if (x < 0) out[n++] = '-';
+  if (x < 0) b[n++] = '-';
   if (fixed <= sci) {
     if (e >= 0) {
-      for (int i = 0; i <= e; ++i) out[n++] = i < digits ? d[i] : '0';
+      std::memcpy(b + n, d, 16);  // e < 15
+      n += e + 1;
       if (digits > e + 1) {
-        out[n++] = '.';
-        for (int i = e + 1; i < digits; ++i) out[n++] = d[i];
+        b[n++] = '.';
+        std::memcpy(b + n, d + e + 1, 16);
+        n += digits - e - 1;
       }
     } else {
-      out[n++] = '0';
-      out[n++] = '.';
-      for (int i = 0; i < -e - 1; ++i) out[n++] = '0';
-      for (int i = 0; i < digits; ++i) out[n++] = d[i];
+      b[n++] = '0';
+      b[n++] = '.';
+      std::memset(b + n, '0', 8);  // e >= -5
+      n += -e - 1;
+      std::memcpy(b + n, d, 17);
+      n += digits;
     }
   } else {
-    out[n++] = d[0];
+    b[n++] = d[0];
     if (digits > 1) {
-      out[n++] = '.';
-      for (int i = 1; i < digits; ++i) out[n++] = d[i];
+      b[n++] = '.';
+      std::memcpy(b + n, d + 1, 16);
+      n += digits - 1;
     }
-    out[n++] = 'e';
-    out[n++] = e < 0 ? '-' : '+';
+    b[n++] = 'e';
+    b[n++] = e < 0 ? '-' : '+';
     const int ae = e < 0 ? -e : e;
-    out[n++] = char('0' + ae / 10);
-    out[n++] = char('0' + ae % 10);
+    b[n++] = char('0' + ae / 10);
+    b[n++] = char('0' + ae % 10);
   }
+  std::memcpy(out, b, 32);
   return n;
 }
 

@@ -511,11 +511,13 @@ int write_lines(int unit, std::string_view text) {
   if (text.empty()) return 0;
   if (int s = prepare_write(*u)) return s;
   if (fwrite_unlocked(text.data(), 1, text.size(), u->f) != text.size()) return IOS_IO_ERROR;
-  for (std::size_t p = 0; p < text.size();) {
-    push_start(*u, u->pos + int64_t(p));
-    const void* lf = std::memchr(text.data() + p, '\n', text.size() - p);
-    p = lf ? std::size_t(static_cast<const char*>(lf) - text.data()) + 1 : text.size();
-  }
+  // The start of the last line is listed; when the text holds more lines, the list
+  // starts anew from it, and a step back beyond it finds the line end before on disk
+  // as for any line not listed: the lines need no search for their ends.
+  std::size_t last = text.size() - 1;
+  while (last > 0 && text[last - 1] != '\n') --last;
+  if (last > 0) u->starts.clear();
+  push_start(*u, u->pos + int64_t(last));
   u->pos += int64_t(text.size());
   if (u->cut_at >= 0) u->cut_at = u->pos;
   return 0;

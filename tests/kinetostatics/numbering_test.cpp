@@ -1,6 +1,7 @@
 // The unknowns of small fixtures: their count, their trace in Var.tmp, their names, and
 // for a sound mechanism as many rows as unknowns.
 #include "cfx.h"
+#include "forces/centres.h"
 #include "kinetostatics/intesta.h"
 #include "kinetostatics/sistema.h"
 
@@ -126,6 +127,79 @@ TEST_F(Numerazione, TraceHeadingsAndRowsOfASoundMechanism) {
   DATAB.NNODI(1) = 12;
   INTESTA_INC();
   EXPECT_EQ(std::string(INCOGNITE.TYPEINC(2).view()), "    FYN 12ELE  3;  ");
+}
+
+}  // namespace
+
+namespace {
+
+// The rows found for a set-up serve every step: applied forces changed between two
+// assemblies, with no new set-up, land in the right-hand sides as they stand, a force
+// gone leaves no term, and a new set-up gives the rows of the new tables.
+TEST_F(Numerazione, RowsOfASetUpTakeEachAssemblysForces) {
+  // The four-bar of the test above with a coupler point, node 6.
+  nodes({{0, 0, 1}, {20, 40, 4, 1}, {80, 60, 4, 1, 0, 4}, {80, 60, 4}, {100, 0, 1, 1}, {50, 70, 7, 0, 0, 0, 3}});
+  driver(1, 1, 2);
+  imposta();
+  const int nn = DATAB.NNODI(1);
+  for (int n = 1; n <= nn; ++n) {
+    DATAB.XSOL(n) = DATAB.XM(n, 1) / 1000.0f;
+    DATAB.YSOL(n) = DATAB.YM(n, 1) / 1000.0f;
+  }
+  // The link that carries node 6, and its centre.
+  int k = 0;
+  for (int e = 1; e <= MASSE.NELEM(1); ++e)
+    for (int i = 1; i <= MASSE.NNSEC(e); ++i)
+      if (MASSE.NS(e, i) == 6) k = e;
+  ASSERT_GT(k, 0);
+  float cx = 0.0f, cy = 0.0f;
+  GETBARABSXY(k, cx, cy, true);
+  const double gx = cx, gy = cy;
+  const double px = DATAB.XSOL(6), py = DATAB.YSOL(6);
+  auto riga = [](const std::string& etichetta) {
+    for (int i = 1; i <= INCOGNITE.NEQ; ++i)
+      if (INCOGNITE.TYPEEQ(i).trimmed() == etichetta) return i;
+    return 0;
+  };
+  const struct {
+    float fx, fy;
+  } casi[] = {{0.0f, 0.0f}, {30.0f, -20.0f}, {-7.5f, 4.0f}, {0.0f, 12.0f}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(testing::Message() << c.fx << " " << c.fy);
+    DATIFORZE.VETF(6, 1) = c.fx;
+    DATIFORZE.VETF(6, 2) = c.fy;
+    DATIFORZE.VETF(2, 1) = c.fy;  // on the crank-coupler joint
+    bool debug = false;
+    CIN_SISTEMA(debug);
+    CIN2_SISTEMA(debug);
+    ASSERT_EQ(INCOGNITE.NEQ, INCOGNITE.NINC);
+    const int b = INCOGNITE.NINC + 1;
+    char t[32];
+    std::snprintf(t, sizeof t, " %15s%3d;", "FX ELEM:", k);
+    const int rx = riga(t);
+    std::snprintf(t, sizeof t, " %15s%3d;", "FY ELEM:", k);
+    const int ry = riga(t);
+    std::snprintf(t, sizeof t, " %15s%3d;", "M ELEM:", k);
+    const int rm = riga(t);
+    std::snprintf(t, sizeof t, " %15s%3d;", "EQ.X NODO:", 2);
+    const int rn = riga(t);
+    ASSERT_GT(rx * ry * rm * rn, 0);
+    // Minus the known actions: the force and its moment about the centre.
+    EXPECT_EQ(KINSYS.JAC(rx, b), -double(c.fx));
+    EXPECT_EQ(KINSYS.JAC(ry, b), -double(c.fy));
+    EXPECT_NEAR(KINSYS.JAC(rm, b), -((px - gx) * c.fy - (py - gy) * c.fx), 1e-6);
+    EXPECT_EQ(KINSYS.JAC(rn, b), double(c.fy));
+  }
+  // A new set-up without the coupler point: its rows, not the old ones.
+  DATIFORZE.VETF(6, 1) = DATIFORZE.VETF(6, 2) = DATIFORZE.VETF(2, 1) = 0.0f;
+  DATAB.NNODI(1) = 5;
+  imposta();
+  bool debug = false;
+  CIN_SISTEMA(debug);
+  CIN2_SISTEMA(debug);
+  EXPECT_EQ(INCOGNITE.NEQ, INCOGNITE.NINC);
+  EXPECT_EQ(INCOGNITE.NINC, 17);
+  for (int i = 1; i <= INCOGNITE.NINC; ++i) EXPECT_EQ(KINSYS.JAC(i, INCOGNITE.NINC + 1), 0.0) << i;
 }
 
 }  // namespace

@@ -127,6 +127,30 @@ TEST_F(Units, BackspacesBackToTheFirstRecordOrLine) {
   EXPECT_EQ(l, "line 1");
 }
 
+// Lines written several at once step back one by one like lines written singly, on
+// either side of them, and read back as written.
+TEST_F(Units, LinesWrittenAtOnceStepBackOneByOne) {
+  ASSERT_EQ(fio::open(7, "w.txt", "SEQUENTIAL", "FORMATTED", "UNKNOWN"), 0);
+  const std::vector<std::string> lines = {"a1", "a2", "b1", "", "b3 long line", "c1", "d1", "d2"};
+  ASSERT_EQ(fio::write_line(7, lines[0]), 0);
+  ASSERT_EQ(fio::write_line(7, lines[1]), 0);
+  ASSERT_EQ(fio::write_lines(7, "b1\n\nb3 long line\n"), 0);
+  ASSERT_EQ(fio::write_line(7, lines[5]), 0);
+  ASSERT_EQ(fio::write_lines(7, "d1\nd2\n"), 0);
+  std::string l;
+  for (int i = int(lines.size()) - 1; i >= 0; --i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(fio::backspace(7), 0);
+    if (i + 1 < int(lines.size())) {
+      ASSERT_EQ(fio::backspace(7), 0);  // over the line just read
+    }
+    ASSERT_EQ(fio::read_line(7, l), 0);
+    EXPECT_EQ(l, lines[std::size_t(i)]);
+  }
+  fio::close(7);
+  EXPECT_EQ(bytes_of("w.txt"), "a1\na2\nb1\n\nb3 long line\nc1\nd1\nd2\n");
+}
+
 TEST_F(Units, BackspaceAtTheStartDoesNothing) {
   ASSERT_EQ(fio::open(9, "r.bin", "SEQUENTIAL", "UNFORMATTED", "UNKNOWN"), 0);
   write_reals(9, 1, 0, 0);
