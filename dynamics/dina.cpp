@@ -78,9 +78,7 @@ void DINA(const double* RRMAT, int ND, int NI, const double* RACC, const int* VE
   DMat RM{D.RMATM.data(), DIN_LD};
   // 1. Cleared over the part the solver reads.
   RMFILL(D.RMATM.data(), NI, NI + 1, 0.0, DIN_LD, DIN_LD);
-  D.TXG.fill(0.0);
-  D.TYG.fill(0.0);
-  D.TA.fill(0.0);
+  for (int j = 1; j <= NI; ++j) D.TXG(j) = D.TYG(j) = D.TA(j) = 0.0;
   // 2. Applied loads at this configuration and time. An active concentrated mass is
   // taken with its inertia below, so the node force the evaluation gives it (built
   // on the accelerations of the previous solution) is taken out again.

@@ -69,8 +69,8 @@ void valuta(Valutazione& w, bool primo, const DinVec& V0, DinVec& ACCE, int NVAR
   // The velocity-product terms of this evaluation are taken at its trial velocities.
   for (int v = 1; v <= NVAR; ++v) D.VELV(v) = V0(v);
   // 1. Cleared; identity order.
-  ACCE.fill(0.0);
   for (int i = 1; i <= NVAR; ++i) {
+    ACCE(i) = 0.0;
     VET2(i) = 0;
     VET(i) = i;
   }
