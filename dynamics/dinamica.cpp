@@ -157,6 +157,7 @@ int integra(float H, float T, int N, float EPS) {
   bool scritto = false;  // a record has been written, at the time t_ultimo
   float t_ultimo = 0.0f;
   DIN_TASTO_AZZERA();
+  RUNGE_AZZERA();
   // A vector of variable length met with length 0: its direction is lost. The run
   // ends as a jam on the last record written.
   auto lunghezza_nulla = [&]() {
@@ -295,15 +296,14 @@ int integra(float H, float T, int N, float EPS) {
     // The velocities follow the corrected positions: the dependent ones are put back
     // on the closure's velocity equations from the independent ones. Left off the
     // equations, they drift a little every step and the rule loses its order.
+    // The rank decision made here is the one the next step's first stage takes.
     if (NEQ > 0) {
       DELTA1();
-      JACOB(p.RJAC.data());
       int r = 0;
-      double piv = 0.0;
-      LINEAR(p.RJAC.data(), DIN_LD, DIN_LD, NEQ, NVAR, 0, p.IVC.data(), r, piv);
+      const double* RR = RUNGE_RANGO(NVAR, p.IVC, r);
       for (int i = 1; i <= r; ++i) {
         double v = 0.0;
-        for (int j = r + 1; j <= NVAR; ++j) v -= p.RJAC(i, j) * D.VEL(p.IVC(j));
+        for (int j = r + 1; j <= NVAR; ++j) v -= RR[(i - 1) + std::size_t(j - 1) * DIN_LD] * D.VEL(p.IVC(j));
         D.VEL(p.IVC(i)) = v;
       }
     }
