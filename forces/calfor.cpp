@@ -105,6 +105,19 @@ struct Traccia {
     }
     n += std::size_t(fio::put_cg(b + n, double(x), 15, 7));
   }
+  // The time's field, the same for every evaluation of a step: laid out again only
+  // for a new time.
+  void tempo(float t) {
+    static float ultimo = 0.0f;
+    static char campo[48];
+    static std::size_t lungo = 0;
+    if (lungo == 0 || std::memcmp(&t, &ultimo, sizeof t) != 0) {
+      lungo = std::size_t(fio::put_cg(campo, double(t), 15, 7));
+      ultimo = t;
+    }
+    std::memcpy(b + n, campo, lungo);
+    n += lungo;
+  }
   void intero(int v) { n += std::size_t(fio::put_ci(b + n, v, 12)); }
   void testo(std::string_view t) {
     std::memcpy(b + n, t.data(), t.size());
@@ -138,7 +151,7 @@ void CALFOR(int UNIT) {
   T.n = 0;
   T.vuote(1);
   T.testo("TEMPO");
-  T.reale(TEMPO);
+  T.tempo(TEMPO);
   T.riga();
   T.vuote(1);
   // 3. Evaluation of the active entries.
