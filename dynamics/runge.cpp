@@ -261,4 +261,7 @@ const double* RUNGE_RANGO(int NVAR, DinIVec& VET, int& RANK) {
   return lavoro().RRMAT.data();
 }
 
-void RUNGE_AZZERA() { configurazione = Configurazione{}; }
+void RUNGE_AZZERA() {
+  configurazione = Configurazione{};
+  DINA_AZZERA();
+}
