@@ -1,6 +1,7 @@
 #include "dynamics/dina.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "dynamics/dynstate.h"
 #include "dynamics/fills.h"
@@ -31,24 +32,24 @@ int ultimo_della_catena(int n) {
   return n;
 }
 
-}  // namespace
-
-bool TXYG(double* TXG, double* TYG, double* TA, double& A0X, double& A0Y, double& ALFA0, int K, int ND, int NI,
-          const double* RRMAT, const double* RACC, const int* VET) {
+// The part of a link's terms that depends on the configuration alone: the base node
+// B and angle variable of its vector, the arm (rx, ry) of its centre of mass from B,
+// and its centre and rotation coefficients.
+bool coefficienti_asta(double* TXG, double* TYG, double* TA, int& B, int& var, float& rx, float& ry, int K, int ND,
+                       int NI, const double* RRMAT, const int* VET) {
   auto& D = DINAM;
-  const int L = DATAB.LIVELLO;
   // 1, 2. The link's vector, its base node and its angle variable.
-  A0X = A0Y = ALFA0 = 0.0;
   const int P = MINORE(MASSE.NP(K)), Q = MINORE(MASSE.NP2(K));
   const int W = std::abs(NVETT(P, Q));
   if (W < 1 || W > DATAC.NUMVET) return false;
-  const int B = DATAC.MATEST(1, W);
+  B = DATAC.MATEST(1, W);
   if (!nodo(B)) return false;
-  const int var = D.MVAR(2, W);
+  var = D.MVAR(2, W);
   // 3. Centre of mass from the base node.
   float xg = 0.0f, yg = 0.0f;
   GETBARABSXY(K, xg, yg, true);
-  const float rx = xg - DATAB.XSOL(B), ry = yg - DATAB.YSOL(B);
+  rx = xg - DATAB.XSOL(B);
+  ry = yg - DATAB.YSOL(B);
   // 4. Velocity coefficients.
   const int p = var != 0 ? IFINDV(VET, ND + NI, var) : 0;
   for (int j = 1; j <= NI; ++j) {
@@ -63,13 +64,57 @@ bool TXYG(double* TXG, double* TYG, double* TA, double& A0X, double& A0Y, double
       TA[j - 1] = 0.0;
     }
   }
-  // 5, 6. Bias accelerations, gravity subtracted.
+  return true;
+}
+
+// 5, 6. Bias accelerations of the link's centre, gravity subtracted, and of its rotation.
+void accelerazioni_asta(int B, int var, float rx, float ry, const double* RACC, double& A0X, double& A0Y,
+                        double& ALFA0) {
+  auto& D = DINAM;
+  const int L = DATAB.LIVELLO;
   const double om = var != 0 ? D.VELV(var) : 0.0;
   ALFA0 = var != 0 ? RACC[var - 1] : 0.0;
   A0X = ((D.AXNOD(B) - om * rx * om) - MASSE.GRAVX(L)) - ALFA0 * ry;
   A0Y = ((D.AYNOD(B) - om * ry * om) - MASSE.GRAVY(L)) + ALFA0 * rx;
+}
+
+// The links' configuration terms kept for the nodes they were found at: the third
+// stage of a step evaluates the nodes of its second.
+struct Aste {
+  bool valide = false;
+  int nn = 0, ND = 0, NI = 0, nel = 0;
+  FArray<float, Dim<1, 300>> X, Y;
+  struct Asta {
+    bool ok = false;
+    int B = 0, var = 0;
+    float rx = 0.0f, ry = 0.0f;
+  } asta[75];
+  double TXG[75][DIN_MAXVAR], TYG[75][DIN_MAXVAR], TA[75][DIN_MAXVAR];
+};
+Aste& aste() {
+  static Aste a;
+  return a;
+}
+
+bool stesse_aste(const Aste& a, int nn, int ND, int NI, int nel) {
+  return a.valide && a.nn == nn && a.ND == ND && a.NI == NI && a.nel == nel &&
+         std::memcmp(a.X.data(), DATAB.XSOL.data(), sizeof(float) * std::size_t(nn)) == 0 &&
+         std::memcmp(a.Y.data(), DATAB.YSOL.data(), sizeof(float) * std::size_t(nn)) == 0;
+}
+
+}  // namespace
+
+bool TXYG(double* TXG, double* TYG, double* TA, double& A0X, double& A0Y, double& ALFA0, int K, int ND, int NI,
+          const double* RRMAT, const double* RACC, const int* VET) {
+  A0X = A0Y = ALFA0 = 0.0;
+  int B = 0, var = 0;
+  float rx = 0.0f, ry = 0.0f;
+  if (!coefficienti_asta(TXG, TYG, TA, B, var, rx, ry, K, ND, NI, RRMAT, VET)) return false;
+  accelerazioni_asta(B, var, rx, ry, RACC, A0X, A0Y, ALFA0);
   return true;
 }
+
+void DINA_AZZERA() { aste().valide = false; }
 
 void DINA(const double* RRMAT, int ND, int NI, const double* RACC, const int* VET) {
   auto& D = DINAM;
@@ -78,9 +123,7 @@ void DINA(const double* RRMAT, int ND, int NI, const double* RACC, const int* VE
   DMat RM{D.RMATM.data(), DIN_LD};
   // 1. Cleared over the part the solver reads.
   RMFILL(D.RMATM.data(), NI, NI + 1, 0.0, DIN_LD, DIN_LD);
-  D.TXG.fill(0.0);
-  D.TYG.fill(0.0);
-  D.TA.fill(0.0);
+  for (int j = 1; j <= NI; ++j) D.TXG(j) = D.TYG(j) = D.TA(j) = 0.0;
   // 2. Applied loads at this configuration and time. An active concentrated mass is
   // taken with its inertia below, so the node force the evaluation gives it (built
   // on the accelerations of the previous solution) is taken out again.
@@ -94,9 +137,38 @@ void DINA(const double* RRMAT, int ND, int NI, const double* RACC, const int* VE
   }
   // 3. Links.
   const int nel = MASSE.NELEM(L) > 75 ? 75 : MASSE.NELEM(L);
+  const int nn0 = DATAB.NNODI(L);
+  Aste& A = aste();
+  const bool riprese = stesse_aste(A, nn0, ND, NI, nel);
+  if (!riprese) {
+    A.valide = false;
+    A.nn = nn0;
+    A.ND = ND;
+    A.NI = NI;
+    A.nel = nel;
+    std::memcpy(A.X.data(), DATAB.XSOL.data(), sizeof(float) * std::size_t(nn0));
+    std::memcpy(A.Y.data(), DATAB.YSOL.data(), sizeof(float) * std::size_t(nn0));
+  }
   for (int k = 1; k <= nel; ++k) {
     double a0x = 0.0, a0y = 0.0, al0 = 0.0;
-    if (!TXYG(D.TXG.data(), D.TYG.data(), D.TA.data(), a0x, a0y, al0, k, ND, NI, RRMAT, RACC, VET)) continue;
+    Aste::Asta& a = A.asta[k - 1];
+    if (riprese) {
+      if (!a.ok) continue;
+      for (int j = 1; j <= NI; ++j) {
+        D.TXG(j) = A.TXG[k - 1][j - 1];
+        D.TYG(j) = A.TYG[k - 1][j - 1];
+        D.TA(j) = A.TA[k - 1][j - 1];
+      }
+    } else {
+      a.ok = coefficienti_asta(D.TXG.data(), D.TYG.data(), D.TA.data(), a.B, a.var, a.rx, a.ry, k, ND, NI, RRMAT, VET);
+      if (!a.ok) continue;
+      for (int j = 1; j <= NI; ++j) {
+        A.TXG[k - 1][j - 1] = D.TXG(j);
+        A.TYG[k - 1][j - 1] = D.TYG(j);
+        A.TA[k - 1][j - 1] = D.TA(j);
+      }
+    }
+    accelerazioni_asta(a.B, a.var, a.rx, a.ry, RACC, a0x, a0y, al0);
     const double m = MASSE.M(k, L), J = MASSE.MJ(k, L);
     const double fx = -m * a0x, fy = -m * a0y, cz = -J * al0;
     for (int j = 1; j <= NI; ++j) {
@@ -105,6 +177,7 @@ void DINA(const double* RRMAT, int ND, int NI, const double* RACC, const int* VE
         RM(j, i) += m * (D.TXG(j) * D.TXG(i) + D.TYG(j) * D.TYG(i)) + J * D.TA(j) * D.TA(i);
     }
   }
+  A.valide = true;
   // 4. Active concentrated masses, each once.
   for (int e = 1; e <= tot; ++e) {
     if (F.MFORZE(e, 1, L) != MASSA_CONCENTRATA || !FORZA_ATTIVA(e)) continue;

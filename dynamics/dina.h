@@ -13,3 +13,6 @@
 bool TXYG(double* TXG, double* TYG, double* TA, double& A0X, double& A0Y, double& ALFA0, int K, int ND, int NI,
           const double* RRMAT, const double* RACC, const int* VET);
 void DINA(const double* RRMAT, int ND, int NI, const double* RACC, const int* VET);
+// The links' configuration terms DINA keeps for the nodes it found them at are
+// forgotten (the start of a run: the model may differ).
+void DINA_AZZERA();

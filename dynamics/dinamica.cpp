@@ -157,6 +157,7 @@ int integra(float H, float T, int N, float EPS) {
   bool scritto = false;  // a record has been written, at the time t_ultimo
   float t_ultimo = 0.0f;
   DIN_TASTO_AZZERA();
+  RUNGE_AZZERA();
   // A vector of variable length met with length 0: its direction is lost. The run
   // ends as a jam on the last record written.
   auto lunghezza_nulla = [&]() {
@@ -197,12 +198,13 @@ int integra(float H, float T, int N, float EPS) {
       if (n <= 40) p.X0(n) = KINAZ.POSIZ(n);
     }
     // 3. Stage 1.
-    p.A1.fill(0.0);
     RUNGE1(p.V0, p.A1, NVAR, stop, fail, 1, p.VET, p.VET2, M, p.TX0, p.TY0, p.AX0, p.AY0, p.VX0, p.VY0);
     if (D.MODULO_NULLO) return lunghezza_nulla();
     if (stop) return DIN_SOSPESO;
-    p.VT = p.VET;
-    p.VT2 = p.VET2;
+    for (int n = 1; n <= NVAR; ++n) {
+      p.VT(n) = p.VET(n);
+      p.VT2(n) = p.VET2(n);
+    }
     // 4. Stage 2, at the middle of the step.
     for (int n = 1; n <= NVAR; ++n) {
       p.DELTAV1(n) = h * (0.5 * p.V00(n) + 0.125 * h * p.A1(n));
@@ -210,7 +212,6 @@ int integra(float H, float T, int N, float EPS) {
       D.DACC(n) = p.A1(n);
     }
     if (!configurazione_di_prova(p)) return DIN_FALLITO;
-    p.A2.fill(0.0);
     RUNGE(p.V0, p.A2, NVAR, stop, fail, 2, p.VET, p.VET2, M);
     if (D.MODULO_NULLO) return lunghezza_nulla();
     if (stop) return DIN_SOSPESO;
@@ -221,7 +222,6 @@ int integra(float H, float T, int N, float EPS) {
       p.V0(n) = p.V00(n) + 0.5 * h * p.A2(n);
     }
     if (!configurazione_di_prova(p)) return DIN_FALLITO;
-    p.A3.fill(0.0);
     RUNGE(p.V0, p.A3, NVAR, stop, fail, 3, p.VET, p.VET2, M);
     if (D.MODULO_NULLO) return lunghezza_nulla();
     if (stop) return DIN_SOSPESO;
@@ -231,7 +231,6 @@ int integra(float H, float T, int N, float EPS) {
       p.V0(n) = p.V00(n) + h * p.A3(n);
     }
     if (!configurazione_di_prova(p)) return DIN_FALLITO;
-    p.A4.fill(0.0);
     RUNGE(p.V0, p.A4, NVAR, stop, fail, 4, p.VET, p.VET2, M);
     if (D.MODULO_NULLO) return lunghezza_nulla();
     if (stop) return DIN_SOSPESO;
@@ -297,15 +296,14 @@ int integra(float H, float T, int N, float EPS) {
     // The velocities follow the corrected positions: the dependent ones are put back
     // on the closure's velocity equations from the independent ones. Left off the
     // equations, they drift a little every step and the rule loses its order.
+    // The rank decision made here is the one the next step's first stage takes.
     if (NEQ > 0) {
       DELTA1();
-      JACOB(p.RJAC.data());
       int r = 0;
-      double piv = 0.0;
-      LINEAR(p.RJAC.data(), DIN_LD, DIN_LD, NEQ, NVAR, 0, p.IVC.data(), r, piv);
+      const double* RR = RUNGE_RANGO(NVAR, p.IVC, r);
       for (int i = 1; i <= r; ++i) {
         double v = 0.0;
-        for (int j = r + 1; j <= NVAR; ++j) v -= p.RJAC(i, j) * D.VEL(p.IVC(j));
+        for (int j = r + 1; j <= NVAR; ++j) v -= RR[(i - 1) + std::size_t(j - 1) * DIN_LD] * D.VEL(p.IVC(j));
         D.VEL(p.IVC(i)) = v;
       }
     }

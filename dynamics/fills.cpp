@@ -28,11 +28,14 @@ void IFIL01(int* V, int /*LD*/, int N) {
   for (int i = 0; i < N; ++i) V[i] = i + 1;
 }
 
+// Column by column, so that the matrix is read in its storage order; each W(i) still
+// sums its terms in the order of j.
 void MOLTMAT(const double* P, const double* U, int N, int M, double* W, int LD) {
-  for (int i = 0; i < N; ++i) {
-    double s = 0.0;
-    for (int j = 0; j < M; ++j) s += P[i + std::size_t(j) * std::size_t(LD)] * U[j];
-    W[i] = s;
+  for (int i = 0; i < N; ++i) W[i] = 0.0;
+  for (int j = 0; j < M; ++j) {
+    const double* col = P + std::size_t(j) * std::size_t(LD);
+    const double u = U[j];
+    for (int i = 0; i < N; ++i) W[i] += col[i] * u;
   }
 }
 

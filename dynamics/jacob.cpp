@@ -45,8 +45,8 @@ void JACOB(double* RJAC) {
 void DERJAC(double* DJAC) {
   auto& C = DATAC;
   auto& V = KINVET;
-  for (int k = 0; k < DIN_LD; ++k) DJAC[k] = 0.0;
   const int NL = C.NUMLOOP;
+  for (int k = 0; k < 2 * NL && k < DIN_LD; ++k) DJAC[k] = 0.0;
   for (int i = 1; i <= NL; ++i) {
     double& fx = DJAC[i - 1];
     double& fy = DJAC[NL + i - 1];

@@ -9,8 +9,8 @@
 // Jacobian of the loop sums with respect to the variables; the rest of the table is
 // left as it stands.
 void JACOB(double* RJAC);
-// DJAC (100) := the velocity-product terms of the second derivative of the loop
-// sums, at the velocities DINAM.VELV.
+// DJAC (rows 1..2 NUMLOOP) := the velocity-product terms of the second derivative of
+// the loop sums, at the velocities DINAM.VELV; the rest is left as it stands.
 void DERJAC(double* DJAC);
 // VRES := TELAIO_0 - VRES over 2 NUMLOOP + gears rows; RES its largest magnitude.
 void DRICRES(const double* TELAIO_0, double* VRES, double& RES);

@@ -1,19 +1,21 @@
 #include "dynamics/keypoll.h"
 
-#include <chrono>
-
+#include "app/keys.h"
 #include "app/textutil.h"
+#include "platform/runtime.h"
 
 namespace {
-std::chrono::steady_clock::time_point ultimo{};
+// Looks since the start of the run.
+unsigned sguardi = 0;
 }
 
 char DIN_TASTO() {
-  using clock = std::chrono::steady_clock;
-  const auto ora = clock::now();
-  if (ultimo != clock::time_point{} && ora - ultimo < std::chrono::milliseconds(100)) return 0;
-  ultimo = ora;
+  if (!PEEK.TASTO_PENDENTE) {
+    if (sguardi++ % 256 != 0) return 0;
+    platform::input_wait(platform::InputWait::KeyPoll);
+    if (!PEEK.TASTO_PENDENTE) return 0;
+  }
   return IICHAR1();
 }
 
-void DIN_TASTO_AZZERA() { ultimo = {}; }
+void DIN_TASTO_AZZERA() { sguardi = 0; }

@@ -10,9 +10,8 @@ namespace {
 
 constexpr std::size_t at(int i, int j, int ld) { return std::size_t(i - 1) + std::size_t(j - 1) * std::size_t(ld); }
 
-// Working arrays of PSEUDO, fixed in size: nothing is allocated per call.
+// Working vectors of PSEUDO, fixed in size: nothing is allocated per call.
 struct Greville {
-  double B[DIN_LD * DIN_LD], H[DIN_LD * DIN_LD], Q[DIN_LD * DIN_LD];
   double COLONNA[DIN_LD], D[DIN_LD], C[DIN_LD], E[DIN_LD], G[DIN_LD], R[DIN_LD];
 };
 Greville& work() {
@@ -68,13 +67,10 @@ void CONTROLLO_ZERO(const double* U, int& FLAG, int M, int /*LD*/) {
 
 void PSEUDO(const double* A, double* AP, int M, int N, int LD) {
   Greville& w = work();
-  // 1. Clear the result and the working arrays, over the part the call uses (the
+  // 1. Clear the result and the working vectors, over the part the call uses (the
   // callers keep the rest of the result cleared).
   if (M < 1 || N < 1) return;
   RMFILL(AP, N, M, 0.0, LD, LD);
-  RMFILL(w.B, M, N, 0.0, LD, LD);
-  RMFILL(w.H, N, M, 0.0, LD, LD);
-  RMFILL(w.Q, N, M, 0.0, LD, LD);
   // The vectors hold at most max(M, N) entries of a call.
   const std::size_t used = std::size_t(M > N ? M : N) < std::size_t(DIN_LD) ? std::size_t(M > N ? M : N) : std::size_t(DIN_LD);
   for (double* v : {w.COLONNA, w.D, w.C, w.E, w.G, w.R}) std::memset(v, 0, sizeof(double) * used);
@@ -87,12 +83,14 @@ void PSEUDO(const double* A, double* AP, int M, int N, int LD) {
     PROD_COL_TRASP(w.COLONNA, s, M, LD);
     for (int i = 1; i <= M; ++i) AP[at(1, i, LD)] = w.COLONNA[i - 1] / s;
   }
-  // 3. Every further column updates the rows found so far and adds its own.
+  // 3. Every further column k updates the rows found so far and adds its own: with
+  // d = AP a_k and c = a_k - A(:, 1..k-1) d, the row r is c / |c|^2, or for a column
+  // in the span of the earlier ones d^T AP / (1 + |d|^2); the rows found so far lose
+  // d r^T.
   for (int k = 2; k <= N; ++k) {
     ESTRAECOLONNA(w.COLONNA, A, M, k, LD);
     MOLTMAT(AP, w.COLONNA, k - 1, M, w.D, LD);
-    ESTRAEMATRICE(A, w.B, k, M, LD);
-    MOLTMAT(w.B, w.D, M, k - 1, w.E, LD);
+    MOLTMAT(A, w.D, M, k - 1, w.E, LD);
     DIFFERENZA(w.COLONNA, w.E, M, w.C, LD);
     CONTROLLO_ZERO(w.C, nonzero, M, LD);
     if (nonzero) {
@@ -100,17 +98,16 @@ void PSEUDO(const double* A, double* AP, int M, int N, int LD) {
       PROD_COL_TRASP(w.C, s, M, LD);
       for (int i = 0; i < M; ++i) w.R[i] = w.C[i] / s;
     } else {
-      // A column in the span of the earlier ones.
       VETMAX(w.D, AP, k - 1, M, w.G, LD);
       double s = 0.0;
       PROD_COL_TRASP(w.D, s, k - 1, LD);
       for (int i = 0; i < M; ++i) w.R[i] = w.G[i] / (1.0 + s);
     }
-    MOLTMATRICE(w.D, w.R, k - 1, M, w.H, LD);
-    DIFFERENZAMAT(AP, w.H, k - 1, M, w.Q, LD);
     for (int j = 1; j <= M; ++j) {
-      for (int i = 1; i <= k - 1; ++i) AP[at(i, j, LD)] = w.Q[at(i, j, LD)];
-      AP[at(k, j, LD)] = w.R[j - 1];
+      double* col = AP + at(1, j, LD);
+      const double r = w.R[j - 1];
+      for (int i = 0; i < k - 1; ++i) col[i] = col[i] - w.D[i] * r;
+      col[k - 1] = r;
     }
   }
 }

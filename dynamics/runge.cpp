@@ -1,5 +1,6 @@
 #include "dynamics/runge.h"
 
+#include <cstring>
 #include <string>
 
 #include "app/messages.h"
@@ -22,11 +23,72 @@
 
 namespace {
 
-// Working storage of one of the two routines: every call rebuilds what it uses.
+// Working storage of the evaluations: every call rebuilds what it uses, except what
+// depends only on the configuration, which is kept for the nodes it was found at.
 struct Valutazione {
   FArray<double, Dim<1, 100>, Dim<1, 100>> RJAC, RRMAT, JAC2, PS;
   DinVec PESI, DJAC, RACC1, RACC;
 };
+Valutazione& lavoro() {
+  static Valutazione w;
+  return w;
+}
+
+// What an evaluation finds from the configuration alone. A step evaluates the same
+// nodes more than once: its first stage those on which the step before put its
+// velocities back, its third stage those of its second. The rank decision (RJAC,
+// RRMAT, VET, ND, NI) is kept for the nodes X, Y it was made at; so are the node
+// velocity coefficients (DINAM.VXNOD, VYNOD) and the pseudo-inverse of the dependent
+// columns (PS) once found.
+struct Configurazione {
+  bool rango = false, coefficienti = false;
+  int nn = 0, nvar = 0;
+  DinNodeR X, Y;
+  DinIVec VET;
+  int ND = 0, NI = 0;
+};
+Configurazione configurazione;
+
+bool stessi_nodi(const Configurazione& c, int nn, int nvar) {
+  if (c.nn != nn || c.nvar != nvar) return false;
+  return std::memcmp(c.X.data(), DATAB.XSOL.data(), sizeof(float) * std::size_t(nn)) == 0 &&
+         std::memcmp(c.Y.data(), DATAB.YSOL.data(), sizeof(float) * std::size_t(nn)) == 0;
+}
+
+// 3-5. The rank decision on the constraint Jacobian at the present nodes (their
+// vectors in KINVET), made unless it is kept for them.
+const Configurazione& rango(int NVAR) {
+  auto& D = DINAM;
+  Configurazione& c = configurazione;
+  const int nn = DATAB.NNODI(DATAB.LIVELLO);
+  if (c.rango && stessi_nodi(c, nn, NVAR)) return c;
+  Valutazione& w = lavoro();
+  const int NL = DATAC.NUMLOOP, NEQ = 2 * NL;
+  c.rango = c.coefficienti = false;
+  for (int i = 1; i <= NVAR; ++i) c.VET(i) = i;
+  c.ND = c.NI = 0;
+  if (NL > 0) {
+    JACOB(w.RJAC.data());
+    for (int j = 1; j <= NVAR; ++j)
+      for (int i = 1; i <= NEQ; ++i) w.RRMAT(i, j) = w.RJAC(i, j);
+    int r = 0;
+    double piv = 0.0;
+    LINEAR(w.RRMAT.data(), DIN_LD, DIN_LD, NEQ, NVAR, 0, c.VET.data(), r, piv);
+    c.ND = r;
+    c.NI = NVAR - r;
+  } else {
+    for (int i = 1; i <= DATAC.NUMVET; ++i) {
+      if (D.MVAR(1, i) != 0) ++c.NI;
+      if (D.MVAR(2, i) != 0 && DATAC.INDDIP(i) == 0) ++c.NI;
+    }
+  }
+  c.nn = nn;
+  c.nvar = NVAR;
+  std::memcpy(c.X.data(), DATAB.XSOL.data(), sizeof(float) * std::size_t(nn));
+  std::memcpy(c.Y.data(), DATAB.YSOL.data(), sizeof(float) * std::size_t(nn));
+  c.rango = true;
+  return c;
+}
 
 // Rank warning left on the screen by an earlier evaluation.
 bool avviso_rango = false;
@@ -59,18 +121,19 @@ void interruzione(int stage, bool& STOP) {
   if (c == 'S') STOP = true;
 }
 
-void valuta(Valutazione& w, bool primo, const DinVec& V0, DinVec& ACCE, int NVAR, bool& STOP, int STAGE, DinIVec& VET,
+void valuta(bool primo, const DinVec& V0, DinVec& ACCE, int NVAR, bool& STOP, int STAGE, DinIVec& VET,
             DinIVec& VET2, int& NI, DinNodeR* TX0, DinNodeR* TY0, DinNodeD* AX0, DinNodeD* AY0, DinCoef* VX0,
             DinCoef* VY0) {
   auto& D = DINAM;
   auto& R = KINRIS;
+  Valutazione& w = lavoro();
   const int nn = DATAB.NNODI(DATAB.LIVELLO);
   const int NL = DATAC.NUMLOOP, NEQ = 2 * NL;
   // The velocity-product terms of this evaluation are taken at its trial velocities.
   for (int v = 1; v <= NVAR; ++v) D.VELV(v) = V0(v);
   // 1. Cleared; identity order.
-  ACCE.fill(0.0);
   for (int i = 1; i <= NVAR; ++i) {
+    ACCE(i) = 0.0;
     VET2(i) = 0;
     VET(i) = i;
   }
@@ -79,30 +142,28 @@ void valuta(Valutazione& w, bool primo, const DinVec& V0, DinVec& ACCE, int NVAR
   DELTA1();
   if (D.MODULO_NULLO) return;
   // 3-5. Rank decision on the constraint Jacobian.
-  int ND = 0;
-  NI = 0;
-  if (NL > 0) {
-    JACOB(w.RJAC.data());
-    for (int j = 1; j <= NVAR; ++j)
-      for (int i = 1; i <= NEQ; ++i) w.RRMAT(i, j) = w.RJAC(i, j);
-    int r = 0;
-    double piv = 0.0;
-    LINEAR(w.RRMAT.data(), DIN_LD, DIN_LD, NEQ, NVAR, 0, VET.data(), r, piv);
-    ND = r;
-    NI = NVAR - r;
-  } else {
-    for (int i = 1; i <= DATAC.NUMVET; ++i) {
-      if (D.MVAR(1, i) != 0) ++NI;
-      if (D.MVAR(2, i) != 0 && DATAC.INDDIP(i) == 0) ++NI;
-    }
-  }
+  Configurazione& c = configurazione;
+  rango(NVAR);
+  for (int i = 1; i <= NVAR; ++i) VET(i) = c.VET(i);
+  const int ND = c.ND;
+  NI = c.NI;
   if (NI > DIN_MAXVAR - 1) {
     // The reduced system needs the column NI + 1.
     STOP = true;
     return;
   }
-  // 6, 7. Node velocity coefficients.
-  VXYNOD(w.RRMAT.data(), ND, NI, VET.data());
+  // 6, 7. Node velocity coefficients; the pseudo-inverse of the dependent columns,
+  // for the bias accelerations below.
+  if (!c.coefficienti) {
+    VXYNOD(w.RRMAT.data(), ND, NI, VET.data());
+    if (NL > 0) {
+      for (int k = 1; k <= ND; ++k)
+        for (int i = 1; i <= ND; ++i) w.JAC2(i, k) = w.RJAC(i, VET(k));
+      RMFILL(w.PS.data(), ND, ND, 0.0, DIN_LD, DIN_LD);
+      WPSEUDO(w.JAC2.data(), ND, w.PS.data(), ND, w.PESI.data(), DIN_LD);
+    }
+    c.coefficienti = true;
+  }
   if (primo)
     for (int j = 1; j <= NI; ++j)
       for (int n = 1; n <= nn; ++n) {
@@ -130,10 +191,6 @@ void valuta(Valutazione& w, bool primo, const DinVec& V0, DinVec& ACCE, int NVAR
       bool err = false;
       W_VETR(101, w.DJAC.data(), DIN_LD, NEQ + NINGR(DATAB.LIVELLO), " DJAC :", false, err, 7);
     }
-    for (int c = 1; c <= ND; ++c)
-      for (int i = 1; i <= ND; ++i) w.JAC2(i, c) = w.RJAC(i, VET(c));
-    RMFILL(w.PS.data(), ND, ND, 0.0, DIN_LD, DIN_LD);
-    WPSEUDO(w.JAC2.data(), ND, w.PS.data(), ND, w.PESI.data(), DIN_LD);
     MOLTMAT(w.PS.data(), w.DJAC.data(), ND, ND, w.RACC1.data(), DIN_LD);
     for (int i = 1; i <= ND; ++i) w.RACC(VET(i)) = -w.RACC1(i);
   }
@@ -189,12 +246,22 @@ void valuta(Valutazione& w, bool primo, const DinVec& V0, DinVec& ACCE, int NVAR
 void RUNGE1(const DinVec& V0, DinVec& ACCE, int NVAR, bool& STOP, bool& /*FAIL*/, int STAGE, DinIVec& VET,
             DinIVec& VET2, int& NI, DinNodeR& TX0, DinNodeR& TY0, DinNodeD& AX0, DinNodeD& AY0, DinCoef& VX0,
             DinCoef& VY0) {
-  static Valutazione w;
-  valuta(w, true, V0, ACCE, NVAR, STOP, STAGE, VET, VET2, NI, &TX0, &TY0, &AX0, &AY0, &VX0, &VY0);
+  valuta(true, V0, ACCE, NVAR, STOP, STAGE, VET, VET2, NI, &TX0, &TY0, &AX0, &AY0, &VX0, &VY0);
 }
 
 void RUNGE(const DinVec& V0, DinVec& ACCE, int NVAR, bool& STOP, bool& /*FAIL*/, int STAGE, DinIVec& VET,
            DinIVec& VET2, int& NI) {
-  static Valutazione w;
-  valuta(w, false, V0, ACCE, NVAR, STOP, STAGE, VET, VET2, NI, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  valuta(false, V0, ACCE, NVAR, STOP, STAGE, VET, VET2, NI, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+const double* RUNGE_RANGO(int NVAR, DinIVec& VET, int& RANK) {
+  const Configurazione& c = rango(NVAR);
+  for (int i = 1; i <= NVAR; ++i) VET(i) = c.VET(i);
+  RANK = c.ND;
+  return lavoro().RRMAT.data();
+}
+
+void RUNGE_AZZERA() {
+  configurazione = Configurazione{};
+  DINA_AZZERA();
 }

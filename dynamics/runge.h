@@ -27,3 +27,12 @@ void RUNGE1(const DinVec& V0, DinVec& ACCE, int NVAR, bool& STOP, bool& FAIL, in
 // Stages 2 to 4.
 void RUNGE(const DinVec& V0, DinVec& ACCE, int NVAR, bool& STOP, bool& FAIL, int STAGE, DinIVec& VET, DinIVec& VET2,
            int& NI);
+
+// The rank decision on the constraint Jacobian at the present nodes, their vectors in
+// KINVET (DELTA1), as the evaluations make it (rows 1..2 NUMLOOP, columns 1..NVAR):
+// the reduced matrix (leading dimension 100), VET the order of the variables, RANK
+// the rank. It is kept for an evaluation at the same nodes, as the configuration's
+// other quantities are once an evaluation has found them.
+const double* RUNGE_RANGO(int NVAR, DinIVec& VET, int& RANK);
+// Nothing kept from the evaluations before (the start of a run: the model may differ).
+void RUNGE_AZZERA();

@@ -87,44 +87,53 @@ void sulla_catena(int n, float fx, float fy, int L) {
   }
 }
 
-// The trace of one call, gathered line by line and written in one piece: the storage
-// only grows, so that once it has held the longest trace nothing is allocated.
-std::string TRACCIA;
+// The trace of one call, laid out in a fixed buffer that holds the longest one and
+// written in one piece.
+constexpr int RIGA_MFORZE = 3 * 12 + 1, RIGA_MFORZE1 = 6 * 15 + 1, RIGA_VETF = 2 * 15 + 1, RIGA_VETC = 15 + 1;
+constexpr std::size_t TRACCIA_MAX =
+    256 + MAX_FORZE * (RIGA_MFORZE + RIGA_MFORZE1) + 300 * RIGA_VETF + 75 * RIGA_VETC;
 
-// One trace line built in a fixed buffer.
-struct Riga {
-  char b[256];
-  int n = 0;
+struct Traccia {
+  char b[TRACCIA_MAX + 64];  // put_cg asks for 48 characters of room
+  std::size_t n = 0;
   // The fields of "%15.7G" and "%12d".
   void reale(float x) {
-    if (n >= int(sizeof b) - 64) return;
     if (x == 0 && !std::signbit(x)) {  // most of the trace's fields
       std::memcpy(b + n, "              0", 15);
       n += 15;
       return;
     }
-    n += fio::put_cg(b + n, double(x), 15, 7);
+    n += std::size_t(fio::put_cg(b + n, double(x), 15, 7));
   }
-  void intero(int v) {
-    if (n < int(sizeof b) - 64) n += fio::put_ci(b + n, v, 12);
-  }
-  void testo(std::string_view t) {
-    if (n + t.size() < sizeof b - 64) {
-      std::memcpy(b + n, t.data(), t.size());
-      n += int(t.size());
+  // The time's field, the same for every evaluation of a step: laid out again only
+  // for a new time.
+  void tempo(float t) {
+    static float ultimo = 0.0f;
+    static char campo[48];
+    static std::size_t lungo = 0;
+    if (lungo == 0 || std::memcmp(&t, &ultimo, sizeof t) != 0) {
+      lungo = std::size_t(fio::put_cg(campo, double(t), 15, 7));
+      ultimo = t;
     }
+    std::memcpy(b + n, campo, lungo);
+    n += lungo;
   }
-  void scrivi() const {
-    TRACCIA.append(b, std::size_t(n));
-    TRACCIA.push_back('\n');
+  void intero(int v) { n += std::size_t(fio::put_ci(b + n, v, 12)); }
+  void testo(std::string_view t) {
+    std::memcpy(b + n, t.data(), t.size());
+    n += t.size();
+  }
+  void riga() { b[n++] = '\n'; }
+  void riga(std::string_view t) {
+    testo(t);
+    riga();
+  }
+  void vuote(int k) {
+    std::memset(b + n, '\n', std::size_t(k));
+    n += std::size_t(k);
   }
 };
-
-void testo(std::string_view s) {
-  TRACCIA.append(s);
-  TRACCIA.push_back('\n');
-}
-void vuote(int k) { TRACCIA.append(std::size_t(k), '\n'); }
+Traccia TRACCIA;
 
 }  // namespace
 
@@ -138,15 +147,13 @@ void CALFOR(int UNIT) {
   for (int k = 1; k <= aste(L); ++k) DATIFORZE.VETC(k) = 0.0f;
   for (int n = 1; n <= nodi(L); ++n) DATIFORZE.VETF(n, 1) = DATIFORZE.VETF(n, 2) = 0.0f;
   // 2. Trace head.
-  TRACCIA.clear();
-  {
-    vuote(1);
-    Riga r;
-    r.testo("TEMPO");
-    r.reale(TEMPO);
-    r.scrivi();
-    vuote(1);
-  }
+  Traccia& T = TRACCIA;
+  T.n = 0;
+  T.vuote(1);
+  T.testo("TEMPO");
+  T.tempo(TEMPO);
+  T.riga();
+  T.vuote(1);
   // 3. Evaluation of the active entries.
   for (int i = 1; i <= tot; ++i)
     if (FORZA_ATTIVA(i) && riferimenti_validi(i, L)) valuta(i, L);
@@ -176,39 +183,35 @@ void CALFOR(int UNIT) {
     }
   }
   // 5. Trace body.
-  vuote(1);
-  testo(" MFORZE");
-  vuote(1);
+  T.vuote(1);
+  T.riga(" MFORZE");
+  T.vuote(1);
   for (int i = 1; i <= tot; ++i) {
-    Riga r;
-    for (int k = 1; k <= 3; ++k) r.intero(DATIFORZE.MFORZE(i, k, L));
-    r.scrivi();
+    for (int k = 1; k <= 3; ++k) T.intero(DATIFORZE.MFORZE(i, k, L));
+    T.riga();
   }
-  vuote(2);
-  testo(" MFORZE1");
-  vuote(1);
+  T.vuote(2);
+  T.riga(" MFORZE1");
+  T.vuote(1);
   for (int i = 1; i <= tot; ++i) {
-    Riga r;
-    for (int k = 1; k <= 6; ++k) r.reale(DATIFORZE.MFORZE1(i, k, L));
-    r.scrivi();
+    for (int k = 1; k <= 6; ++k) T.reale(DATIFORZE.MFORZE1(i, k, L));
+    T.riga();
   }
-  vuote(2);
-  testo(" VETF");
-  vuote(1);
+  T.vuote(2);
+  T.riga(" VETF");
+  T.vuote(1);
   for (int n = 1; n <= nodi(L); ++n) {
-    Riga r;
-    r.reale(DATIFORZE.VETF(n, 1));
-    r.reale(DATIFORZE.VETF(n, 2));
-    r.scrivi();
+    T.reale(DATIFORZE.VETF(n, 1));
+    T.reale(DATIFORZE.VETF(n, 2));
+    T.riga();
   }
-  vuote(2);
-  testo(" VETc");
-  vuote(1);
+  T.vuote(2);
+  T.riga(" VETc");
+  T.vuote(1);
   for (int k = 1; k <= aste(L); ++k) {
-    Riga r;
-    r.reale(DATIFORZE.VETC(k));
-    r.scrivi();
+    T.reale(DATIFORZE.VETC(k));
+    T.riga();
   }
-  vuote(3);
-  fio::write_lines(UNIT, TRACCIA);
+  T.vuote(3);
+  fio::write_lines(UNIT, std::string_view(T.b, T.n));
 }

@@ -3,7 +3,9 @@
 // known rank, the pivot ties, and the four Penrose conditions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <random>
@@ -199,6 +201,135 @@ TEST(Pseudo, SquareNonsingularGivesTheInverseAndAZeroMatrixGivesZero) {
   WPSEUDO(z.data(), 2, xz.data(), 3, pesi, LD);
   for (double v : xz.a) EXPECT_EQ(v, 0.0);
   for (int j = 0; j < 3; ++j) EXPECT_EQ(pesi[j], 1.0);
+}
+
+// The solver and the pseudo-inverse work in the storage order of the matrices, with
+// their products kept in vectors; every entry must still come out with the bits of
+// the plain loops that define them: the same operations on the same operands in the
+// same order (the result files hang on every bit). The plain loops, row by row:
+namespace plain {
+
+double& at(double* a, int i, int j) { return a[std::size_t(i - 1) + std::size_t(j - 1) * LD]; }
+
+void linear(double* a, int m, int n, int nrhs, int* ivet, int& rank) {
+  static const double fattore = [] {
+    volatile double u = 1.0;
+    for (;;) {
+      volatile double t = 1.0 + u;
+      if (t == 1.0) break;
+      u = u * 0.5;
+    }
+    return 2.0 * u * 5.0;
+  }();
+  rank = 0;
+  for (int i = 1; i <= n; ++i) ivet[i - 1] = i;
+  const int kmax = m < n ? m : n, nc = n + nrhs;
+  double tol = 0.0;
+  for (int k = 1; k <= kmax; ++k) {
+    double best = 0.0;
+    int ip = k, jp = k;
+    for (int i = k; i <= m; ++i)
+      for (int j = k; j <= n; ++j)
+        if (std::fabs(at(a, i, j)) > best) best = std::fabs(at(a, i, j)), ip = i, jp = j;
+    if (k == 1) tol = double(m) * fattore * best;
+    if (best == 0.0 || tol > best) return;
+    rank = k;
+    for (int c = 1; c <= nc; ++c) std::swap(at(a, k, c), at(a, ip, c));
+    for (int r = 1; r <= m; ++r) std::swap(at(a, r, k), at(a, r, jp));
+    std::swap(ivet[k - 1], ivet[jp - 1]);
+    const double p = at(a, k, k);
+    for (int i = 1; i <= m; ++i) {
+      if (i == k) continue;
+      const double d = at(a, i, k);
+      if (d == 0.0) continue;
+      for (int j = 1; j <= nc; ++j) at(a, i, j) = at(a, i, j) - (at(a, k, j) * d) / p;
+    }
+    const double q = at(a, k, k);
+    for (int j = 1; j <= nc; ++j) at(a, k, j) = at(a, k, j) / q;
+  }
+}
+
+void pseudo(double* a, double* ap, int m, int n) {
+  std::vector<double> col(LD), d(LD), e(LD), c(LD), r(LD);
+  M100 h;
+  for (int j = 1; j <= m; ++j)
+    for (int i = 1; i <= n; ++i) at(ap, i, j) = 0.0;
+  auto nonzero = [&](const std::vector<double>& v) {
+    for (int i = 0; i < m; ++i)
+      if (std::fabs(v[std::size_t(i)]) > 1.0e-5) return true;
+    return false;
+  };
+  for (int i = 1; i <= m; ++i) col[std::size_t(i - 1)] = at(a, i, 1);
+  if (nonzero(col)) {
+    double s = 0.0;
+    for (int i = 0; i < m; ++i) s += col[std::size_t(i)] * col[std::size_t(i)];
+    for (int i = 1; i <= m; ++i) at(ap, 1, i) = col[std::size_t(i - 1)] / s;
+  }
+  for (int k = 2; k <= n; ++k) {
+    for (int i = 1; i <= m; ++i) col[std::size_t(i - 1)] = at(a, i, k);
+    for (int i = 1; i <= k - 1; ++i) {
+      double s = 0.0;
+      for (int j = 1; j <= m; ++j) s += at(ap, i, j) * col[std::size_t(j - 1)];
+      d[std::size_t(i - 1)] = s;
+    }
+    for (int i = 1; i <= m; ++i) {
+      double s = 0.0;
+      for (int j = 1; j <= k - 1; ++j) s += at(a, i, j) * d[std::size_t(j - 1)];
+      c[std::size_t(i - 1)] = col[std::size_t(i - 1)] - s;
+    }
+    if (nonzero(c)) {
+      double s = 0.0;
+      for (int i = 0; i < m; ++i) s += c[std::size_t(i)] * c[std::size_t(i)];
+      for (int i = 0; i < m; ++i) r[std::size_t(i)] = c[std::size_t(i)] / s;
+    } else {
+      double s = 0.0;
+      for (int j = 0; j < k - 1; ++j) s += d[std::size_t(j)] * d[std::size_t(j)];
+      for (int i = 1; i <= m; ++i) {
+        double g = 0.0;
+        for (int j = 1; j <= k - 1; ++j) g += d[std::size_t(j - 1)] * at(ap, j, i);
+        r[std::size_t(i - 1)] = g / (1.0 + s);
+      }
+    }
+    for (int j = 1; j <= m; ++j)
+      for (int i = 1; i <= k - 1; ++i) at(h.data(), i, j) = d[std::size_t(i - 1)] * r[std::size_t(j - 1)];
+    for (int j = 1; j <= m; ++j) {
+      for (int i = 1; i <= k - 1; ++i) at(ap, i, j) = at(ap, i, j) - at(h.data(), i, j);
+      at(ap, k, j) = r[std::size_t(j - 1)];
+    }
+  }
+}
+
+}  // namespace plain
+
+TEST(Kernels, TheBitsOfThePlainLoops) {
+  std::mt19937 g(5);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  struct Case {
+    int m, n, r;
+  };
+  // Full and deficient rank, wide and tall, up to the chain of 40 loops (80 x 81);
+  // a third of the entries zero, some of them negative zeros.
+  for (Case c : {Case{2, 3, 2}, Case{6, 4, 2}, Case{10, 12, 7}, Case{33, 33, 33}, Case{80, 81, 80}, Case{80, 80, 79}}) {
+    M100 a = of_rank(c.m, c.n, c.r, g);
+    for (int i = 1; i <= c.m; ++i)
+      for (int j = 1; j <= c.n; ++j)
+        if (c.r == std::min(c.m, c.n) && g() % 3 == 0) a(i, j) = g() % 2 ? 0.0 : -0.0;
+    for (int j = 1; j <= c.n + 1; ++j) a(c.m > 1 ? 2 : 1, j) *= 1e-3;  // mixed scales
+    for (int i = 1; i <= c.m; ++i) a(i, c.n + 1) = u(g);               // a right-hand side
+    const std::string tag = std::to_string(c.m) + "x" + std::to_string(c.n);
+    M100 x = a, y = a;
+    int iv[LD], jv[LD], rx = 0, ry = 0;
+    double piv = 0.0;
+    LINEAR(x.data(), LD, LD, c.m, c.n, 1, iv, rx, piv);
+    plain::linear(y.data(), c.m, c.n, 1, jv, ry);
+    EXPECT_EQ(rx, ry) << tag;
+    EXPECT_EQ(std::memcmp(x.data(), y.data(), sizeof(double) * LD * LD), 0) << tag;
+    EXPECT_EQ(std::memcmp(iv, jv, sizeof(int) * std::size_t(c.n)), 0) << tag;
+    M100 p, q;
+    PSEUDO(a.data(), p.data(), c.m, c.n, LD);
+    plain::pseudo(a.data(), q.data(), c.m, c.n);
+    EXPECT_EQ(std::memcmp(p.data(), q.data(), sizeof(double) * LD * LD), 0) << tag;
+  }
 }
 
 TEST(Fills, SetOnlyWhatTheyName) {

@@ -4,6 +4,9 @@
 // rank of the mass matrix, and an inconsistent vector model.
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "dyn_fixtures.h"
 #include "dynamics/dinvel.h"
@@ -210,6 +213,34 @@ TEST_F(Records, ASingularStartAbandonsTheRunWithAMessage) {
   DIN_VEL(DINAM.NVAR, h, t, n, eps, abandoned);
   EXPECT_TRUE(abandoned);
   EXPECT_TRUE(shown("SISTEMA CINEMATICO SINGOLARE"));
+}
+
+// A run keeps what it finds from a configuration alone for the evaluations at the
+// same nodes; the next run forgets it. A run at rest leaves the nodes where the next
+// one starts: that one, with its link centres elsewhere and under gravity, still
+// writes the files of a first run.
+TEST_F(Records, ARunAfterOneEndingOnItsStartNodesWritesTheFilesOfAFirstRun) {
+  auto bytes = [](const std::string& name) {
+    std::ifstream f(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  auto files = [&] {
+    return bytes(NOMEXY.str()) + bytes(NOMESVA.str()) + bytes(NOMESVN.str()) + bytes("forze.dat");
+  };
+  auto run_of = [&](float xg, float gy) {
+    RESET_DINAM();
+    fx::clear_all();
+    four_bar(1.0);
+    EXPECT_TRUE(build());
+    for (int k = 1; k <= 3; ++k) link_mass(k, 1.0f, 1e-3f, xg, 0.1f);
+    MASSE.GRAVY(1) = gy;
+    EXPECT_EQ(run(0.01f, 0.1f), DIN_FINE);
+    return files();
+  };
+  const std::string first = run_of(0.5f, -float(G));
+  run_of(0.25f, 0.0f);
+  EXPECT_EQ(run_of(0.5f, -float(G)), first);
+  EXPECT_NE(run_of(0.25f, -float(G)), first);
 }
 
 }  // namespace

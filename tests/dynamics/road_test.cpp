@@ -8,6 +8,7 @@
 #include "dyn_fixtures.h"
 #include "app/keys.h"
 #include "app/program.h"
+#include "dynamics/keypoll.h"
 #include "files/mechname.h"
 #include "files/vrlwrite.h"
 #include "laws/defleg.h"
@@ -206,6 +207,34 @@ TEST_F(Road, TheDriverVelocityEnteredSetsEveryVariable) {
   EXPECT_NEAR(s[0][9], 2.0 * (p[0] - m[0]) / (2 * e), 1e-3);
   EXPECT_NEAR(s[0][10], 2.0 * (p[1] - m[1]) / (2 * e), 1e-3);
   EXPECT_FLOAT_EQ(d[0][2], 2.0f);
+}
+
+// The run's look at the keyboard: a key the window thread has put in the mailbox is
+// read at the look that finds it, without a visit to the input wait; the input wait,
+// where the scripted user delivers its actions, is visited at the first look of a
+// run and again now and then over a long one.
+TEST_F(Road, ALookReadsAWaitingKeyAtOnceAndVisitsTheInputWaitNowAndThen) {
+  RESET_KEYS();
+  int visite = 0;
+  platform::set_input_hook([&](platform::InputWait w) { visite += w == platform::InputWait::KeyPoll; });
+  DIN_TASTO_AZZERA();
+  EXPECT_EQ(DIN_TASTO(), 0);
+  EXPECT_EQ(visite, 1);
+  EXPECT_EQ(DIN_TASTO(), 0);
+  EXPECT_EQ(visite, 1);
+  CHPRES('p');
+  EXPECT_EQ(DIN_TASTO(), 'P');
+  EXPECT_EQ(visite, 1);
+  EXPECT_FALSE(PEEK.TASTO_PENDENTE);
+  for (int k = 0; k < 1000; ++k) EXPECT_EQ(DIN_TASTO(), 0);
+  EXPECT_GE(visite, 3);
+  EXPECT_LE(visite, 10);
+  // A new run looks at once.
+  const int prima = visite;
+  DIN_TASTO_AZZERA();
+  DIN_TASTO();
+  EXPECT_EQ(visite, prima + 1);
+  platform::set_input_hook({});
 }
 
 }  // namespace
