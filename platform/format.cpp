@@ -617,12 +617,13 @@ int shortest_in_range(char* out, double x) {
   auto nearest = [&](int len, std::uint64_t& r) {
     const int s = len - 1 - e;  // 0..21
     const u128 ulp = P10.v[s], num = u128(m) * ulp;
-    u128 fl = num >> k;
-    if (fl < P10.v[len - 1] || fl >= P10.v[len]) return -1;
-    const u128 rest = num & ((u128(1) << k) - 1), h = u128(1) << (k - 1);
+    const u128 q = num >> k;
+    if ((q >> 64) != 0 || std::uint64_t(q) < P10_64[len - 1] || std::uint64_t(q) >= P10_64[len]) return -1;
+    const std::uint64_t fl = std::uint64_t(q);
+    const u128 rest = num - (q << k), h = u128(1) << (k - 1);
     const bool up = rest > h || (rest == h && (fl & 1) != 0);
     const u128 two = 2 * (up ? (u128(1) << k) - rest : rest);
-    r = std::uint64_t(fl) + (up ? 1 : 0);
+    r = fl + (up ? 1 : 0);
     return two < ulp || (two == ulp && (m & 1) == 0) ? 1 : 0;
   };
   // Sixteen digits first: when they read back, fifteen may too (their value is then
