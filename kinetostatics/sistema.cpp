@@ -41,6 +41,7 @@ int kod(int n) { return n >= 1 && n <= 300 ? DATAB.KOD(n, DATAB.LIVELLO) : 0; }
 // in the step's values. Writes are kept in the walk's order, so that an entry named
 // twice ends with the same value, and the sums in theirs, so that every row is bit for
 // bit the one the walk would compute.
+
 // BRACCIO: the arm of node N, component J, about the link's centre (CIN_BRACCIO_AT);
 // N is 0 for a node outside the mechanism, whose coordinates count as 0.
 enum class Valore : std::uint8_t { UNO, MENO_UNO, BRACCIO };

@@ -5,6 +5,11 @@
 // actions. SI units throughout (the step loop has the positions in m). NEQ counts the
 // rows produced, TYPEEQ labels them. With DEBUG true each row also writes its line to
 // the open dump unit 666 ("Equa.tmp").
+//
+// Which rows there are and which entries and terms they hold is found once for each
+// set-up of the tables (CIN_IMPOSTAZIONE, which the set-up routines and each run count
+// up); the values are the present step's. A table of the set-up changed by other means
+// between two assemblies is seen once CIN_IMPOSTAZIONE has been counted up.
 
 // Clears the system and writes the three rows of every link: force x, force y and
 // moment about the link's centre of mass.

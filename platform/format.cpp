@@ -246,6 +246,10 @@ struct Pow10 {
   }
 };
 constexpr Pow10 P10;
+constexpr std::uint64_t P10_64[] = {1u, 10u, 100u, 1000u, 10000u, 100000u, 1000000u, 10000000u, 100000000u,
+                                    1000000000u, 10000000000u, 100000000000u, 1000000000000u,
+                                    10000000000000u, 100000000000000u, 1000000000000000u,
+                                    10000000000000000u, 100000000000000000u, 1000000000000000000u};
 
 // The nearest doubles of 10^-24 ... 10^60: they pick the decimal exponent of a value,
 // which the scaled value then checks, for the values next to a power.
@@ -335,16 +339,19 @@ bool exact_digits(double a, int d, char* digits, int& e) {
     const int sc = d - 1 - x;
     if (sc >= 0) {
       const u128 num = u128(m) * P10.v[sc];
-      u128 fl = num >> k;
-      const u128 rest = num & ((u128(1) << k) - 1), h = u128(1) << (k - 1);
-      if (fl >= P10.v[d - 1] && fl < P10.v[d]) {
+      const u128 q = num >> k;
+      const std::uint64_t lo = P10_64[d - 1], hi = P10_64[d];
+      if ((q >> 64) == 0 && std::uint64_t(q) >= lo && std::uint64_t(q) < hi) {
+        // Rounded to nearest, ties to even, on the rest below the last digit.
+        std::uint64_t fl = std::uint64_t(q);
+        const u128 rest = num - (q << k), h = u128(1) << (k - 1);
         if (rest > h || (rest == h && (fl & 1) != 0)) ++fl;
-        if (fl == P10.v[d]) {
-          fl = P10.v[d - 1];
+        if (fl == hi) {
+          fl = lo;
           ++x;
         }
         char dt[48];
-        digits_at_end(std::uint64_t(fl), d, dt);
+        digits_at_end(fl, d, dt);
         std::memcpy(digits, dt + 24 - d, 24);  // DIGITS holds 40: the D digits and some more
         e = x;
         return true;
@@ -451,7 +458,12 @@ int put_exp(char* out, double x, int w, int d, char letter) {
   if (neg) *p++ = '-';
   if (zero) *p++ = '0';
   *p++ = '.';
-  std::memcpy(p, digits, std::size_t(d));
+  if (d >= 8 && d <= 16) {  // two copies of fixed length, overlapping
+    std::memcpy(p, digits, 8);
+    std::memcpy(p + d - 8, digits + d - 8, 8);
+  } else {
+    std::memcpy(p, digits, std::size_t(d));
+  }
   put_exponent(p + d, k, letter);
   return w;
 }
@@ -605,12 +617,13 @@ int shortest_in_range(char* out, double x) {
   auto nearest = [&](int len, std::uint64_t& r) {
     const int s = len - 1 - e;  // 0..21
     const u128 ulp = P10.v[s], num = u128(m) * ulp;
-    u128 fl = num >> k;
-    if (fl < P10.v[len - 1] || fl >= P10.v[len]) return -1;
-    const u128 rest = num & ((u128(1) << k) - 1), h = u128(1) << (k - 1);
+    const u128 q = num >> k;
+    if ((q >> 64) != 0 || std::uint64_t(q) < P10_64[len - 1] || std::uint64_t(q) >= P10_64[len]) return -1;
+    const std::uint64_t fl = std::uint64_t(q);
+    const u128 rest = num - (q << k), h = u128(1) << (k - 1);
     const bool up = rest > h || (rest == h && (fl & 1) != 0);
     const u128 two = 2 * (up ? (u128(1) << k) - rest : rest);
-    r = std::uint64_t(fl) + (up ? 1 : 0);
+    r = fl + (up ? 1 : 0);
     return two < ulp || (two == ulp && (m & 1) == 0) ? 1 : 0;
   };
   // Sixteen digits first: when they read back, fifteen may too (their value is then
