@@ -275,6 +275,21 @@ constexpr char PARES[] =
   std::memcpy(out + 6, PARES + 2 * (l % 100), 2);
 }
 
+// The eight digits of V < 10^8 as the characters of one word, the first in its lowest
+// byte: the halves, quarters and digits split in the lanes of the word at once. Held in
+// a register, the digits are stored at their place in the field without being read
+// back from memory in pieces of another size (which would stall the loads).
+[[gnu::always_inline]] inline std::uint64_t eight_chars(std::uint32_t v) {
+  const std::uint64_t m = (v / 10000) | (std::uint64_t(v % 10000) << 32);
+  const std::uint64_t q = ((m * 10486) >> 20) & 0x0000007F0000007Fu;  // lanes of 32 bits / 100
+  const std::uint64_t p = q | ((m - 100 * q) << 16);
+  const std::uint64_t t = ((p * 103) >> 10) & 0x000F000F000F000Fu;  // lanes of 16 bits / 10
+  return t | ((p - 10 * t) << 8) | 0x3030303030303030u;
+}
+
+[[gnu::always_inline]] inline void store8(char* p, std::uint64_t v) { std::memcpy(p, &v, 8); }
+[[gnu::always_inline]] inline void store16(char* p, u128 v) { std::memcpy(p, &v, 16); }
+
 // The D (1..20) lowest digits of V < 10^20, leading zeros included, at the end of the
 // 24 characters of T: they begin at T + 24 - D.
 [[gnu::always_inline]] inline void digits_at_end(std::uint64_t v, int d, char* t) {
@@ -324,39 +339,47 @@ bool scaled(std::uint64_t m, int q, int s, u128& fl, int& half) {
   return true;
 }
 
+// The D <= 17 significant digits of 1e-5 <= A < 2^52 rounded, as the integer R of D
+// digits, and the exponent E of the first (A ~ R x 10^(E + 1 - D)), by integer
+// arithmetic on the exact binary value; false for the values next to a power of ten
+// whose exponent the estimate misses, and those outside.
+[[gnu::always_inline]] inline bool sci_integer(double a, int d, std::uint64_t& r, int& e) {
+  if (!(a >= 1e-5 && a < 4503599627370496.0 && d <= 17)) return false;
+  // Normal and below 2^52: a = M / 2^K with K >= 1, and its D digits are
+  // floor(M x 10^S / 2^K) rounded, for S = D - 1 - E from 0 to 21.
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+  const std::uint64_t m = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+  const int k = 1075 - int(bits >> 52);
+  int x = ((52 - k) * 78913) >> 18;  // 10^X <= a < 10^(X + 1), or X one below
+  if (a >= P10D[x + 1 + 24]) ++x;
+  const int sc = d - 1 - x;
+  if (sc < 0) return false;
+  const u128 num = u128(m) * P10.v[sc];
+  const u128 q = num >> k;
+  const std::uint64_t lo = P10_64[d - 1], hi = P10_64[d];
+  if ((q >> 64) != 0 || std::uint64_t(q) < lo || std::uint64_t(q) >= hi) return false;
+  // Rounded to nearest, ties to even, on the rest below the last digit.
+  std::uint64_t fl = std::uint64_t(q);
+  const u128 rest = num - (q << k), h = u128(1) << (k - 1);
+  if (rest > h || (rest == h && (fl & 1) != 0)) ++fl;
+  if (fl == hi) {
+    fl = lo;
+    ++x;
+  }
+  r = fl;
+  e = x;
+  return true;
+}
+
 // The digits of sci_digits by integer arithmetic on the exact binary value, for the D
 // of at most 19 and the values whose scaled form fits in 128 bits; false otherwise.
 bool exact_digits(double a, int d, char* digits, int& e) {
   if (d > 19 || !(a > 0) || !std::isfinite(a)) return false;
-  if (a >= 1e-5 && a < 4503599627370496.0 && d <= 17) {
-    // The common values, normal and below 2^52: a = M / 2^K with K >= 1, and its D
-    // digits are floor(M x 10^S / 2^K) rounded, for S = D - 1 - E from 0 to 21.
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
-    const std::uint64_t m = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
-    const int k = 1075 - int(bits >> 52);
-    int x = ((52 - k) * 78913) >> 18;  // 10^X <= a < 10^(X + 1), or X one below
-    if (a >= P10D[x + 1 + 24]) ++x;
-    const int sc = d - 1 - x;
-    if (sc >= 0) {
-      const u128 num = u128(m) * P10.v[sc];
-      const u128 q = num >> k;
-      const std::uint64_t lo = P10_64[d - 1], hi = P10_64[d];
-      if ((q >> 64) == 0 && std::uint64_t(q) >= lo && std::uint64_t(q) < hi) {
-        // Rounded to nearest, ties to even, on the rest below the last digit.
-        std::uint64_t fl = std::uint64_t(q);
-        const u128 rest = num - (q << k), h = u128(1) << (k - 1);
-        if (rest > h || (rest == h && (fl & 1) != 0)) ++fl;
-        if (fl == hi) {
-          fl = lo;
-          ++x;
-        }
-        char dt[48];
-        digits_at_end(fl, d, dt);
-        std::memcpy(digits, dt + 24 - d, 24);  // DIGITS holds 40: the D digits and some more
-        e = x;
-        return true;
-      }
-    }
+  if (std::uint64_t fl = 0; sci_integer(a, d, fl, e)) {
+    char dt[48];
+    digits_at_end(fl, d, dt);
+    std::memcpy(digits, dt + 24 - d, 24);  // DIGITS holds 40: the D digits and some more
+    return true;
   }
   // a = M x 2^Q, M odd when Q < 0.
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
@@ -430,9 +453,15 @@ int put_exp(char* out, double x, int w, int d, char letter) {
   if (!std::isfinite(x)) return put_not_finite(out, x, w);
   if (d < 1) d = 1;
   if (d > 40) d = 40;
-  char digits[64];
+  // The digits of 9 to 16 in the common range go from a register straight into the
+  // field, in two stores of eight that overlap.
+  std::uint64_t r = 0;
   int k = 0;
-  if (x == 0) {
+  const bool word = d >= 9 && d <= 16 && sci_integer(std::fabs(x), d, r, k);
+  char digits[64];
+  if (word) {
+    ++k;
+  } else if (x == 0) {
     std::memset(digits, '0', std::size_t(d));
   } else {
     sci_digits(std::fabs(x), d, digits, k);
@@ -458,7 +487,12 @@ int put_exp(char* out, double x, int w, int d, char letter) {
   if (neg) *p++ = '-';
   if (zero) *p++ = '0';
   *p++ = '.';
-  if (d >= 8 && d <= 16) {  // two copies of fixed length, overlapping
+  if (word) {
+    const u128 v = ((u128(eight_chars(std::uint32_t(r % 100000000))) << 64) |
+                    eight_chars(std::uint32_t(r / 100000000))) >> (8 * (16 - d));
+    store8(p, std::uint64_t(v));
+    store8(p + d - 8, std::uint64_t(v >> (8 * (d - 8))));
+  } else if (d >= 8 && d <= 16) {  // two copies of fixed length, overlapping
     std::memcpy(p, digits, 8);
     std::memcpy(p + d - 8, digits + d - 8, 8);
   } else {
@@ -643,55 +677,72 @@ int shortest_in_range(char* out, double x) {
     digits = 17;
     if (nearest(17, r) != 1) return 0;
   }
-  if (r == std::uint64_t(P10.v[digits])) {
-    r = 1;
-    digits = 1;
+  if (r == P10_64[digits]) {
+    r = P10_64[digits - 1];
     ++e;
   }
-  // The form is laid out in B by copies of fixed length, then given to OUT (which
-  // holds 32) whole: the characters past the form are of no account. The digits are
-  // followed by zeros, for the integer places beyond them.
-  char t[48];
-  std::memset(t + 24, '0', 24);
-  digits_at_end(r, digits, t);
-  const char* d = t + 24 - digits;
-  while (digits > 1 && d[digits - 1] == '0') --digits;
-  const int sci = digits + (digits > 1 ? 1 : 0) + 4;  // "e-05"
-  const int fixed = e >= 0 ? (digits <= e + 1 ? e + 1 : digits + 1) : 1 - e + digits;
-  char b[64];
+  // The 17 places of R as characters: C, then the sixteen of BODY (the first in its
+  // lowest byte); the form's digits are the last DIGITS of them, its first HEAD and the
+  // others the lowest of TAIL (bytes of zero beyond them).
+  const std::uint64_t rest = r % 10000000000000000u;
+  const std::uint64_t w1 = eight_chars(std::uint32_t(rest / 100000000)),
+                      w2 = eight_chars(std::uint32_t(rest % 100000000));
+  const u128 body = (u128(w2) << 64) | w1;
+  char head = char('0' + r / 10000000000000000u);
+  u128 tail = body;
+  if (digits < 17) {
+    head = char(std::uint64_t(body >> (8 * (16 - digits))));
+    tail = body >> (8 * (17 - digits));
+  }
+  // The trailing zeros go: the highest bytes of zero once the '0's are cleared.
+  constexpr std::uint64_t ZEROS = 0x3030303030303030u;
+  int nd = digits;
+  if (const std::uint64_t z = w2 ^ ZEROS; z != 0) {
+    nd -= std::countl_zero(z) / 8;
+  } else {
+    const std::uint64_t z1 = w1 ^ ZEROS;
+    nd -= 8 + (z1 != 0 ? std::countl_zero(z1) / 8 : 8);
+    if (nd < 1) nd = 1;
+  }
+  const int sci = nd + (nd > 1 ? 1 : 0) + 4;  // "e-05"
+  const int fixed = e >= 0 ? (nd <= e + 1 ? e + 1 : nd + 1) : 1 - e + nd;
+  // Laid out in OUT (which holds 32) by stores of fixed length from registers: the
+  // characters past the form are of no account. The integer places beyond the digits
+  // kept are the zeros that went.
   int n = 0;
-  if (x < 0) b[n++] = '-';
+  if (x < 0) out[n++] = '-';
   if (fixed <= sci) {
     if (e >= 0) {
-      std::memcpy(b + n, d, 16);  // e < 15
-      n += e + 1;
-      if (digits > e + 1) {
-        b[n++] = '.';
-        std::memcpy(b + n, d + e + 1, 16);
-        n += digits - e - 1;
+      out[n] = head;
+      store16(out + n + 1, tail);
+      if (nd > e + 1) {
+        const u128 f = tail >> (8 * e);  // the decimals
+        if (nd - e - 1 <= 8) store8(out + n + e + 2, std::uint64_t(f));
+        else store16(out + n + e + 2, f);
+        out[n + e + 1] = '.';
+        n += nd + 1;
+      } else {
+        n += e + 1;
       }
     } else {
-      b[n++] = '0';
-      b[n++] = '.';
-      std::memset(b + n, '0', 8);  // e >= -5
-      n += -e - 1;
-      std::memcpy(b + n, d, 17);
-      n += digits;
+      store8(out + n, 0x3030303030302E30u);  // "0.000000", e >= -5
+      out[n + 1 - e] = head;
+      store16(out + n + 2 - e, tail);
+      n += 1 - e + nd;
     }
   } else {
-    b[n++] = d[0];
-    if (digits > 1) {
-      b[n++] = '.';
-      std::memcpy(b + n, d + 1, 16);
-      n += digits - 1;
+    out[n++] = head;
+    if (nd > 1) {
+      out[n++] = '.';
+      store16(out + n, tail);
+      n += nd - 1;
     }
-    b[n++] = 'e';
-    b[n++] = e < 0 ? '-' : '+';
     const int ae = e < 0 ? -e : e;
-    b[n++] = char('0' + ae / 10);
-    b[n++] = char('0' + ae % 10);
+    out[n++] = 'e';
+    out[n++] = e < 0 ? '-' : '+';
+    out[n++] = char('0' + ae / 10);
+    out[n++] = char('0' + ae % 10);
   }
-  std::memcpy(out, b, 32);
   return n;
 }
 
