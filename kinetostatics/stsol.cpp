@@ -61,10 +61,10 @@ bool ST_SOL() {
   for (int u = 1; u <= ninc; ++u) {
     const double v = KINSYS.JAC(u, ninc + 1);
     *s1++ = ' ';
-    s1 += fio::put_list_double(s1, v);
-    *s1++ = '\n';
     s = incognita(s, u);
-    s += fio::put_d(s, v, 20, 10);
+    s1 += fio::put_list_double_d(s1, s, v, 20, 10);
+    s += 20;
+    *s1++ = '\n';
     *s++ = '\n';
   }
   if (fio::write_lines(U_SOL, std::string_view(SOL, std::size_t(s - SOL))) != 0) {

@@ -448,20 +448,40 @@ int put_exponent(char* s, int k, char letter) {
   return n;
 }
 
+// The Ew.d field (w > 0) of the D digits R (9 <= D <= 16) and the exponent K (within
+// two digits): the digits go from a register straight into the field, in two stores
+// of eight that overlap.
+int put_exp_word(char* out, bool negative, std::uint64_t r, int d, int k, int w, char letter) {
+  const int neg = negative ? 1 : 0;
+  const bool zero = neg + 2 + d + 4 <= w;
+  const int n = neg + (zero ? 2 : 1) + d + 4;
+  if (n > w) {
+    std::memset(out, '*', std::size_t(w));
+    return w;
+  }
+  char* p = out + (w - n);
+  std::memset(out, ' ', std::size_t(w - n));
+  if (neg) *p++ = '-';
+  if (zero) *p++ = '0';
+  *p++ = '.';
+  const u128 v = ((u128(eight_chars(std::uint32_t(r % 100000000))) << 64) |
+                  eight_chars(std::uint32_t(r / 100000000))) >> (8 * (16 - d));
+  store8(p, std::uint64_t(v));
+  store8(p + d - 8, std::uint64_t(v >> (8 * (d - 8))));
+  put_exponent(p + d, k, letter);
+  return w;
+}
+
 int put_exp(char* out, double x, int w, int d, char letter) {
   if (w <= 0) return 0;
   if (!std::isfinite(x)) return put_not_finite(out, x, w);
   if (d < 1) d = 1;
   if (d > 40) d = 40;
-  // The digits of 9 to 16 in the common range go from a register straight into the
-  // field, in two stores of eight that overlap.
   std::uint64_t r = 0;
   int k = 0;
-  const bool word = d >= 9 && d <= 16 && sci_integer(std::fabs(x), d, r, k);
+  if (d >= 9 && d <= 16 && sci_integer(std::fabs(x), d, r, k)) return put_exp_word(out, x < 0, r, d, k + 1, w, letter);
   char digits[64];
-  if (word) {
-    ++k;
-  } else if (x == 0) {
+  if (x == 0) {
     std::memset(digits, '0', std::size_t(d));
   } else {
     sci_digits(std::fabs(x), d, digits, k);
@@ -487,12 +507,7 @@ int put_exp(char* out, double x, int w, int d, char letter) {
   if (neg) *p++ = '-';
   if (zero) *p++ = '0';
   *p++ = '.';
-  if (word) {
-    const u128 v = ((u128(eight_chars(std::uint32_t(r % 100000000))) << 64) |
-                    eight_chars(std::uint32_t(r / 100000000))) >> (8 * (16 - d));
-    store8(p, std::uint64_t(v));
-    store8(p + d - 8, std::uint64_t(v >> (8 * (d - 8))));
-  } else if (d >= 8 && d <= 16) {  // two copies of fixed length, overlapping
+  if (d >= 8 && d <= 16) {  // two copies of fixed length, overlapping
     std::memcpy(p, digits, 8);
     std::memcpy(p + d - 8, digits + d - 8, 8);
   } else {
@@ -629,22 +644,21 @@ int put_list_real(char* out, float x) {
 
 namespace {
 
-// The shortest form of to_chars for the finite X with 1e-5 <= |X| < 1e15 whose
+// The shortest form of to_chars for the finite A with 1e-5 <= A < 1e15 whose
 // significand is not a power of two, by integer arithmetic: the nearest value of 15,
-// 16 or 17 significant digits that reads back as X, its trailing zeros dropped, in the
-// fixed or the exponent form, whichever is shorter (fixed on a tie). The count
-// written, or 0 for the values outside.
-int shortest_in_range(char* out, double x) {
-  const double a = std::fabs(x);
-  if (!(a >= 1e-5 && a < 1e15)) return 0;
+// 16 or 17 significant digits that reads back as A, as the integer R of DIGITS digits
+// (trailing zeros kept) and the exponent E of its first (A ~ R x 10^(E + 1 - DIGITS));
+// false for the values outside.
+bool shortest_integer(double a, std::uint64_t& r, int& digits, int& e) {
+  if (!(a >= 1e-5 && a < 1e15)) return false;
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
   const int be = int(bits >> 52);
   const std::uint64_t m = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
-  if (m == std::uint64_t(1) << 52) return 0;  // the lower neighbour is the nearer
+  if (m == std::uint64_t(1) << 52) return false;  // the lower neighbour is the nearer
   const int k = 1075 - be;  // a = m / 2^k, k in 3..70
   // The decimal exponent E of a: 10^E <= a < 10^(E+1).
   const int ex = 53 - k;
-  int e = ((ex - 1) * 78913) >> 18;
+  e = ((ex - 1) * 78913) >> 18;
   if (a >= P10D[e + 1 + 24]) ++e;
   // The nearest value of LEN digits into R when it reads back as a: within half a
   // unit of the last place of a; -1 next to a power of ten, where E may be off.
@@ -662,25 +676,32 @@ int shortest_in_range(char* out, double x) {
   };
   // Sixteen digits first: when they read back, fifteen may too (their value is then
   // the same), else seventeen always do.
-  std::uint64_t r = 0, r15 = 0;
-  int digits = 16;
+  std::uint64_t r15 = 0;
+  digits = 16;
   int ok = nearest(16, r);
-  if (ok < 0) return 0;
+  if (ok < 0) return false;
   if (ok == 1) {
     ok = nearest(15, r15);
-    if (ok < 0) return 0;
+    if (ok < 0) return false;
     if (ok == 1) {
       r = r15;
       digits = 15;
     }
   } else {
     digits = 17;
-    if (nearest(17, r) != 1) return 0;
+    if (nearest(17, r) != 1) return false;
   }
   if (r == P10_64[digits]) {
     r = P10_64[digits - 1];
     ++e;
   }
+  return true;
+}
+
+// The form of shortest_integer in OUT (which holds 32): its trailing zeros dropped, in
+// the fixed or the exponent form, whichever is shorter (fixed on a tie); the count
+// written.
+int put_shortest(char* out, bool neg, std::uint64_t r, int digits, int e) {
   // The 17 places of R as characters: C, then the sixteen of BODY (the first in its
   // lowest byte); the form's digits are the last DIGITS of them, its first HEAD and the
   // others the lowest of TAIL (bytes of zero beyond them).
@@ -710,7 +731,7 @@ int shortest_in_range(char* out, double x) {
   // characters past the form are of no account. The integer places beyond the digits
   // kept are the zeros that went.
   int n = 0;
-  if (x < 0) out[n++] = '-';
+  if (neg) out[n++] = '-';
   if (fixed <= sci) {
     if (e >= 0) {
       out[n] = head;
@@ -749,9 +770,41 @@ int shortest_in_range(char* out, double x) {
 }  // namespace
 
 int put_list_double(char* out, double x) {
-  if (const int n = shortest_in_range(out, x); n > 0) return n;
-  const auto r = std::to_chars(out, out + 32, x);
-  return int(r.ptr - out);
+  std::uint64_t r = 0;
+  int digits = 0, e = 0;
+  if (shortest_integer(std::fabs(x), r, digits, e)) return put_shortest(out, x < 0, r, digits, e);
+  const auto c = std::to_chars(out, out + 32, x);
+  return int(c.ptr - out);
+}
+
+int put_list_double_d(char* list, char* field, double x, int w, int d) {
+  std::uint64_t r = 0;
+  int digits = 0, e = 0;
+  if (!shortest_integer(std::fabs(x), r, digits, e)) {
+    put_d(field, x, w, d);
+    const auto c = std::to_chars(list, list + 32, x);
+    return int(c.ptr - list);
+  }
+  // The shortest value and X lie on the same side of every tie of D digits, unless it
+  // is one (its digits stop at the one after the D-th, a 5): no tie of D digits lies
+  // between them, else it would read back as X in fewer digits, or as many but nearer.
+  // So its digits rounded are those of X rounded, but on a tie of its own.
+  bool done = false;
+  if (w > 0 && d >= 9 && d <= 14) {
+    const std::uint64_t p = P10_64[digits - d], rest = r % p, half = p / 2;
+    std::uint64_t rd = r / p;
+    int k = e + 1;
+    if (rest != half) {
+      if (rest > half && ++rd == P10_64[d]) {
+        rd = P10_64[d - 1];
+        ++k;
+      }
+      put_exp_word(field, x < 0, rd, d, k, w, 'D');
+      done = true;
+    }
+  }
+  if (!done) put_d(field, x, w, d);
+  return put_shortest(list, x < 0, r, digits, e);
 }
 
 int put_cg(char* out, double x, int w, int p) {

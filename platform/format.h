@@ -65,6 +65,10 @@ int put_e(char* out, double x, int w, int d);
 int put_d(char* out, double x, int w, int d);
 int put_list_real(char* out, float x);
 int put_list_double(char* out, double x);
+// The free form of put_list_double into LIST and the Dw.d field of put_d into FIELD,
+// for the writers that give a value in both: the digits found once serve the two.
+// The count written into LIST (FIELD takes w).
+int put_list_double_d(char* list, char* field, double x, int w, int d);
 // The printf fields of the trace lines: "%w.pG", "%w.df" and "%wd" (a longer text
 // widens the field, as printf does; OUT holds at least max(w, 48) characters, and
 // for "%w.df" of d <= 40 decimals 360).

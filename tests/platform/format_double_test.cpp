@@ -23,4 +23,42 @@ TEST(FormatoDoppio, DoubleFieldsAndTheirFreeForm) {
   EXPECT_EQ(std::string(b, std::size_t(fio::put_list_real(b, 12.5f))), fio::list_real(12.5f));
 }
 
+// The free form and the D20.10 field of one value at once, where the digits of the
+// free form decide the rounding of the field and where they cannot: the ties of the
+// tenth digit, the carries into a new digit, the powers of ten and the ends of the
+// range of the integer digits.
+TEST(FormatoDoppio, FreeFormAndDFieldAtOnce) {
+  const struct {
+    double x;
+    const char* list;
+    const char* field;
+  } cases[] = {
+      {12345678905.0, "12345678905", "    0.1234567890D+11"},      // an exact tie: to even
+      {12345678915.0, "12345678915", "    0.1234567892D+11"},
+      {1.2345678905, "1.2345678905", "    0.1234567890D+01"},      // stored below the tie
+      {1.2345678915, "1.2345678915", "    0.1234567892D+01"},      // stored above it
+      {1.23456789050001, "1.23456789050001", "    0.1234567891D+01"},
+      {9.9999999995, "9.9999999995", "    0.9999999999D+01"},      // stored below the tie
+      {9.99999999951, "9.99999999951", "    0.1000000000D+02"},    // carries into a new digit
+      {-9.99999999949, "-9.99999999949", "   -0.9999999999D+01"},
+      {99999.9999949999, "99999.9999949999", "    0.9999999999D+05"},
+      {100.0, "100", "    0.1000000000D+03"},
+      {0.1, "0.1", "    0.1000000000D+00"},
+      {1e-5, "1e-05", "    0.1000000000D-04"},                       // the ends of the range
+      {9.99999999999999e-06, "9.99999999999999e-06", "    0.1000000000D-04"},
+      {999999999999999.9, "999999999999999.9", "    0.1000000000D+16"},
+      {1e15, "1e+15", "    0.1000000000D+16"},
+      {-45.03814223835798, "-45.03814223835798", "   -0.4503814224D+02"},
+      {0.0, "0", "    0.0000000000D+00"},
+      {-0.0, "-0", "    0.0000000000D+00"},
+      {4.9406564584124654e-324, "5e-324", "    0.4940656458-323"},  // a denormal
+  };
+  for (const auto& c : cases) {
+    char l[32], f[32];
+    const int n = fio::put_list_double_d(l, f, c.x, 20, 10);
+    EXPECT_EQ(std::string(l, std::size_t(n)), c.list) << c.x;
+    EXPECT_EQ(std::string(f, 20), c.field) << c.x;
+  }
+}
+
 }  // namespace

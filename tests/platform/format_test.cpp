@@ -329,6 +329,13 @@ TEST(Format, BufferFieldsAsPrintfGivesThem) {
       char b[64], r[64];
       const auto e = std::to_chars(r, r + sizeof r, x);
       ASSERT_EQ(std::string(b, std::size_t(fio::put_list_double(b, x))), std::string(r, e.ptr)) << x;
+      // Both forms at once give the same two texts.
+      for (int d : {9, 10, 14}) {
+        char f[32];
+        const int n = fio::put_list_double_d(b, f, x, d + 10, d);
+        ASSERT_EQ(std::string(b, std::size_t(n)), std::string(r, e.ptr)) << x;
+        ASSERT_EQ(std::string(f, std::size_t(d + 10)), ref_e(x, d + 10, d, 'D')) << x << " D" << d + 10 << "." << d;
+      }
     }
     const long long v = (long long)(rng());
     char b[64], r[64];
