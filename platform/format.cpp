@@ -460,7 +460,12 @@ int put_exp_word(char* out, bool negative, std::uint64_t r, int d, int k, int w,
     return w;
   }
   char* p = out + (w - n);
-  std::memset(out, ' ', std::size_t(w - n));
+  if (w >= 16 && w - n <= 16) {  // the blanks in one store, the field over them
+    constexpr std::uint64_t BLANKS = 0x2020202020202020u;
+    store16(out, (u128(BLANKS) << 64) | BLANKS);
+  } else {
+    std::memset(out, ' ', std::size_t(w - n));
+  }
   if (neg) *p++ = '-';
   if (zero) *p++ = '0';
   *p++ = '.';
@@ -777,6 +782,36 @@ int put_list_double(char* out, double x) {
   return int(c.ptr - out);
 }
 
+namespace {
+
+// R / P, with R % P into REST and P / 2 into HALF, by a constant divisor (a few
+// products instead of a division).
+template <std::uint64_t P>
+std::uint64_t divide_by(std::uint64_t r, std::uint64_t& rest, std::uint64_t& half) {
+  rest = r % P;
+  half = P / 2;
+  return r / P;
+}
+
+// The same for P = 10^N, N from 1 to 7 by constant divisors.
+std::uint64_t divide_pow10(std::uint64_t r, int n, std::uint64_t& rest, std::uint64_t& half) {
+  switch (n) {
+    case 1: return divide_by<10u>(r, rest, half);
+    case 2: return divide_by<100u>(r, rest, half);
+    case 3: return divide_by<1000u>(r, rest, half);
+    case 4: return divide_by<10000u>(r, rest, half);
+    case 5: return divide_by<100000u>(r, rest, half);
+    case 6: return divide_by<1000000u>(r, rest, half);
+    case 7: return divide_by<10000000u>(r, rest, half);
+    default:
+      rest = r % P10_64[n];
+      half = P10_64[n] / 2;
+      return r / P10_64[n];
+  }
+}
+
+}  // namespace
+
 int put_list_double_d(char* list, char* field, double x, int w, int d) {
   std::uint64_t r = 0;
   int digits = 0, e = 0;
@@ -791,8 +826,8 @@ int put_list_double_d(char* list, char* field, double x, int w, int d) {
   // So its digits rounded are those of X rounded, but on a tie of its own.
   bool done = false;
   if (w > 0 && d >= 9 && d <= 14) {
-    const std::uint64_t p = P10_64[digits - d], rest = r % p, half = p / 2;
-    std::uint64_t rd = r / p;
+    std::uint64_t rest = 0, half = 0;
+    std::uint64_t rd = divide_pow10(r, digits - d, rest, half);
     int k = e + 1;
     if (rest != half) {
       if (rest > half && ++rd == P10_64[d]) {
