@@ -71,7 +71,7 @@ int put_list_double(char* out, double x);
 int put_list_double_d(char* list, char* field, double x, int w, int d);
 // The printf fields of the trace lines: "%w.pG", "%w.df" and "%wd" (a longer text
 // widens the field, as printf does; OUT holds at least max(w, 48) characters, and
-// for "%w.df" of d <= 40 decimals 360).
+// for "%w.df" of d <= 40 decimals 360; the characters past the field are of no account).
 int put_cg(char* out, double x, int w, int p);
 int put_cf(char* out, double x, int w, int d);
 int put_ci(char* out, long long v, int w);

@@ -267,6 +267,14 @@ TEST(Format, BufferFieldsAtTheEdges) {
       {fio::put_cg, -inf, 15, 7, "           -INF"},
       {fio::put_cg, nan, 15, 7, "            NAN"},
       {fio::put_cg, -1.2345678e-100, 8, 7, "-1.234568E-100"},  // widens the field
+      {fio::put_cg, -0.000123456789, 8, 7, "-0.0001234568"},
+      {fio::put_cg, 12345678.5, 15, 8, "       12345678"},      // eight digits: ties to even
+      {fio::put_cg, 12345679.5, 15, 8, "       12345680"},
+      {fio::put_cg, 99999999.5, 15, 8, "          1E+08"},
+      {fio::put_cg, -9.9999996e-05, 15, 7, "        -0.0001"},  // carries into fixed point
+      {fio::put_cg, 0.00099999995, 15, 7, "          0.001"},
+      {fio::put_cg, 4503599627370495.5, 15, 7, "     4.5036E+15"},  // below 2^52
+      {fio::put_cg, 123.0, 15, 3, "            123"},
       {fio::put_cf, 2.5, 8, 0, "       2"},
       {fio::put_cf, -0.0, 8, 4, " -0.0000"},
       {fio::put_cf, 9.99945, 8, 4, "  9.9994"},   // stored just below the tie
