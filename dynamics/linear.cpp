@@ -1,6 +1,8 @@
 #include "dynamics/linear.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "dynamics/dynstate.h"
@@ -29,6 +31,143 @@ void ELIMIN(double* MAT, int LD1, int K, int M, int NC) {
   }
 }
 
+namespace {
+
+// The elimination over the nonzero entries only. The constraint Jacobians of chains of
+// loops are mostly exact zeros, and a step of the dense elimination costs the whole
+// matrix. Each row keeps, as bit sets over its columns, where its nonzero entries and
+// its negative zeros stand, and the largest magnitude of its entries in the pivot
+// search's columns. An update x - (r * d) / p with r = ±0 and d, p finite is x
+// itself, except for its zero's sign: -0 stays -0 only when the term is +0. So with
+// every value finite the bit sets give every bit of the dense elimination; the first
+// value that is not finite hands the remaining steps to the dense code.
+constexpr int kWords = 2, kMaxColumns = 64 * kWords;
+
+struct Bits {
+  std::uint64_t w[kWords];
+  static int word(int j) { return (j - 1) >> 6; }
+  static std::uint64_t bit(int j) { return std::uint64_t{1} << ((j - 1) & 63); }
+  bool has(int j) const { return (w[word(j)] & bit(j)) != 0; }
+  void swap_bits(int a, int b) {
+    const std::uint64_t x = ((w[word(a)] >> ((a - 1) & 63)) ^ (w[word(b)] >> ((b - 1) & 63))) & 1u;
+    w[word(a)] ^= x << ((a - 1) & 63);
+    w[word(b)] ^= x << ((b - 1) & 63);
+  }
+};
+
+// f(j) for every column j set in B, in increasing order, from column lo on.
+template <class F>
+void each(const Bits& B, int lo, F f) {
+  for (int k = (lo - 1) >> 6; k < kWords; ++k) {
+    std::uint64_t w = B.w[k];
+    if (k == (lo - 1) >> 6) w &= ~std::uint64_t{0} << ((lo - 1) & 63);
+    while (w) {
+      f(64 * k + std::countr_zero(w) + 1);
+      w &= w - 1;
+    }
+  }
+}
+
+struct Pattern {
+  Bits nz[DIN_LD], neg[DIN_LD];
+  double rowmax[DIN_LD];
+  int rowcol[DIN_LD];
+};
+Pattern& pattern() {
+  static Pattern p;
+  return p;
+}
+
+// Bits of row i over columns 1..NC from its entries; false on an entry not finite.
+bool read_row(const DMat& A, Pattern& P, int i, int NC) {
+  Bits nz{}, ng{};
+  bool finite = true;
+  for (int j = 1; j <= NC; ++j) {
+    const double v = A(i, j);
+    finite &= std::isfinite(v);
+    nz.w[Bits::word(j)] |= v != 0.0 ? Bits::bit(j) : 0;
+    ng.w[Bits::word(j)] |= v == 0.0 && std::signbit(v) ? Bits::bit(j) : 0;
+  }
+  P.nz[i - 1] = nz;
+  P.neg[i - 1] = ng;
+  return finite;
+}
+
+// Largest magnitude of row i over columns lo..N, the first column on ties (0 for none).
+void row_max(const DMat& A, Pattern& P, int i, int lo, int N) {
+  double best = 0.0;
+  int col = 0;
+  each(P.nz[i - 1], lo, [&](int j) {
+    if (j > N) return;
+    const double v = std::fabs(A(i, j));
+    if (v > best) {
+      best = v;
+      col = j;
+    }
+  });
+  P.rowmax[i - 1] = best;
+  P.rowcol[i - 1] = col;
+}
+
+// Pivot column K cleared from every other row, as ELIMIN does: false when a value that
+// is not finite came out.
+bool sparse_elimin(const DMat& A, Pattern& P, int K, int M, int NC) {
+  const double p = A(K, K);
+  const Bits nzk = P.nz[K - 1], ngk = P.neg[K - 1];
+  // The pivot row's nonzero entries.
+  int cols[kMaxColumns];
+  double rk[kMaxColumns];
+  int n = 0;
+  each(nzk, 1, [&](int j) {
+    cols[n] = j;
+    rk[n++] = A(K, j);
+  });
+  std::uint64_t all[kWords];
+  for (int w = 0; w < kWords; ++w) {
+    const int left = NC - 64 * w;
+    all[w] = left >= 64 ? ~std::uint64_t{0} : left <= 0 ? 0 : (std::uint64_t{1} << left) - 1;
+  }
+  bool finite = true;
+  for (int i = 1; i <= M; ++i) {
+    if (i == K) continue;
+    const double d = A(i, K);
+    if (d == 0.0) continue;
+    Bits& nz = P.nz[i - 1];
+    Bits& ng = P.neg[i - 1];
+    // Zeros under zeros of the pivot row: the term is a zero of sign s(r) ^ s(d) ^ s(p).
+    const std::uint64_t sigma = std::signbit(d) != std::signbit(p) ? ~std::uint64_t{0} : 0;
+    for (int w = 0; w < kWords; ++w) {
+      const std::uint64_t zz = ~nz.w[w] & ~nzk.w[w] & all[w];
+      const std::uint64_t keep = ng.w[w] & zz & ~(ngk.w[w] ^ sigma);
+      std::uint64_t flip = ng.w[w] & zz & ~keep;
+      while (flip) {
+        A(i, 64 * w + std::countr_zero(flip) + 1) = 0.0;
+        flip &= flip - 1;
+      }
+      ng.w[w] = (ng.w[w] & ~zz) | keep;
+    }
+    Bits vz{}, vn{};
+    double* row = &A(i, 1);
+    const std::size_t ld = std::size_t(&A(1, 2) - &A(1, 1));
+    for (int t = 0; t < n; ++t) {
+      const int j = cols[t];
+      double& x = row[std::size_t(j - 1) * ld];
+      const double v = x - (rk[t] * d) / p;
+      x = v;
+      finite &= std::isfinite(v);
+      vz.w[Bits::word(j)] |= v != 0.0 ? Bits::bit(j) : 0;
+      vn.w[Bits::word(j)] |= v == 0.0 && std::signbit(v) ? Bits::bit(j) : 0;
+    }
+    for (int w = 0; w < kWords; ++w) {
+      nz.w[w] = (nz.w[w] & ~nzk.w[w]) | vz.w[w];
+      ng.w[w] = (ng.w[w] & ~nzk.w[w]) | vn.w[w];
+    }
+  }
+  return finite;
+}
+
+}  // namespace
+
 void LINEAR(double* MAT, int LD1, int /*LD2*/, int M, int N, int NRHS, int* IVET, int& RANK, double& PIVOT) {
   DMat A{MAT, LD1};
   // 1. Unit round-off by halving: 2^-53 for IEEE doubles; found once.
@@ -47,19 +186,36 @@ void LINEAR(double* MAT, int LD1, int /*LD2*/, int M, int N, int NRHS, int* IVET
   const int K = M < N ? M : N;
   if (K <= 0) return;
   const int NC = N + NRHS;
+  // The zeros' bit sets, while every value is finite and the matrix fits them.
+  Pattern& P = pattern();
+  bool sparse = M <= DIN_LD && NC <= kMaxColumns;
+  for (int i = 1; sparse && i <= M; ++i) {
+    sparse = read_row(A, P, i, NC);
+    row_max(A, P, i, 1, N);
+  }
   double tol = 0.0;
   for (int k = 1; k <= K; ++k) {
     // Pivot search over the coefficient block: strictly greater wins, so ties go to
-    // the lower row, then the lower column.
+    // the lower row, then the lower column. Each row's largest magnitude stands for
+    // its entries, the first of its columns on ties.
     double best = 0.0;
     int ip = k, jp = k;
-    for (int i = k; i <= M; ++i)
-      for (int j = k; j <= N; ++j)
-        if (std::fabs(A(i, j)) > best) {
-          best = std::fabs(A(i, j));
+    if (sparse) {
+      for (int i = k; i <= M; ++i)
+        if (P.rowmax[i - 1] > best) {
+          best = P.rowmax[i - 1];
           ip = i;
-          jp = j;
+          jp = P.rowcol[i - 1];
         }
+    } else {
+      for (int i = k; i <= M; ++i)
+        for (int j = k; j <= N; ++j)
+          if (std::fabs(A(i, j)) > best) {
+            best = std::fabs(A(i, j));
+            ip = i;
+            jp = j;
+          }
+    }
     PIVOT = best;
     // The rank tolerance is fixed by the first pivot, so scaling the matrix by a
     // power of two leaves the rank unchanged.
@@ -68,8 +224,32 @@ void LINEAR(double* MAT, int LD1, int /*LD2*/, int M, int N, int NRHS, int* IVET
     RANK = k;
     SWABR(MAT, LD1, k, ip, NC);
     SWABC(MAT, LD1, k, jp, M, IVET);
-    ELIMIN(MAT, LD1, k, M, NC);
+    if (!sparse) {
+      ELIMIN(MAT, LD1, k, M, NC);
+    } else {
+      if (ip != k) {
+        std::swap(P.nz[k - 1], P.nz[ip - 1]);
+        std::swap(P.neg[k - 1], P.neg[ip - 1]);
+        std::swap(P.rowmax[k - 1], P.rowmax[ip - 1]);
+        std::swap(P.rowcol[k - 1], P.rowcol[ip - 1]);
+      }
+      if (jp != k)
+        for (int i = 1; i <= M; ++i) {
+          P.nz[i - 1].swap_bits(k, jp);
+          P.neg[i - 1].swap_bits(k, jp);
+        }
+      // The rows the step changes, and those whose largest entry stood in one of the
+      // two exchanged columns, look for it again among the columns left.
+      for (int i = k + 1; i <= M; ++i)
+        if (A(i, k) != 0.0 || P.rowcol[i - 1] == k || P.rowcol[i - 1] == jp) P.rowcol[i - 1] = -1;
+      sparse = sparse_elimin(A, P, k, M, NC);
+    }
     const double p = A(k, k);
     for (int j = 1; j <= NC; ++j) A(k, j) = A(k, j) / p;
+    if (sparse) {
+      sparse = read_row(A, P, k, NC);
+      for (int i = k + 1; i <= M; ++i)
+        if (P.rowcol[i - 1] < 0) row_max(A, P, i, k + 1, N);
+    }
   }
 }
