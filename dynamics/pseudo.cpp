@@ -13,6 +13,10 @@ constexpr std::size_t at(int i, int j, int ld) { return std::size_t(i - 1) + std
 // Working vectors of PSEUDO, fixed in size: nothing is allocated per call.
 struct Greville {
   double COLONNA[DIN_LD], D[DIN_LD], C[DIN_LD], E[DIN_LD], G[DIN_LD], R[DIN_LD];
+  // The rows of the nonzero entries of each column of A, in increasing order; which
+  // columns of AP may hold a negative zero.
+  int RIGHE[DIN_LD][DIN_LD], NRIGHE[DIN_LD];
+  bool NEG[DIN_LD];
 };
 Greville& work() {
   static Greville w;
@@ -65,6 +69,12 @@ void CONTROLLO_ZERO(const double* U, int& FLAG, int M, int /*LD*/) {
     }
 }
 
+// The products with the matrix and with the rows found so far skip the exact zeros of
+// the matrix: a product u * 0 with u finite is a zero, and a sum that starts at +0
+// never becomes -0, so adding it changes no bit. The rank-one update skips the
+// columns of a zero r, whose entries x - d * 0 stay x as long as d is finite and x is
+// no negative zero. A bound on the magnitudes of AP keeps it finite; past the bound,
+// or on a value of A or d that is not finite, the plain products take over.
 void PSEUDO(const double* A, double* AP, int M, int N, int LD) {
   Greville& w = work();
   // 1. Clear the result and the working vectors, over the part the call uses (the
@@ -74,6 +84,20 @@ void PSEUDO(const double* A, double* AP, int M, int N, int LD) {
   // The vectors hold at most max(M, N) entries of a call.
   const std::size_t used = std::size_t(M > N ? M : N) < std::size_t(DIN_LD) ? std::size_t(M > N ? M : N) : std::size_t(DIN_LD);
   for (double* v : {w.COLONNA, w.D, w.C, w.E, w.G, w.R}) std::memset(v, 0, sizeof(double) * used);
+  constexpr double grande = 1.0e300;
+  bool rado = M <= DIN_LD && N <= DIN_LD;
+  for (int j = 1; rado && j <= N; ++j) {
+    int n = 0;
+    for (int i = 1; i <= M; ++i) {
+      const double a = A[at(i, j, LD)];
+      if (!(std::fabs(a) <= grande)) rado = false;
+      if (a != 0.0) w.RIGHE[j - 1][n++] = i;
+    }
+    w.NRIGHE[j - 1] = n;
+  }
+  if (rado)
+    for (int j = 0; j < M; ++j) w.NEG[j] = false;
+  double limite = 0.0;  // above the magnitude of every entry of AP
   // 2. First column.
   int nonzero = 0;
   ESTRAECOLONNA(w.COLONNA, A, M, 1, LD);
@@ -81,7 +105,12 @@ void PSEUDO(const double* A, double* AP, int M, int N, int LD) {
   if (nonzero) {
     double s = 0.0;
     PROD_COL_TRASP(w.COLONNA, s, M, LD);
-    for (int i = 1; i <= M; ++i) AP[at(1, i, LD)] = w.COLONNA[i - 1] / s;
+    for (int i = 1; i <= M; ++i) {
+      const double v = AP[at(1, i, LD)] = w.COLONNA[i - 1] / s;
+      if (!(std::fabs(v) <= limite)) limite = std::fabs(v);
+      if (rado && v == 0.0 && std::signbit(v)) w.NEG[i - 1] = true;
+    }
+    if (!(limite <= grande)) rado = false;
   }
   // 3. Every further column k updates the rows found so far and adds its own: with
   // d = AP a_k and c = a_k - A(:, 1..k-1) d, the row r is c / |c|^2, or for a column
@@ -89,8 +118,35 @@ void PSEUDO(const double* A, double* AP, int M, int N, int LD) {
   // d r^T.
   for (int k = 2; k <= N; ++k) {
     ESTRAECOLONNA(w.COLONNA, A, M, k, LD);
-    MOLTMAT(AP, w.COLONNA, k - 1, M, w.D, LD);
-    MOLTMAT(A, w.D, M, k - 1, w.E, LD);
+    double dmax = 0.0;
+    if (rado) {
+      for (int i = 0; i < k - 1; ++i) w.D[i] = 0.0;
+      for (int e = 0; e < w.NRIGHE[k - 1]; ++e) {
+        const int j = w.RIGHE[k - 1][e];
+        const double* col = AP + at(1, j, LD);
+        const double u = w.COLONNA[j - 1];
+        for (int i = 0; i < k - 1; ++i) w.D[i] += col[i] * u;
+      }
+      for (int i = 0; i < k - 1; ++i)
+        if (!(std::fabs(w.D[i]) <= dmax)) dmax = std::fabs(w.D[i]);
+      if (!(dmax <= grande)) rado = false;
+      if (rado) {
+        for (int i = 0; i < M; ++i) w.E[i] = 0.0;
+        for (int j = 1; j <= k - 1; ++j) {
+          const double* col = A + at(1, j, LD);
+          const double u = w.D[j - 1];
+          for (int e = 0; e < w.NRIGHE[j - 1]; ++e) {
+            const int r = w.RIGHE[j - 1][e] - 1;
+            w.E[r] += col[r] * u;
+          }
+        }
+      } else {
+        MOLTMAT(A, w.D, M, k - 1, w.E, LD);
+      }
+    } else {
+      MOLTMAT(AP, w.COLONNA, k - 1, M, w.D, LD);
+      MOLTMAT(A, w.D, M, k - 1, w.E, LD);
+    }
     DIFFERENZA(w.COLONNA, w.E, M, w.C, LD);
     CONTROLLO_ZERO(w.C, nonzero, M, LD);
     if (nonzero) {
@@ -103,11 +159,29 @@ void PSEUDO(const double* A, double* AP, int M, int N, int LD) {
       PROD_COL_TRASP(w.D, s, k - 1, LD);
       for (int i = 0; i < M; ++i) w.R[i] = w.G[i] / (1.0 + s);
     }
+    double rmax = 0.0;
     for (int j = 1; j <= M; ++j) {
       double* col = AP + at(1, j, LD);
       const double r = w.R[j - 1];
-      for (int i = 0; i < k - 1; ++i) col[i] = col[i] - w.D[i] * r;
       col[k - 1] = r;
+      if (rado) {
+        if (!(std::fabs(r) <= rmax)) rmax = std::fabs(r);
+        if (r == 0.0) {
+          if (!w.NEG[j - 1]) {
+            w.NEG[j - 1] = std::signbit(r);
+            continue;
+          }
+          if (std::signbit(r)) w.NEG[j - 1] = true;
+        }
+      }
+      for (int i = 0; i < k - 1; ++i) col[i] = col[i] - w.D[i] * r;
+    }
+    // Each entry grew by at most |d| |r|, with a rounding of one part in 2^53 in each
+    // of its two operations.
+    if (rado) {
+      limite = (limite + dmax * rmax) * (1.0 + 0x1p-50);
+      if (rmax > limite) limite = rmax;
+      if (!(limite <= grande)) rado = false;
     }
   }
 }
