@@ -109,9 +109,11 @@ void row_max(const DMat& A, Pattern& P, int i, int lo, int N) {
   P.rowcol[i - 1] = col;
 }
 
-// Pivot column K cleared from every other row, as ELIMIN does: false when a value that
-// is not finite came out.
-bool sparse_elimin(const DMat& A, Pattern& P, int K, int M, int NC) {
+// Pivot column K (the unknown of column J before the exchange) cleared from every other
+// row, as ELIMIN does: false when a value that is not finite came out. The rows below
+// K keep their largest magnitude over columns K+1..N where the step shows it; the
+// others are marked (column -1) for a search.
+bool sparse_elimin(const DMat& A, Pattern& P, int K, int J, int M, int N, int NC) {
   const double p = A(K, K);
   const Bits nzk = P.nz[K - 1], ngk = P.neg[K - 1];
   // The pivot row's nonzero entries.
@@ -161,6 +163,24 @@ bool sparse_elimin(const DMat& A, Pattern& P, int K, int M, int NC) {
     for (int w = 0; w < kWords; ++w) {
       nz.w[w] = (nz.w[w] & ~nzk.w[w]) | vz.w[w];
       ng.w[w] = (ng.w[w] & ~nzk.w[w]) | vn.w[w];
+    }
+    if (i < K) continue;
+    // An untouched largest entry still stands, and only the new values can beat it
+    // (or tie it from a lower column).
+    int& c = P.rowcol[i - 1];
+    if (c == K || c == J || (c > 0 && nzk.has(c))) {
+      c = -1;
+      continue;
+    }
+    double& best = P.rowmax[i - 1];
+    for (int t = 0; t < n; ++t) {
+      const int j = cols[t];
+      if (j <= K || j > N) continue;
+      const double v = std::fabs(row[std::size_t(j - 1) * ld]);
+      if (v > best || (v == best && v > 0.0 && j < c)) {
+        best = v;
+        c = j;
+      }
     }
   }
   return finite;
@@ -238,17 +258,39 @@ void LINEAR(double* MAT, int LD1, int /*LD2*/, int M, int N, int NRHS, int* IVET
           P.nz[i - 1].swap_bits(k, jp);
           P.neg[i - 1].swap_bits(k, jp);
         }
-      // The rows the step changes, and those whose largest entry stood in one of the
-      // two exchanged columns, look for it again among the columns left.
+      // The rows the step leaves whose largest entry stood in one of the two exchanged
+      // columns look for it again among the columns left.
       for (int i = k + 1; i <= M; ++i)
-        if (A(i, k) != 0.0 || P.rowcol[i - 1] == k || P.rowcol[i - 1] == jp) P.rowcol[i - 1] = -1;
-      sparse = sparse_elimin(A, P, k, M, NC);
+        if (A(i, k) == 0.0 && (P.rowcol[i - 1] == k || P.rowcol[i - 1] == jp)) P.rowcol[i - 1] = -1;
+      sparse = sparse_elimin(A, P, k, jp, M, N, NC);
     }
     const double p = A(k, k);
-    for (int j = 1; j <= NC; ++j) A(k, j) = A(k, j) / p;
-    if (sparse) {
-      sparse = read_row(A, P, k, NC);
-      for (int i = k + 1; i <= M; ++i)
+    if (!sparse) {
+      for (int j = 1; j <= NC; ++j) A(k, j) = A(k, j) / p;
+    } else {
+      // The pivot row's zeros divided by p keep their sign for p > 0 and change it for
+      // p < 0; its other entries are divided.
+      Bits& nz = P.nz[k - 1];
+      Bits& ng = P.neg[k - 1];
+      const Bits nzk = nz;
+      if (std::signbit(p)) {
+        for (int j = 1; j <= NC; ++j)
+          if (!nzk.has(j)) A(k, j) = -A(k, j);
+        for (int w = 0; w < kWords; ++w) {
+          const int left = NC - 64 * w;
+          const std::uint64_t all = left >= 64 ? ~std::uint64_t{0} : left <= 0 ? 0 : (std::uint64_t{1} << left) - 1;
+          ng.w[w] = ~ng.w[w] & ~nzk.w[w] & all;
+        }
+      }
+      each(nzk, 1, [&](int j) {
+        const double v = A(k, j) = A(k, j) / p;
+        if (!std::isfinite(v)) sparse = false;
+        if (v == 0.0) {  // an underflow
+          nz.w[Bits::word(j)] &= ~Bits::bit(j);
+          if (std::signbit(v)) ng.w[Bits::word(j)] |= Bits::bit(j);
+        }
+      });
+      for (int i = k + 1; sparse && i <= M; ++i)
         if (P.rowcol[i - 1] < 0) row_max(A, P, i, k + 1, N);
     }
   }
