@@ -69,12 +69,13 @@ void CONTROLLO_ZERO(const double* U, int& FLAG, int M, int /*LD*/) {
     }
 }
 
-// The products with the matrix and with the rows found so far skip the exact zeros of
-// the matrix: a product u * 0 with u finite is a zero, and a sum that starts at +0
-// never becomes -0, so adding it changes no bit. The rank-one update skips the
-// columns of a zero r, whose entries x - d * 0 stay x as long as d is finite and x is
-// no negative zero. A bound on the magnitudes of AP keeps it finite; past the bound,
-// or on a value of A or d that is not finite, the plain products take over.
+// The products d = AP a_k and A d skip the exact zeros of A: a product u * 0 with u
+// finite is a zero, and a sum that starts at +0 never becomes -0, so adding it changes
+// no bit (the entries of A that are not finite are no zeros: they are taken). The
+// rank-one update skips the columns of a zero r, whose entries x - d * 0 stay x as
+// long as d is finite and x is no negative zero. A bound on the magnitudes of AP
+// keeps them finite; past the bound, or on a d that is not finite, the plain products
+// take over.
 void PSEUDO(const double* A, double* AP, int M, int N, int LD) {
   Greville& w = work();
   // 1. Clear the result and the working vectors, over the part the call uses (the
@@ -88,11 +89,8 @@ void PSEUDO(const double* A, double* AP, int M, int N, int LD) {
   bool rado = M <= DIN_LD && N <= DIN_LD;
   for (int j = 1; rado && j <= N; ++j) {
     int n = 0;
-    for (int i = 1; i <= M; ++i) {
-      const double a = A[at(i, j, LD)];
-      if (!(std::fabs(a) <= grande)) rado = false;
-      if (a != 0.0) w.RIGHE[j - 1][n++] = i;
-    }
+    for (int i = 1; i <= M; ++i)
+      if (A[at(i, j, LD)] != 0.0) w.RIGHE[j - 1][n++] = i;
     w.NRIGHE[j - 1] = n;
   }
   if (rado)
