@@ -13,9 +13,10 @@ constexpr std::size_t at(int i, int j, int ld) { return std::size_t(i - 1) + std
 // Working vectors of PSEUDO, fixed in size: nothing is allocated per call.
 struct Greville {
   double COLONNA[DIN_LD], D[DIN_LD], C[DIN_LD], E[DIN_LD], G[DIN_LD], R[DIN_LD];
-  // The rows of the nonzero entries of each column of A, in increasing order; which
-  // columns of AP may hold a negative zero.
-  int RIGHE[DIN_LD][DIN_LD], NRIGHE[DIN_LD];
+  // The runs of rows of each column of A outside which it holds only zeros (first and
+  // last row of each, in increasing order); which columns of AP may hold a negative
+  // zero.
+  int TRATTI[DIN_LD][DIN_LD + 1], NTRATTI[DIN_LD];
   bool NEG[DIN_LD];
 };
 Greville& work() {
@@ -87,11 +88,21 @@ void PSEUDO(const double* A, double* AP, int M, int N, int LD) {
   for (double* v : {w.COLONNA, w.D, w.C, w.E, w.G, w.R}) std::memset(v, 0, sizeof(double) * used);
   constexpr double grande = 1.0e300;
   bool rado = M <= DIN_LD && N <= DIN_LD;
+  // A run takes the nonzero entries less than four zeros apart.
   for (int j = 1; rado && j <= N; ++j) {
+    const double* col = A + at(1, j, LD);
+    int* t = w.TRATTI[j - 1];
     int n = 0;
-    for (int i = 1; i <= M; ++i)
-      if (A[at(i, j, LD)] != 0.0) w.RIGHE[j - 1][n++] = i;
-    w.NRIGHE[j - 1] = n;
+    for (int i = 1; i <= M; ++i) {
+      if (col[i - 1] == 0.0) continue;
+      int last = i;
+      for (int r = i + 1; r <= M && r <= last + 4; ++r)
+        if (col[r - 1] != 0.0) last = r;
+      t[n++] = i;
+      t[n++] = last;
+      i = last;
+    }
+    w.NTRATTI[j - 1] = n;
   }
   if (rado)
     for (int j = 0; j < M; ++j) w.NEG[j] = false;
@@ -119,12 +130,14 @@ void PSEUDO(const double* A, double* AP, int M, int N, int LD) {
     double dmax = 0.0;
     if (rado) {
       for (int i = 0; i < k - 1; ++i) w.D[i] = 0.0;
-      for (int e = 0; e < w.NRIGHE[k - 1]; ++e) {
-        const int j = w.RIGHE[k - 1][e];
-        const double* col = AP + at(1, j, LD);
-        const double u = w.COLONNA[j - 1];
-        for (int i = 0; i < k - 1; ++i) w.D[i] += col[i] * u;
-      }
+      const int* t = w.TRATTI[k - 1];
+      for (int e = 0; e < w.NTRATTI[k - 1]; e += 2)
+        for (int j = t[e]; j <= t[e + 1]; ++j) {
+          const double u = w.COLONNA[j - 1];
+          if (u == 0.0) continue;
+          const double* col = AP + at(1, j, LD);
+          for (int i = 0; i < k - 1; ++i) w.D[i] += col[i] * u;
+        }
       for (int i = 0; i < k - 1; ++i)
         if (!(std::fabs(w.D[i]) <= dmax)) dmax = std::fabs(w.D[i]);
       if (!(dmax <= grande)) rado = false;
@@ -133,10 +146,9 @@ void PSEUDO(const double* A, double* AP, int M, int N, int LD) {
         for (int j = 1; j <= k - 1; ++j) {
           const double* col = A + at(1, j, LD);
           const double u = w.D[j - 1];
-          for (int e = 0; e < w.NRIGHE[j - 1]; ++e) {
-            const int r = w.RIGHE[j - 1][e] - 1;
-            w.E[r] += col[r] * u;
-          }
+          const int* t = w.TRATTI[j - 1];
+          for (int e = 0; e < w.NTRATTI[j - 1]; e += 2)
+            for (int r = t[e] - 1; r < t[e + 1]; ++r) w.E[r] += col[r] * u;
         }
       } else {
         MOLTMAT(A, w.D, M, k - 1, w.E, LD);
@@ -189,14 +201,20 @@ void WPSEUDO(double* A, int M, double* AP, int N, double* PESI, int LD) {
   for (int j = 0; j < N; ++j) PESI[j] = 0.0;
   float s = 0.0f;
   for (int j = 1; j <= N; ++j)
-    for (int i = 1; i <= M; ++i) s = float(double(s) + std::fabs(A[at(i, j, LD)]));
+    for (int i = 1; i <= M; ++i) {
+      const double a = std::fabs(A[at(i, j, LD)]);
+      if (a != 0.0) s = float(double(s) + a);  // a zero leaves the sum as it is
+    }
   // 3. Columns to unit length. A column below the threshold keeps the weight 1; so
   // does a zero column (of an all-zero matrix), whose length cannot divide.
   if (N >= 1 && M >= 1) {
     const float t = (s / float(N * M)) * 1.0e-5f;
     for (int j = 1; j <= N; ++j) {
       double q = 0.0;
-      for (int i = 1; i <= M; ++i) q += A[at(i, j, LD)] * A[at(i, j, LD)];
+      for (int i = 1; i <= M; ++i) {
+        const double a = A[at(i, j, LD)];
+        if (a != 0.0) q += a * a;
+      }
       PESI[j - 1] = std::sqrt(q);
       if (double(t) > PESI[j - 1] || PESI[j - 1] == 0.0) PESI[j - 1] = 1.0;
       for (int i = 1; i <= M; ++i) A[at(i, j, LD)] = A[at(i, j, LD)] / PESI[j - 1];
