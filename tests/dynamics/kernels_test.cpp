@@ -301,6 +301,23 @@ void pseudo(double* a, double* ap, int m, int n) {
 
 }  // namespace plain
 
+// LINEAR and PSEUDO on the first m rows and n columns of A (column n + 1 the right-hand
+// side) against the plain loops: every bit of the results, the order and the rank.
+void expect_plain_bits(const M100& a, int m, int n, const std::string& tag) {
+  M100 x = a, y = a;
+  int iv[LD], jv[LD], rx = 0, ry = 0;
+  double piv = 0.0;
+  LINEAR(x.data(), LD, LD, m, n, 1, iv, rx, piv);
+  plain::linear(y.data(), m, n, 1, jv, ry);
+  EXPECT_EQ(rx, ry) << tag;
+  EXPECT_EQ(std::memcmp(x.data(), y.data(), sizeof(double) * LD * LD), 0) << tag;
+  EXPECT_EQ(std::memcmp(iv, jv, sizeof(int) * std::size_t(n)), 0) << tag;
+  M100 c = a, p, q;
+  PSEUDO(c.data(), p.data(), m, n, LD);
+  plain::pseudo(c.data(), q.data(), m, n);
+  EXPECT_EQ(std::memcmp(p.data(), q.data(), sizeof(double) * LD * LD), 0) << tag;
+}
+
 TEST(Kernels, TheBitsOfThePlainLoops) {
   std::mt19937 g(5);
   std::uniform_real_distribution<double> u(-1.0, 1.0);
@@ -316,19 +333,105 @@ TEST(Kernels, TheBitsOfThePlainLoops) {
         if (c.r == std::min(c.m, c.n) && g() % 3 == 0) a(i, j) = g() % 2 ? 0.0 : -0.0;
     for (int j = 1; j <= c.n + 1; ++j) a(c.m > 1 ? 2 : 1, j) *= 1e-3;  // mixed scales
     for (int i = 1; i <= c.m; ++i) a(i, c.n + 1) = u(g);               // a right-hand side
-    const std::string tag = std::to_string(c.m) + "x" + std::to_string(c.n);
-    M100 x = a, y = a;
-    int iv[LD], jv[LD], rx = 0, ry = 0;
-    double piv = 0.0;
-    LINEAR(x.data(), LD, LD, c.m, c.n, 1, iv, rx, piv);
-    plain::linear(y.data(), c.m, c.n, 1, jv, ry);
-    EXPECT_EQ(rx, ry) << tag;
-    EXPECT_EQ(std::memcmp(x.data(), y.data(), sizeof(double) * LD * LD), 0) << tag;
-    EXPECT_EQ(std::memcmp(iv, jv, sizeof(int) * std::size_t(c.n)), 0) << tag;
-    M100 p, q;
-    PSEUDO(a.data(), p.data(), c.m, c.n, LD);
-    plain::pseudo(a.data(), q.data(), c.m, c.n);
-    EXPECT_EQ(std::memcmp(p.data(), q.data(), sizeof(double) * LD * LD), 0) << tag;
+    expect_plain_bits(a, c.m, c.n, std::to_string(c.m) + "x" + std::to_string(c.n));
+  }
+}
+
+// The same on matrices shaped as the closure Jacobian of a chain of K loops each going
+// back to the frame (rows of loop j in each half: the crank, the rockers before j, the
+// loop's own two members), mostly exact zeros, where the solver and the pseudo-inverse
+// work over the nonzero entries only: the signs of the zeros, ties of the pivot search,
+// rows that are sums of others, and values that are not finite or overflow on the way.
+TEST(Kernels, TheBitsOfThePlainLoopsOnChainsOfLoops) {
+  enum Kind { RANDOM, QUARTERS, HALVES, NEGATIVE_ZEROS, DEPENDENT_ROWS, INFINITY_, NAN_, OVERFLOW_ };
+  struct Case {
+    int K;
+    Kind kind;
+    const char* name;
+  };
+  const Case cases[] = {
+      {3, RANDOM, "random"},
+      {40, RANDOM, "random"},
+      {12, QUARTERS, "multiples of 1/4: ties and exact cancellations"},
+      {40, QUARTERS, "multiples of 1/4: ties and exact cancellations"},
+      {40, HALVES, "entries of magnitude 1/2 and 1: ties everywhere"},
+      {40, NEGATIVE_ZEROS, "every zero negative, negative pivots"},
+      {20, DEPENDENT_ROWS, "rows that are sums of others"},
+      {40, DEPENDENT_ROWS, "rows that are sums of others"},
+      {10, INFINITY_, "an infinite entry"},
+      {10, NAN_, "a NaN entry"},
+      {3, OVERFLOW_, "products overflowing on the way"},
+      {10, OVERFLOW_, "products overflowing on the way"},
+  };
+  std::mt19937 g(9);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  for (const Case& c : cases) {
+    const int m = 2 * c.K, n = 2 * c.K + 1;
+    auto value = [&] {
+      double v = u(g);
+      if (c.kind == QUARTERS || c.kind == DEPENDENT_ROWS) v = std::round(8.0 * v) / 4.0;
+      if (c.kind == HALVES) v = (v < 0 ? -0.5 : 0.5) * double(1 + g() % 2);
+      if (c.kind == NEGATIVE_ZEROS) v = -std::fabs(v);
+      return v;
+    };
+    M100 a;
+    const double zero = c.kind == NEGATIVE_ZEROS ? -0.0 : 0.0;
+    for (int i = 1; i <= m; ++i)
+      for (int j = 1; j <= n + 1; ++j) a(i, j) = zero;
+    for (int half = 0; half < 2; ++half)
+      for (int j = 1; j <= c.K; ++j) {
+        const int row = half * c.K + j;
+        a(row, 1) = value();
+        for (int t = 1; t < j; ++t) a(row, 2 * t + 1 + half) = value();
+        a(row, 2 * j) = value();
+        a(row, 2 * j + 1) = value();
+        a(row, n + 1) = value();
+      }
+    // Scattered negative zeros among the zeros of the other kinds.
+    if (c.kind != NEGATIVE_ZEROS)
+      for (int i = 1; i <= m; ++i)
+        for (int j = 1; j <= n; ++j)
+          if (a(i, j) == 0.0 && g() % 5 == 0) a(i, j) = -0.0;
+    if (c.kind == DEPENDENT_ROWS)
+      for (int i = 3; i <= m; i += 7)
+        for (int j = 1; j <= n + 1; ++j) a(i, j) = a(i - 1, j) + a(i - 2, j);
+    // Two infinities in a column: the second is a d of the first step; a NaN where
+    // the first column's step takes it as d.
+    if (c.kind == INFINITY_) a(c.K + 3, 4) = a(2, 4) = -HUGE_VAL;
+    if (c.kind == NAN_) a(3, 1) = std::nan("");
+    if (c.kind == OVERFLOW_) {
+      // The last column of either call overflows d = AP a_k at its last step, the first
+      // pivot row the right-hand side of row K + 1.
+      for (int j : {n - 1, n}) a(1, j) = a(c.K + 1, j) = 1.7e308;
+      a(1, n + 1) = 4.0, a(c.K + 2, 4) = 1e-300;
+    }
+    const std::string tag = std::to_string(m) + "x" + std::to_string(n) + ", " + c.name;
+    expect_plain_bits(a, m, n, tag);
+    expect_plain_bits(a, m, n - 1, tag + ", square");
+  }
+}
+
+// Small matrices that reach the corners of the work over nonzero entries: ties of a
+// row's largest entry, an underflow to zero, and overflows that make the next products
+// meet infinities times zeros.
+TEST(Kernels, TheBitsOfThePlainLoopsInTheirCorners) {
+  struct Case {
+    int m, n;
+    std::vector<std::vector<double>> rows;  // coefficients and the right-hand side
+    const char* name;
+  };
+  const Case cases[] = {
+      {3, 4, {{4, -2, 0, 0, 1}, {0.5, 0.75, 0, 1, 1}, {0, 0, 0.5, 0, 1}}, "a step's 1 in column 2 ties row 2's standing 1 in column 4"},
+      {3, 4, {{0, 0, 0, 4, 1}, {1, 1, 0, 2, 1}, {0, 0, 0.5, 0, 1}}, "after columns 1 and 4 are exchanged, row 2 ties in columns 2 and 4"},
+      {2, 3, {{4, -5e-324, 1, 1}, {0, -0.0, 2, 1}}, "a pivot row's entry divided to -0, then a step's -0 term makes it +0"},
+      {3, 4, {{1e200, 0, 1e200, 0, 1}, {5e199, 0, 1, 0, 1}, {2.5e199, 1, 2, 1, 1}}, "a step leaves two infinities in a column"},
+      {3, 2, {{0.5, 1.7e308, 0}, {0.5, 1.7e308, 0}, {0, 1, 0}}, "d = AP a_2 overflows"},
+  };
+  for (const Case& c : cases) {
+    M100 a;
+    for (int i = 1; i <= c.m; ++i)
+      for (int j = 1; j <= c.n + 1; ++j) a(i, j) = c.rows[std::size_t(i - 1)][std::size_t(j - 1)];
+    expect_plain_bits(a, c.m, c.n, c.name);
   }
 }
 
