@@ -37,70 +37,70 @@ namespace {
 // loops are mostly exact zeros, and a step of the dense elimination costs the whole
 // matrix. Each row keeps, as bit sets over its columns, where its nonzero entries and
 // its negative zeros stand, and the largest magnitude of its entries in the pivot
-// search's columns. An update x - (r * d) / p with r = ±0 and d, p finite is x
+// search's columns. An update x - (r * d) / p with r a zero and d, p finite is x
 // itself, except for its zero's sign: -0 stays -0 only when the term is +0. So with
 // every value finite the bit sets give every bit of the dense elimination; the first
-// value that is not finite hands the remaining steps to the dense code.
+// value that is not finite hands the remaining steps to the dense code. The bits stand
+// for the columns as they were at the start (their slots), so that exchanging two
+// columns touches no row's bits.
 constexpr int kWords = 2, kMaxColumns = 64 * kWords;
 
 struct Bits {
   std::uint64_t w[kWords];
-  static int word(int j) { return (j - 1) >> 6; }
-  static std::uint64_t bit(int j) { return std::uint64_t{1} << ((j - 1) & 63); }
-  bool has(int j) const { return (w[word(j)] & bit(j)) != 0; }
-  void swap_bits(int a, int b) {
-    const std::uint64_t x = ((w[word(a)] >> ((a - 1) & 63)) ^ (w[word(b)] >> ((b - 1) & 63))) & 1u;
-    w[word(a)] ^= x << ((a - 1) & 63);
-    w[word(b)] ^= x << ((b - 1) & 63);
-  }
+  static int word(int s) { return (s - 1) >> 6; }
+  static std::uint64_t bit(int s) { return std::uint64_t{1} << ((s - 1) & 63); }
+  bool has(int s) const { return (w[word(s)] & bit(s)) != 0; }
 };
 
-// f(j) for every column j set in B, in increasing order, from column lo on.
+// f(s) for every slot s set in B.
 template <class F>
-void each(const Bits& B, int lo, F f) {
-  for (int k = (lo - 1) >> 6; k < kWords; ++k) {
-    std::uint64_t w = B.w[k];
-    if (k == (lo - 1) >> 6) w &= ~std::uint64_t{0} << ((lo - 1) & 63);
-    while (w) {
-      f(64 * k + std::countr_zero(w) + 1);
-      w &= w - 1;
-    }
-  }
+void each(const Bits& B, F f) {
+  for (int k = 0; k < kWords; ++k)
+    for (std::uint64_t w = B.w[k]; w; w &= w - 1) f(64 * k + std::countr_zero(w) + 1);
 }
 
 struct Pattern {
   Bits nz[DIN_LD], neg[DIN_LD];
   double rowmax[DIN_LD];
   int rowcol[DIN_LD];
+  int slot[kMaxColumns + 1], pos[kMaxColumns + 1];  // slot of a column, column of a slot
+  Bits all, search;  // the slots in use; those of the columns left to the pivot search
 };
 Pattern& pattern() {
   static Pattern p;
   return p;
 }
 
-// Bits of row i over columns 1..NC from its entries; false on an entry not finite.
-bool read_row(const DMat& A, Pattern& P, int i, int NC) {
-  Bits nz{}, ng{};
+// Bits of rows 1..M over columns 1..NC from their entries, in their first order, read
+// column by column; false on an entry not finite.
+bool read_rows(const DMat& A, Pattern& P, int M, int NC) {
+  for (int i = 0; i < M; ++i) P.nz[i] = P.neg[i] = Bits{};
   bool finite = true;
   for (int j = 1; j <= NC; ++j) {
-    const double v = A(i, j);
-    finite &= std::isfinite(v);
-    nz.w[Bits::word(j)] |= v != 0.0 ? Bits::bit(j) : 0;
-    ng.w[Bits::word(j)] |= v == 0.0 && std::signbit(v) ? Bits::bit(j) : 0;
+    const double* col = &A(1, j);
+    const int w = Bits::word(j);
+    const std::uint64_t b = Bits::bit(j);
+    for (int i = 0; i < M; ++i) {
+      const double v = col[i];
+      finite &= std::isfinite(v);
+      P.nz[i].w[w] |= v != 0.0 ? b : 0;
+      P.neg[i].w[w] |= v == 0.0 && std::signbit(v) ? b : 0;
+    }
   }
-  P.nz[i - 1] = nz;
-  P.neg[i - 1] = ng;
   return finite;
 }
 
-// Largest magnitude of row i over columns lo..N, the first column on ties (0 for none).
-void row_max(const DMat& A, Pattern& P, int i, int lo, int N) {
+// Largest magnitude of row i over the columns left to the search, the lowest column
+// on ties (0 for none).
+void row_max(const DMat& A, Pattern& P, int i) {
   double best = 0.0;
   int col = 0;
-  each(P.nz[i - 1], lo, [&](int j) {
-    if (j > N) return;
+  Bits b = P.nz[i - 1];
+  for (int w = 0; w < kWords; ++w) b.w[w] &= P.search.w[w];
+  each(b, [&](int s) {
+    const int j = P.pos[s];
     const double v = std::fabs(A(i, j));
-    if (v > best) {
+    if (v > best || (v == best && j < col)) {
       best = v;
       col = j;
     }
@@ -109,26 +109,21 @@ void row_max(const DMat& A, Pattern& P, int i, int lo, int N) {
   P.rowcol[i - 1] = col;
 }
 
-// Pivot column K (the unknown of column J before the exchange) cleared from every other
-// row, as ELIMIN does: false when a value that is not finite came out. The rows below
-// K keep their largest magnitude over columns K+1..N where the step shows it; the
-// others are marked (column -1) for a search.
-bool sparse_elimin(const DMat& A, Pattern& P, int K, int J, int M, int N, int NC) {
+// Pivot column K (column J before the exchange) cleared from every other row, as
+// ELIMIN does: false when a value that is not finite came out. The rows below K keep
+// their largest magnitude over columns K+1..N where the step shows it; the others are
+// marked (column -1) for a search.
+bool sparse_elimin(const DMat& A, Pattern& P, int K, int J, int M, int N) {
   const double p = A(K, K);
   const Bits nzk = P.nz[K - 1], ngk = P.neg[K - 1];
   // The pivot row's nonzero entries.
   int cols[kMaxColumns];
   double rk[kMaxColumns];
   int n = 0;
-  each(nzk, 1, [&](int j) {
-    cols[n] = j;
-    rk[n++] = A(K, j);
+  each(nzk, [&](int s) {
+    cols[n] = P.pos[s];
+    rk[n++] = A(K, P.pos[s]);
   });
-  std::uint64_t all[kWords];
-  for (int w = 0; w < kWords; ++w) {
-    const int left = NC - 64 * w;
-    all[w] = left >= 64 ? ~std::uint64_t{0} : left <= 0 ? 0 : (std::uint64_t{1} << left) - 1;
-  }
   bool finite = true;
   for (int i = 1; i <= M; ++i) {
     if (i == K) continue;
@@ -139,13 +134,10 @@ bool sparse_elimin(const DMat& A, Pattern& P, int K, int J, int M, int N, int NC
     // Zeros under zeros of the pivot row: the term is a zero of sign s(r) ^ s(d) ^ s(p).
     const std::uint64_t sigma = std::signbit(d) != std::signbit(p) ? ~std::uint64_t{0} : 0;
     for (int w = 0; w < kWords; ++w) {
-      const std::uint64_t zz = ~nz.w[w] & ~nzk.w[w] & all[w];
+      const std::uint64_t zz = ~nz.w[w] & ~nzk.w[w] & P.all.w[w];
       const std::uint64_t keep = ng.w[w] & zz & ~(ngk.w[w] ^ sigma);
-      std::uint64_t flip = ng.w[w] & zz & ~keep;
-      while (flip) {
-        A(i, 64 * w + std::countr_zero(flip) + 1) = 0.0;
-        flip &= flip - 1;
-      }
+      for (std::uint64_t flip = ng.w[w] & zz & ~keep; flip; flip &= flip - 1)
+        A(i, P.pos[64 * w + std::countr_zero(flip) + 1]) = 0.0;
       ng.w[w] = (ng.w[w] & ~zz) | keep;
     }
     Bits vz{}, vn{};
@@ -157,8 +149,9 @@ bool sparse_elimin(const DMat& A, Pattern& P, int K, int J, int M, int N, int NC
       const double v = x - (rk[t] * d) / p;
       x = v;
       finite &= std::isfinite(v);
-      vz.w[Bits::word(j)] |= v != 0.0 ? Bits::bit(j) : 0;
-      vn.w[Bits::word(j)] |= v == 0.0 && std::signbit(v) ? Bits::bit(j) : 0;
+      const int s = P.slot[j];
+      vz.w[Bits::word(s)] |= v != 0.0 ? Bits::bit(s) : 0;
+      vn.w[Bits::word(s)] |= v == 0.0 && std::signbit(v) ? Bits::bit(s) : 0;
     }
     for (int w = 0; w < kWords; ++w) {
       nz.w[w] = (nz.w[w] & ~nzk.w[w]) | vz.w[w];
@@ -168,7 +161,7 @@ bool sparse_elimin(const DMat& A, Pattern& P, int K, int J, int M, int N, int NC
     // An untouched largest entry still stands, and only the new values can beat it
     // (or tie it from a lower column).
     int& c = P.rowcol[i - 1];
-    if (c == K || c == J || (c > 0 && nzk.has(c))) {
+    if (c == K || c == J || (c > 0 && nzk.has(P.slot[c]))) {
       c = -1;
       continue;
     }
@@ -209,10 +202,17 @@ void LINEAR(double* MAT, int LD1, int /*LD2*/, int M, int N, int NRHS, int* IVET
   // The zeros' bit sets, while every value is finite and the matrix fits them.
   Pattern& P = pattern();
   bool sparse = M <= DIN_LD && NC <= kMaxColumns;
-  for (int i = 1; sparse && i <= M; ++i) {
-    sparse = read_row(A, P, i, NC);
-    row_max(A, P, i, 1, N);
+  if (sparse) {
+    P.all = Bits{};
+    P.search = Bits{};
+    for (int j = 1; j <= NC; ++j) {
+      P.slot[j] = P.pos[j] = j;
+      P.all.w[Bits::word(j)] |= Bits::bit(j);
+      if (j <= N) P.search.w[Bits::word(j)] |= Bits::bit(j);
+    }
   }
+  if (sparse) sparse = read_rows(A, P, M, NC);
+  for (int i = 1; sparse && i <= M; ++i) row_max(A, P, i);
   double tol = 0.0;
   for (int k = 1; k <= K; ++k) {
     // Pivot search over the coefficient block: strictly greater wins, so ties go to
@@ -253,16 +253,15 @@ void LINEAR(double* MAT, int LD1, int /*LD2*/, int M, int N, int NRHS, int* IVET
         std::swap(P.rowmax[k - 1], P.rowmax[ip - 1]);
         std::swap(P.rowcol[k - 1], P.rowcol[ip - 1]);
       }
-      if (jp != k)
-        for (int i = 1; i <= M; ++i) {
-          P.nz[i - 1].swap_bits(k, jp);
-          P.neg[i - 1].swap_bits(k, jp);
-        }
+      std::swap(P.slot[k], P.slot[jp]);
+      P.pos[P.slot[k]] = k;
+      P.pos[P.slot[jp]] = jp;
+      P.search.w[Bits::word(P.slot[k])] &= ~Bits::bit(P.slot[k]);
       // The rows the step leaves whose largest entry stood in one of the two exchanged
       // columns look for it again among the columns left.
       for (int i = k + 1; i <= M; ++i)
         if (A(i, k) == 0.0 && (P.rowcol[i - 1] == k || P.rowcol[i - 1] == jp)) P.rowcol[i - 1] = -1;
-      sparse = sparse_elimin(A, P, k, jp, M, N, NC);
+      sparse = sparse_elimin(A, P, k, jp, M, N);
     }
     const double p = A(k, k);
     if (!sparse) {
@@ -274,24 +273,21 @@ void LINEAR(double* MAT, int LD1, int /*LD2*/, int M, int N, int NRHS, int* IVET
       Bits& ng = P.neg[k - 1];
       const Bits nzk = nz;
       if (std::signbit(p)) {
-        for (int j = 1; j <= NC; ++j)
-          if (!nzk.has(j)) A(k, j) = -A(k, j);
-        for (int w = 0; w < kWords; ++w) {
-          const int left = NC - 64 * w;
-          const std::uint64_t all = left >= 64 ? ~std::uint64_t{0} : left <= 0 ? 0 : (std::uint64_t{1} << left) - 1;
-          ng.w[w] = ~ng.w[w] & ~nzk.w[w] & all;
-        }
+        Bits zeros;
+        for (int w = 0; w < kWords; ++w) zeros.w[w] = ~nzk.w[w] & P.all.w[w];
+        each(zeros, [&](int s) { A(k, P.pos[s]) = -A(k, P.pos[s]); });
+        for (int w = 0; w < kWords; ++w) ng.w[w] = ~ng.w[w] & zeros.w[w];
       }
-      each(nzk, 1, [&](int j) {
-        const double v = A(k, j) = A(k, j) / p;
+      each(nzk, [&](int s) {
+        const double v = A(k, P.pos[s]) = A(k, P.pos[s]) / p;
         if (!std::isfinite(v)) sparse = false;
         if (v == 0.0) {  // an underflow
-          nz.w[Bits::word(j)] &= ~Bits::bit(j);
-          if (std::signbit(v)) ng.w[Bits::word(j)] |= Bits::bit(j);
+          nz.w[Bits::word(s)] &= ~Bits::bit(s);
+          if (std::signbit(v)) ng.w[Bits::word(s)] |= Bits::bit(s);
         }
       });
       for (int i = k + 1; sparse && i <= M; ++i)
-        if (P.rowcol[i - 1] < 0) row_max(A, P, i, k + 1, N);
+        if (P.rowcol[i - 1] < 0) row_max(A, P, i);
     }
   }
 }

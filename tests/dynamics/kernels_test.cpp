@@ -411,9 +411,9 @@ TEST(Kernels, TheBitsOfThePlainLoopsOnChainsOfLoops) {
   }
 }
 
-// Small matrices that reach the corners of the work over nonzero entries: a new value
-// tying a row's standing largest entry from a lower column, and overflows that make
-// the next products meet infinities times zeros.
+// Small matrices that reach the corners of the work over nonzero entries: ties of a
+// row's largest entry, an underflow to zero, and overflows that make the next products
+// meet infinities times zeros.
 TEST(Kernels, TheBitsOfThePlainLoopsInTheirCorners) {
   struct Case {
     int m, n;
@@ -422,6 +422,8 @@ TEST(Kernels, TheBitsOfThePlainLoopsInTheirCorners) {
   };
   const Case cases[] = {
       {3, 4, {{4, -2, 0, 0, 1}, {0.5, 0.75, 0, 1, 1}, {0, 0, 0.5, 0, 1}}, "a step's 1 in column 2 ties row 2's standing 1 in column 4"},
+      {3, 4, {{0, 0, 0, 4, 1}, {1, 1, 0, 2, 1}, {0, 0, 0.5, 0, 1}}, "after columns 1 and 4 are exchanged, row 2 ties in columns 2 and 4"},
+      {2, 3, {{4, -5e-324, 1, 1}, {0, -0.0, 2, 1}}, "a pivot row's entry divided to -0, then a step's -0 term makes it +0"},
       {3, 4, {{1e200, 0, 1e200, 0, 1}, {5e199, 0, 1, 0, 1}, {2.5e199, 1, 2, 1, 1}}, "a step leaves two infinities in a column"},
       {3, 2, {{0.5, 1.7e308, 0}, {0.5, 1.7e308, 0}, {0, 1, 0}}, "d = AP a_2 overflows"},
   };
