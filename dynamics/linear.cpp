@@ -199,9 +199,10 @@ void LINEAR(double* MAT, int LD1, int /*LD2*/, int M, int N, int NRHS, int* IVET
   const int K = M < N ? M : N;
   if (K <= 0) return;
   const int NC = N + NRHS;
-  // The zeros' bit sets, while every value is finite and the matrix fits them.
+  // The zeros' bit sets, while every value is finite and the matrix fits them; below
+  // eight equations the dense steps cost less than keeping them.
   Pattern& P = pattern();
-  bool sparse = M <= DIN_LD && NC <= kMaxColumns;
+  bool sparse = M >= 8 && M <= DIN_LD && NC <= kMaxColumns;
   if (sparse) {
     P.all = Bits{};
     P.search = Bits{};
