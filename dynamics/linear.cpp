@@ -37,7 +37,7 @@ namespace {
 // loops are mostly exact zeros, and a step of the dense elimination costs the whole
 // matrix. Each row keeps, as bit sets over its columns, where its nonzero entries and
 // its negative zeros stand, and the largest magnitude of its entries in the pivot
-// search's columns. An update x - (r * d) / p with r = ±0 and d, p finite is x
+// search's columns. An update x - (r * d) / p with r a zero and d, p finite is x
 // itself, except for its zero's sign: -0 stays -0 only when the term is +0. So with
 // every value finite the bit sets give every bit of the dense elimination; the first
 // value that is not finite hands the remaining steps to the dense code. The bits stand
@@ -199,9 +199,10 @@ void LINEAR(double* MAT, int LD1, int /*LD2*/, int M, int N, int NRHS, int* IVET
   const int K = M < N ? M : N;
   if (K <= 0) return;
   const int NC = N + NRHS;
-  // The zeros' bit sets, while every value is finite and the matrix fits them.
+  // The zeros' bit sets, while every value is finite and the matrix fits them; below
+  // eight equations the dense steps cost less than keeping them.
   Pattern& P = pattern();
-  bool sparse = M <= DIN_LD && NC <= kMaxColumns;
+  bool sparse = M >= 8 && M <= DIN_LD && NC <= kMaxColumns;
   if (sparse) {
     P.all = Bits{};
     P.search = Bits{};

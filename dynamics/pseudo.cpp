@@ -87,7 +87,8 @@ void PSEUDO(const double* A, double* AP, int M, int N, int LD) {
   const std::size_t used = std::size_t(M > N ? M : N) < std::size_t(DIN_LD) ? std::size_t(M > N ? M : N) : std::size_t(DIN_LD);
   for (double* v : {w.COLONNA, w.D, w.C, w.E, w.G, w.R}) std::memset(v, 0, sizeof(double) * used);
   constexpr double grande = 1.0e300;
-  bool rado = M <= DIN_LD && N <= DIN_LD;
+  // Below eight rows the plain products cost less than the runs.
+  bool rado = M >= 8 && M <= DIN_LD && N <= DIN_LD;
   // A run takes the nonzero entries less than four zeros apart.
   for (int j = 1; rado && j <= N; ++j) {
     const double* col = A + at(1, j, LD);

@@ -427,11 +427,13 @@ TEST(Kernels, TheBitsOfThePlainLoopsInTheirCorners) {
       {3, 4, {{1e200, 0, 1e200, 0, 1}, {5e199, 0, 1, 0, 1}, {2.5e199, 1, 2, 1, 1}}, "a step leaves two infinities in a column"},
       {3, 2, {{0.5, 1.7e308, 0}, {0.5, 1.7e308, 0}, {0, 1, 0}}, "d = AP a_2 overflows"},
   };
+  // Below the rows of their matrices, zero rows up to the eight from which the work
+  // over nonzero entries is taken.
   for (const Case& c : cases) {
     M100 a;
     for (int i = 1; i <= c.m; ++i)
       for (int j = 1; j <= c.n + 1; ++j) a(i, j) = c.rows[std::size_t(i - 1)][std::size_t(j - 1)];
-    expect_plain_bits(a, c.m, c.n, c.name);
+    expect_plain_bits(a, 8, c.n, c.name);
   }
 }
 
