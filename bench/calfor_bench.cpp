@@ -2,8 +2,7 @@
 // the six-bar, at a step moved by the kinematic kernel (calls per second).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
+#include "bench/workdir.h"
 #include "forces/calfor.h"
 #include "forces/datiforze.h"
 #include "forces/deltaang.h"
@@ -14,8 +13,6 @@
 #include "tests/kinematics/kin_fixtures.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 void azione(int i, int kind, int a, int b, int t1, int t2, float p1, float p2, float p3 = 0.0f) {
   DATIFORZE.MFORZE(i, 1, 1) = kind;
@@ -43,9 +40,7 @@ void tabella(int t, int interp) {
 }
 
 void BM_Calfor20MixedActionsSixBar(benchmark::State& state) {
-  const fs::path old = fs::current_path(), dir = fs::temp_directory_path() / "varlo_bench_calfor";
-  fs::create_directories(dir);
-  fs::current_path(dir);
+  BenchDir wd("varlo_bench_calfor");
   kfx::clear_all();
   RESET_DATIFORZE();
   RESET_MASSE();
@@ -101,8 +96,6 @@ void BM_Calfor20MixedActionsSixBar(benchmark::State& state) {
   }
   fio::close(37);
   state.counters["calls/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-  fs::current_path(old);
-  fs::remove_all(dir);
 }
 BENCHMARK(BM_Calfor20MixedActionsSixBar);
 

@@ -7,9 +7,9 @@
 
 #include <chrono>
 #include <cmath>
-#include <filesystem>
 
 #include "app/scratch.h"
+#include "bench/workdir.h"
 #include "bench/chain.h"
 #include "app/state.h"
 #include "forces/datiforze.h"
@@ -33,7 +33,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 constexpr int PASSI = 3600;
 
 void nodo(int i, float x, float y, int kod, int ipen, int elem = 0) {
@@ -121,21 +120,8 @@ bool prepara(void (*meccanismo)() = quadrilatero, int passi = PASSI) {
   return true;
 }
 
-struct Dir {
-  fs::path old, dir;
-  explicit Dir(const char* nome) : old(fs::current_path()), dir(fs::temp_directory_path() / nome) {
-    fs::create_directories(dir);
-    fs::current_path(dir);
-  }
-  ~Dir() {
-    fio::close_all();
-    fs::current_path(old);
-    fs::remove_all(dir);
-  }
-};
-
 void BM_CinetoCommandFourBar3600Steps(benchmark::State& state) {
-  Dir d("varlo_bench_cineto");
+  BenchDir d("varlo_bench_cineto");
   if (!prepara()) {
     state.SkipWithError("kinematic analysis failed");
     return;
@@ -153,7 +139,7 @@ BENCHMARK(BM_CinetoCommandFourBar3600Steps)->Unit(benchmark::kMillisecond);
 
 // Assembly and solution of one step (the step's records in place, SI units).
 void BM_CinetoAssemblyAndSolution(benchmark::State& state) {
-  Dir d("varlo_bench_cineto_step");
+  BenchDir d("varlo_bench_cineto_step");
   if (!prepara()) {
     state.SkipWithError("kinematic analysis failed");
     return;
@@ -176,7 +162,7 @@ BENCHMARK(BM_CinetoAssemblyAndSolution);
 // when the cost grows no faster than the square of the size. The system holds 230
 // unknowns: 21 loops at most (224 unknowns).
 void BM_CinetoCommandFourBarChain(benchmark::State& state) {
-  Dir d("varlo_bench_cineto_chain");
+  BenchDir d("varlo_bench_cineto_chain");
   anelli = int(state.range(0));
   constexpr int passi = 360;
   if (!prepara(catena, passi)) {

@@ -9,12 +9,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/scratch.h"
+#include "bench/workdir.h"
 #include "bench/chain.h"
 #include "dynamics/dinamica.h"
 #include "dynamics/dynstate.h"
@@ -30,8 +30,6 @@
 #if defined(VARLO_HAVE_SIMBODY)
 #include "bench/simbody/fourbar.h"
 #endif
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -50,21 +48,6 @@ void joint_c(double th, double& cx, double& cy) {
   cx = bx + a * dx / d - h * dy / d;
   cy = by + a * dy / d + h * dx / d;
 }
-
-struct WorkDir {
-  fs::path old, dir;
-  WorkDir() {
-    old = fs::current_path();
-    dir = fs::temp_directory_path() / "varlo_bench_dyn";
-    fs::create_directories(dir);
-    fs::current_path(dir);
-    INIT_SCRATCH_NAMES();
-  }
-  ~WorkDir() {
-    fs::current_path(old);
-    fs::remove_all(dir);
-  }
-};
 
 void four_bar_with_masses() {
   fx::clear_all();
@@ -122,7 +105,7 @@ double varlo_run(float h) {
 double varlo_seconds = 0.0, varlo_angle = 0.0;
 
 void BM_DynamicsFourBarTenSeconds(benchmark::State& state) {
-  WorkDir wd;
+  BenchDir wd("varlo_bench_dyn");
   // Its own finer run: below about 0.5 ms the rounding of the node coordinates to
   // single precision, step after step, outweighs the error of the rule.
   const double ref = varlo_run(0.0005f);
@@ -149,7 +132,7 @@ BENCHMARK(BM_DynamicsFourBarTenSeconds)->Unit(benchmark::kMillisecond)->Iteratio
 // holds 100 variables and 50 loops; from 45 loops the closure of positions in mm in
 // single precision no longer reaches the correction's 1e-7 m: 40 loops at most.
 void BM_DynamicsFourBarChain(benchmark::State& state) {
-  WorkDir wd;
+  BenchDir wd("varlo_bench_dyn");
   const int K = int(state.range(0));
   constexpr float h = 0.001f, T = 0.099f;
   double secondi = 0.0;

@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
 
+#include "bench/workdir.h"
 #include "app/scratch.h"
 #include "gears/gears.h"
 #include "kinematics/speed.h"
@@ -13,24 +13,7 @@
 #include "platform/script/script_ui.h"
 #include "tests/kinematics/kin_fixtures.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-struct GearDir {
-  fs::path old, dir;
-  GearDir() {
-    old = fs::current_path();
-    dir = fs::temp_directory_path() / "varlo_bench_gears";
-    fs::create_directories(dir);
-    fs::current_path(dir);
-    INIT_SCRATCH_NAMES();
-  }
-  ~GearDir() {
-    fs::current_path(old);
-    fs::remove_all(dir);
-  }
-};
 
 // Driver d on the link ending at node n, at w rad/s for one law cycle over the run.
 void drive(int d, int n, double w, float tmax) {
@@ -88,7 +71,7 @@ void epicyclic(float tmax) {
 
 // 3,600 steps of 0.001 s.
 void analysis(benchmark::State& state, void (*build)(float)) {
-  GearDir wd;
+  BenchDir wd("varlo_bench_gears");
   long steps = 0;
   for (auto _ : state) {
     state.PauseTiming();

@@ -2,36 +2,18 @@
 // that moves a little along a long guide, whose cost does not grow with the segments.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
+#include "bench/workdir.h"
 #include "app/scratch.h"
 #include "kinematics/speed.h"
 #include "platform/script/script_ui.h"
 #include "tests/guides/guide_mechanisms.h"
 #include "tests/kinematics/kin_fixtures.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-struct Cartella {
-  fs::path old, dir;
-  Cartella() {
-    old = fs::current_path();
-    dir = fs::temp_directory_path() / "varlo_bench_guides";
-    fs::create_directories(dir);
-    fs::current_path(dir);
-    INIT_SCRATCH_NAMES();
-  }
-  ~Cartella() {
-    fs::current_path(old);
-    fs::remove_all(dir);
-  }
-};
 
 // 3,600 steps of 0.001 s of the carriage on an arc, the crank at one turn per second.
 void BM_GuideCarriageOnArcAnalysis(benchmark::State& state) {
-  Cartella c;
+  BenchDir c("varlo_bench_guides");
   long steps = 0;
   for (auto _ : state) {
     state.PauseTiming();

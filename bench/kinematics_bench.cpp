@@ -6,9 +6,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
+#include "bench/workdir.h"
 #include "app/scratch.h"
 #include "kinematics/speed.h"
 #include "platform/script/script_ui.h"
@@ -18,25 +18,9 @@
 #include <slvs.h>
 #endif
 
-namespace fs = std::filesystem;
 using namespace kfx;
 
 namespace {
-
-struct WorkDir {
-  fs::path old, dir;
-  WorkDir() {
-    old = fs::current_path();
-    dir = fs::temp_directory_path() / "varlo_bench_kin";
-    fs::create_directories(dir);
-    fs::current_path(dir);
-    INIT_SCRATCH_NAMES();
-  }
-  ~WorkDir() {
-    fs::current_path(old);
-    fs::remove_all(dir);
-  }
-};
 
 // 3,600 steps of 0.001 s: the crank turns 3.6 times.
 void prepare(void (*build)(double)) {
@@ -74,7 +58,7 @@ double seconds_since(std::chrono::steady_clock::time_point t0) {
 // Seconds of one whole step of the four-bar analysis, from one analysis: to size the
 // SolveSpace batches.
 double four_bar_step_seconds() {
-  WorkDir wd;
+  BenchDir wd("varlo_bench_kin");
   prepare(four_bar);
   const auto t0 = std::chrono::steady_clock::now();
   run_analysis();
@@ -82,7 +66,7 @@ double four_bar_step_seconds() {
 }
 
 void analysis(benchmark::State& state, void (*build)(double)) {
-  WorkDir wd;
+  BenchDir wd("varlo_bench_kin");
   long steps = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -304,7 +288,7 @@ void BM_FourBarPositionSolveSolveSpace(benchmark::State& state) {
   // turn so that the load of the machine falls on both alike, each the best of its
   // batches.
   const int batch = std::max(1, int(0.5 + 3601.0 * four_bar_step_seconds() / (slvs_t / double(n))));
-  WorkDir wd;
+  BenchDir wd("varlo_bench_kin");
   double best_step = 1e30, best_slvs = 1e30;
   for (int k = 0; k < 15; ++k) {
     prepare(four_bar);
