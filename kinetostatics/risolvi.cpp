@@ -53,7 +53,13 @@ struct Passo {
   int p, q;      // its row and column at the start of the step (ITEMP)
   int riga;      // the pivot row right of the pivot
   int colonna;   // the pivot column below the pivot (their rows in colonna_r)
-  int bersagli;  // the entry each pair (pivot row entry, pivot column entry) updates
+  int bersagli;  // the updates of the entries below and right of the pivot
+};
+
+// An update: entry e less the product of pivot row entry f (divided by the pivot) and
+// pivot column entry w.
+struct Aggiorna {
+  int e, f, w;
 };
 
 // Back substitution: an entry right of the diagonal and the column it stands in, from 0.
@@ -87,7 +93,8 @@ struct Registro {
   std::vector<int> righe;     // the pattern entries of row r from righe[r] to righe[r + 1]
   std::vector<int> uscita;    // entry: its offset in A after the elimination
   std::vector<Passo> passi;   // step j at j - 1; one more closes the lists
-  std::vector<int> riga, colonna, colonna_r, bersagli;
+  std::vector<int> riga, colonna, colonna_r;
+  std::vector<Aggiorna> bersagli;
   std::vector<int> u_da;   // back substitution: row r's entries from u_da[r - 1]
   std::vector<Voce> voci;  // to u_da[r]
   std::vector<Tratto> tratti;
@@ -198,23 +205,22 @@ bool ripeti(const Registro& R, Lavoro& L, double* A, float EPS, int* ITEMP, int&
   const int* riga = R.riga.data();
   const int* colonna = R.colonna.data();
   const int* colonna_r = R.colonna_r.data();
-  const int* bersagli = R.bersagli.data();
+  const Aggiorna* bersagli = R.bersagli.data();
   double* nuovi = val + R.nin;
   for (int j = 1; j <= N - 1; ++j) {
     const Passo& st = ps[j - 1];
     const Passo& nx = ps[j];
     const double P = v[st.kp];
     if (st.p > j) std::swap(b[j - 1], b[st.p - 1]);
-    int t = st.bersagli;
     for (int i = st.riga; i < nx.riga; ++i) {
       double& a = v[riga[i]];
       if (a != 0.0) a = a / P;  // a zero stays as it is, as in MRG2L
-      const double f = a;
-      for (int m = st.colonna; m < nx.colonna; ++m, ++t) {
-        const double x = v[bersagli[t]] - f * v[colonna[m]];
-        v[bersagli[t]] = x;
-        nuovi[t] = x;
-      }
+    }
+    for (int t = st.bersagli; t < nx.bersagli; ++t) {
+      const Aggiorna& u = bersagli[t];
+      const double x = v[u.e] - v[u.f] * v[u.w];
+      v[u.e] = x;
+      nuovi[t] = x;
     }
     // The right-hand side in every row below the pivot, as MRG2L takes it: in a row
     // where the pivot column holds a zero, x - f*(+0) is x unless x is -0 and f has
@@ -335,7 +341,8 @@ bool registra(Registro& R, const std::vector<int>& schema, int N, int LDA, const
   R.nin = int(schema.size());
 
   R.passi.clear();
-  for (auto* l : {&R.riga, &R.colonna, &R.colonna_r, &R.bersagli}) l->clear();
+  for (auto* l : {&R.riga, &R.colonna, &R.colonna_r}) l->clear();
+  R.bersagli.clear();
   R.tratti.clear();
   R.prime.clear();
   thread_local std::vector<int> tratti;  // value, first and last step
@@ -374,6 +381,7 @@ bool registra(Registro& R, const std::vector<int>& schema, int N, int LDA, const
       R.riga.push_back(at(j, c));
       for (int r : righe) {
         int& e = at(r, c);
+        const int f = at(j, c), w = at(r, j);
         if (e < 0) {  // fill
           e = int(val_di.size());
           val_di.push_back(-1);
@@ -382,7 +390,7 @@ bool registra(Registro& R, const std::vector<int>& schema, int N, int LDA, const
         chiudi(e, j);
         val_di[std::size_t(e)] = R.nin + int(R.bersagli.size());
         da_passo[std::size_t(e)] = j + 1;
-        R.bersagli.push_back(e);
+        R.bersagli.push_back({e, f, w});
       }
     }
     // The pivot row and column leave the entries still to eliminate.
