@@ -10,6 +10,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "kinematics/solver.h"
 
 // Why the replay gives MRG2L's bits. MRG2L eliminates a system of more than 12 equations
@@ -41,38 +45,64 @@ std::uint64_t bit(double x) {
 }
 
 // One elimination step as kept. Entries are numbered: first those of the pattern,
-// column by column, then the fill in the order it appears. Each list of a step starts
-// at the given place of its table and ends where the next step's starts.
+// row by row and in each row column by column, then the fill in the order it appears.
+// Each list of a step starts at the given place of its table and ends where the next
+// step's starts.
 struct Passo {
   int kp;        // the pivot
   int p, q;      // its row and column at the start of the step (ITEMP)
   int riga;      // the pivot row right of the pivot
   int colonna;   // the pivot column below the pivot (their rows in colonna_r)
-  int bersagli;  // the entry each pair (pivot row entry, pivot column entry) updates
+  int bersagli;  // the updates of the entries below and right of the pivot
+};
+
+// An update: entry e less the product of pivot row entry f (divided by the pivot) and
+// pivot column entry w.
+struct Aggiorna {
+  int e, f, w;
+};
+
+// Back substitution: an entry right of the diagonal and the column it stands in, from 0.
+struct Voce {
+  int k, m;
+};
+
+// A value compared with the pivots of the steps over which it stands (a stretch): the two
+// places of the table of minima covering those steps.
+struct Tratto {
+  int v, a, b;
+};
+
+// A value and the step (from 0) where it is met before the pivot row by row.
+struct Prima {
+  int v, j;
 };
 
 // The values an entry takes are numbered too: the pattern's own (as the entries), then
 // the result of every update in the order of `bersagli`. A value is compared with the
-// pivots of the steps over which it stands (a stretch), and strictly with those of the
-// steps where it is met before the pivot row by row.
+// pivots of its stretch, and strictly with those of the steps where it is met before
+// the pivot row by row.
 struct Registro {
   int n = 0, lda = 0;
   int nin = 0;   // entries of the pattern
   int nnz = 0;   // those and the fill
   int nval = 0;  // values
-  std::vector<int> itemp;              // the pivot record MRG2L gave
-  std::vector<int> ingresso, riga_in;  // pattern entry: its offset in A, its row from 0
-  std::vector<int> uscita;             // entry: its offset in A after the elimination
-  std::vector<Passo> passi;            // step j at j - 1; one more closes the lists
-  std::vector<int> riga, colonna, colonna_r, bersagli;
-  std::vector<int> u_da, u_k, u_m;  // back substitution: row r's entries and their columns
-  // Stretch: the value and the two places of the table of minima covering its steps.
-  std::vector<int> tratto_v, tratto_a, tratto_b;
-  std::vector<int> prima_v, prima_j;  // a value and a step where it is met before the pivot
+  std::vector<int> itemp;     // the pivot record MRG2L gave
+  std::vector<int> schema;    // the pattern's offsets in A, column by column
+  std::vector<int> ingresso;  // pattern entry: its offset in A
+  std::vector<int> righe;     // the pattern entries of row r from righe[r] to righe[r + 1]
+  std::vector<int> uscita;    // entry: its offset in A after the elimination
+  std::vector<Passo> passi;   // step j at j - 1; one more closes the lists
+  std::vector<int> riga, colonna, colonna_r;
+  std::vector<Aggiorna> bersagli;
+  std::vector<int> u_da;   // back substitution: row r's entries from u_da[r - 1]
+  std::vector<Voce> voci;  // to u_da[r]
+  std::vector<Tratto> tratti;
+  std::vector<Prima> prime;
 };
 
 struct Lavoro {
-  std::vector<double> v, valori, b, somme, minimi;
+  std::vector<double> v, valori, b, minimi;
 };
 
 thread_local std::array<Registro, kRegistri> REGISTRI;
@@ -90,10 +120,42 @@ void rimetti(const Registro& R, const double* val, double* A) {
   for (int k = 0; k < R.nin; ++k) A[R.ingresso[std::size_t(k)]] = val[k];
 }
 
+// Whether the block's n x n entries (n at least 4) are all +0, every bit of them zero.
+// Each column is taken four entries at a time, its last four ORed once more.
+bool tutto_zero(const double* A, std::size_t ld, int n) {
+#if defined(__SSE2__)
+  __m128i u = _mm_setzero_si128(), w = _mm_setzero_si128();
+  auto quattro = [&](const double* x) {
+    u = _mm_or_si128(u, _mm_loadu_si128(reinterpret_cast<const __m128i*>(x)));
+    w = _mm_or_si128(w, _mm_loadu_si128(reinterpret_cast<const __m128i*>(x + 2)));
+  };
+#else
+  std::uint64_t u0 = 0, u1 = 0, u2 = 0, u3 = 0;
+  auto quattro = [&](const double* x) {
+    u0 |= bit(x[0]);
+    u1 |= bit(x[1]);
+    u2 |= bit(x[2]);
+    u3 |= bit(x[3]);
+  };
+#endif
+  for (int c = 0; c < n; ++c) {
+    const double* col = A + std::size_t(c) * ld;
+    for (int r = 0; r + 4 <= n; r += 4) quattro(col + r);
+    quattro(col + n - 4);
+  }
+#if defined(__SSE2__)
+  u = _mm_or_si128(u, w);
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(u, _mm_setzero_si128())) == 0xFFFF;
+#else
+  return ((u0 | u1) | (u2 | u3)) == 0;
+#endif
+}
+
 // The kept elimination on A. False, with A as it came, when the step is not one it can
 // take as MRG2L would. The pivots are checked once the elimination is done: a step
 // that fails throws its work away.
 bool ripeti(const Registro& R, Lavoro& L, double* A, float EPS, int* ITEMP, int& IER) {
+  constexpr double kMax = std::numeric_limits<double>::max();
   const int N = R.n;
   const std::size_t ld = std::size_t(R.lda);
   double* v = L.v.data();
@@ -104,44 +166,47 @@ bool ripeti(const Registro& R, Lavoro& L, double* A, float EPS, int* ITEMP, int&
     return false;
   };
 
-  // 1. The pattern's values gathered, zeros left in their places: then the whole block
-  //    must be +0, or a nonzero stands outside the pattern.
-  std::uint64_t fuori = 0, meno_zero = 0;
-  for (int k = 0; k < R.nin; ++k) {
-    double& a = A[R.ingresso[std::size_t(k)]];
-    val[k] = a;
-    meno_zero |= std::uint64_t(bit(a) == kSegno);
-    a = 0.0;
-  }
-  for (int c = 0; c < N; ++c) {
-    const double* col = A + std::size_t(c) * ld;
-    for (int r = 0; r < N; ++r) fuori |= bit(col[r]);
-  }
-  if (fuori != 0 || meno_zero != 0) return no();
-
-  // 2. Tolerance from the largest absolute row sum, each row summed in the order of its
+  // 1. The pattern's values gathered row by row, zeros left in their places: then the
+  //    whole block must be +0, or a nonzero stands outside the pattern. The tolerance
+  //    comes from the largest absolute row sum, each row summed in the order of its
   //    columns as MRG2L sums it; a sum that is not finite sends the system to MRG2L.
-  double* s = L.somme.data();
-  for (int r = 0; r < N; ++r) s[r] = 0.0;
-  for (int k = 0; k < R.nin; ++k) s[R.riga_in[std::size_t(k)]] += std::fabs(val[k]);
+  const int* ingresso = R.ingresso.data();
+  const int* righe = R.righe.data();
+  std::uint64_t meno_zero = 0;
   double g = 0.0;
   bool finite = true;
   for (int r = 0; r < N; ++r) {
-    finite = finite && std::isfinite(s[r]);
-    if (s[r] > g) g = s[r];
+    double s = 0.0;
+    for (int k = righe[r]; k < righe[r + 1]; ++k) {
+      double& a = A[ingresso[k]];
+      const double x = a;
+      val[k] = x;
+      v[k] = x;
+      meno_zero |= std::uint64_t(bit(x) == kSegno);
+      s += std::fabs(x);
+      a = 0.0;
+    }
+    finite &= s <= kMax;
+    if (s > g) g = s;
   }
-  if (!finite) return no();
+  if (!tutto_zero(A, ld, N) || meno_zero != 0 || !finite) return no();
   const double TOL = double(float(double(EPS) * g));
 
-  std::memcpy(v, val, sizeof(double) * std::size_t(R.nin));
   for (int k = R.nin; k < R.nnz; ++k) v[k] = 0.0;
-  std::memcpy(b, A + std::size_t(N) * ld, sizeof(double) * std::size_t(N));
+  const double* B = A + std::size_t(N) * ld;
+  bool b_meno_zero = false;
+  for (int r = 0; r < N; ++r) {
+    b[r] = B[r];
+    b_meno_zero |= bit(B[r]) == kSegno;
+  }
 
-  // 3. Elimination with the kept pivots.
+  // 2. Elimination with the kept pivots.
   const Passo* ps = R.passi.data();
   const int* riga = R.riga.data();
   const int* colonna = R.colonna.data();
-  const int* bersagli = R.bersagli.data();
+  const int* colonna_r = R.colonna_r.data();
+  const Aggiorna* bersagli = R.bersagli.data();
+  double* nuovi = val + R.nin;
   for (int j = 1; j <= N - 1; ++j) {
     const Passo& st = ps[j - 1];
     const Passo& nx = ps[j];
@@ -151,42 +216,41 @@ bool ripeti(const Registro& R, Lavoro& L, double* A, float EPS, int* ITEMP, int&
       double& a = v[riga[i]];
       if (a != 0.0) a = a / P;  // a zero stays as it is, as in MRG2L
     }
-    int t = st.bersagli;
-    for (int i = st.riga; i < nx.riga; ++i) {
-      const double f = v[riga[i]];
-      for (int m = st.colonna; m < nx.colonna; ++m, ++t) {
-        const double x = v[bersagli[t]] - f * v[colonna[m]];
-        v[bersagli[t]] = x;
-        val[R.nin + t] = x;
-      }
+    for (int t = st.bersagli; t < nx.bersagli; ++t) {
+      const Aggiorna& u = bersagli[t];
+      const double x = v[u.e] - v[u.f] * v[u.w];
+      v[u.e] = x;
+      nuovi[t] = x;
     }
     // The right-hand side in every row below the pivot, as MRG2L takes it: in a row
     // where the pivot column holds a zero, x - f*(+0) is x unless x is -0 and f has
-    // its sign set, when it is +0, as x + 0 is.
+    // its sign set, when it is +0, as x + 0 is. Once those rows hold no -0, none comes
+    // back: x - y is -0 only when x is.
     b[j - 1] = b[j - 1] / P;
     const double f = b[j - 1];
-    if (std::signbit(f))
+    if (b_meno_zero && std::signbit(f)) {
       for (int r = j; r < N; ++r) b[r] += 0.0;
-    for (int m = st.colonna; m < nx.colonna; ++m) b[R.colonna_r[std::size_t(m)]] -= f * v[colonna[m]];
+      b_meno_zero = false;
+    }
+    for (int m = st.colonna; m < nx.colonna; ++m) b[colonna_r[m]] -= f * v[colonna[m]];
   }
   const double PN = v[ps[N - 1].kp];
 
-  // 4. Back substitution over each row's entries in the order of their columns.
+  // 3. Back substitution over each row's entries in the order of their columns.
   b[N - 1] = b[N - 1] / PN;
+  const Voce* voci = R.voci.data();
   for (int r = N - 1; r >= 1; --r) {
     double sum = 0.0;
-    for (int i = R.u_da[std::size_t(r - 1)]; i < R.u_da[std::size_t(r)]; ++i)
-      sum += v[R.u_k[std::size_t(i)]] * b[R.u_m[std::size_t(i)] - 1];
+    for (int i = R.u_da[std::size_t(r - 1)]; i < R.u_da[std::size_t(r)]; ++i) sum += v[voci[i].k] * b[voci[i].m];
     b[r - 1] -= sum;
   }
 
-  // 5. The pivots: none zero, each the largest magnitude still to eliminate at its step
+  // 4. The pivots: none zero, each the largest magnitude still to eliminate at its step
   //    and, among equals, the first met row by row. The status counts the first pivot
   //    not above the tolerance. Every value the elimination made is so compared with a
   //    finite pivot or is one: none is infinite or NaN, nor is a quotient of a pivot row
   //    (at most 1 in magnitude). A value that is not finite sends the system to MRG2L,
   //    which takes such a system its own way; so does a solution that is not.
-  constexpr double kMax = std::numeric_limits<double>::max();
   double* D = L.minimi.data();
   int ier = 0;
   bool ok = true;
@@ -204,12 +268,11 @@ bool ripeti(const Registro& R, Lavoro& L, double* A, float EPS, int* ITEMP, int&
     const int h = 1 << (l - 1);
     for (int i = 0; i + (1 << l) <= N - 1; ++i) m1[i] = std::min(m0[i], m0[i + h]);
   }
-  for (std::size_t t = 0; t < R.tratto_v.size(); ++t)
-    ok &= std::fabs(val[R.tratto_v[t]]) <= std::min(D[R.tratto_a[t]], D[R.tratto_b[t]]);
-  for (std::size_t t = 0; t < R.prima_v.size(); ++t) ok &= std::fabs(val[R.prima_v[t]]) < D[R.prima_j[t] - 1];
+  for (const Tratto& t : R.tratti) ok &= std::fabs(val[t.v]) <= std::min(D[t.a], D[t.b]);
+  for (const Prima& t : R.prime) ok &= std::fabs(val[t.v]) < D[t.j];
   if (!ok) return no();
 
-  // 6. The column interchanges undone on the solution, and everything written back.
+  // 5. The column interchanges undone on the solution, and everything written back.
   for (int j = N - 1; j >= 1; --j) {
     const int q = ps[j - 1].q;
     if (q > j) std::swap(b[j - 1], b[q - 1]);
@@ -230,7 +293,6 @@ void prepara(Lavoro& L, const Registro& R) {
   cresci(L.v, std::size_t(R.nnz));
   cresci(L.valori, std::size_t(R.nval));
   cresci(L.b, n);
-  cresci(L.somme, n);
   int livelli = 1;
   while ((1 << livelli) <= R.n - 1) ++livelli;
   cresci(L.minimi, std::size_t(livelli) * n);
@@ -246,10 +308,10 @@ void schema(const double* T, int N, int LDA, std::vector<int>& out) {
     }
 }
 
-// The elimination MRG2L took on a system of pattern `ingresso` (size N, leading
-// dimension LDA) with the pivots it recorded in ITEMP, kept in R. False when the pivots
-// do not fit the pattern.
-bool registra(Registro& R, const std::vector<int>& ingresso, int N, int LDA, const int* ITEMP) {
+// The elimination MRG2L took on a system of pattern `schema` (offsets column by column,
+// size N, leading dimension LDA) with the pivots it recorded in ITEMP, kept in R. False
+// when the pivots do not fit the pattern.
+bool registra(Registro& R, const std::vector<int>& schema, int N, int LDA, const int* ITEMP) {
   R.n = N;
   R.lda = LDA;
   const std::size_t n = std::size_t(N);
@@ -264,21 +326,25 @@ bool registra(Registro& R, const std::vector<int>& ingresso, int N, int LDA, con
   val_di.clear();
   da_passo.clear();
 
-  R.ingresso = ingresso;
-  R.riga_in.clear();
-  for (int off : ingresso) {
+  R.schema = schema;
+  R.ingresso = schema;
+  std::stable_sort(R.ingresso.begin(), R.ingresso.end(), [LDA](int x, int y) { return x % LDA < y % LDA; });
+  R.righe.assign(n + 1, 0);
+  for (int off : R.ingresso) {
     const int r = off % LDA, c = off / LDA;
     at(r + 1, c + 1) = int(val_di.size());
-    R.riga_in.push_back(r);
+    ++R.righe[std::size_t(r) + 1];
     val_di.push_back(int(val_di.size()));
     da_passo.push_back(1);
   }
-  R.nin = int(ingresso.size());
+  for (std::size_t r = 0; r < n; ++r) R.righe[r + 1] += R.righe[r];
+  R.nin = int(schema.size());
 
   R.passi.clear();
-  for (auto* l : {&R.riga, &R.colonna, &R.colonna_r, &R.bersagli, &R.tratto_v, &R.tratto_a, &R.tratto_b, &R.prima_v,
-                  &R.prima_j})
-    l->clear();
+  for (auto* l : {&R.riga, &R.colonna, &R.colonna_r}) l->clear();
+  R.bersagli.clear();
+  R.tratti.clear();
+  R.prime.clear();
   thread_local std::vector<int> tratti;  // value, first and last step
   tratti.clear();
   // The entry's present value stands up to step `fino`.
@@ -299,10 +365,7 @@ bool registra(Registro& R, const std::vector<int>& ingresso, int N, int LDA, con
     for (int r = j; r <= p; ++r)
       for (int c = j; c <= (r < p ? N : q - 1); ++c) {
         const int e = at(r, c);
-        if (e >= 0 && val_di[std::size_t(e)] >= 0) {
-          R.prima_v.push_back(val_di[std::size_t(e)]);
-          R.prima_j.push_back(j);
-        }
+        if (e >= 0 && val_di[std::size_t(e)] >= 0) R.prime.push_back({val_di[std::size_t(e)], j - 1});
       }
     for (int c = 1; c <= N; ++c) std::swap(at(j, c), at(p, c));
     for (int r = 1; r <= N; ++r) std::swap(at(r, j), at(r, q));
@@ -318,6 +381,7 @@ bool registra(Registro& R, const std::vector<int>& ingresso, int N, int LDA, con
       R.riga.push_back(at(j, c));
       for (int r : righe) {
         int& e = at(r, c);
+        const int f = at(j, c), w = at(r, j);
         if (e < 0) {  // fill
           e = int(val_di.size());
           val_di.push_back(-1);
@@ -326,7 +390,7 @@ bool registra(Registro& R, const std::vector<int>& ingresso, int N, int LDA, con
         chiudi(e, j);
         val_di[std::size_t(e)] = R.nin + int(R.bersagli.size());
         da_passo[std::size_t(e)] = j + 1;
-        R.bersagli.push_back(e);
+        R.bersagli.push_back({e, f, w});
       }
     }
     // The pivot row and column leave the entries still to eliminate.
@@ -347,25 +411,19 @@ bool registra(Registro& R, const std::vector<int>& ingresso, int N, int LDA, con
     const int da = tratti[t + 1], fino = tratti[t + 2];
     int l = 0;
     while ((2 << l) <= fino - da + 1) ++l;
-    R.tratto_v.push_back(tratti[t]);
-    R.tratto_a.push_back(l * N + da - 1);
-    R.tratto_b.push_back(l * N + fino - (1 << l));
+    R.tratti.push_back({tratti[t], l * N + da - 1, l * N + fino - (1 << l)});
   }
 
   R.uscita.assign(std::size_t(R.nnz), 0);
   R.u_da.clear();
-  R.u_k.clear();
-  R.u_m.clear();
+  R.voci.clear();
   for (int c = 1; c <= N; ++c)
     for (int r = 1; r <= N; ++r)
       if (at(r, c) >= 0) R.uscita[std::size_t(at(r, c))] = (c - 1) * LDA + (r - 1);
   for (int r = 1; r <= N; ++r) {
-    R.u_da.push_back(int(R.u_k.size()));
+    R.u_da.push_back(int(R.voci.size()));
     for (int m = r + 1; m <= N; ++m)
-      if (at(r, m) >= 0) {
-        R.u_k.push_back(at(r, m));
-        R.u_m.push_back(m);
-      }
+      if (at(r, m) >= 0) R.voci.push_back({at(r, m), m - 1});
   }
   return true;
 }
@@ -417,7 +475,7 @@ void CIN_RISOLVI(double* A, int LDA, int N, int NRHS, int* ITEMP, float EPS, int
   schema(T.data(), N, LDA, pattern);
   for (std::size_t i = 0; i < kRegistri; ++i) {
     const Registro& R = REGISTRI[i];
-    if (adatto(R) && std::includes(R.ingresso.begin(), R.ingresso.end(), pattern.begin(), pattern.end()) &&
+    if (adatto(R) && std::includes(R.schema.begin(), R.schema.end(), pattern.begin(), pattern.end()) &&
         std::memcmp(R.itemp.data(), ITEMP, sizeof(int) * 2 * n) == 0) {
       USO[i] = ++OROLOGIO;
       ULTIMO = int(i);
@@ -428,7 +486,7 @@ void CIN_RISOLVI(double* A, int LDA, int N, int NRHS, int* ITEMP, float EPS, int
   // a rounding): the pattern kept is the one of the elimination tried, with the new
   // nonzeros.
   if (tentato >= 0) {
-    const std::vector<int>& p0 = REGISTRI[std::size_t(tentato)].ingresso;
+    const std::vector<int>& p0 = REGISTRI[std::size_t(tentato)].schema;
     unione.clear();
     std::set_union(p0.begin(), p0.end(), pattern.begin(), pattern.end(), std::back_inserter(unione));
     pattern.swap(unione);
