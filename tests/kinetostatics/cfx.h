@@ -207,6 +207,7 @@ class Cin : public ::testing::Test {
     CINEMATICA_OK = true;
   }
   static std::vector<std::string> mostrati() { return testi_mostrati(); }
+  static void meccanismo_dei_record(const std::string& m);
 };
 
 // Offset slider-crank: crank 1-2 (50 mm), rod 2-3, carriage 3 on the frame slide from
@@ -224,6 +225,40 @@ inline void quadrilatero() {
   const double cx = bx + a * (dx - bx) / d - h * (dy - by) / d, cy = by + a * (dy - by) / d + h * (dx - bx) / d;
   nodes({{0, 0, 1}, {0, 40, 4, 1}, {float(cx), float(cy), 4, 1}, {100, 0, 1, 1}});
   driver(1, 1, 2);
+}
+
+// The mechanisms of the kept records, by name, built and analysed: "biella-manovella"
+// with a force of 100 N along the slide on its piston, "quadrilatero" and "sei-membri"
+// under gravity; every link with a mass, a moment of inertia and its centre off the
+// line. The six-bar's crank does not turn whole: it is driven over a part of a turn.
+inline void Cin::meccanismo_dei_record(const std::string& m) {
+  if (m == "biella-manovella") {
+    biella_manovella();
+  } else if (m == "quadrilatero") {
+    quadrilatero();
+  } else {
+    nodes({{0, 0, 1},
+           {20, 40, 4, 1},
+           {80, 60, 4, 1, 0, 5},
+           {100, 0, 1, 1},
+           {80, 60, 4, 0},
+           {140, 90, 4, 1},
+           {180, 20, 1, 1}});
+    driver(1, 1, 2);
+  }
+  modello();
+  for (int k = 1; k <= MASSE.NELEM(1); ++k) {
+    MASSE.M(k, 1) = 0.5f + 0.25f * float(k);
+    MASSE.MJ(k, 1) = 0.001f * float(k);
+    MASSE.XG(k, 1) = 0.5f;
+    MASSE.YG(k, 1) = 0.1f;
+  }
+  MASSE.INERZIA(1) = true;
+  if (m == "biella-manovella")
+    azione(1, 1, 3, 0, 100.0f, 0.0f);
+  else
+    MASSE.GRAVY(1) = -9.81f;
+  cinematica(m == "sei-membri" ? 1.0 : 10.0, 0.72f, 0.002f);
 }
 
 }  // namespace cfx

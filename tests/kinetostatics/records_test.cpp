@@ -12,17 +12,6 @@ namespace {
 
 using CinetoRecords = Cin;
 
-// Every link of the level with a mass, a moment of inertia and its centre off the line.
-void masses() {
-  for (int k = 1; k <= MASSE.NELEM(1); ++k) {
-    MASSE.M(k, 1) = 0.5f + 0.25f * float(k);
-    MASSE.MJ(k, 1) = 0.001f * float(k);
-    MASSE.XG(k, 1) = 0.5f;
-    MASSE.YG(k, 1) = 0.1f;
-  }
-  MASSE.INERZIA(1) = true;
-}
-
 TEST_F(CinetoRecords, FilesMatchTheKeptRecords) {
   test_common::KeptFiles kept(std::string(VARLO_FIXTURES) + "/cineto_records.txt", PID.str());
   const fs::path top = fs::current_path();
@@ -35,32 +24,7 @@ TEST_F(CinetoRecords, FilesMatchTheKeptRecords) {
     old = start;
     fs::create_directories(top / c);
     fs::current_path(top / c);
-    const std::string m = c;
-    if (m == "biella-manovella") {
-      biella_manovella();
-      modello();
-      masses();
-      azione(1, 1, 3, 0, 100.0f, 0.0f);  // along the slide, on the piston
-    } else if (m == "quadrilatero") {
-      quadrilatero();
-      modello();
-      masses();
-      MASSE.GRAVY(1) = -9.81f;
-    } else {
-      nodes({{0, 0, 1},
-             {20, 40, 4, 1},
-             {80, 60, 4, 1, 0, 5},
-             {100, 0, 1, 1},
-             {80, 60, 4, 0},
-             {140, 90, 4, 1},
-             {180, 20, 1, 1}});
-      driver(1, 1, 2);
-      modello();
-      masses();
-      MASSE.GRAVY(1) = -9.81f;
-    }
-    // The six-bar's crank does not turn whole: it is driven over a part of a turn.
-    cinematica(m == "sei-membri" ? 1.0 : 10.0, 0.72f, 0.002f);
+    meccanismo_dei_record(c);
     const auto before = test_common::folder_files();
     CINETO();
     ASSERT_TRUE(CINETOSTATICA_OK) << ::testing::PrintToString(mostrati());

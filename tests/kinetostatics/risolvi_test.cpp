@@ -220,17 +220,6 @@ TEST(Risolvi, SequencesOfSystemsGiveWhatMrg2lGives) {
   }
 }
 
-// Every link of the level with a mass, a moment of inertia and its centre off the line.
-void masse() {
-  for (int k = 1; k <= MASSE.NELEM(1); ++k) {
-    MASSE.M(k, 1) = 0.5f + 0.25f * float(k);
-    MASSE.MJ(k, 1) = 0.001f * float(k);
-    MASSE.XG(k, 1) = 0.5f;
-    MASSE.YG(k, 1) = 0.1f;
-  }
-  MASSE.INERZIA(1) = true;
-}
-
 // The systems of every step of a run of command C, assembled anew after each step.
 std::vector<Sistema> g_passi;
 void raccogli(int) {
@@ -256,31 +245,7 @@ TEST_F(RisolviRun, TheSystemsOfARunGiveWhatMrg2lGives) {
       old = start;
     }
     cartelle.push_back(dir);
-    const std::string m = c;
-    if (m == "biella-manovella") {
-      biella_manovella();
-      modello();
-      masse();
-      azione(1, 1, 3, 0, 100.0f, 0.0f);
-    } else if (m == "quadrilatero") {
-      quadrilatero();
-      modello();
-      masse();
-      MASSE.GRAVY(1) = -9.81f;
-    } else {
-      nodes({{0, 0, 1},
-             {20, 40, 4, 1},
-             {80, 60, 4, 1, 0, 5},
-             {100, 0, 1, 1},
-             {80, 60, 4, 0},
-             {140, 90, 4, 1},
-             {180, 20, 1, 1}});
-      driver(1, 1, 2);
-      modello();
-      masse();
-      MASSE.GRAVY(1) = -9.81f;
-    }
-    cinematica(m == "sei-membri" ? 1.0 : 10.0, 0.72f, 0.002f);
+    meccanismo_dei_record(c);
     g_passi.clear();
     CIN_DOPO_PASSO = raccogli;
     CINETO();
