@@ -448,16 +448,17 @@ int put_exponent(char* s, int k, char letter) {
   return n;
 }
 
-// The Ew.d field (w > 0) of the D digits R (9 <= D <= 16) and the exponent K (within
-// two digits): the digits go from a register straight into the field, in two stores
-// of eight that overlap.
-int put_exp_word(char* out, bool negative, std::uint64_t r, int d, int k, int w, char letter) {
+// The Ew.d field of D digits laid out in place from the right end of OUT up to its
+// digits: the blanks, the sign and the point, after a zero only when the field has room
+// for it (the exponent takes four characters in both its forms). Where the digits go;
+// nullptr, the field filled with asterisks, when it cannot hold them.
+char* exp_field_start(char* out, bool negative, int d, int w) {
   const int neg = negative ? 1 : 0;
   const bool zero = neg + 2 + d + 4 <= w;
   const int n = neg + (zero ? 2 : 1) + d + 4;
   if (n > w) {
     std::memset(out, '*', std::size_t(w));
-    return w;
+    return nullptr;
   }
   char* p = out + (w - n);
   if (w >= 16 && w - n <= 16) {  // the blanks in one store, the field over them
@@ -469,6 +470,15 @@ int put_exp_word(char* out, bool negative, std::uint64_t r, int d, int k, int w,
   if (neg) *p++ = '-';
   if (zero) *p++ = '0';
   *p++ = '.';
+  return p;
+}
+
+// The Ew.d field (w > 0) of the D digits R (9 <= D <= 16) and the exponent K (within
+// two digits): the digits go from a register straight into the field, in two stores
+// of eight that overlap.
+int put_exp_word(char* out, bool negative, std::uint64_t r, int d, int k, int w, char letter) {
+  char* p = exp_field_start(out, negative, d, w);
+  if (p == nullptr) return w;
   const u128 v = ((u128(eight_chars(std::uint32_t(r % 100000000))) << 64) |
                   eight_chars(std::uint32_t(r / 100000000))) >> (8 * (16 - d));
   store8(p, std::uint64_t(v));
@@ -497,21 +507,8 @@ int put_exp(char* out, double x, int w, int d, char letter) {
     std::memset(out, '*', std::size_t(w));
     return w;
   }
-  // The zero before the point only when the field has room for it (the exponent
-  // takes four characters in both its forms).
-  const int neg = x < 0 ? 1 : 0;
-  const bool zero = neg + 2 + d + 4 <= w;
-  const int n = neg + (zero ? 2 : 1) + d + 4;
-  if (n > w) {
-    std::memset(out, '*', std::size_t(w));
-    return w;
-  }
-  // Laid out in place from the right end of the field.
-  char* p = out + (w - n);
-  std::memset(out, ' ', std::size_t(w - n));
-  if (neg) *p++ = '-';
-  if (zero) *p++ = '0';
-  *p++ = '.';
+  char* p = exp_field_start(out, x < 0, d, w);
+  if (p == nullptr) return w;
   if (d >= 8 && d <= 16) {  // two copies of fixed length, overlapping
     std::memcpy(p, digits, 8);
     std::memcpy(p + d - 8, digits + d - 8, 8);
