@@ -15,8 +15,15 @@ void* operator new(std::size_t n) {
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
+// The form that does not throw (the library's temporary buffers take it) is counted
+// too, and comes from the same heap as the deletes that free it.
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+  ++g_nuovi;
+  return std::malloc(n ? n : 1);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
