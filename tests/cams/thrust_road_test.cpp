@@ -51,6 +51,16 @@ class StradaSpinta : public program_fx::ProgramTest {
     DEFCED = Defced{};
     ProgramTest::TearDown();
   }
+  // The follower dialog's answers: the roller of radius RULLO, then Profila.
+  static void cedente(platform::ScriptUi& ui) {
+    ui.dialog_set_checked(1287, true);
+    ui.dialog_set_text(1266, fio::list_real(float(2 * RULLO)));
+    ui.dialog_set_text(1289, "80");
+    ui.dialog_set_text(1290, "0");
+    ui.dialog_set_text(1291, "120");
+    ui.dialog_set_text(1292, "60");
+    ui.dialog_press(1334);
+  }
   std::string archivio() {
     cfx::biella_manovella();
     DEFLEG(1);  // 1 rad/s from the digitized angle
@@ -96,13 +106,7 @@ TEST_F(StradaSpinta, KeysCAndDAfterTheLawDiagram) {
       answer(fio::list_real(VSTATO.YC(1)));
       script_keys().key('C');
       auto& ui = script_ui();
-      ui.dialog_set_checked(1287, true);
-      ui.dialog_set_text(1266, fio::list_real(float(2 * RULLO)));
-      ui.dialog_set_text(1289, "80");
-      ui.dialog_set_text(1290, "0");
-      ui.dialog_set_text(1291, "120");
-      ui.dialog_set_text(1292, "60");
-      ui.dialog_press(1334);
+      cedente(ui);
       script_keys().key('C');
       script_keys().key('D');
       ui.file_answers.push_back(press);
@@ -186,15 +190,6 @@ class StradaLegge : public StradaSpinta {
     for (const auto& s : script_ui().shown)
       if (s.kind == "box" && s.text.find("RAGGIO DI CURVATURA") != std::string::npos) box = s.text;
     return box;
-  }
-  static void cedente(platform::ScriptUi& ui) {
-    ui.dialog_set_checked(1287, true);
-    ui.dialog_set_text(1266, fio::list_real(float(2 * RULLO)));
-    ui.dialog_set_text(1289, "80");
-    ui.dialog_set_text(1290, "0");
-    ui.dialog_set_text(1291, "120");
-    ui.dialog_set_text(1292, "60");
-    ui.dialog_press(1334);
   }
   static std::vector<std::string> righe(const std::string& t) {
     std::vector<std::string> v;
