@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "forces/centres.h"
 #include "forces/datiforze.h"
 #include "forces/masse.h"
@@ -491,18 +495,31 @@ void passo(const Parte& p, bool debug) {
   I.NEQ = p.neq;
 }
 
-// N doubles from P set to 0, four at a time: the compiler turns a plain loop or a
-// memset of these short columns into a string store whose start-up costs more than
-// the stores themselves.
+// N doubles from P set to 0, eight at a time, then two at a time and the last two once
+// more. The compiler would turn a plain loop of these short columns into a call of
+// memset, whose start-up costs more than the stores: the empty asm hides the count's
+// progression from it.
 void azzera(double* p, int n) {
-  int i = 0;
-  for (; i + 4 <= n; i += 4) {
-    p[i] = 0.0;
-    p[i + 1] = 0.0;
-    p[i + 2] = 0.0;
-    p[i + 3] = 0.0;
+#if defined(__SSE2__)
+  if (n >= 2) {
+    const __m128d zero = _mm_setzero_pd();
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+      _mm_storeu_pd(p + i, zero);
+      _mm_storeu_pd(p + i + 2, zero);
+      _mm_storeu_pd(p + i + 4, zero);
+      _mm_storeu_pd(p + i + 6, zero);
+      __asm__("" : "+r"(i));
+    }
+    for (; i + 2 <= n; i += 2) {
+      _mm_storeu_pd(p + i, zero);
+      __asm__("" : "+r"(i));
+    }
+    if (i < n) _mm_storeu_pd(p + n - 2, zero);
+    return;
   }
-  for (; i < n; ++i) p[i] = 0.0;
+#endif
+  for (int i = 0; i < n; ++i) p[i] = 0.0;
 }
 
 }  // namespace
