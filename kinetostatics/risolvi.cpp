@@ -151,16 +151,23 @@ bool tutto_zero(const double* A, std::size_t ld, int n) {
 #endif
 }
 
+// Whether one of X's N values is -0: the zeros' bits ORed, whose sign is then -0's.
+bool un_meno_zero(const double* x, int n) {
+  std::uint64_t z = 0;
+  for (int k = 0; k < n; ++k) z |= x[k] == 0.0 ? bit(x[k]) : 0;
+  return (z & kSegno) != 0;
+}
+
 // The kept elimination on A. False, with A as it came, when the step is not one it can
 // take as MRG2L would. The pivots are checked once the elimination is done: a step
-// that fails throws its work away.
-bool ripeti(const Registro& R, Lavoro& L, double* A, float EPS, int* ITEMP, int& IER) {
-  constexpr double kMax = std::numeric_limits<double>::max();
+// that fails throws its work away. The work arrays never overlap one another nor A
+// (__restrict lets the compiler keep their values in registers across the stores).
+bool ripeti(const Registro& R, Lavoro& L, double* __restrict A, float EPS, int* ITEMP, int& IER) {
   const int N = R.n;
   const std::size_t ld = std::size_t(R.lda);
-  double* v = L.v.data();
-  double* val = L.valori.data();
-  double* b = L.b.data();
+  double* __restrict v = L.v.data();
+  double* __restrict val = L.valori.data();
+  double* __restrict b = L.b.data();
   auto no = [&] {
     rimetti(R, val, A);
     return false;
@@ -169,12 +176,11 @@ bool ripeti(const Registro& R, Lavoro& L, double* A, float EPS, int* ITEMP, int&
   // 1. The pattern's values gathered row by row, zeros left in their places: then the
   //    whole block must be +0, or a nonzero stands outside the pattern. The tolerance
   //    comes from the largest absolute row sum, each row summed in the order of its
-  //    columns as MRG2L sums it; a sum that is not finite sends the system to MRG2L.
+  //    columns as MRG2L sums it; a sum that is not finite sends the system to MRG2L
+  //    (s - s is +0 for a finite s, NaN for any other, and a NaN stays in the total).
   const int* ingresso = R.ingresso.data();
   const int* righe = R.righe.data();
-  std::uint64_t meno_zero = 0;
-  double g = 0.0;
-  bool finite = true;
+  double g = 0.0, infinita = 0.0;
   for (int r = 0; r < N; ++r) {
     double s = 0.0;
     for (int k = righe[r]; k < righe[r + 1]; ++k) {
@@ -182,23 +188,19 @@ bool ripeti(const Registro& R, Lavoro& L, double* A, float EPS, int* ITEMP, int&
       const double x = a;
       val[k] = x;
       v[k] = x;
-      meno_zero |= std::uint64_t(bit(x) == kSegno);
       s += std::fabs(x);
       a = 0.0;
     }
-    finite &= s <= kMax;
+    infinita += s - s;
     if (s > g) g = s;
   }
-  if (!tutto_zero(A, ld, N) || meno_zero != 0 || !finite) return no();
+  if (!tutto_zero(A, ld, N) || un_meno_zero(val, R.nin) || infinita != 0.0) return no();
   const double TOL = double(float(double(EPS) * g));
 
   for (int k = R.nin; k < R.nnz; ++k) v[k] = 0.0;
   const double* B = A + std::size_t(N) * ld;
-  bool b_meno_zero = false;
-  for (int r = 0; r < N; ++r) {
-    b[r] = B[r];
-    b_meno_zero |= bit(B[r]) == kSegno;
-  }
+  for (int r = 0; r < N; ++r) b[r] = B[r];
+  bool b_meno_zero = un_meno_zero(b, N);
 
   // 2. Elimination with the kept pivots.
   const Passo* ps = R.passi.data();
@@ -251,20 +253,25 @@ bool ripeti(const Registro& R, Lavoro& L, double* A, float EPS, int* ITEMP, int&
   //    finite pivot or is one: none is infinite or NaN, nor is a quotient of a pivot row
   //    (at most 1 in magnitude). A value that is not finite sends the system to MRG2L,
   //    which takes such a system its own way; so does a solution that is not.
-  double* D = L.minimi.data();
-  int ier = 0;
-  bool ok = true;
-  for (int j = 1; j <= N; ++j) {
-    D[j - 1] = std::fabs(v[ps[j - 1].kp]);
-    ok &= D[j - 1] > 0.0 && D[j - 1] <= kMax;
-    if (ier == 0 && D[j - 1] <= TOL) ier = j;
+  double* __restrict D = L.minimi.data();
+  double minimo = std::numeric_limits<double>::infinity();
+  infinita = 0.0;
+  for (int j = 0; j < N; ++j) {
+    const double d = std::fabs(v[ps[j].kp]);
+    D[j] = d;
+    infinita += d - d;
+    if (d < minimo) minimo = d;
   }
-  for (int r = 0; r < N; ++r) ok &= std::fabs(b[r]) <= kMax;
-  if (!ok) return no();
+  for (int r = 0; r < N; ++r) infinita += b[r] - b[r];
+  if (infinita != 0.0 || !(minimo > 0.0)) return no();
+  int ier = 0;
+  if (minimo <= TOL)
+    for (ier = 1; D[ier - 1] > TOL;) ++ier;
+  bool ok = true;
   // Minima of the pivot magnitudes over 2^l steps from each step, level l at l x N.
   for (int l = 1; (1 << l) <= N - 1; ++l) {
-    const double* m0 = D + std::size_t(l - 1) * std::size_t(N);
-    double* m1 = D + std::size_t(l) * std::size_t(N);
+    const double* __restrict m0 = D + std::size_t(l - 1) * std::size_t(N);
+    double* __restrict m1 = D + std::size_t(l) * std::size_t(N);
     const int h = 1 << (l - 1);
     for (int i = 0; i + (1 << l) <= N - 1; ++i) m1[i] = std::min(m0[i], m0[i + h]);
   }
