@@ -38,7 +38,7 @@ constexpr std::size_t kRegistri = 16;
 
 constexpr std::uint64_t kSegno = std::uint64_t(1) << 63;
 
-std::uint64_t bit(double x) {
+[[maybe_unused]] std::uint64_t bit(double x) {
   std::uint64_t u;
   std::memcpy(&u, &x, sizeof u);
   return u;
@@ -121,13 +121,14 @@ void rimetti(const Registro& R, const double* val, double* A) {
 }
 
 // Whether the block's n x n entries (n at least 4) are all +0, every bit of them zero.
-// Each column is taken four entries at a time, its last four ORed once more.
+// Each column is taken eight entries at a time, then four, its last four ORed once more.
 bool tutto_zero(const double* A, std::size_t ld, int n) {
 #if defined(__SSE2__)
   __m128i u = _mm_setzero_si128(), w = _mm_setzero_si128();
+  auto due = [](__m128i& z, const double* x) { z = _mm_or_si128(z, _mm_loadu_si128(reinterpret_cast<const __m128i*>(x))); };
   auto quattro = [&](const double* x) {
-    u = _mm_or_si128(u, _mm_loadu_si128(reinterpret_cast<const __m128i*>(x)));
-    w = _mm_or_si128(w, _mm_loadu_si128(reinterpret_cast<const __m128i*>(x + 2)));
+    due(u, x);
+    due(w, x + 2);
   };
 #else
   std::uint64_t u0 = 0, u1 = 0, u2 = 0, u3 = 0;
@@ -140,7 +141,12 @@ bool tutto_zero(const double* A, std::size_t ld, int n) {
 #endif
   for (int c = 0; c < n; ++c) {
     const double* col = A + std::size_t(c) * ld;
-    for (int r = 0; r + 4 <= n; r += 4) quattro(col + r);
+    int r = 0;
+    for (; r + 8 <= n; r += 8) {
+      quattro(col + r);
+      quattro(col + r + 4);
+    }
+    if (r + 4 <= n) quattro(col + r);
     quattro(col + n - 4);
   }
 #if defined(__SSE2__)
@@ -151,11 +157,24 @@ bool tutto_zero(const double* A, std::size_t ld, int n) {
 #endif
 }
 
-// Whether one of X's N values is -0: the zeros' bits ORed, whose sign is then -0's.
+// Whether one of X's N values (N at least 2) is -0: the zeros' bits ORed, whose sign is
+// then -0's.
 bool un_meno_zero(const double* x, int n) {
+#if defined(__SSE2__)
+  const __m128d zero = _mm_setzero_pd();
+  __m128d z = zero;
+  auto due = [&](const double* p) {
+    const __m128d a = _mm_loadu_pd(p);
+    z = _mm_or_pd(z, _mm_and_pd(_mm_cmpeq_pd(a, zero), a));
+  };
+  for (int k = 0; k + 2 <= n; k += 2) due(x + k);
+  due(x + n - 2);
+  return _mm_movemask_pd(z) != 0;
+#else
   std::uint64_t z = 0;
   for (int k = 0; k < n; ++k) z |= x[k] == 0.0 ? bit(x[k]) : 0;
   return (z & kSegno) != 0;
+#endif
 }
 
 // The kept elimination on A. False, with A as it came, when the step is not one it can
