@@ -76,9 +76,19 @@ struct Riga {
   FText<25> etichetta;
   std::string traccia;  // the dump line, none when empty
   int asta = 0;         // the link of a link row: the arms are about its centre
-  std::size_t v0 = 0, v1 = 0, s0 = 0, s1 = 0;
+  std::size_t v0 = 0, v1 = 0, s0 = 0, s1 = 0, b0 = 0, b1 = 0;
   Geometria g = Geometria::NESSUNA;
   int n = 0, p = 0, e = 0, k = 0;
+};
+// An entry as the step writes it: its offset in JAC, and its value (1 or -1) or the
+// arm of node N, component J.
+struct Costante {
+  std::size_t off;
+  double x;
+};
+struct Braccio {
+  std::size_t off;
+  int n, j;
 };
 struct Parte {
   unsigned impostazione = ~0u;
@@ -86,6 +96,11 @@ struct Parte {
   std::vector<Riga> righe;
   std::vector<Voce> voci;
   std::vector<Somma> somme;
+  // The entries of the rows, each written once: the walk's last write of every entry
+  // (an earlier one gives way to it), the constants all together, the arms of row r
+  // from r.b0 to r.b1.
+  std::vector<Costante> costanti;
+  std::vector<Braccio> bracci;
   int neq = 0;  // NEQ at the end
 };
 Parte P1, P2;        // the rows of CIN_SISTEMA and of CIN2_SISTEMA
@@ -110,6 +125,8 @@ void inizia(Parte& p) {
   p.righe.clear();
   p.voci.clear();
   p.somme.clear();
+  p.costanti.clear();
+  p.bracci.clear();
   p.neq = p.neq0;
   W = &p;
 }
@@ -376,15 +393,6 @@ float braccio(float gx, float gy, int n, int j) {
   return j == 1 ? gy - ny : nx - gx;
 }
 
-double valore(const Voce& v, float gx, float gy) {
-  switch (v.v) {
-    case Valore::UNO: return 1.0;
-    case Valore::MENO_UNO: return -1.0;
-    case Valore::BRACCIO: break;
-  }
-  return braccio(gx, gy, v.n, v.j);
-}
-
 // The step's geometry rows; PREC is the angle of the last ALFA call of the assembly.
 void geometria(const Riga& r, float& prec) {
   auto& I = INCOGNITE;
@@ -445,6 +453,28 @@ void geometria(const Riga& r, float& prec) {
   }
 }
 
+// The entries of P's rows as the step writes them (Parte::costanti, Parte::bracci).
+void scritture(Parte& p) {
+  const double* jac = KINSYS.JAC.data();
+  auto off = [&](const Riga& r, const Voce& v) { return std::size_t(&KINSYS.JAC(r.neq, v.col) - jac); };
+  std::vector<std::size_t> ultima(KINSYS.JAC.size, ~std::size_t(0));  // the last write of each entry
+  for (const Riga& r : p.righe)
+    for (std::size_t i = r.v0; i < r.v1; ++i) ultima[off(r, p.voci[i])] = i;
+  for (Riga& r : p.righe) {
+    r.b0 = p.bracci.size();
+    for (std::size_t i = r.v0; i < r.v1; ++i) {
+      const Voce& v = p.voci[i];
+      const std::size_t o = off(r, v);
+      if (ultima[o] != i) continue;
+      if (v.v == Valore::BRACCIO)
+        p.bracci.push_back({o, v.n, v.j});
+      else
+        p.costanti.push_back({o, v.v == Valore::UNO ? 1.0 : -1.0});
+    }
+    r.b1 = p.bracci.size();
+  }
+}
+
 // The rows of part P with the present step's values; DEBUG writes their trace lines.
 void passo(const Parte& p, bool debug) {
   auto& I = INCOGNITE;
@@ -452,6 +482,8 @@ void passo(const Parte& p, bool debug) {
   int asta = 0;
   float gx = 0.0f, gy = 0.0f, fx = 0.0f, fy = 0.0f, coppia = 0.0f;
   float prec = 0.0f;  // the angle of the last ALFA call of the assembly
+  double* jac = KINSYS.JAC.data();
+  for (const Costante& c : p.costanti) jac[c.off] = c.x;
   for (const Riga& r : p.righe) {
     if (r.etichettata) I.TYPEEQ(r.neq) = r.etichetta;
     if (debug && !r.traccia.empty()) fio::write_line(U_DUMP, r.traccia);
@@ -463,7 +495,10 @@ void passo(const Parte& p, bool debug) {
       CIN_INERZIE(asta, ASTE[std::size_t(asta)], gx, gy, fx, fy, coppia);
     }
     geometria(r, prec);
-    for (std::size_t i = r.v0; i < r.v1; ++i) KINSYS.JAC(r.neq, p.voci[i].col) = valore(p.voci[i], gx, gy);
+    for (std::size_t i = r.b0; i < r.b1; ++i) {
+      const Braccio& b = p.bracci[i];
+      jac[b.off] = braccio(gx, gy, b.n, b.j);
+    }
     for (std::size_t i = r.s0; i < r.s1; ++i) {
       const Somma& s = p.somme[i];
       double& b = KINSYS.JAC(r.neq, rhs);
@@ -534,6 +569,7 @@ void CIN_SISTEMA(bool& DEBUG) {
   if (!valida(P1)) {
     inizia(P1);
     righe_aste();
+    scritture(P1);
   }
   passo(P1, DEBUG);
 }
@@ -542,6 +578,7 @@ void CIN2_SISTEMA(bool& DEBUG) {
   if (!valida(P2)) {
     inizia(P2);
     altre_righe();
+    scritture(P2);
   }
   passo(P2, DEBUG);
 }
