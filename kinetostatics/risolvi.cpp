@@ -46,18 +46,18 @@ constexpr std::uint64_t kSegno = std::uint64_t(1) << 63;
 
 // One elimination step as kept. Entries are numbered: first those of the pattern,
 // row by row and in each row column by column, then the fill in the order it appears.
-// Each list of a step starts at the given place of its table and ends where the next
-// step's starts.
+// The step's pivot column below the pivot starts at `colonna` of its table (their rows
+// in colonna_r) and ends where the next step's starts.
 struct Passo {
-  int kp;        // the pivot
-  int p, q;      // its row and column at the start of the step (ITEMP)
-  int riga;      // the pivot row right of the pivot
-  int colonna;   // the pivot column below the pivot (their rows in colonna_r)
-  int bersagli;  // the updates of the entries below and right of the pivot
+  int kp;       // the pivot
+  int p, q;     // its row and column at the start of the step (ITEMP)
+  int colonna;
 };
 
-// An update: entry e less the product of pivot row entry f (divided by the pivot) and
-// pivot column entry w.
+// What the elimination does to the entries, step after step: with f >= 0, entry e less
+// the product of pivot row entry f (divided by the pivot) and pivot column entry w, a
+// new value; with f < 0, pivot row entry e divided by the pivot w. A step's pivot row
+// entries, each before the updates that take it, and its updates.
 struct Aggiorna {
   int e, f, w;
 };
@@ -79,7 +79,7 @@ struct Prima {
 };
 
 // The values an entry takes are numbered too: the pattern's own (as the entries), then
-// the result of every update in the order of `bersagli`. A value is compared with the
+// the result of every update in the order of `operazioni`. A value is compared with the
 // pivots of its stretch, and strictly with those of the steps where it is met before
 // the pivot row by row.
 struct Registro {
@@ -93,8 +93,8 @@ struct Registro {
   std::vector<int> righe;     // the pattern entries of row r from righe[r] to righe[r + 1]
   std::vector<int> uscita;    // entry: its offset in A after the elimination
   std::vector<Passo> passi;   // step j at j - 1; one more closes the lists
-  std::vector<int> riga, colonna, colonna_r;
-  std::vector<Aggiorna> bersagli;
+  std::vector<int> colonna, colonna_r;
+  std::vector<Aggiorna> operazioni;
   std::vector<int> u_da;   // back substitution: row r's entries from u_da[r - 1]
   std::vector<Voce> voci;  // to u_da[r]
   std::vector<Tratto> tratti;
@@ -221,39 +221,37 @@ bool ripeti(const Registro& R, Lavoro& L, double* __restrict A, float EPS, int* 
   for (int r = 0; r < N; ++r) b[r] = B[r];
   bool b_meno_zero = un_meno_zero(b, N);
 
-  // 2. Elimination with the kept pivots.
+  // 2. Elimination with the kept pivots, then the right-hand side taken through the
+  //    steps: a step leaves its pivot and the pivot column below it as the later steps
+  //    find them.
   const Passo* ps = R.passi.data();
-  const int* riga = R.riga.data();
   const int* colonna = R.colonna.data();
   const int* colonna_r = R.colonna_r.data();
-  const Aggiorna* bersagli = R.bersagli.data();
-  double* nuovi = val + R.nin;
-  for (int j = 1; j <= N - 1; ++j) {
-    const Passo& st = ps[j - 1];
-    const Passo& nx = ps[j];
-    const double P = v[st.kp];
-    if (st.p > j) std::swap(b[j - 1], b[st.p - 1]);
-    for (int i = st.riga; i < nx.riga; ++i) {
-      double& a = v[riga[i]];
-      if (a != 0.0) a = a / P;  // a zero stays as it is, as in MRG2L
-    }
-    for (int t = st.bersagli; t < nx.bersagli; ++t) {
-      const Aggiorna& u = bersagli[t];
+  double* __restrict nuovo = val + R.nin;
+  for (const Aggiorna& u : R.operazioni) {
+    if (u.f < 0) {
+      double& a = v[u.e];
+      if (a != 0.0) a = a / v[u.w];  // a zero stays as it is, as in MRG2L
+    } else {
       const double x = v[u.e] - v[u.f] * v[u.w];
       v[u.e] = x;
-      nuovi[t] = x;
+      *nuovo++ = x;
     }
-    // The right-hand side in every row below the pivot, as MRG2L takes it: in a row
-    // where the pivot column holds a zero, x - f*(+0) is x unless x is -0 and f has
-    // its sign set, when it is +0, as x + 0 is. Once those rows hold no -0, none comes
-    // back: x - y is -0 only when x is.
-    b[j - 1] = b[j - 1] / P;
+  }
+  for (int j = 1; j <= N - 1; ++j) {
+    const Passo& st = ps[j - 1];
+    if (st.p > j) std::swap(b[j - 1], b[st.p - 1]);
+    // In every row below the pivot, as MRG2L takes it: in a row where the pivot
+    // column holds a zero, x - f*(+0) is x unless x is -0 and f has its sign set, when
+    // it is +0, as x + 0 is. Once those rows hold no -0, none comes back: x - y is -0
+    // only when x is.
+    b[j - 1] = b[j - 1] / v[st.kp];
     const double f = b[j - 1];
     if (b_meno_zero && std::signbit(f)) {
       for (int r = j; r < N; ++r) b[r] += 0.0;
       b_meno_zero = false;
     }
-    for (int m = st.colonna; m < nx.colonna; ++m) b[colonna_r[m]] -= f * v[colonna[m]];
+    for (int m = st.colonna; m < ps[j].colonna; ++m) b[colonna_r[m]] -= f * v[colonna[m]];
   }
   const double PN = v[ps[N - 1].kp];
 
@@ -367,8 +365,10 @@ bool registra(Registro& R, const std::vector<int>& schema, int N, int LDA, const
   R.nin = int(schema.size());
 
   R.passi.clear();
-  for (auto* l : {&R.riga, &R.colonna, &R.colonna_r}) l->clear();
-  R.bersagli.clear();
+  R.colonna.clear();
+  R.colonna_r.clear();
+  R.operazioni.clear();
+  int nuovi = 0;  // the updates so far
   R.tratti.clear();
   R.prime.clear();
   thread_local std::vector<int> tratti;  // value, first and last step
@@ -379,7 +379,7 @@ bool registra(Registro& R, const std::vector<int>& schema, int N, int LDA, const
       tratti.insert(tratti.end(), {val_di[std::size_t(e)], da_passo[std::size_t(e)], fino});
   };
   auto passo = [&](int kp, int p, int q) {
-    R.passi.push_back({kp, p, q, int(R.riga.size()), int(R.colonna.size()), int(R.bersagli.size())});
+    R.passi.push_back({kp, p, q, int(R.colonna.size())});
   };
   thread_local std::vector<int> righe;
   for (int j = 1; j <= N - 1; ++j) {
@@ -404,7 +404,7 @@ bool registra(Registro& R, const std::vector<int>& schema, int N, int LDA, const
     }
     for (int c = j + 1; c <= N; ++c) {
       if (at(j, c) < 0) continue;
-      R.riga.push_back(at(j, c));
+      R.operazioni.push_back({at(j, c), -1, kp});
       for (int r : righe) {
         int& e = at(r, c);
         const int f = at(j, c), w = at(r, j);
@@ -414,9 +414,9 @@ bool registra(Registro& R, const std::vector<int>& schema, int N, int LDA, const
           da_passo.push_back(j + 1);
         }
         chiudi(e, j);
-        val_di[std::size_t(e)] = R.nin + int(R.bersagli.size());
+        val_di[std::size_t(e)] = R.nin + nuovi++;
         da_passo[std::size_t(e)] = j + 1;
-        R.bersagli.push_back({e, f, w});
+        R.operazioni.push_back({e, f, w});
       }
     }
     // The pivot row and column leave the entries still to eliminate.
@@ -430,7 +430,7 @@ bool registra(Registro& R, const std::vector<int>& schema, int N, int LDA, const
   passo(at(N, N), N, N);
   passo(-1, 0, 0);
   R.nnz = int(val_di.size());
-  R.nval = R.nin + int(R.bersagli.size());
+  R.nval = R.nin + nuovi;
 
   // Each stretch as the two runs of 2^l steps of the table of minima that cover it.
   for (std::size_t t = 0; t < tratti.size(); t += 3) {
