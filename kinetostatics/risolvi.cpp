@@ -44,20 +44,24 @@ constexpr std::uint64_t kSegno = std::uint64_t(1) << 63;
   return u;
 }
 
-// One elimination step as kept. Entries are numbered: first those of the pattern,
-// row by row and in each row column by column, then the fill in the order it appears.
-// The step's pivot column below the pivot starts at `colonna` of its table (their rows
-// in colonna_r) and ends where the next step's starts.
+// The elimination's numbers are kept in slots, each written once: first the pattern's
+// entries, row by row and in each row column by column, then a +0 (where the fill
+// starts), then what every operation makes, in their order. An entry is the slot of the
+// number it holds at the time.
+
+// One elimination step as kept. The step's pivot column below the pivot starts at
+// `colonna` of its table (their rows in colonna_r) and ends where the next step's starts.
 struct Passo {
   int kp;       // the pivot
   int p, q;     // its row and column at the start of the step (ITEMP)
   int colonna;
 };
 
-// What the elimination does to the entries, step after step: with f >= 0, entry e less
-// the product of pivot row entry f (divided by the pivot) and pivot column entry w, a
-// new value; with f < 0, pivot row entry e divided by the pivot w. A step's pivot row
-// entries, each before the updates that take it, and its updates.
+// What the elimination does, step after step, each operation into the next slot: with
+// f >= 0, entry e less the product of pivot row entry f (divided by the pivot) and pivot
+// column entry w; with f < 0, pivot row entry e divided by the pivot w (a zero stays as
+// it is). A step's pivot row entries, each before the updates that take it, and its
+// updates.
 struct Aggiorna {
   int e, f, w;
 };
@@ -65,6 +69,11 @@ struct Aggiorna {
 // Back substitution: an entry right of the diagonal and the column it stands in, from 0.
 struct Voce {
   int k, m;
+};
+
+// The write-back: an entry and its offset in A.
+struct Uscita {
+  int k, off;
 };
 
 // A value compared with the pivots of the steps over which it stands (a stretch): the two
@@ -78,20 +87,19 @@ struct Prima {
   int v, j;
 };
 
-// The values an entry takes are numbered too: the pattern's own (as the entries), then
-// the result of every update in the order of `operazioni`. A value is compared with the
+// The values the pivots are checked against are those the pattern's entries and the
+// updates make (a quotient of a pivot row is not one). A value is compared with the
 // pivots of its stretch, and strictly with those of the steps where it is met before
 // the pivot row by row.
 struct Registro {
   int n = 0, lda = 0;
   int nin = 0;   // entries of the pattern
-  int nnz = 0;   // those and the fill
-  int nval = 0;  // values
+  int nval = 0;  // slots
   std::vector<int> itemp;     // the pivot record MRG2L gave
   std::vector<int> schema;    // the pattern's offsets in A, column by column
   std::vector<int> ingresso;  // pattern entry: its offset in A
   std::vector<int> righe;     // the pattern entries of row r from righe[r] to righe[r + 1]
-  std::vector<int> uscita;    // entry: its offset in A after the elimination
+  std::vector<Uscita> uscita;  // every entry after the elimination
   std::vector<Passo> passi;   // step j at j - 1; one more closes the lists
   std::vector<int> colonna, colonna_r;
   std::vector<Aggiorna> operazioni;
@@ -102,7 +110,7 @@ struct Registro {
 };
 
 struct Lavoro {
-  std::vector<double> v, valori, b, minimi;
+  std::vector<double> valori, b, minimi;
 };
 
 thread_local std::array<Registro, kRegistri> REGISTRI;
@@ -184,7 +192,6 @@ bool un_meno_zero(const double* x, int n) {
 bool ripeti(const Registro& R, Lavoro& L, double* __restrict A, float EPS, int* ITEMP, int& IER) {
   const int N = R.n;
   const std::size_t ld = std::size_t(R.lda);
-  double* __restrict v = L.v.data();
   double* __restrict val = L.valori.data();
   double* __restrict b = L.b.data();
   auto no = [&] {
@@ -206,7 +213,6 @@ bool ripeti(const Registro& R, Lavoro& L, double* __restrict A, float EPS, int* 
       double& a = A[ingresso[k]];
       const double x = a;
       val[k] = x;
-      v[k] = x;
       s += std::fabs(x);
       a = 0.0;
     }
@@ -216,7 +222,7 @@ bool ripeti(const Registro& R, Lavoro& L, double* __restrict A, float EPS, int* 
   if (!tutto_zero(A, ld, N) || un_meno_zero(val, R.nin) || infinita != 0.0) return no();
   const double TOL = double(float(double(EPS) * g));
 
-  for (int k = R.nin; k < R.nnz; ++k) v[k] = 0.0;
+  val[R.nin] = 0.0;
   const double* B = A + std::size_t(N) * ld;
   for (int r = 0; r < N; ++r) b[r] = B[r];
   bool b_meno_zero = un_meno_zero(b, N);
@@ -227,16 +233,13 @@ bool ripeti(const Registro& R, Lavoro& L, double* __restrict A, float EPS, int* 
   const Passo* ps = R.passi.data();
   const int* colonna = R.colonna.data();
   const int* colonna_r = R.colonna_r.data();
-  double* __restrict nuovo = val + R.nin;
+  double* nuovo = val + R.nin + 1;
   for (const Aggiorna& u : R.operazioni) {
-    if (u.f < 0) {
-      double& a = v[u.e];
-      if (a != 0.0) a = a / v[u.w];  // a zero stays as it is, as in MRG2L
-    } else {
-      const double x = v[u.e] - v[u.f] * v[u.w];
-      v[u.e] = x;
-      *nuovo++ = x;
-    }
+    const double a = val[u.e];
+    if (u.f < 0)
+      *nuovo++ = a != 0.0 ? a / val[u.w] : a;  // a zero stays as it is, as in MRG2L
+    else
+      *nuovo++ = a - val[u.f] * val[u.w];
   }
   for (int j = 1; j <= N - 1; ++j) {
     const Passo& st = ps[j - 1];
@@ -245,22 +248,22 @@ bool ripeti(const Registro& R, Lavoro& L, double* __restrict A, float EPS, int* 
     // column holds a zero, x - f*(+0) is x unless x is -0 and f has its sign set, when
     // it is +0, as x + 0 is. Once those rows hold no -0, none comes back: x - y is -0
     // only when x is.
-    b[j - 1] = b[j - 1] / v[st.kp];
+    b[j - 1] = b[j - 1] / val[st.kp];
     const double f = b[j - 1];
     if (b_meno_zero && std::signbit(f)) {
       for (int r = j; r < N; ++r) b[r] += 0.0;
       b_meno_zero = false;
     }
-    for (int m = st.colonna; m < ps[j].colonna; ++m) b[colonna_r[m]] -= f * v[colonna[m]];
+    for (int m = st.colonna; m < ps[j].colonna; ++m) b[colonna_r[m]] -= f * val[colonna[m]];
   }
-  const double PN = v[ps[N - 1].kp];
+  const double PN = val[ps[N - 1].kp];
 
   // 3. Back substitution over each row's entries in the order of their columns.
   b[N - 1] = b[N - 1] / PN;
   const Voce* voci = R.voci.data();
   for (int r = N - 1; r >= 1; --r) {
     double sum = 0.0;
-    for (int i = R.u_da[std::size_t(r - 1)]; i < R.u_da[std::size_t(r)]; ++i) sum += v[voci[i].k] * b[voci[i].m];
+    for (int i = R.u_da[std::size_t(r - 1)]; i < R.u_da[std::size_t(r)]; ++i) sum += val[voci[i].k] * b[voci[i].m];
     b[r - 1] -= sum;
   }
 
@@ -274,7 +277,7 @@ bool ripeti(const Registro& R, Lavoro& L, double* __restrict A, float EPS, int* 
   double minimo = std::numeric_limits<double>::infinity();
   infinita = 0.0;
   for (int j = 0; j < N; ++j) {
-    const double d = std::fabs(v[ps[j].kp]);
+    const double d = std::fabs(val[ps[j].kp]);
     D[j] = d;
     infinita += d - d;
     if (d < minimo) minimo = d;
@@ -301,7 +304,7 @@ bool ripeti(const Registro& R, Lavoro& L, double* __restrict A, float EPS, int* 
     const int q = ps[j - 1].q;
     if (q > j) std::swap(b[j - 1], b[q - 1]);
   }
-  for (int k = 0; k < R.nnz; ++k) A[R.uscita[std::size_t(k)]] = v[k];
+  for (const Uscita& u : R.uscita) A[u.off] = val[u.k];
   std::memcpy(A + std::size_t(N) * ld, b, sizeof(double) * std::size_t(N));
   std::memcpy(ITEMP, R.itemp.data(), sizeof(int) * 2 * std::size_t(N));
   IER = ier;
@@ -314,7 +317,6 @@ void prepara(Lavoro& L, const Registro& R) {
   auto cresci = [](std::vector<double>& x, std::size_t m) {
     if (x.size() < m) x.resize(m);
   };
-  cresci(L.v, std::size_t(R.nnz));
   cresci(L.valori, std::size_t(R.nval));
   cresci(L.b, n);
   int livelli = 1;
@@ -342,13 +344,14 @@ bool registra(Registro& R, const std::vector<int>& schema, int N, int LDA, const
   R.itemp.assign(ITEMP, ITEMP + 2 * n);
   // The entry standing at row r, column c (from 1), -1 where none can be nonzero; rows
   // and columns exchanged as the elimination exchanges them.
-  thread_local std::vector<int> dove, val_di, da_passo;
+  thread_local std::vector<int> dove, val_di, da_passo, posto;
   dove.assign(n * n, -1);
   auto at = [&](int r, int c) -> int& { return dove[std::size_t(c - 1) * n + std::size_t(r - 1)]; };
-  // Each entry's present value (-1 a fill not yet made, whose zero needs no check) and
-  // the first step it stands at.
+  // Each entry's present value (-1 a fill not yet made, whose zero needs no check), the
+  // first step it stands at and its slot.
   val_di.clear();
   da_passo.clear();
+  posto.clear();
 
   R.schema = schema;
   R.ingresso = schema;
@@ -360,6 +363,7 @@ bool registra(Registro& R, const std::vector<int>& schema, int N, int LDA, const
     ++R.righe[std::size_t(r) + 1];
     val_di.push_back(int(val_di.size()));
     da_passo.push_back(1);
+    posto.push_back(int(posto.size()));
   }
   for (std::size_t r = 0; r < n; ++r) R.righe[r + 1] += R.righe[r];
   R.nin = int(schema.size());
@@ -368,7 +372,7 @@ bool registra(Registro& R, const std::vector<int>& schema, int N, int LDA, const
   R.colonna.clear();
   R.colonna_r.clear();
   R.operazioni.clear();
-  int nuovi = 0;  // the updates so far
+  int slot = R.nin + 1;  // the next operation's
   R.tratti.clear();
   R.prime.clear();
   thread_local std::vector<int> tratti;  // value, first and last step
@@ -386,7 +390,7 @@ bool registra(Registro& R, const std::vector<int>& schema, int N, int LDA, const
     const int p = ITEMP[j - 1], q = ITEMP[N + j - 1];
     if (p < j || p > N || q < j || q > N || at(p, q) < 0) return false;
     const int kp = at(p, q);
-    passo(kp, p, q);
+    passo(posto[std::size_t(kp)], p, q);
     // The values met before the pivot, row by row, at the step's start.
     for (int r = j; r <= p; ++r)
       for (int c = j; c <= (r < p ? N : q - 1); ++c) {
@@ -398,25 +402,28 @@ bool registra(Registro& R, const std::vector<int>& schema, int N, int LDA, const
     righe.clear();
     for (int r = j + 1; r <= N; ++r) {
       if (at(r, j) < 0) continue;
-      R.colonna.push_back(at(r, j));
+      R.colonna.push_back(posto[std::size_t(at(r, j))]);
       R.colonna_r.push_back(r - 1);
       righe.push_back(r);
     }
     for (int c = j + 1; c <= N; ++c) {
       if (at(j, c) < 0) continue;
-      R.operazioni.push_back({at(j, c), -1, kp});
+      const int f = at(j, c);
+      R.operazioni.push_back({posto[std::size_t(f)], -1, posto[std::size_t(kp)]});
+      posto[std::size_t(f)] = slot++;
       for (int r : righe) {
         int& e = at(r, c);
-        const int f = at(j, c), w = at(r, j);
+        const int w = at(r, j);
         if (e < 0) {  // fill
           e = int(val_di.size());
           val_di.push_back(-1);
           da_passo.push_back(j + 1);
+          posto.push_back(R.nin);
         }
         chiudi(e, j);
-        val_di[std::size_t(e)] = R.nin + nuovi++;
+        R.operazioni.push_back({posto[std::size_t(e)], posto[std::size_t(f)], posto[std::size_t(w)]});
+        val_di[std::size_t(e)] = posto[std::size_t(e)] = slot++;
         da_passo[std::size_t(e)] = j + 1;
-        R.operazioni.push_back({e, f, w});
       }
     }
     // The pivot row and column leave the entries still to eliminate.
@@ -427,10 +434,9 @@ bool registra(Registro& R, const std::vector<int>& schema, int N, int LDA, const
   }
   if (at(N, N) < 0) return false;
   chiudi(at(N, N), N - 1);
-  passo(at(N, N), N, N);
+  passo(posto[std::size_t(at(N, N))], N, N);
   passo(-1, 0, 0);
-  R.nnz = int(val_di.size());
-  R.nval = R.nin + nuovi;
+  R.nval = slot;
 
   // Each stretch as the two runs of 2^l steps of the table of minima that cover it.
   for (std::size_t t = 0; t < tratti.size(); t += 3) {
@@ -440,16 +446,16 @@ bool registra(Registro& R, const std::vector<int>& schema, int N, int LDA, const
     R.tratti.push_back({tratti[t], l * N + da - 1, l * N + fino - (1 << l)});
   }
 
-  R.uscita.assign(std::size_t(R.nnz), 0);
+  R.uscita.clear();
   R.u_da.clear();
   R.voci.clear();
   for (int c = 1; c <= N; ++c)
     for (int r = 1; r <= N; ++r)
-      if (at(r, c) >= 0) R.uscita[std::size_t(at(r, c))] = (c - 1) * LDA + (r - 1);
+      if (at(r, c) >= 0) R.uscita.push_back({posto[std::size_t(at(r, c))], (c - 1) * LDA + (r - 1)});
   for (int r = 1; r <= N; ++r) {
     R.u_da.push_back(int(R.voci.size()));
     for (int m = r + 1; m <= N; ++m)
-      if (at(r, m) >= 0) R.voci.push_back({at(r, m), m - 1});
+      if (at(r, m) >= 0) R.voci.push_back({posto[std::size_t(at(r, m))], m - 1});
   }
   return true;
 }
