@@ -52,8 +52,7 @@ constexpr std::uint64_t kSegno = std::uint64_t(1) << 63;
 // One elimination step as kept. The step's pivot column below the pivot starts at
 // `colonna` of its table (their rows in colonna_r) and ends where the next step's starts.
 struct Passo {
-  int kp;       // the pivot
-  int p, q;     // its row and column at the start of the step (ITEMP)
+  int kp;  // the pivot
   int colonna;
 };
 
@@ -102,6 +101,10 @@ struct Registro {
   std::vector<Uscita> uscita;  // every entry after the elimination
   std::vector<Passo> passi;   // step j at j - 1; one more closes the lists
   std::vector<int> colonna, colonna_r;
+  // The right-hand side is kept with the rows in the order the interchanges leave
+  // them: position i holds row destra[i] of A (from 0); the solution's unknown i is
+  // the one at position soluzione[i].
+  std::vector<int> destra, soluzione;
   std::vector<Aggiorna> operazioni;
   std::vector<int> u_da;   // back substitution: row r's entries from u_da[r - 1]
   std::vector<Voce> voci;  // to u_da[r]
@@ -223,13 +226,15 @@ bool ripeti(const Registro& R, Lavoro& L, double* __restrict A, float EPS, int* 
   const double TOL = double(float(double(EPS) * g));
 
   val[R.nin] = 0.0;
-  const double* B = A + std::size_t(N) * ld;
-  for (int r = 0; r < N; ++r) b[r] = B[r];
+  double* __restrict B = A + std::size_t(N) * ld;
+  const int* destra = R.destra.data();
+  for (int r = 0; r < N; ++r) b[r] = B[destra[r]];
   bool b_meno_zero = un_meno_zero(b, N);
 
   // 2. Elimination with the kept pivots, then the right-hand side taken through the
   //    steps: a step leaves its pivot and the pivot column below it as the later steps
-  //    find them.
+  //    find them, and the rows below the pivot at its step are those at the later
+  //    positions.
   const Passo* ps = R.passi.data();
   const int* colonna = R.colonna.data();
   const int* colonna_r = R.colonna_r.data();
@@ -243,7 +248,6 @@ bool ripeti(const Registro& R, Lavoro& L, double* __restrict A, float EPS, int* 
   }
   for (int j = 1; j <= N - 1; ++j) {
     const Passo& st = ps[j - 1];
-    if (st.p > j) std::swap(b[j - 1], b[st.p - 1]);
     // In every row below the pivot, as MRG2L takes it: in a row where the pivot
     // column holds a zero, x - f*(+0) is x unless x is -0 and f has its sign set, when
     // it is +0, as x + 0 is. Once those rows hold no -0, none comes back: x - y is -0
@@ -299,13 +303,10 @@ bool ripeti(const Registro& R, Lavoro& L, double* __restrict A, float EPS, int* 
   for (const Prima& t : R.prime) ok &= std::fabs(val[t.v]) < D[t.j];
   if (!ok) return no();
 
-  // 5. The column interchanges undone on the solution, and everything written back.
-  for (int j = N - 1; j >= 1; --j) {
-    const int q = ps[j - 1].q;
-    if (q > j) std::swap(b[j - 1], b[q - 1]);
-  }
+  // 5. Everything written back, the solution with the column interchanges undone.
   for (const Uscita& u : R.uscita) A[u.off] = val[u.k];
-  std::memcpy(A + std::size_t(N) * ld, b, sizeof(double) * std::size_t(N));
+  const int* soluzione = R.soluzione.data();
+  for (int r = 0; r < N; ++r) B[r] = b[soluzione[r]];
   std::memcpy(ITEMP, R.itemp.data(), sizeof(int) * 2 * std::size_t(N));
   IER = ier;
   return true;
@@ -382,15 +383,16 @@ bool registra(Registro& R, const std::vector<int>& schema, int N, int LDA, const
     if (val_di[std::size_t(e)] >= 0 && da_passo[std::size_t(e)] <= fino)
       tratti.insert(tratti.end(), {val_di[std::size_t(e)], da_passo[std::size_t(e)], fino});
   };
-  auto passo = [&](int kp, int p, int q) {
-    R.passi.push_back({kp, p, q, int(R.colonna.size())});
-  };
+  auto passo = [&](int kp) { R.passi.push_back({kp, int(R.colonna.size())}); };
   thread_local std::vector<int> righe;
+  R.destra.resize(n);  // the row at each position as the interchanges go
+  for (int r = 0; r < N; ++r) R.destra[std::size_t(r)] = r;
   for (int j = 1; j <= N - 1; ++j) {
     const int p = ITEMP[j - 1], q = ITEMP[N + j - 1];
     if (p < j || p > N || q < j || q > N || at(p, q) < 0) return false;
+    std::swap(R.destra[std::size_t(j - 1)], R.destra[std::size_t(p - 1)]);
     const int kp = at(p, q);
-    passo(posto[std::size_t(kp)], p, q);
+    passo(posto[std::size_t(kp)]);
     // The values met before the pivot, row by row, at the step's start.
     for (int r = j; r <= p; ++r)
       for (int c = j; c <= (r < p ? N : q - 1); ++c) {
@@ -403,7 +405,7 @@ bool registra(Registro& R, const std::vector<int>& schema, int N, int LDA, const
     for (int r = j + 1; r <= N; ++r) {
       if (at(r, j) < 0) continue;
       R.colonna.push_back(posto[std::size_t(at(r, j))]);
-      R.colonna_r.push_back(r - 1);
+      R.colonna_r.push_back(R.destra[std::size_t(r - 1)]);  // for now its row
       righe.push_back(r);
     }
     for (int c = j + 1; c <= N; ++c) {
@@ -434,9 +436,20 @@ bool registra(Registro& R, const std::vector<int>& schema, int N, int LDA, const
   }
   if (at(N, N) < 0) return false;
   chiudi(at(N, N), N - 1);
-  passo(posto[std::size_t(at(N, N))], N, N);
-  passo(-1, 0, 0);
+  passo(posto[std::size_t(at(N, N))]);
+  passo(-1);
   R.nval = slot;
+  // The rows below the pivots at their final positions, and the unknowns.
+  thread_local std::vector<int> dove_riga;
+  dove_riga.resize(n);
+  for (int r = 0; r < N; ++r) dove_riga[std::size_t(R.destra[std::size_t(r)])] = r;
+  for (int& r : R.colonna_r) r = dove_riga[std::size_t(r)];
+  R.soluzione.resize(n);
+  for (int r = 0; r < N; ++r) R.soluzione[std::size_t(r)] = r;
+  for (int j = N - 1; j >= 1; --j) {
+    const int q = ITEMP[N + j - 1];
+    if (q > j) std::swap(R.soluzione[std::size_t(j - 1)], R.soluzione[std::size_t(q - 1)]);
+  }
 
   // Each stretch as the two runs of 2^l steps of the table of minima that cover it.
   for (std::size_t t = 0; t < tratti.size(); t += 3) {
