@@ -188,11 +188,39 @@ bool un_meno_zero(const double* x, int n) {
 #endif
 }
 
+// The sum of the magnitudes of X's N values, in pairs.
+double somma_assoluta(const double* x, int n) {
+  int k = 0;
+  double s = 0.0;
+#if defined(__SSE2__)
+  const __m128d segno = _mm_set1_pd(-0.0);
+  __m128d z = _mm_setzero_pd();
+  for (; k + 2 <= n; k += 2) z = _mm_add_pd(z, _mm_andnot_pd(segno, _mm_loadu_pd(x + k)));
+  s = _mm_cvtsd_f64(_mm_add_sd(z, _mm_unpackhi_pd(z, z)));
+#endif
+  for (; k < n; ++k) s += std::fabs(x[k]);
+  return s;
+}
+
+// MRG2L's tolerance: EPS times the largest absolute row sum of the pattern's values
+// VAL, each row summed in the order of its columns as MRG2L sums it.
+double tolleranza(const Registro& R, const double* val, float EPS) {
+  const int* righe = R.righe.data();
+  double g = 0.0;
+  for (int r = 0; r < R.n; ++r) {
+    double s = 0.0;
+    for (int k = righe[r]; k < righe[r + 1]; ++k) s += std::fabs(val[k]);
+    if (s > g) g = s;
+  }
+  return double(float(double(EPS) * g));
+}
+
 // The kept elimination on A. False, with A as it came, when the step is not one it can
 // take as MRG2L would. The pivots are checked once the elimination is done: a step
 // that fails throws its work away. The work arrays never overlap one another nor A
 // (__restrict lets the compiler keep their values in registers across the stores).
 bool ripeti(const Registro& R, Lavoro& L, double* __restrict A, float EPS, int* ITEMP, int& IER) {
+  constexpr double kMax = std::numeric_limits<double>::max();
   const int N = R.n;
   const std::size_t ld = std::size_t(R.lda);
   double* __restrict val = L.valori.data();
@@ -203,27 +231,19 @@ bool ripeti(const Registro& R, Lavoro& L, double* __restrict A, float EPS, int* 
   };
 
   // 1. The pattern's values gathered row by row, zeros left in their places: then the
-  //    whole block must be +0, or a nonzero stands outside the pattern. The tolerance
-  //    comes from the largest absolute row sum, each row summed in the order of its
-  //    columns as MRG2L sums it; a sum that is not finite sends the system to MRG2L
-  //    (s - s is +0 for a finite s, NaN for any other, and a NaN stays in the total).
+  //    whole block must be +0, or a nonzero stands outside the pattern. The sum of all
+  //    their magnitudes, finite and at most half the largest double, bounds every row
+  //    sum as MRG2L computes it (the roundings of even 230 x 230 terms move a sum by
+  //    less than a part in 10^10), so that the tolerance itself is needed only for a
+  //    pivot near it; a larger or NaN sum sends the system to MRG2L.
   const int* ingresso = R.ingresso.data();
-  const int* righe = R.righe.data();
-  double g = 0.0, infinita = 0.0;
-  for (int r = 0; r < N; ++r) {
-    double s = 0.0;
-    for (int k = righe[r]; k < righe[r + 1]; ++k) {
-      double& a = A[ingresso[k]];
-      const double x = a;
-      val[k] = x;
-      s += std::fabs(x);
-      a = 0.0;
-    }
-    infinita += s - s;
-    if (s > g) g = s;
+  for (int k = 0; k < R.nin; ++k) {
+    double& a = A[ingresso[k]];
+    val[k] = a;
+    a = 0.0;
   }
-  if (!tutto_zero(A, ld, N) || un_meno_zero(val, R.nin) || infinita != 0.0) return no();
-  const double TOL = double(float(double(EPS) * g));
+  const double totale = somma_assoluta(val, R.nin);
+  if (!tutto_zero(A, ld, N) || un_meno_zero(val, R.nin) || !(totale <= kMax / 2)) return no();
 
   val[R.nin] = 0.0;
   double* __restrict B = A + std::size_t(N) * ld;
@@ -279,7 +299,7 @@ bool ripeti(const Registro& R, Lavoro& L, double* __restrict A, float EPS, int* 
   //    which takes such a system its own way; so does a solution that is not.
   double* __restrict D = L.minimi.data();
   double minimo = std::numeric_limits<double>::infinity();
-  infinita = 0.0;
+  double infinita = 0.0;
   for (int j = 0; j < N; ++j) {
     const double d = std::fabs(val[ps[j].kp]);
     D[j] = d;
@@ -289,8 +309,11 @@ bool ripeti(const Registro& R, Lavoro& L, double* __restrict A, float EPS, int* 
   for (int r = 0; r < N; ++r) infinita += b[r] - b[r];
   if (infinita != 0.0 || !(minimo > 0.0)) return no();
   int ier = 0;
-  if (minimo <= TOL)
-    for (ier = 1; D[ier - 1] > TOL;) ++ier;
+  if (minimo <= double(float(double(EPS) * (totale * (1.0 + 1.0e-9))))) {
+    const double TOL = tolleranza(R, val, EPS);
+    if (minimo <= TOL)
+      for (ier = 1; D[ier - 1] > TOL;) ++ier;
+  }
   bool ok = true;
   // Minima of the pivot magnitudes over 2^l steps from each step, level l at l x N.
   for (int l = 1; (1 << l) <= N - 1; ++l) {

@@ -182,6 +182,13 @@ TEST(Risolvi, SequencesOfSystemsGiveWhatMrg2lGives) {
          return v;
        },
        true},
+      {"tolerances from above the largest row sum down past the pivots",
+       [&] {
+         std::vector<Sistema> v = passi(f17, 48, 1e-4);
+         for (std::size_t i = 0; i < v.size(); ++i) v[i].eps = std::ldexp(1.5f, 2 - int(i) / 2);
+         return v;
+       },
+       true},
       {"NaN and infinity among the coefficients and the right-hand side, and an overflow",
        [&] {
          std::vector<Sistema> v = passi(f17, 10, 1e-4);
