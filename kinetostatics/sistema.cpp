@@ -499,9 +499,12 @@ void passo(const Parte& p, bool debug) {
       const Braccio& b = p.bracci[i];
       jac[b.off] = braccio(gx, gy, b.n, b.j);
     }
+    if (r.s0 == r.s1) continue;
+    // The right-hand side summed in a register and stored once.
+    double& destra = KINSYS.JAC(r.neq, rhs);
+    double b = destra;
     for (std::size_t i = r.s0; i < r.s1; ++i) {
       const Somma& s = p.somme[i];
-      double& b = KINSYS.JAC(r.neq, rhs);
       switch (s.t) {
         case Termine::INERZIA:
           b += 0.0 - double(s.j == 1 ? fx : fy);
@@ -526,6 +529,7 @@ void passo(const Parte& p, bool debug) {
           break;
       }
     }
+    destra = b;
   }
   I.NEQ = p.neq;
 }
