@@ -246,7 +246,7 @@ bool ripeti(const Registro& R, Lavoro& L, double* __restrict A, float EPS, int* 
   if (!tutto_zero(A, ld, N) || un_meno_zero(val, R.nin) || !(totale <= kMax / 2)) return no();
 
   val[R.nin] = 0.0;
-  double* __restrict B = A + std::size_t(N) * ld;
+  double* B = A + std::size_t(N) * ld;
   const int* destra = R.destra.data();
   for (int r = 0; r < N; ++r) b[r] = B[destra[r]];
   bool b_meno_zero = un_meno_zero(b, N);
