@@ -129,6 +129,43 @@ TEST_F(Numerazione, TraceHeadingsAndRowsOfASoundMechanism) {
   EXPECT_EQ(std::string(INCOGNITE.TYPEINC(2).view()), "    FYN 12ELE  3;  ");
 }
 
+
+// An entry a row names more than once ends with the value named last, as a walk of the
+// row writing one entry after another leaves it: node 2's x joint row with a gear
+// column made to coincide with an element's column (+1, then -1), and with the node's
+// own column too (+1 once more).
+TEST_F(Numerazione, AnEntryARowNamesTwiceEndsWithTheValueNamedLast) {
+  nodes({{0, 0, 1}, {20, 40, 4, 1}, {80, 60, 4, 1, 0, 4}, {80, 60, 4}, {100, 0, 1, 1}});
+  driver(1, 1, 2);
+  imposta();
+  for (int n = 1; n <= 5; ++n) {
+    DATAB.XSOL(n) = DATAB.XM(n, 1) / 1000.0f;
+    DATAB.YSOL(n) = DATAB.YM(n, 1) / 1000.0f;
+  }
+  auto& I = INCOGNITE;
+  ASSERT_EQ(I.SIS_TR(2, 1), 0);
+  ASSERT_EQ(I.SIS_INGR_C(2, 1, 1), 0);
+  const int col = I.SIS_I(I.ELEMENTI(2, 1), 2, 1);
+  ASSERT_GT(col, 0);
+  const struct {
+    bool anche_tr;
+    double atteso;
+  } casi[] = {{false, -1.0}, {true, 1.0}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.anche_tr);
+    I.SIS_INGR_C(2, 1, 1) = col;
+    I.SIS_TR(2, 1) = c.anche_tr ? col : 0;
+    ++CIN_IMPOSTAZIONE;  // the tables changed by hand
+    bool debug = false;
+    CIN_SISTEMA(debug);
+    CIN2_SISTEMA(debug);
+    int riga = 0;
+    for (int i = 1; i <= I.NEQ; ++i)
+      if (I.TYPEEQ(i).trimmed() == "      EQ.X NODO:  2;") riga = i;
+    ASSERT_GT(riga, 0);
+    EXPECT_EQ(KINSYS.JAC(riga, col), c.atteso);
+  }
+}
 }  // namespace
 
 namespace {
