@@ -314,7 +314,6 @@ bool ripeti(const Registro& R, Lavoro& L, double* __restrict A, float EPS, int* 
     if (minimo <= TOL)
       for (ier = 1; D[ier - 1] > TOL;) ++ier;
   }
-  bool ok = true;
   // Minima of the pivot magnitudes over 2^l steps from each step, level l at l x N.
   for (int l = 1; (1 << l) <= N - 1; ++l) {
     const double* __restrict m0 = D + std::size_t(l - 1) * std::size_t(N);
@@ -322,9 +321,10 @@ bool ripeti(const Registro& R, Lavoro& L, double* __restrict A, float EPS, int* 
     const int h = 1 << (l - 1);
     for (int i = 0; i + (1 << l) <= N - 1; ++i) m1[i] = std::min(m0[i], m0[i + h]);
   }
-  for (const Tratto& t : R.tratti) ok &= std::fabs(val[t.v]) <= std::min(D[t.a], D[t.b]);
-  for (const Prima& t : R.prime) ok &= std::fabs(val[t.v]) < D[t.j];
-  if (!ok) return no();
+  for (const Tratto& t : R.tratti)
+    if (!(std::fabs(val[t.v]) <= std::min(D[t.a], D[t.b]))) return no();
+  for (const Prima& t : R.prime)
+    if (!(std::fabs(val[t.v]) < D[t.j])) return no();
 
   // 5. Everything written back, the solution with the column interchanges undone.
   for (const Uscita& u : R.uscita) A[u.off] = val[u.k];
