@@ -534,7 +534,7 @@ void passo(const Parte& p, bool debug) {
   I.NEQ = p.neq;
 }
 
-// N doubles from P set to 0, eight at a time, then two at a time and the last two once
+// N doubles from P set to 0, sixteen at a time, then two at a time and the last two once
 // more. The compiler would turn a plain loop of these short columns into a call of
 // memset, whose start-up costs more than the stores: the empty asm hides the count's
 // progression from it.
@@ -543,11 +543,8 @@ void azzera(double* p, int n) {
   if (n >= 2) {
     const __m128d zero = _mm_setzero_pd();
     int i = 0;
-    for (; i + 8 <= n; i += 8) {
-      _mm_storeu_pd(p + i, zero);
-      _mm_storeu_pd(p + i + 2, zero);
-      _mm_storeu_pd(p + i + 4, zero);
-      _mm_storeu_pd(p + i + 6, zero);
+    for (; i + 16 <= n; i += 16) {
+      for (int k = 0; k < 16; k += 2) _mm_storeu_pd(p + i + k, zero);
       __asm__("" : "+r"(i));
     }
     for (; i + 2 <= n; i += 2) {
