@@ -6,6 +6,9 @@
 #include <cstring>
 #include <bit>
 #include <charconv>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace fio {
 namespace {
@@ -285,6 +288,27 @@ constexpr char PARES[] =
   const std::uint64_t p = q | ((m - 100 * q) << 16);
   const std::uint64_t t = ((p * 103) >> 10) & 0x000F000F000F000Fu;  // lanes of 16 bits / 10
   return t | ((p - 10 * t) << 8) | 0x3030303030303030u;
+}
+
+// The sixteen digits of A, B < 10^8 as the characters of one word, A's first in its
+// lowest byte: the lanes of eight_chars, four of them at once where the machine has
+// them (each step exact for every value of its lanes).
+[[gnu::always_inline]] inline u128 sixteen_chars(std::uint32_t a, std::uint32_t b) {
+#if defined(__SSE2__)
+  // The four groups of four digits in lanes of 32 bits; each split into its two pairs
+  // (x / 100 as (x x 5243) >> 19, the first pair in the low 16 bits of the lane), and
+  // each pair into its two digits (p / 10 as (p x 6554) >> 16, the first in the low byte).
+  const __m128i x = _mm_set_epi32(int(b % 10000), int(b / 10000), int(a % 10000), int(a / 10000));
+  const __m128i h = _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi32(5243)), 3);
+  const __m128i p = _mm_or_si128(h, _mm_slli_epi32(_mm_sub_epi16(x, _mm_mullo_epi16(h, _mm_set1_epi32(100))), 16));
+  const __m128i t = _mm_mulhi_epu16(p, _mm_set1_epi16(6554));
+  const __m128i d = _mm_or_si128(t, _mm_slli_epi16(_mm_sub_epi16(p, _mm_mullo_epi16(t, _mm_set1_epi16(10))), 8));
+  u128 v;
+  std::memcpy(&v, &d, 16);
+  return v | (u128(0x3030303030303030u) << 64 | 0x3030303030303030u);
+#else
+  return (u128(eight_chars(b)) << 64) | eight_chars(a);
+#endif
 }
 
 [[gnu::always_inline]] inline void store8(char* p, std::uint64_t v) { std::memcpy(p, &v, 8); }
@@ -711,20 +735,20 @@ template <class T>
   return true;
 }
 
-// The 17 places of shortest_integer split for writing: A the 2nd to 9th, B the 10th
-// to 17th as integers, HEAD the first and W1, W2 the others as characters (the first
-// of each in its lowest byte).
+// The 17 places of shortest_integer split for writing: B the 10th to 17th as an
+// integer, HEAD the first and BODY the sixteen others as characters (the second place
+// in its lowest byte).
 struct Places {
   std::uint64_t r;
-  std::uint32_t a, b;
+  std::uint32_t b;
   char head;
-  std::uint64_t w1, w2;
+  u128 body;
 };
 
 [[gnu::always_inline]] inline Places places_of(std::uint64_t r) {
   const std::uint64_t rest = r % 10000000000000000u;
   const auto a = std::uint32_t(rest / 100000000), b = std::uint32_t(rest % 100000000);
-  return {r, a, b, char('0' + r / 10000000000000000u), eight_chars(a), eight_chars(b)};
+  return {r, b, char('0' + r / 10000000000000000u), sixteen_chars(a, b)};
 }
 
 // The form of shortest_integer in OUT (which holds 32): its trailing zeros dropped, in
@@ -734,10 +758,10 @@ int put_shortest(char* out, bool neg, const Places& p, int e) {
   // The trailing zeros go: the highest bytes of zero once the '0's are cleared.
   constexpr std::uint64_t ZEROS = 0x3030303030303030u;
   int nd = 17;
-  if (const std::uint64_t z = p.w2 ^ ZEROS; z != 0) {
+  if (const std::uint64_t z = std::uint64_t(p.body >> 64) ^ ZEROS; z != 0) {
     nd -= std::countl_zero(z) / 8;
   } else {
-    const std::uint64_t z1 = p.w1 ^ ZEROS;
+    const std::uint64_t z1 = std::uint64_t(p.body) ^ ZEROS;
     nd = 9 - (z1 != 0 ? std::countl_zero(z1) / 8 : 8);
   }
   const int sci = nd + (nd > 1 ? 1 : 0) + 4;  // "e-05"
@@ -745,7 +769,7 @@ int put_shortest(char* out, bool neg, const Places& p, int e) {
   // Laid out in OUT by stores of fixed length from registers: the characters past the
   // form are of no account. The integer places beyond the digits kept are the zeros
   // that went.
-  const u128 tail = (u128(p.w2) << 64) | p.w1;
+  const u128 tail = p.body;
   int n = 0;
   if (neg) out[n++] = '-';
   if (fixed <= sci) {
@@ -825,7 +849,7 @@ bool put_d20_10(char* field, bool neg, const Places& p, int e) {
   if (rest == 5000000) return false;
   int k = e + 1;
   char head = p.head, last = char('0' + tenth);
-  std::uint64_t w1 = p.w1;
+  std::uint64_t w1 = std::uint64_t(p.body);
   if (rest > 5000000) {
     if (tenth < 9) {
       ++last;
