@@ -563,6 +563,19 @@ char* fixed_chars(char* first, char* last, double a, int d) {
       ok = v < P10.v[19];
       r = std::uint64_t(v);
     }
+    if (ok && r < 100000000 && d <= 7) {  // the digits of one word, leading zeros included
+      constexpr std::uint64_t ZEROS = 0x3030303030303030u;
+      const std::uint64_t c = eight_chars(std::uint32_t(r));
+      const std::uint64_t z = c ^ ZEROS;
+      const int nd = z == 0 ? 1 : 8 - std::countr_zero(z) / 8;  // the digits of r, at least one
+      const int ni = nd > d ? nd - d : 1;                          // those before the point
+      const std::uint64_t t = c >> (8 * (8 - ni - d));            // the NI + D places written
+      store8(first, t);
+      if (d == 0) return first + ni;
+      first[ni] = '.';
+      store8(first + ni + 1, t >> (8 * ni));
+      return first + ni + 1 + d;
+    }
     if (ok) {
       char t[24];
       int n = 0;
@@ -640,6 +653,32 @@ int put_d(char* out, double x, int w, int d) { return put_exp(out, x, w, d, 'D')
 int put_list_real(char* out, float x) {
   constexpr int d = 7;
   const double v = x;
+  std::uint64_t r = 0;
+  int e = 0;
+  if (sci_integer(std::fabs(v), d, r, e)) {
+    // The seven digits of R < 10^7, the first in the lowest byte (its eight places begin
+    // with a zero).
+    const std::uint64_t dg = eight_chars(std::uint32_t(r)) >> 8;
+    const int k = e + 1;
+    int n = 0;
+    if (v < 0) out[n++] = '-';
+    if (k >= 1 && k <= d) {  // K digits before the point, the point kept after all seven
+      store8(out + n, dg);
+      out[n + k] = '.';
+      store8(out + n + k + 1, dg >> (8 * k));
+      return n + d + 1;
+    }
+    out[n] = '0';
+    out[n + 1] = '.';
+    store8(out + n + 2, dg);
+    if (k == 0) return n + d + 2;
+    // The exponent form of a 4-byte real, whose exponent takes two digits.
+    const int ak = k < 0 ? -k : k;
+    out[n + d + 2] = 'E';
+    out[n + d + 3] = k < 0 ? '-' : '+';
+    std::memcpy(out + n + d + 4, PARES + 2 * ak, 2);
+    return n + d + 6;
+  }
   if (std::isnan(v)) {
     std::memcpy(out, "NaN", 3);
     return 3;
