@@ -378,14 +378,27 @@ bool scaled(std::uint64_t m, int q, int s, u128& fl, int& half) {
   if (a >= P10D[x + 1 + 24]) ++x;
   const int sc = d - 1 - x;
   if (sc < 0) return false;
-  const u128 num = u128(m) * P10.v[sc];
-  const u128 q = num >> k;
   const std::uint64_t lo = P10_64[d - 1], hi = P10_64[d];
-  if ((q >> 64) != 0 || std::uint64_t(q) < lo || std::uint64_t(q) >= hi) return false;
   // Rounded to nearest, ties to even, on the rest below the last digit.
-  std::uint64_t fl = std::uint64_t(q);
-  const u128 rest = num - (q << k), h = u128(1) << (k - 1);
-  if (rest > h || (rest == h && (fl & 1) != 0)) ++fl;
+  std::uint64_t fl = 0;
+  bool up = false;
+  if (k < 64 && sc <= 19) {  // one product of 64 bits, its halves shifted by K
+    const u128 num = u128(m) * P10_64[sc];
+    const auto nh = std::uint64_t(num >> 64), nl = std::uint64_t(num);
+    if ((nh >> k) != 0) return false;
+    fl = (nh << (64 - k)) | (nl >> k);
+    const std::uint64_t rest = nl & ((std::uint64_t(1) << k) - 1), h = std::uint64_t(1) << (k - 1);
+    up = rest > h || (rest == h && (fl & 1) != 0);
+  } else {
+    const u128 num = u128(m) * P10.v[sc];
+    const u128 q = num >> k;
+    if ((q >> 64) != 0) return false;
+    fl = std::uint64_t(q);
+    const u128 rest = num - (q << k), h = u128(1) << (k - 1);
+    up = rest > h || (rest == h && (fl & 1) != 0);
+  }
+  if (fl < lo || fl >= hi) return false;
+  if (up) ++fl;
   if (fl == hi) {
     fl = lo;
     ++x;
@@ -556,12 +569,22 @@ char* fixed_chars(char* first, char* last, double a, int d) {
     bool ok = true;
     if (a != 0) {
       const std::uint64_t m = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
-      const u128 num = u128(m) * P10.v[d];
-      const u128 fl = num >> k;
-      const u128 rest = num & ((u128(1) << k) - 1), h = u128(1) << (k - 1);
-      const u128 v = fl + ((rest > h || (rest == h && (fl & 1) != 0)) ? 1 : 0);
-      ok = v < P10.v[19];
-      r = std::uint64_t(v);
+      if (k < 64) {  // the product's halves shifted by K, the quotient checked to fit in 64 bits
+        const u128 num = u128(m) * P10_64[d];
+        const auto hi = std::uint64_t(num >> 64), lo = std::uint64_t(num);
+        const std::uint64_t fl = (hi << (64 - k)) | (lo >> k);
+        const std::uint64_t rest = lo & ((std::uint64_t(1) << k) - 1), h = std::uint64_t(1) << (k - 1);
+        ok = (hi >> k) == 0 && fl < P10_64[19];
+        r = fl + ((rest > h || (rest == h && (fl & 1) != 0)) ? 1 : 0);
+        ok = ok && r < P10_64[19];
+      } else {
+        const u128 num = u128(m) * P10.v[d];
+        const u128 fl = num >> k;
+        const u128 rest = num & ((u128(1) << k) - 1), h = u128(1) << (k - 1);
+        const u128 v = fl + ((rest > h || (rest == h && (fl & 1) != 0)) ? 1 : 0);
+        ok = v < P10.v[19];
+        r = std::uint64_t(v);
+      }
     }
     if (ok && r < 100000000 && d <= 7) {  // the digits of one word, leading zeros included
       constexpr std::uint64_t ZEROS = 0x3030303030303030u;
