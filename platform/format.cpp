@@ -632,6 +632,19 @@ int small_digits(long long v, char* t) {
   return n;
 }
 
+// 0 <= V < 10^7 right-aligned in 8 <= W <= 24 characters, by stores of eight: the
+// blanks, then the eight places of V with its leading zeros made blanks (the last kept).
+int put_small_word(char* out, long long v, int w) {
+  constexpr std::uint64_t ZEROS = 0x3030303030303030u, BLANKS = 0x2020202020202020u;
+  const std::uint64_t c = eight_chars(std::uint32_t(v));
+  const int lz = std::countr_zero((c ^ ZEROS) | (std::uint64_t(1) << 56)) / 8;
+  const std::uint64_t lead = (std::uint64_t(1) << (8 * lz)) - 1;
+  store8(out, BLANKS);
+  if (w > 16) store8(out + 8, BLANKS);
+  store8(out + w - 8, (c & ~lead) | (BLANKS & lead));
+  return w;
+}
+
 // N characters ending T right-aligned in W >= N.
 int put_small(char* out, const char* t, int n, int w) {
   for (int i = 0; i < w - n; ++i) out[i] = ' ';
@@ -643,6 +656,7 @@ int put_small(char* out, const char* t, int n, int w) {
 
 int put_i(char* out, long long v, int w) {
   if (v >= 0 && v < 10000000 && w <= 24) {  // the counts and numbers of the files
+    if (w >= 8) return put_small_word(out, v, w);
     char t[8];
     const int n = small_digits(v, t);
     if (n <= w) return put_small(out, t, n, w);
@@ -1125,6 +1139,7 @@ int put_cf(char* out, double x, int w, int d) {
 
 int put_ci(char* out, long long v, int w) {
   if (v >= 0 && v < 10000000 && w <= 24) {
+    if (w >= 8) return put_small_word(out, v, w);
     char t[8];
     const int n = small_digits(v, t);
     return put_small(out, t, n, n > w ? n : w);

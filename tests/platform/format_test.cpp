@@ -295,6 +295,24 @@ TEST(Format, BufferFieldsAtTheEdges) {
   EXPECT_EQ(std::string(b, std::size_t(fio::put_i(b, -12345, 4))), "****");
   EXPECT_EQ(std::string(b, std::size_t(fio::put_ci(b, -12345, 4))), "-12345");
   EXPECT_EQ(std::string(b, std::size_t(fio::put_ci(b, LLONG_MIN, 12))), "-9223372036854775808");
+  // The counts in fields of eight and more, where the blanks and digits go by words.
+  const struct {
+    long long v;
+    int w;
+    const char* want;
+  } counts[] = {
+      {0, 8, "       0"},
+      {9999999, 8, " 9999999"},
+      {10000000, 8, "10000000"},
+      {1234567, 9, "  1234567"},
+      {305, 12, "         305"},
+      {5, 17, "                5"},
+      {7000000, 24, "                 7000000"},
+  };
+  for (const auto& c : counts) {
+    EXPECT_EQ(std::string(b, std::size_t(fio::put_i(b, c.v, c.w))), c.want) << c.v << " I" << c.w;
+    EXPECT_EQ(std::string(b, std::size_t(fio::put_ci(b, c.v, c.w))), c.want) << c.v << " %" << c.w << "d";
+  }
   // The free form of a 4-byte real on either side of each change of form.
   const struct {
     float x;
