@@ -295,17 +295,22 @@ constexpr char PARES[] =
 // them (each step exact for every value of its lanes).
 [[gnu::always_inline]] inline u128 sixteen_chars(std::uint32_t a, std::uint32_t b) {
 #if defined(__SSE2__)
-  // The four groups of four digits in lanes of 32 bits; each split into its two pairs
-  // (x / 100 as (x x 5243) >> 19, the first pair in the low 16 bits of the lane), and
-  // each pair into its two digits (p / 10 as (p x 6554) >> 16, the first in the low byte).
-  const __m128i x = _mm_set_epi32(int(b % 10000), int(b / 10000), int(a % 10000), int(a / 10000));
+  // A and B in lanes of 64 bits, each split into its two groups of four digits (v / 10^4
+  // as (v x 3518437209) >> 45, the first group in the low 32 bits of the lane); each
+  // group into its two pairs (x / 100 as (x x 5243) >> 19, the first pair in the low 16
+  // bits), and each pair into its two digits (p / 10 as (p x 6554) >> 16, the first in
+  // the low byte).
+  const __m128i ab = _mm_set_epi64x(b, a);
+  const __m128i g = _mm_srli_epi64(_mm_mul_epu32(ab, _mm_set1_epi64x(3518437209)), 45);
+  const __m128i x = _mm_or_si128(g, _mm_slli_epi64(_mm_sub_epi64(ab, _mm_mul_epu32(g, _mm_set1_epi64x(10000))), 32));
   const __m128i h = _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi32(5243)), 3);
   const __m128i p = _mm_or_si128(h, _mm_slli_epi32(_mm_sub_epi16(x, _mm_mullo_epi16(h, _mm_set1_epi32(100))), 16));
   const __m128i t = _mm_mulhi_epu16(p, _mm_set1_epi16(6554));
   const __m128i d = _mm_or_si128(t, _mm_slli_epi16(_mm_sub_epi16(p, _mm_mullo_epi16(t, _mm_set1_epi16(10))), 8));
+  const __m128i c = _mm_or_si128(d, _mm_set1_epi8('0'));
   u128 v;
-  std::memcpy(&v, &d, 16);
-  return v | (u128(0x3030303030303030u) << 64 | 0x3030303030303030u);
+  std::memcpy(&v, &c, 16);
+  return v;
 #else
   return (u128(eight_chars(b)) << 64) | eight_chars(a);
 #endif
