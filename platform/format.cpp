@@ -994,60 +994,53 @@ int put_list_double_d(char* list, char* field, double x, int w, int d) {
 
 namespace {
 
-// The "%w.pG" field of put_cg for P <= 8, W <= 32 and 1e-5 <= |X| < 2^52, laid out in
-// one register and stored whole over the blanks (OUT holds 48); 0 for the values
-// outside.
-int cg_word(char* out, double x, int w, int p) {
+// The "%w.pG" field of put_cg for P <= 8, W <= 32 and 1e-5 <= |X| < 2^52, laid out
+// over the blanks by stores of fixed length from the word of its digits (OUT holds 48:
+// what they leave past the field is of no account); 0 for the values outside.
+[[gnu::always_inline]] inline int cg_word(char* out, double x, int w, int p) {
   std::uint64_t r = 0;
   int e = 0;
   if (!sci_integer(std::fabs(x), p, r, e)) return 0;
-  constexpr std::uint64_t ZEROS = 0x3030303030303030u;
+  constexpr std::uint64_t ZEROS = 0x3030303030303030u, BLANKS = 0x2020202020202020u;
   // The P digits from the lowest byte, bytes of zero after them.
   const std::uint64_t dg = eight_chars(std::uint32_t(r)) >> (8 * (8 - p));
   // The trailing zeros go: the highest bytes of zero among the digits once the '0's
-  // are cleared.
+  // are cleared; KEPT holds the ND digits left.
   const std::uint64_t mask = p == 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * p)) - 1;
   const int nd = p - (std::countl_zero((dg ^ ZEROS) & mask) / 8 - (8 - p));
-  u128 t = 0;
-  int len = 0;
-  if (e >= 0 && e < p) {  // fixed point, E + 1 digits before the point
-    const int ent = e + 1;
-    const std::uint64_t keep = ent == 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * ent)) - 1;
-    const std::uint64_t kept = dg & (nd >= 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * nd)) - 1);
-    t = dg & keep;  // the integer places beyond the digits kept are zeros
-    if (nd > ent) {
-      t |= (u128('.') << (8 * ent)) | (u128(kept & ~keep) << 8);
-      len = nd + 1;
-    } else {
-      len = ent;
-    }
-  } else if (e < 0 && e >= -4) {  // "0." and -E - 1 zeros before the digits
-    const std::uint64_t kept = dg & (nd >= 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * nd)) - 1);
-    t = u128(0x303030302E30u) | (u128(kept) << (8 * (1 - e)));
-    len = 1 - e + nd;
-  } else {  // the exponent form, the exponent within two digits
-    const std::uint64_t kept = dg & (nd >= 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * nd)) - 1);
-    t = kept & 0xFF;
-    len = 1;
-    if (nd > 1) {
-      t |= (u128('.') << 8) | (u128(kept >> 8) << 16);
-      len = nd + 1;
-    }
-    const int ae = e < 0 ? -e : e;
-    const std::uint32_t ex = std::uint32_t('E') | (std::uint32_t(e < 0 ? '-' : '+') << 8) |
-                             (std::uint32_t('0' + ae / 10) << 16) | (std::uint32_t('0' + ae % 10) << 24);
-    t |= u128(ex) << (8 * len);
-    len += 4;
-  }
-  if (x < 0) {
-    t = (t << 8) | '-';
-    ++len;
-  }
+  const std::uint64_t kept = nd == 8 ? dg : dg & ((std::uint64_t(1) << (8 * nd)) - 1);
+  const bool fixed = e >= 0 && e < p;  // E + 1 digits before the point
+  const bool small = e < 0 && e >= -4;  // "0." and -E - 1 zeros before the digits
+  const int ent = e + 1;
+  int len = fixed ? (nd > ent ? nd + 1 : ent) : small ? 1 - e + nd : (nd > 1 ? nd + 1 : 1) + 4;
+  if (x < 0) ++len;
   const int n = len > w ? len : w;  // a longer text widens the field, as in printf
-  constexpr std::uint64_t BLANKS = 0x2020202020202020u;
   store16(out, (u128(BLANKS) << 64) | BLANKS);
   store16(out + 16, (u128(BLANKS) << 64) | BLANKS);
-  store16(out + (n - len), t);
+  char* q = out + (n - len);
+  if (x < 0) *q++ = '-';
+  if (fixed) {
+    store8(q, dg);  // the integer places beyond the digits kept are zeros
+    if (nd > ent) {
+      q[ent] = '.';
+      store8(q + ent + 1, kept >> (8 * ent));
+    }
+  } else if (small) {
+    store8(q, 0x3030303030302E30u);  // "0.000000"
+    store8(q + 1 - e, kept);
+  } else {  // the exponent form, the exponent within two digits
+    q[0] = char(dg);
+    int m = 1;
+    if (nd > 1) {
+      q[1] = '.';
+      store8(q + 2, kept >> 8);
+      m = nd + 1;
+    }
+    const int ae = e < 0 ? -e : e;
+    q[m] = 'E';
+    q[m + 1] = e < 0 ? '-' : '+';
+    std::memcpy(q + m + 2, PARES + 2 * ae, 2);
+  }
   return n;
 }
 
@@ -1061,8 +1054,8 @@ int put_cg(char* out, double x, int w, int p) {
   }
   if (p < 1) p = 1;
   if (p > 40) p = 40;
-  if (p <= 8 && w <= 32) {
-    if (const int n = cg_word(out, x, w, p); n > 0) return n;
+  if (p <= 8 && w <= 32) {  // the traces' seven digits with their constants folded
+    if (const int n = p == 7 ? cg_word(out, x, w, 7) : cg_word(out, x, w, p); n > 0) return n;
   }
   char s[96];
   int n = 0;
