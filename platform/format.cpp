@@ -6,6 +6,9 @@
 #include <cstring>
 #include <bit>
 #include <charconv>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace fio {
 namespace {
@@ -249,7 +252,7 @@ constexpr Pow10 P10;
 constexpr std::uint64_t P10_64[] = {1u, 10u, 100u, 1000u, 10000u, 100000u, 1000000u, 10000000u, 100000000u,
                                     1000000000u, 10000000000u, 100000000000u, 1000000000000u,
                                     10000000000000u, 100000000000000u, 1000000000000000u,
-                                    10000000000000000u, 100000000000000000u, 1000000000000000000u};
+                                    10000000000000000u, 100000000000000000u, 1000000000000000000u, 10000000000000000000u};
 
 // The nearest doubles of 10^-24 ... 10^60: they pick the decimal exponent of a value,
 // which the scaled value then checks, for the values next to a power.
@@ -285,6 +288,32 @@ constexpr char PARES[] =
   const std::uint64_t p = q | ((m - 100 * q) << 16);
   const std::uint64_t t = ((p * 103) >> 10) & 0x000F000F000F000Fu;  // lanes of 16 bits / 10
   return t | ((p - 10 * t) << 8) | 0x3030303030303030u;
+}
+
+// The sixteen digits of A, B < 10^8 as the characters of one word, A's first in its
+// lowest byte: the lanes of eight_chars, four of them at once where the machine has
+// them (each step exact for every value of its lanes).
+[[gnu::always_inline]] inline u128 sixteen_chars(std::uint32_t a, std::uint32_t b) {
+#if defined(__SSE2__)
+  // A and B in lanes of 64 bits, each split into its two groups of four digits (v / 10^4
+  // as (v x 3518437209) >> 45, the first group in the low 32 bits of the lane); each
+  // group into its two pairs (x / 100 as (x x 5243) >> 19, the first pair in the low 16
+  // bits), and each pair into its two digits (p / 10 as (p x 6554) >> 16, the first in
+  // the low byte).
+  const __m128i ab = _mm_set_epi64x(b, a);
+  const __m128i g = _mm_srli_epi64(_mm_mul_epu32(ab, _mm_set1_epi64x(3518437209)), 45);
+  const __m128i x = _mm_or_si128(g, _mm_slli_epi64(_mm_sub_epi64(ab, _mm_mul_epu32(g, _mm_set1_epi64x(10000))), 32));
+  const __m128i h = _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi32(5243)), 3);
+  const __m128i p = _mm_or_si128(h, _mm_slli_epi32(_mm_sub_epi16(x, _mm_mullo_epi16(h, _mm_set1_epi32(100))), 16));
+  const __m128i t = _mm_mulhi_epu16(p, _mm_set1_epi16(6554));
+  const __m128i d = _mm_or_si128(t, _mm_slli_epi16(_mm_sub_epi16(p, _mm_mullo_epi16(t, _mm_set1_epi16(10))), 8));
+  const __m128i c = _mm_or_si128(d, _mm_set1_epi8('0'));
+  u128 v;
+  std::memcpy(&v, &c, 16);
+  return v;
+#else
+  return (u128(eight_chars(b)) << 64) | eight_chars(a);
+#endif
 }
 
 [[gnu::always_inline]] inline void store8(char* p, std::uint64_t v) { std::memcpy(p, &v, 8); }
@@ -354,14 +383,27 @@ bool scaled(std::uint64_t m, int q, int s, u128& fl, int& half) {
   if (a >= P10D[x + 1 + 24]) ++x;
   const int sc = d - 1 - x;
   if (sc < 0) return false;
-  const u128 num = u128(m) * P10.v[sc];
-  const u128 q = num >> k;
   const std::uint64_t lo = P10_64[d - 1], hi = P10_64[d];
-  if ((q >> 64) != 0 || std::uint64_t(q) < lo || std::uint64_t(q) >= hi) return false;
   // Rounded to nearest, ties to even, on the rest below the last digit.
-  std::uint64_t fl = std::uint64_t(q);
-  const u128 rest = num - (q << k), h = u128(1) << (k - 1);
-  if (rest > h || (rest == h && (fl & 1) != 0)) ++fl;
+  std::uint64_t fl = 0;
+  bool up = false;
+  if (k < 64 && sc <= 19) {  // one product of 64 bits, its halves shifted by K
+    const u128 num = u128(m) * P10_64[sc];
+    const auto nh = std::uint64_t(num >> 64), nl = std::uint64_t(num);
+    if ((nh >> k) != 0) return false;
+    fl = (nh << (64 - k)) | (nl >> k);
+    const std::uint64_t rest = nl & ((std::uint64_t(1) << k) - 1), h = std::uint64_t(1) << (k - 1);
+    up = rest > h || (rest == h && (fl & 1) != 0);
+  } else {
+    const u128 num = u128(m) * P10.v[sc];
+    const u128 q = num >> k;
+    if ((q >> 64) != 0) return false;
+    fl = std::uint64_t(q);
+    const u128 rest = num - (q << k), h = u128(1) << (k - 1);
+    up = rest > h || (rest == h && (fl & 1) != 0);
+  }
+  if (fl < lo || fl >= hi) return false;
+  if (up) ++fl;
   if (fl == hi) {
     fl = lo;
     ++x;
@@ -532,12 +574,35 @@ char* fixed_chars(char* first, char* last, double a, int d) {
     bool ok = true;
     if (a != 0) {
       const std::uint64_t m = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
-      const u128 num = u128(m) * P10.v[d];
-      const u128 fl = num >> k;
-      const u128 rest = num & ((u128(1) << k) - 1), h = u128(1) << (k - 1);
-      const u128 v = fl + ((rest > h || (rest == h && (fl & 1) != 0)) ? 1 : 0);
-      ok = v < P10.v[19];
-      r = std::uint64_t(v);
+      if (k < 64) {  // the product's halves shifted by K, the quotient checked to fit in 64 bits
+        const u128 num = u128(m) * P10_64[d];
+        const auto hi = std::uint64_t(num >> 64), lo = std::uint64_t(num);
+        const std::uint64_t fl = (hi << (64 - k)) | (lo >> k);
+        const std::uint64_t rest = lo & ((std::uint64_t(1) << k) - 1), h = std::uint64_t(1) << (k - 1);
+        ok = (hi >> k) == 0 && fl < P10_64[19];
+        r = fl + ((rest > h || (rest == h && (fl & 1) != 0)) ? 1 : 0);
+        ok = ok && r < P10_64[19];
+      } else {
+        const u128 num = u128(m) * P10.v[d];
+        const u128 fl = num >> k;
+        const u128 rest = num & ((u128(1) << k) - 1), h = u128(1) << (k - 1);
+        const u128 v = fl + ((rest > h || (rest == h && (fl & 1) != 0)) ? 1 : 0);
+        ok = v < P10.v[19];
+        r = std::uint64_t(v);
+      }
+    }
+    if (ok && r < 100000000 && d <= 7) {  // the digits of one word, leading zeros included
+      constexpr std::uint64_t ZEROS = 0x3030303030303030u;
+      const std::uint64_t c = eight_chars(std::uint32_t(r));
+      const std::uint64_t z = c ^ ZEROS;
+      const int nd = z == 0 ? 1 : 8 - std::countr_zero(z) / 8;  // the digits of r, at least one
+      const int ni = nd > d ? nd - d : 1;                          // those before the point
+      const std::uint64_t t = c >> (8 * (8 - ni - d));            // the NI + D places written
+      store8(first, t);
+      if (d == 0) return first + ni;
+      first[ni] = '.';
+      store8(first + ni + 1, t >> (8 * ni));
+      return first + ni + 1 + d;
     }
     if (ok) {
       char t[24];
@@ -572,6 +637,19 @@ int small_digits(long long v, char* t) {
   return n;
 }
 
+// 0 <= V < 10^7 right-aligned in 8 <= W <= 24 characters, by stores of eight: the
+// blanks, then the eight places of V with its leading zeros made blanks (the last kept).
+int put_small_word(char* out, long long v, int w) {
+  constexpr std::uint64_t ZEROS = 0x3030303030303030u, BLANKS = 0x2020202020202020u;
+  const std::uint64_t c = eight_chars(std::uint32_t(v));
+  const int lz = std::countr_zero((c ^ ZEROS) | (std::uint64_t(1) << 56)) / 8;
+  const std::uint64_t lead = (std::uint64_t(1) << (8 * lz)) - 1;
+  store8(out, BLANKS);
+  if (w > 16) store8(out + 8, BLANKS);
+  store8(out + w - 8, (c & ~lead) | (BLANKS & lead));
+  return w;
+}
+
 // N characters ending T right-aligned in W >= N.
 int put_small(char* out, const char* t, int n, int w) {
   for (int i = 0; i < w - n; ++i) out[i] = ' ';
@@ -583,6 +661,7 @@ int put_small(char* out, const char* t, int n, int w) {
 
 int put_i(char* out, long long v, int w) {
   if (v >= 0 && v < 10000000 && w <= 24) {  // the counts and numbers of the files
+    if (w >= 8) return put_small_word(out, v, w);
     char t[8];
     const int n = small_digits(v, t);
     if (n <= w) return put_small(out, t, n, w);
@@ -616,6 +695,32 @@ int put_d(char* out, double x, int w, int d) { return put_exp(out, x, w, d, 'D')
 int put_list_real(char* out, float x) {
   constexpr int d = 7;
   const double v = x;
+  std::uint64_t r = 0;
+  int e = 0;
+  if (sci_integer(std::fabs(v), d, r, e)) {
+    // The seven digits of R < 10^7, the first in the lowest byte (its eight places begin
+    // with a zero).
+    const std::uint64_t dg = eight_chars(std::uint32_t(r)) >> 8;
+    const int k = e + 1;
+    int n = 0;
+    if (v < 0) out[n++] = '-';
+    if (k >= 1 && k <= d) {  // K digits before the point, the point kept after all seven
+      store8(out + n, dg);
+      out[n + k] = '.';
+      store8(out + n + k + 1, dg >> (8 * k));
+      return n + d + 1;
+    }
+    out[n] = '0';
+    out[n + 1] = '.';
+    store8(out + n + 2, dg);
+    if (k == 0) return n + d + 2;
+    // The exponent form of a 4-byte real, whose exponent takes two digits.
+    const int ak = k < 0 ? -k : k;
+    out[n + d + 2] = 'E';
+    out[n + d + 3] = k < 0 ? '-' : '+';
+    std::memcpy(out + n + d + 4, PARES + 2 * ak, 2);
+    return n + d + 6;
+  }
   if (std::isnan(v)) {
     std::memcpy(out, "NaN", 3);
     return 3;
@@ -646,97 +751,111 @@ int put_list_real(char* out, float x) {
 
 namespace {
 
+// The candidate of the 17 places Q cut to a multiple of P, rounded to nearest (ties
+// to even) into R, and whether it reads back as A. The places are those of
+// shortest_integer: F is what was cut below the 17th place, in units of 2^-K of that
+// place, and B twice the distance in those units from A to the half-way point with
+// its neighbour; T holds 100 x 2^K.
+template <std::uint64_t P, class T>
+[[gnu::always_inline]] inline bool nearest_places(std::uint64_t q, T f, int k, T b, bool even, std::uint64_t& r) {
+  const std::uint64_t c = q / P;
+  const T down = (T(q - c * P) << k) | f, half = T(P) << (k - 1);
+  const bool up = down > half || (down == half && (c & 1) != 0);
+  const T dist = up ? (T(P) << k) - down : down;
+  r = (c + (up ? 1 : 0)) * P;
+  // A tie reads back as A when its significand is even, the one the reading rounds to.
+  return 2 * dist < b || (2 * dist == b && even);
+}
+
+// Sixteen digits first: when they read back, fifteen may too (their value is then the
+// same), else seventeen always do. 0 when none reads back.
+template <class T>
+[[gnu::always_inline]] inline std::uint64_t shortest_places(std::uint64_t q, T f, int k, T b, bool even) {
+  std::uint64_t r16 = 0, r15 = 0, r17 = 0;
+  if (nearest_places<10>(q, f, k, b, even, r16)) return nearest_places<100>(q, f, k, b, even, r15) ? r15 : r16;
+  return nearest_places<1>(q, f, k, b, even, r17) ? r17 : 0;
+}
+
 // The shortest form of to_chars for the finite A with 1e-5 <= A < 1e15 whose
 // significand is not a power of two, by integer arithmetic: the nearest value of 15,
-// 16 or 17 significant digits that reads back as A, as the integer R of DIGITS digits
-// (trailing zeros kept) and the exponent E of its first (A ~ R x 10^(E + 1 - DIGITS));
-// false for the values outside.
-bool shortest_integer(double a, std::uint64_t& r, int& digits, int& e) {
+// 16 or 17 significant digits that reads back as A, as its 17 places R (10^16 <= R <
+// 10^17, trailing zeros kept) and the exponent E of its first (A ~ R x 10^(E - 16));
+// false for the values outside. In units of the 17th place the half-way points to
+// A's neighbours lie as far from A for every length, which lets one product serve them.
+[[gnu::always_inline]] inline bool shortest_integer(double a, std::uint64_t& r, int& e) {
   if (!(a >= 1e-5 && a < 1e15)) return false;
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
   const int be = int(bits >> 52);
   const std::uint64_t m = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
   if (m == std::uint64_t(1) << 52) return false;  // the lower neighbour is the nearer
-  const int k = 1075 - be;  // a = m / 2^k, k in 3..70
-  // The decimal exponent E of a: 10^E <= a < 10^(E+1).
-  const int ex = 53 - k;
-  e = ((ex - 1) * 78913) >> 18;
+  const int k = 1075 - be;  // a = m / 2^k, k in 3..69
+  // The decimal exponent E of a: 10^E <= a < 10^(E+1), or one off next to a power of
+  // ten, which the range of the places then shows.
+  e = ((52 - k) * 78913) >> 18;
   if (a >= P10D[e + 1 + 24]) ++e;
-  // The nearest value of LEN digits into R when it reads back as a: within half a
-  // unit of the last place of a; -1 next to a power of ten, where E may be off.
-  auto nearest = [&](int len, std::uint64_t& r) {
-    const int s = len - 1 - e;  // 0..21
-    const u128 ulp = P10.v[s], num = u128(m) * ulp;
-    const u128 q = num >> k;
-    if ((q >> 64) != 0 || std::uint64_t(q) < P10_64[len - 1] || std::uint64_t(q) >= P10_64[len]) return -1;
-    const std::uint64_t fl = std::uint64_t(q);
-    const u128 rest = num - (q << k), h = u128(1) << (k - 1);
-    const bool up = rest > h || (rest == h && (fl & 1) != 0);
-    const u128 two = 2 * (up ? (u128(1) << k) - rest : rest);
-    r = fl + (up ? 1 : 0);
-    return two < ulp || (two == ulp && (m & 1) == 0) ? 1 : 0;
-  };
-  // Sixteen digits first: when they read back, fifteen may too (their value is then
-  // the same), else seventeen always do.
-  std::uint64_t r15 = 0;
-  digits = 16;
-  int ok = nearest(16, r);
-  if (ok < 0) return false;
-  if (ok == 1) {
-    ok = nearest(15, r15);
-    if (ok < 0) return false;
-    if (ok == 1) {
-      r = r15;
-      digits = 15;
-    }
+  const int s = 16 - e;  // the places: floor(m x 10^s / 2^k)
+  const bool even = (m & 1) == 0;
+  std::uint64_t q = 0;
+  if (k <= 57) {  // a >= 2^-5: s <= 19, and 100 x 2^k fits in 64 bits
+    const u128 num = u128(m) * P10_64[s];
+    const std::uint64_t hi = std::uint64_t(num >> 64), lo = std::uint64_t(num);
+    q = (hi << (64 - k)) | (lo >> k);  // below 10^18 for an exponent one off
+    if (q < P10_64[16] || q >= P10_64[17]) return false;
+    r = shortest_places<std::uint64_t>(q, lo & ((std::uint64_t(1) << k) - 1), k, P10_64[s], even);
   } else {
-    digits = 17;
-    if (nearest(17, r) != 1) return false;
+    const u128 num = u128(m) * P10.v[s];
+    q = std::uint64_t(num >> k);
+    if (q < P10_64[16] || q >= P10_64[17]) return false;
+    r = shortest_places<u128>(q, num & ((u128(1) << k) - 1), k, P10.v[s], even);
   }
-  if (r == P10_64[digits]) {
-    r = P10_64[digits - 1];
+  if (r == 0) return false;
+  if (r == P10_64[17]) {
+    r = P10_64[16];
     ++e;
   }
   return true;
 }
 
+// The 17 places of shortest_integer split for writing: B the 10th to 17th as an
+// integer, HEAD the first and BODY the sixteen others as characters (the second place
+// in its lowest byte).
+struct Places {
+  std::uint64_t r;
+  std::uint32_t b;
+  char head;
+  u128 body;
+};
+
+[[gnu::always_inline]] inline Places places_of(std::uint64_t r) {
+  const std::uint64_t rest = r % 10000000000000000u;
+  const auto a = std::uint32_t(rest / 100000000), b = std::uint32_t(rest % 100000000);
+  return {r, b, char('0' + r / 10000000000000000u), sixteen_chars(a, b)};
+}
+
 // The form of shortest_integer in OUT (which holds 32): its trailing zeros dropped, in
 // the fixed or the exponent form, whichever is shorter (fixed on a tie); the count
 // written.
-int put_shortest(char* out, bool neg, std::uint64_t r, int digits, int e) {
-  // The 17 places of R as characters: C, then the sixteen of BODY (the first in its
-  // lowest byte); the form's digits are the last DIGITS of them, its first HEAD and the
-  // others the lowest of TAIL (bytes of zero beyond them).
-  const std::uint64_t rest = r % 10000000000000000u;
-  const std::uint64_t w1 = eight_chars(std::uint32_t(rest / 100000000)),
-                      w2 = eight_chars(std::uint32_t(rest % 100000000));
-  const u128 body = (u128(w2) << 64) | w1;
-  char head = char('0' + r / 10000000000000000u);
-  u128 tail = body;
-  if (digits < 17) {
-    head = char(std::uint64_t(body >> (8 * (16 - digits))));
-    tail = body >> (8 * (17 - digits));
-  }
+int put_shortest(char* out, bool neg, const Places& p, int e) {
   // The trailing zeros go: the highest bytes of zero once the '0's are cleared.
   constexpr std::uint64_t ZEROS = 0x3030303030303030u;
-  int nd = digits;
-  if (const std::uint64_t z = w2 ^ ZEROS; z != 0) {
+  int nd = 17;
+  if (const std::uint64_t z = std::uint64_t(p.body >> 64) ^ ZEROS; z != 0) {
     nd -= std::countl_zero(z) / 8;
   } else {
-    const std::uint64_t z1 = w1 ^ ZEROS;
-    nd -= 8 + (z1 != 0 ? std::countl_zero(z1) / 8 : 8);
-    if (nd < 1) nd = 1;
+    const std::uint64_t z1 = std::uint64_t(p.body) ^ ZEROS;
+    nd = 9 - (z1 != 0 ? std::countl_zero(z1) / 8 : 8);
   }
   const int sci = nd + (nd > 1 ? 1 : 0) + 4;  // "e-05"
   const int fixed = e >= 0 ? (nd <= e + 1 ? e + 1 : nd + 1) : 1 - e + nd;
-  // Laid out in OUT (which holds 32) by stores of fixed length from registers: the
-  // characters past the form are of no account. The integer places beyond the digits
-  // kept are the zeros that went.
+  // Laid out in OUT by stores of fixed length from registers: the characters past the
+  // form are of no account. The integer places beyond the digits kept are the zeros
+  // that went.
+  const u128 tail = p.body;
   int n = 0;
   if (neg) out[n++] = '-';
   if (fixed <= sci) {
     if (e >= 0) {
-      out[n] = head;
+      out[n] = p.head;
       store16(out + n + 1, tail);
       if (nd > e + 1) {
         const u128 f = tail >> (8 * e);  // the decimals
@@ -749,12 +868,12 @@ int put_shortest(char* out, bool neg, std::uint64_t r, int digits, int e) {
       }
     } else {
       store8(out + n, 0x3030303030302E30u);  // "0.000000", e >= -5
-      out[n + 1 - e] = head;
+      out[n + 1 - e] = p.head;
       store16(out + n + 2 - e, tail);
       n += 1 - e + nd;
     }
   } else {
-    out[n++] = head;
+    out[n++] = p.head;
     if (nd > 1) {
       out[n++] = '.';
       store16(out + n, tail);
@@ -773,8 +892,8 @@ int put_shortest(char* out, bool neg, std::uint64_t r, int digits, int e) {
 
 int put_list_double(char* out, double x) {
   std::uint64_t r = 0;
-  int digits = 0, e = 0;
-  if (shortest_integer(std::fabs(x), r, digits, e)) return put_shortest(out, x < 0, r, digits, e);
+  int e = 0;
+  if (shortest_integer(std::fabs(x), r, e)) return put_shortest(out, x < 0, places_of(r), e);
   const auto c = std::to_chars(out, out + 32, x);
   return int(c.ptr - out);
 }
@@ -790,41 +909,75 @@ std::uint64_t divide_by(std::uint64_t r, std::uint64_t& rest, std::uint64_t& hal
   return r / P;
 }
 
-// The same for P = 10^N, N from 1 to 7 by constant divisors.
+// The same for P = 10^N, N from 3 to 8.
 std::uint64_t divide_pow10(std::uint64_t r, int n, std::uint64_t& rest, std::uint64_t& half) {
   switch (n) {
-    case 1: return divide_by<10u>(r, rest, half);
-    case 2: return divide_by<100u>(r, rest, half);
     case 3: return divide_by<1000u>(r, rest, half);
     case 4: return divide_by<10000u>(r, rest, half);
     case 5: return divide_by<100000u>(r, rest, half);
     case 6: return divide_by<1000000u>(r, rest, half);
     case 7: return divide_by<10000000u>(r, rest, half);
-    default:
-      rest = r % P10_64[n];
-      half = P10_64[n] / 2;
-      return r / P10_64[n];
+    default: return divide_by<100000000u>(r, rest, half);
   }
+}
+
+// The D20.10 field of the places P (exponent E) into FIELD: the first ten places,
+// rounded on the seven after them; false on a tie of its own there, which the places
+// cannot decide. The field's layout is fixed: "   -0." or "    0.", the ten digits,
+// "D", the exponent's sign and two digits (the exponent lies in -4..16).
+bool put_d20_10(char* field, bool neg, const Places& p, int e) {
+  const std::uint32_t tenth = p.b / 10000000, rest = p.b % 10000000;
+  if (rest == 5000000) return false;
+  int k = e + 1;
+  char head = p.head, last = char('0' + tenth);
+  std::uint64_t w1 = std::uint64_t(p.body);
+  if (rest > 5000000) {
+    if (tenth < 9) {
+      ++last;
+    } else {  // the carry runs into the places before: the ten places again
+      std::uint64_t t = p.r / 10000000 + 1;
+      if (t == 10000000000u) {
+        t = 1000000000u;
+        ++k;
+      }
+      const auto low = std::uint32_t(t % 1000000000u);
+      head = char('0' + t / 1000000000u);
+      w1 = eight_chars(low / 10);
+      last = char('0' + low % 10);
+    }
+  }
+  const int ak = k < 0 ? -k : k;
+  std::uint16_t pair = 0;
+  std::memcpy(&pair, PARES + 2 * ak, 2);
+  const std::uint32_t expo = std::uint32_t('D') | (std::uint32_t(k < 0 ? '-' : '+') << 8) | (std::uint32_t(pair) << 16);
+  store8(field, (neg ? 0x00002E302D202020u : 0x00002E3020202020u) | (std::uint64_t(std::uint8_t(head)) << 48));
+  store8(field + 7, w1);
+  field[15] = last;
+  std::memcpy(field + 16, &expo, 4);
+  return true;
 }
 
 }  // namespace
 
 int put_list_double_d(char* list, char* field, double x, int w, int d) {
   std::uint64_t r = 0;
-  int digits = 0, e = 0;
-  if (!shortest_integer(std::fabs(x), r, digits, e)) {
+  int e = 0;
+  if (!shortest_integer(std::fabs(x), r, e)) {
     put_d(field, x, w, d);
     const auto c = std::to_chars(list, list + 32, x);
     return int(c.ptr - list);
   }
+  const Places p = places_of(r);
   // The shortest value and X lie on the same side of every tie of D digits, unless it
   // is one (its digits stop at the one after the D-th, a 5): no tie of D digits lies
   // between them, else it would read back as X in fewer digits, or as many but nearer.
   // So its digits rounded are those of X rounded, but on a tie of its own.
   bool done = false;
-  if (w > 0 && d >= 9 && d <= 14) {
+  if (w == 20 && d == 10) {
+    done = put_d20_10(field, x < 0, p, e);
+  } else if (w > 0 && d >= 9 && d <= 14) {
     std::uint64_t rest = 0, half = 0;
-    std::uint64_t rd = divide_pow10(r, digits - d, rest, half);
+    std::uint64_t rd = divide_pow10(r, 17 - d, rest, half);
     int k = e + 1;
     if (rest != half) {
       if (rest > half && ++rd == P10_64[d]) {
@@ -836,65 +989,58 @@ int put_list_double_d(char* list, char* field, double x, int w, int d) {
     }
   }
   if (!done) put_d(field, x, w, d);
-  return put_shortest(list, x < 0, r, digits, e);
+  return put_shortest(list, x < 0, p, e);
 }
 
 namespace {
 
-// The "%w.pG" field of put_cg for P <= 8, W <= 32 and 1e-5 <= |X| < 2^52, laid out in
-// one register and stored whole over the blanks (OUT holds 48); 0 for the values
-// outside.
-int cg_word(char* out, double x, int w, int p) {
+// The "%w.pG" field of put_cg for P <= 8, W <= 32 and 1e-5 <= |X| < 2^52, laid out
+// over the blanks by stores of fixed length from the word of its digits (OUT holds 48:
+// what they leave past the field is of no account); 0 for the values outside.
+[[gnu::always_inline]] inline int cg_word(char* out, double x, int w, int p) {
   std::uint64_t r = 0;
   int e = 0;
   if (!sci_integer(std::fabs(x), p, r, e)) return 0;
-  constexpr std::uint64_t ZEROS = 0x3030303030303030u;
+  constexpr std::uint64_t ZEROS = 0x3030303030303030u, BLANKS = 0x2020202020202020u;
   // The P digits from the lowest byte, bytes of zero after them.
   const std::uint64_t dg = eight_chars(std::uint32_t(r)) >> (8 * (8 - p));
   // The trailing zeros go: the highest bytes of zero among the digits once the '0's
-  // are cleared.
+  // are cleared; KEPT holds the ND digits left.
   const std::uint64_t mask = p == 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * p)) - 1;
   const int nd = p - (std::countl_zero((dg ^ ZEROS) & mask) / 8 - (8 - p));
-  u128 t = 0;
-  int len = 0;
-  if (e >= 0 && e < p) {  // fixed point, E + 1 digits before the point
-    const int ent = e + 1;
-    const std::uint64_t keep = ent == 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * ent)) - 1;
-    const std::uint64_t kept = dg & (nd >= 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * nd)) - 1);
-    t = dg & keep;  // the integer places beyond the digits kept are zeros
-    if (nd > ent) {
-      t |= (u128('.') << (8 * ent)) | (u128(kept & ~keep) << 8);
-      len = nd + 1;
-    } else {
-      len = ent;
-    }
-  } else if (e < 0 && e >= -4) {  // "0." and -E - 1 zeros before the digits
-    const std::uint64_t kept = dg & (nd >= 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * nd)) - 1);
-    t = u128(0x303030302E30u) | (u128(kept) << (8 * (1 - e)));
-    len = 1 - e + nd;
-  } else {  // the exponent form, the exponent within two digits
-    const std::uint64_t kept = dg & (nd >= 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * nd)) - 1);
-    t = kept & 0xFF;
-    len = 1;
-    if (nd > 1) {
-      t |= (u128('.') << 8) | (u128(kept >> 8) << 16);
-      len = nd + 1;
-    }
-    const int ae = e < 0 ? -e : e;
-    const std::uint32_t ex = std::uint32_t('E') | (std::uint32_t(e < 0 ? '-' : '+') << 8) |
-                             (std::uint32_t('0' + ae / 10) << 16) | (std::uint32_t('0' + ae % 10) << 24);
-    t |= u128(ex) << (8 * len);
-    len += 4;
-  }
-  if (x < 0) {
-    t = (t << 8) | '-';
-    ++len;
-  }
+  const std::uint64_t kept = nd == 8 ? dg : dg & ((std::uint64_t(1) << (8 * nd)) - 1);
+  const bool fixed = e >= 0 && e < p;  // E + 1 digits before the point
+  const bool small = e < 0 && e >= -4;  // "0." and -E - 1 zeros before the digits
+  const int ent = e + 1;
+  int len = fixed ? (nd > ent ? nd + 1 : ent) : small ? 1 - e + nd : (nd > 1 ? nd + 1 : 1) + 4;
+  if (x < 0) ++len;
   const int n = len > w ? len : w;  // a longer text widens the field, as in printf
-  constexpr std::uint64_t BLANKS = 0x2020202020202020u;
   store16(out, (u128(BLANKS) << 64) | BLANKS);
   store16(out + 16, (u128(BLANKS) << 64) | BLANKS);
-  store16(out + (n - len), t);
+  char* q = out + (n - len);
+  if (x < 0) *q++ = '-';
+  if (fixed) {
+    store8(q, dg);  // the integer places beyond the digits kept are zeros
+    if (nd > ent) {
+      q[ent] = '.';
+      store8(q + ent + 1, kept >> (8 * ent));
+    }
+  } else if (small) {
+    store8(q, 0x3030303030302E30u);  // "0.000000"
+    store8(q + 1 - e, kept);
+  } else {  // the exponent form, the exponent within two digits
+    q[0] = char(dg);
+    int m = 1;
+    if (nd > 1) {
+      q[1] = '.';
+      store8(q + 2, kept >> 8);
+      m = nd + 1;
+    }
+    const int ae = e < 0 ? -e : e;
+    q[m] = 'E';
+    q[m + 1] = e < 0 ? '-' : '+';
+    std::memcpy(q + m + 2, PARES + 2 * ae, 2);
+  }
   return n;
 }
 
@@ -908,8 +1054,8 @@ int put_cg(char* out, double x, int w, int p) {
   }
   if (p < 1) p = 1;
   if (p > 40) p = 40;
-  if (p <= 8 && w <= 32) {
-    if (const int n = cg_word(out, x, w, p); n > 0) return n;
+  if (p <= 8 && w <= 32) {  // the traces' seven digits with their constants folded
+    if (const int n = p == 7 ? cg_word(out, x, w, 7) : cg_word(out, x, w, p); n > 0) return n;
   }
   char s[96];
   int n = 0;
@@ -991,6 +1137,7 @@ int put_cf(char* out, double x, int w, int d) {
 
 int put_ci(char* out, long long v, int w) {
   if (v >= 0 && v < 10000000 && w <= 24) {
+    if (w >= 8) return put_small_word(out, v, w);
     char t[8];
     const int n = small_digits(v, t);
     return put_small(out, t, n, n > w ? n : w);

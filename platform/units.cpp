@@ -514,8 +514,14 @@ int write_lines(int unit, std::string_view text) {
   // The start of the last line is listed; when the text holds more lines, the list
   // starts anew from it, and a step back beyond it finds the line end before on disk
   // as for any line not listed: the lines need no search for their ends.
-  std::size_t last = text.size() - 1;
-  while (last > 0 && text[last - 1] != '\n') --last;
+  // That start follows the line end before the text's last character; the traces end
+  // in an empty line, whose start is at hand.
+  std::size_t last = 0;
+  if (text.size() > 1 && text[text.size() - 2] == '\n') {
+    last = text.size() - 1;
+  } else if (const void* before = text.size() > 1 ? memrchr(text.data(), '\n', text.size() - 1) : nullptr) {
+    last = std::size_t(static_cast<const char*>(before) - text.data()) + 1;
+  }
   if (last > 0) u->starts.clear();
   push_start(*u, u->pos + int64_t(last));
   u->pos += int64_t(text.size());

@@ -235,6 +235,11 @@ TEST(Format, BufferFieldsAtTheEdges) {
       {fio::put_f, -inf, 9, 2, "-Infinity"},
       {fio::put_f, nan, 8, 2, "     NaN"},
       {fio::put_f, 1e300, 4, 1, "****"},
+      {fio::put_f, 12345678.0, 12, 0, "   12345678."},  // eight digits in one word
+      {fio::put_f, 99999999.5, 12, 0, "  100000000."},  // and a ninth after the tie
+      {fio::put_f, 5e-7, 12, 7, "   0.0000005"},
+      {fio::put_f, 3.5999999046325684, 12, 7, "   3.5999999"},
+      {fio::put_f, 1234.5675, 12, 3, "    1234.568"},
       {fio::put_e, 9.9999995, 12, 6, "0.100000E+02"},
       {fio::put_e, -1234567, 12, 6, "-.123457E+07"},
       {fio::put_e, 0.0, 12, 6, "0.000000E+00"},
@@ -290,9 +295,46 @@ TEST(Format, BufferFieldsAtTheEdges) {
   EXPECT_EQ(std::string(b, std::size_t(fio::put_i(b, -12345, 4))), "****");
   EXPECT_EQ(std::string(b, std::size_t(fio::put_ci(b, -12345, 4))), "-12345");
   EXPECT_EQ(std::string(b, std::size_t(fio::put_ci(b, LLONG_MIN, 12))), "-9223372036854775808");
-  EXPECT_EQ(list_real_field(9999999.0f), "9999999.");
-  EXPECT_EQ(list_real_field(-0.0f), "0.000000");
-  EXPECT_EQ(list_real_field(1.0e-45f), "0.1401298E-44");
+  // The counts in fields of eight and more, where the blanks and digits go by words.
+  const struct {
+    long long v;
+    int w;
+    const char* want;
+  } counts[] = {
+      {0, 8, "       0"},
+      {9999999, 8, " 9999999"},
+      {10000000, 8, "10000000"},
+      {1234567, 9, "  1234567"},
+      {305, 12, "         305"},
+      {5, 17, "                5"},
+      {7000000, 24, "                 7000000"},
+  };
+  for (const auto& c : counts) {
+    EXPECT_EQ(std::string(b, std::size_t(fio::put_i(b, c.v, c.w))), c.want) << c.v << " I" << c.w;
+    EXPECT_EQ(std::string(b, std::size_t(fio::put_ci(b, c.v, c.w))), c.want) << c.v << " %" << c.w << "d";
+  }
+  // The free form of a 4-byte real on either side of each change of form.
+  const struct {
+    float x;
+    const char* want;
+  } reals[] = {
+      {9999999.0f, "9999999."},
+      {99999992.0f, "0.9999999E+08"},
+      {-1234567.4f, "-1234567."},
+      {12.5f, "12.50000"},
+      {3.6f, "3.600000"},
+      {0.9999999404f, "0.9999999"},
+      {0.1f, "0.1000000"},
+      {-0.5f, "-0.5000000"},
+      {0.099999994f, "0.9999999E-01"},
+      {0.001f, "0.1000000E-02"},
+      {1.0000001e-5f, "0.1000000E-04"},
+      {1.0e-5f, "0.1000000E-04"},  // stored below 1e-5
+      {16777216.0f, "0.1677722E+08"},
+      {-0.0f, "0.000000"},
+      {1.0e-45f, "0.1401298E-44"},
+  };
+  for (const auto& c : reals) EXPECT_EQ(list_real_field(c.x), c.want) << c.x;
 }
 
 // Values of every kind: any bit pattern (infinities, not-a-numbers included),

@@ -131,12 +131,14 @@ TEST_F(Units, BackspacesBackToTheFirstRecordOrLine) {
 // either side of them, and read back as written.
 TEST_F(Units, LinesWrittenAtOnceStepBackOneByOne) {
   ASSERT_EQ(fio::open(7, "w.txt", "SEQUENTIAL", "FORMATTED", "UNKNOWN"), 0);
-  const std::vector<std::string> lines = {"a1", "a2", "b1", "", "b3 long line", "c1", "d1", "d2"};
+  const std::vector<std::string> lines = {"a1", "a2", "b1", "", "b3 long line", "c1", "d1", "d2", "e1", "", "f1"};
   ASSERT_EQ(fio::write_line(7, lines[0]), 0);
   ASSERT_EQ(fio::write_line(7, lines[1]), 0);
   ASSERT_EQ(fio::write_lines(7, "b1\n\nb3 long line\n"), 0);
   ASSERT_EQ(fio::write_line(7, lines[5]), 0);
   ASSERT_EQ(fio::write_lines(7, "d1\nd2\n"), 0);
+  ASSERT_EQ(fio::write_lines(7, "e1\n\n"), 0);  // an empty last line
+  ASSERT_EQ(fio::write_lines(7, "f1\n"), 0);     // one line alone
   std::string l;
   for (int i = int(lines.size()) - 1; i >= 0; --i) {
     SCOPED_TRACE(i);
@@ -148,7 +150,30 @@ TEST_F(Units, LinesWrittenAtOnceStepBackOneByOne) {
     EXPECT_EQ(l, lines[std::size_t(i)]);
   }
   fio::close(7);
-  EXPECT_EQ(bytes_of("w.txt"), "a1\na2\nb1\n\nb3 long line\nc1\nd1\nd2\n");
+  EXPECT_EQ(bytes_of("w.txt"), "a1\na2\nb1\n\nb3 long line\nc1\nd1\nd2\ne1\n\nf1\n");
+}
+
+// A step back from the end of lines written at once lands on the start of their last
+// line, so that a line written then takes its place and nothing before it.
+TEST_F(Units, AStepBackOverLinesWrittenAtOnceFindsTheLastLine) {
+  const struct {
+    const char* text;
+    const char* after;
+  } cases[] = {
+      {"f1\n", "g\n"},
+      {"d1\nd2\n", "d1\ng\n"},
+      {"x\ny long\n", "x\ng\n"},
+      {"e1\n\n", "e1\ng\n"},  // an empty last line
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    ASSERT_EQ(fio::open(7, "s.txt", "SEQUENTIAL", "FORMATTED", "REPLACE"), 0);
+    ASSERT_EQ(fio::write_lines(7, c.text), 0);
+    ASSERT_EQ(fio::backspace(7), 0);
+    ASSERT_EQ(fio::write_line(7, "g"), 0);
+    fio::close(7);
+    EXPECT_EQ(bytes_of("s.txt"), c.after);
+  }
 }
 
 TEST_F(Units, BackspaceAtTheStartDoesNothing) {
