@@ -301,6 +301,20 @@ void pseudo(double* a, double* ap, int m, int n) {
 
 }  // namespace plain
 
+// PSEUDO on the first m rows and n columns of A against the plain loops, every bit, on
+// the 2-wide and (where the machine has them) the 4-wide instructions.
+void expect_pseudo_bits(const M100& a, int m, int n, const std::string& tag) {
+  M100 c = a, q;
+  plain::pseudo(c.data(), q.data(), m, n);
+  for (bool largo : {false, true}) {
+    if (PSEUDO_AVX2(largo) != largo) continue;  // no 4-wide instructions here
+    M100 p;
+    PSEUDO(c.data(), p.data(), m, n, LD);
+    EXPECT_EQ(std::memcmp(p.data(), q.data(), sizeof(double) * LD * LD), 0) << tag << (largo ? ", 4-wide" : ", 2-wide");
+  }
+  PSEUDO_AVX2(true);
+}
+
 // LINEAR and PSEUDO on the first m rows and n columns of A (column n + 1 the right-hand
 // side) against the plain loops: every bit of the results, the order and the rank.
 void expect_plain_bits(const M100& a, int m, int n, const std::string& tag) {
@@ -312,10 +326,7 @@ void expect_plain_bits(const M100& a, int m, int n, const std::string& tag) {
   EXPECT_EQ(rx, ry) << tag;
   EXPECT_EQ(std::memcmp(x.data(), y.data(), sizeof(double) * LD * LD), 0) << tag;
   EXPECT_EQ(std::memcmp(iv, jv, sizeof(int) * std::size_t(n)), 0) << tag;
-  M100 c = a, p, q;
-  PSEUDO(c.data(), p.data(), m, n, LD);
-  plain::pseudo(c.data(), q.data(), m, n);
-  EXPECT_EQ(std::memcmp(p.data(), q.data(), sizeof(double) * LD * LD), 0) << tag;
+  expect_pseudo_bits(a, m, n, tag);
 }
 
 TEST(Kernels, TheBitsOfThePlainLoops) {
@@ -435,6 +446,51 @@ TEST(Kernels, TheBitsOfThePlainLoopsInTheirCorners) {
       for (int j = 1; j <= c.n + 1; ++j) a(i, j) = c.rows[std::size_t(i - 1)][std::size_t(j - 1)];
     expect_plain_bits(a, 8, c.n, c.name);
   }
+}
+
+// PSEUDO keeps its rank-one updates until a column is read and then applies them 16
+// rows at a time, the steps that reach only part of a block kept off its other rows;
+// sizes around those blocks and the vector width, up to the largest the dynamics
+// holds, dense and sparse, with negative zeros, infinities and NaNs.
+TEST(Kernels, PseudoInverseBitsAroundTheBlockSizes) {
+  enum Kind { DENSE, SPARSE, NEGATIVE_ZEROS, INFINITY_, NAN_, DEPENDENT };
+  struct Case {
+    int m, n;
+    Kind kind;
+  };
+  const Case cases[] = {
+      {1, 1, DENSE},        {3, 2, DENSE},           {4, 5, DENSE},     {5, 4, SPARSE},   {8, 8, SPARSE},
+      {15, 17, DENSE},      {16, 16, SPARSE},        {17, 15, DENSE},   {17, 17, NEGATIVE_ZEROS},
+      {20, 33, SPARSE},     {31, 32, DENSE},         {32, 31, SPARSE},  {33, 33, NEGATIVE_ZEROS},
+      {40, 47, DEPENDENT},  {48, 49, SPARSE},        {49, 48, DENSE},   {64, 65, INFINITY_},
+      {65, 64, NAN_},       {80, 81, NEGATIVE_ZEROS}, {97, 99, SPARSE}, {100, 100, DENSE},
+      {100, 100, DEPENDENT}, {99, 100, INFINITY_},
+  };
+  std::mt19937 g(13);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  for (const Case& c : cases) {
+    M100 a = c.kind == DEPENDENT ? of_rank(c.m, c.n, std::min(c.m, c.n) - 3, g) : M100{};
+    for (int i = 1; i <= c.m; ++i)
+      for (int j = 1; j <= c.n; ++j) {
+        if (c.kind == DEPENDENT) continue;
+        const bool zero = c.kind != DENSE && g() % 3 != 0;
+        a(i, j) = zero ? (c.kind == NEGATIVE_ZEROS || g() % 4 == 0 ? -0.0 : 0.0) : u(g);
+      }
+    if (c.kind == INFINITY_) a(c.m / 2, c.n / 3 + 1) = HUGE_VAL, a(c.m, c.n) = -HUGE_VAL;
+    if (c.kind == NAN_) a(c.m / 3 + 1, c.n / 2) = std::nan("");
+    expect_pseudo_bits(a, c.m, c.n, std::to_string(c.m) + "x" + std::to_string(c.n) + " kind " + std::to_string(c.kind));
+  }
+}
+
+// The switch between the two paths answers for the machine: the 4-wide one only where
+// the processor reports AVX2, the 2-wide one always.
+TEST(Kernels, PseudoInverseTakesTheWidePathWhereTheMachineHasIt) {
+  EXPECT_FALSE(PSEUDO_AVX2(false));
+#if defined(__x86_64__) || defined(__i386__)
+  EXPECT_EQ(PSEUDO_AVX2(true), bool(__builtin_cpu_supports("avx2")));
+#else
+  EXPECT_FALSE(PSEUDO_AVX2(true));
+#endif
 }
 
 TEST(Fills, SetOnlyWhatTheyName) {
