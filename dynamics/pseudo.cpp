@@ -14,13 +14,15 @@ constexpr std::size_t at(int i, int j, int ld) { return std::size_t(i - 1) + std
 // Working vectors of PSEUDO, fixed in size: nothing is allocated per call.
 struct Greville {
   double COLONNA[DIN_LD], D[DIN_LD], C[DIN_LD], E[DIN_LD], G[DIN_LD], R[DIN_LD];
-  // The runs of rows of each column of A outside which it holds only zeros (first and
-  // last row of each, in increasing order).
-  int TRATTI[DIN_LD][DIN_LD + 1], NTRATTI[DIN_LD];
-  // The rank-one updates not yet applied: step k's d (DPASSO[k - 1], rows 0..k-2) and
-  // r (RPASSO[j - 1][k - 1] for column j of AP); the last step applied to each column.
+  // The rows of the nonzero entries of each column of A (from 0, in increasing order).
+  int NONZERI[DIN_LD][DIN_LD], NNONZERI[DIN_LD];
+  // The rows of AP from the second on and the rank-one updates, not yet in AP: step k's
+  // row r (RPASSO[j - 1][k - 1] in column j) and d (DPASSO[k - 1], rows 0..k-2); the
+  // last step in each column of AP.
   double DPASSO[DIN_LD][DIN_LD], RPASSO[DIN_LD][DIN_LD];
   int FATTO[DIN_LD];
+  // The rows of the nonzero entries of each column of WPSEUDO's matrix.
+  int NONZERI_PESI[DIN_LD][DIN_LD], NNONZERI_PESI[DIN_LD];
   // The columns of A, and which of their blocks of 16 rows hold only zeros; the
   // columns of AP that d takes at a step, with their factors.
   const double* COLA[DIN_LD];
@@ -37,83 +39,96 @@ Greville& work() {
 // function is compiled for it, read and written at any address of a double.
 // Products and differences stay separate operations (no fused multiply-add), so each
 // lane rounds as the scalar loop does.
+#ifndef AVX_G
+#define AVX_G 4
+#endif
 typedef double v4 __attribute__((vector_size(32), aligned(8), may_alias));
 
-// Steps s+1..t of the rank-one updates on one column x (n rows) of AP: step k takes
-// x(i) - d_k(i) r_k on the rows i < k - 1 (from 0). Each entry sees its steps in
-// their order, as in the update done at every step, but a block of 16 rows stays in
-// registers through all the steps, reading only d and r. The steps that reach only
-// some rows of a block compute all of it and keep the new value only on those rows.
+// Steps s+1..t of the rank-one updates on rows i0..i0+4G-1 of one column x of AP:
+// step k takes x(i) - d_k(i) r_k on the rows i < k - 1 (from 0). The block stays in
+// G registers through all the steps, reading only d and r; a step that reaches only
+// some of its rows computes all of them and keeps the new value only on those.
+template <int G>
+[[gnu::always_inline]] inline void passi_blocco(double* x, const double* r, const double (*d)[DIN_LD], int i0, int s,
+                                                 int t) {
+  int k = std::max(s + 1, i0 + 2);
+  if (k > t) return;
+  v4* y = reinterpret_cast<v4*>(x + i0);
+  const v4 primi = {0.0, 1.0, 2.0, 3.0};
+  v4 z[G], riga[G];  // the entries and their rows
+#pragma GCC unroll 8
+  for (int g = 0; g < G; ++g) {
+    z[g] = y[g];
+    riga[g] = primi + double(i0 + 4 * g);
+  }
+  for (; k <= t && k <= i0 + 4 * G; ++k) {
+    const v4* dk = reinterpret_cast<const v4*>(d[k - 1] + i0);
+    const double rk = r[k - 1], lim = k - 1;
+#pragma GCC unroll 8
+    for (int g = 0; g < G; ++g) z[g] = riga[g] < lim ? z[g] - dk[g] * rk : z[g];
+  }
+  for (; k <= t; ++k) {
+    const v4* dk = reinterpret_cast<const v4*>(d[k - 1] + i0);
+    const double rk = r[k - 1];
+#pragma GCC unroll 8
+    for (int g = 0; g < G; ++g) z[g] = z[g] - dk[g] * rk;
+  }
+#pragma GCC unroll 8
+  for (int g = 0; g < G; ++g) y[g] = z[g];
+}
+
+// The steps s+1..t on a whole column x of n rows: blocks of 4G rows, then of 16 and
+// of 4, then the last rows step by step. Each entry sees its steps in their order, as
+// in the update done at every step.
+template <int G>
 [[gnu::always_inline]] inline void passi_colonna(double* x, int n, const double* r, const double (*d)[DIN_LD], int s,
                                                   int t) {
   const int righe = std::min(t - 1, n);  // the rows the steps reach
   int i0 = 0;
-  for (; i0 < righe && i0 + 16 <= n; i0 += 16) {
-    int k = std::max(s + 1, i0 + 2);
-    if (k > t) continue;
-    v4* y = reinterpret_cast<v4*>(x + i0);
-    v4 a = y[0], b = y[1], c = y[2], e = y[3];
-    const double f = i0;
-    const v4 ia = {f, f + 1, f + 2, f + 3}, ib = ia + 4, ic = ia + 8, ie = ia + 12;
-    for (; k <= t && k <= i0 + 16; ++k) {
-      const v4* dk = reinterpret_cast<const v4*>(d[k - 1] + i0);
-      const double rk = r[k - 1], lim = k - 1;
-      a = ia < lim ? a - dk[0] * rk : a;
-      b = ib < lim ? b - dk[1] * rk : b;
-      c = ic < lim ? c - dk[2] * rk : c;
-      e = ie < lim ? e - dk[3] * rk : e;
-    }
-    for (; k <= t; ++k) {
-      const v4* dk = reinterpret_cast<const v4*>(d[k - 1] + i0);
-      const double rk = r[k - 1];
-      a = a - dk[0] * rk;
-      b = b - dk[1] * rk;
-      c = c - dk[2] * rk;
-      e = e - dk[3] * rk;
-    }
-    y[0] = a;
-    y[1] = b;
-    y[2] = c;
-    y[3] = e;
-  }
-  // The last rows of a column shorter than a block, step by step.
+  for (; i0 < righe && i0 + 4 * G <= n; i0 += 4 * G) passi_blocco<G>(x, r, d, i0, s, t);
+  if constexpr (G > 4)
+    for (; i0 < righe && i0 + 16 <= n; i0 += 16) passi_blocco<4>(x, r, d, i0, s, t);
+  for (; i0 < righe && i0 + 4 <= n; i0 += 4) passi_blocco<1>(x, r, d, i0, s, t);
   for (int k = std::max(s + 1, i0 + 2); k <= t; ++k) {
     const double rk = r[k - 1];
     for (int i = i0; i < k - 1 && i < n; ++i) x[i] = x[i] - d[k - 1][i] * rk;
   }
 }
 
-// y(i) + the sum over q < nc of p_q(i) u_q for the rows i < n, each y(i) adding its
-// terms in the order of q, 16 rows at a time in registers. A term on a block of 16
-// rows that `vuoto` marks as all zero is left out: where u_q is finite that term is
-// a zero, and a sum that starts at +0 never becomes -0, so it changes no bit.
+// y(i) + the sum over q < nc of p_q(i) u_q for the rows i0..i0+4G-1, each y(i) adding
+// its terms in the order of q, in G registers. A term on rows that `vuoto` marks as
+// all zero (by blocks of 16) is left out: where u_q is finite that term is a zero,
+// and a sum that starts at +0 never becomes -0, so it changes no bit.
+template <int G>
+[[gnu::always_inline]] inline void somma_blocco(double* y, const double* const* p, const double* u, int nc,
+                                                 const bool (*vuoto)[DIN_LD], int i0) {
+  v4* w = reinterpret_cast<v4*>(y + i0);
+  v4 z[G];
+#pragma GCC unroll 8
+  for (int g = 0; g < G; ++g) z[g] = w[g];
+  const bool* salta = vuoto ? vuoto[i0 / 16] : nullptr;
+  const bool* salta2 = vuoto && G > 4 ? vuoto[i0 / 16 + 1] : nullptr;
+  for (int q = 0; q < nc; ++q) {
+    if (salta && salta[q] && (G <= 4 || salta2[q])) continue;
+    const v4* x = reinterpret_cast<const v4*>(p[q] + i0);
+    const double uq = u[q];
+#pragma GCC unroll 8
+    for (int g = 0; g < G; ++g) z[g] = z[g] + x[g] * uq;
+  }
+#pragma GCC unroll 8
+  for (int g = 0; g < G; ++g) w[g] = z[g];
+}
+
+// The sums above on the rows i < n: blocks of 4G rows, then of 16 and of 4 (these
+// taking every term), then the last rows one by one.
+template <int G>
 [[gnu::always_inline]] inline void somma_colonne(double* y, int n, const double* const* p, const double* u, int nc,
                                                   const bool (*vuoto)[DIN_LD]) {
   int i0 = 0;
-  for (; i0 + 16 <= n; i0 += 16) {
-    v4* z = reinterpret_cast<v4*>(y + i0);
-    v4 a = z[0], b = z[1], c = z[2], e = z[3];
-    const bool* salta = vuoto ? vuoto[i0 / 16] : nullptr;
-    for (int q = 0; q < nc; ++q) {
-      if (salta && salta[q]) continue;
-      const v4* x = reinterpret_cast<const v4*>(p[q] + i0);
-      const double uq = u[q];
-      a = a + x[0] * uq;
-      b = b + x[1] * uq;
-      c = c + x[2] * uq;
-      e = e + x[3] * uq;
-    }
-    z[0] = a;
-    z[1] = b;
-    z[2] = c;
-    z[3] = e;
-  }
-  for (; i0 + 4 <= n; i0 += 4) {
-    v4* z = reinterpret_cast<v4*>(y + i0);
-    v4 a = z[0];
-    for (int q = 0; q < nc; ++q) a = a + *reinterpret_cast<const v4*>(p[q] + i0) * u[q];
-    z[0] = a;
-  }
+  for (; i0 + 4 * G <= n; i0 += 4 * G) somma_blocco<G>(y, p, u, nc, vuoto, i0);
+  if constexpr (G > 4)
+    for (; i0 + 16 <= n; i0 += 16) somma_blocco<4>(y, p, u, nc, vuoto, i0);
+  for (; i0 + 4 <= n; i0 += 4) somma_blocco<1>(y, p, u, nc, nullptr, i0);
   for (; i0 < n; ++i0) {
     double a = y[i0];
     for (int q = 0; q < nc; ++q) a = a + p[q][i0] * u[q];
@@ -121,39 +136,42 @@ typedef double v4 __attribute__((vector_size(32), aligned(8), may_alias));
   }
 }
 
-void passi_sse2(double* x, int n, const double* r, const double (*d)[DIN_LD], int s, int t) { passi_colonna(x, n, r, d, s, t); }
+void passi_sse2(double* x, int n, const double* r, const double (*d)[DIN_LD], int s, int t) { passi_colonna<4>(x, n, r, d, s, t); }
 void somma_sse2(double* y, int n, const double* const* p, const double* u, int nc, const bool (*vuoto)[DIN_LD]) {
-  somma_colonne(y, n, p, u, nc, vuoto);
+  somma_colonne<4>(y, n, p, u, nc, vuoto);
 }
 
 #if defined(__x86_64__) || defined(__i386__)
 [[gnu::target("avx2")]] void passi_avx2(double* x, int n, const double* r, const double (*d)[DIN_LD], int s, int t) {
-  passi_colonna(x, n, r, d, s, t);
+  passi_colonna<AVX_G>(x, n, r, d, s, t);
 }
 [[gnu::target("avx2")]] void somma_avx2(double* y, int n, const double* const* p, const double* u, int nc,
                                         const bool (*vuoto)[DIN_LD]) {
-  somma_colonne(y, n, p, u, nc, vuoto);
+  somma_colonne<AVX_G>(y, n, p, u, nc, vuoto);
 }
 bool avx2_presente() { return __builtin_cpu_supports("avx2"); }
 #else
 void somma_avx2(double* y, int n, const double* const* p, const double* u, int nc, const bool (*vuoto)[DIN_LD]) {
-  somma_colonne(y, n, p, u, nc, vuoto);
+  somma_colonne<4>(y, n, p, u, nc, vuoto);
 }
-void passi_avx2(double* x, int n, const double* r, const double (*d)[DIN_LD], int s, int t) { passi_colonna(x, n, r, d, s, t); }
+void passi_avx2(double* x, int n, const double* r, const double (*d)[DIN_LD], int s, int t) { passi_colonna<4>(x, n, r, d, s, t); }
 bool avx2_presente() { return false; }
 #endif
 
 bool usa_avx2 = avx2_presente();
 
-// Column j of AP (n x M, leading dimension LD) brought up to step t.
+// Column j of AP (n x M, leading dimension LD) brought up to step t: its rows of the
+// steps s+1..t, then the updates of those steps.
 void aggiorna(Greville& w, double* AP, int n, int j, int t, int LD) {
   const int s = w.FATTO[j - 1];
   if (s >= t) return;
   double* x = AP + at(1, j, LD);
+  const double* r = w.RPASSO[j - 1];
+  std::memcpy(x + s, r + s, sizeof(double) * std::size_t(t - s));
   if (usa_avx2)
-    passi_avx2(x, n, w.RPASSO[j - 1], w.DPASSO, s, t);
+    passi_avx2(x, n, r, w.DPASSO, s, t);
   else
-    passi_sse2(x, n, w.RPASSO[j - 1], w.DPASSO, s, t);
+    passi_sse2(x, n, r, w.DPASSO, s, t);
   w.FATTO[j - 1] = t;
 }
 
@@ -237,32 +255,21 @@ void PSEUDO(const double* A, double* AP, int M, int N, int LD) {
   for (double* v : {w.COLONNA, w.D, w.C, w.E, w.G, w.R}) std::memset(v, 0, sizeof(double) * used);
   for (int j = 0; j < M; ++j) w.FATTO[j] = 1;
   constexpr double grande = 1.0e300;
-  // Below eight rows the plain products cost less than the runs.
+  // Below eight rows the plain products cost less than the lists of nonzero entries.
   bool rado = M >= 8 && M <= DIN_LD && N <= DIN_LD;
-  // A run takes the nonzero entries less than four zeros apart.
+  // The nonzero entries of A by columns, and its blocks of 16 rows that hold none.
   for (int j = 1; rado && j <= N; ++j) {
     const double* col = A + at(1, j, LD);
-    int* t = w.TRATTI[j - 1];
-    int n = 0;
-    for (int i = 1; i <= M; ++i) {
-      if (col[i - 1] == 0.0) continue;
-      int last = i;
-      for (int r = i + 1; r <= M && r <= last + 4; ++r)
-        if (col[r - 1] != 0.0) last = r;
-      t[n++] = i;
-      t[n++] = last;
-      i = last;
-    }
-    w.NTRATTI[j - 1] = n;
-  }
-  for (int j = 1; j <= N; ++j) {
-    const double* col = A + at(1, j, LD);
     w.COLA[j - 1] = col;
-    for (int b = 0; rado && b < M / 16; ++b) {
-      bool vuoto = true;
-      for (int i = 16 * b; i < 16 * b + 16; ++i) vuoto = vuoto && col[i] == 0.0;
-      w.VUOTO[b][j - 1] = vuoto;
+    int* nz = w.NONZERI[j - 1];
+    int n = 0;
+    for (int i = 0; i < M; ++i) {
+      nz[n] = i;
+      n += col[i] != 0.0;
     }
+    w.NNONZERI[j - 1] = n;
+    for (int b = 0; b < M / 16; ++b) w.VUOTO[b][j - 1] = true;
+    for (int e = 0; e < n && nz[e] < M / 16 * 16; ++e) w.VUOTO[nz[e] / 16][j - 1] = false;
   }
   double limite = 0.0;  // above the magnitude of every entry of AP
   // 2. First column.
@@ -287,16 +294,14 @@ void PSEUDO(const double* A, double* AP, int M, int N, int LD) {
     double dmax = 0.0;
     if (rado) {
       for (int i = 0; i < k - 1; ++i) w.D[i] = 0.0;
-      const int* t = w.TRATTI[k - 1];
-      int nc = 0;
-      for (int e = 0; e < w.NTRATTI[k - 1]; e += 2)
-        for (int j = t[e]; j <= t[e + 1]; ++j) {
-          const double u = w.COLONNA[j - 1];
-          if (u == 0.0) continue;
-          aggiorna(w, AP, N, j, k - 1, LD);
-          w.COLAP[nc] = AP + at(1, j, LD);
-          w.UAP[nc++] = u;
-        }
+      const int* nz = w.NONZERI[k - 1];
+      const int nc = w.NNONZERI[k - 1];
+      for (int e = 0; e < nc; ++e) {
+        const int j = nz[e] + 1;
+        aggiorna(w, AP, N, j, k - 1, LD);
+        w.COLAP[e] = AP + at(1, j, LD);
+        w.UAP[e] = w.COLONNA[j - 1];
+      }
       somma(w.D, k - 1, w.COLAP, w.UAP, nc, nullptr);
       for (int i = 0; i < k - 1; ++i)
         if (!(std::fabs(w.D[i]) <= dmax)) dmax = std::fabs(w.D[i]);
@@ -325,12 +330,11 @@ void PSEUDO(const double* A, double* AP, int M, int N, int LD) {
       PROD_COL_TRASP(w.D, s, k - 1, LD);
       for (int i = 0; i < M; ++i) w.R[i] = w.G[i] / (1.0 + s);
     }
-    // The new row now, the update of the rows above it kept for later.
+    // The new row and the update of the rows above it, kept for later.
     double rmax = 0.0;
-    for (int j = 1; j <= M; ++j) {
-      const double r = w.R[j - 1];
-      AP[at(k, j, LD)] = r;
-      w.RPASSO[j - 1][k - 1] = r;
+    for (int j = 0; j < M; ++j) {
+      const double r = w.R[j];
+      w.RPASSO[j][k - 1] = r;
       if (!(std::fabs(r) <= rmax)) rmax = std::fabs(r);
     }
     std::memcpy(w.DPASSO[k - 1], w.D, sizeof(double) * std::size_t(k - 1));
@@ -346,37 +350,69 @@ void PSEUDO(const double* A, double* AP, int M, int N, int LD) {
 }
 
 void WPSEUDO(double* A, int M, double* AP, int N, double* PESI, int LD) {
+  // The rows of each column's nonzero entries, while the matrix fits the lists: a zero
+  // adds nothing to the sums below, and stays as it is divided by a weight that is no
+  // NaN and multiplied back by one that is finite (the weights are positive).
+  Greville& w = work();
+  const bool liste = M <= DIN_LD && N <= DIN_LD;
+  for (int j = 1; liste && j <= N; ++j) {
+    const double* col = A + at(1, j, LD);
+    int* nz = w.NONZERI_PESI[j - 1];
+    int n = 0;
+    for (int i = 0; i < M; ++i) {
+      nz[n] = i;
+      n += col[i] != 0.0;
+    }
+    w.NNONZERI_PESI[j - 1] = n;
+  }
+  // f(i) for the rows i (from 0) of column j that may hold no zero, or for every row.
+  auto righe = [&](int j, bool salta_zeri, auto f) {
+    if (liste && salta_zeri) {
+      const int* nz = w.NONZERI_PESI[j - 1];
+      for (int e = 0; e < w.NNONZERI_PESI[j - 1]; ++e) f(nz[e]);
+    } else {
+      for (int i = 0; i < M; ++i) f(i);
+    }
+  };
   // 1, 2. Weights cleared; the sum of the magnitudes in single precision.
   for (int j = 0; j < N; ++j) PESI[j] = 0.0;
   float s = 0.0f;
-  for (int j = 1; j <= N; ++j)
-    for (int i = 1; i <= M; ++i) {
-      const double a = std::fabs(A[at(i, j, LD)]);
+  for (int j = 1; j <= N; ++j) {
+    const double* col = A + at(1, j, LD);
+    righe(j, true, [&](int i) {
+      const double a = std::fabs(col[i]);
       if (a != 0.0) s = float(double(s) + a);  // a zero leaves the sum as it is
-    }
+    });
+  }
   // 3. Columns to unit length. A column below the threshold keeps the weight 1; so
   // does a zero column (of an all-zero matrix), whose length cannot divide.
   if (N >= 1 && M >= 1) {
     const float t = (s / float(N * M)) * 1.0e-5f;
     for (int j = 1; j <= N; ++j) {
+      double* col = A + at(1, j, LD);
       double q = 0.0;
-      for (int i = 1; i <= M; ++i) {
-        const double a = A[at(i, j, LD)];
+      righe(j, true, [&](int i) {
+        const double a = col[i];
         if (a != 0.0) q += a * a;
-      }
+      });
       PESI[j - 1] = std::sqrt(q);
       if (double(t) > PESI[j - 1] || PESI[j - 1] == 0.0) PESI[j - 1] = 1.0;
-      for (int i = 1; i <= M; ++i) A[at(i, j, LD)] = A[at(i, j, LD)] / PESI[j - 1];
+      const double p = PESI[j - 1];
+      righe(j, !std::isnan(p), [&](int i) { col[i] = col[i] / p; });
     }
   } else {
     for (int j = 0; j < N; ++j) PESI[j] = 1.0;
   }
   // 4. The pseudo-inverse of the scaled matrix.
   PSEUDO(A, AP, M, N, LD);
-  // 5. A restored, the result scaled back.
-  for (int j = 1; j <= N; ++j)
-    for (int i = 1; i <= M; ++i) {
-      A[at(i, j, LD)] = PESI[j - 1] * A[at(i, j, LD)];
-      AP[at(j, i, LD)] = AP[at(j, i, LD)] / PESI[j - 1];
-    }
+  // 5. A restored, the result scaled back (row j of AP by the weight of column j).
+  for (int j = 1; j <= N; ++j) {
+    double* col = A + at(1, j, LD);
+    const double p = PESI[j - 1];
+    righe(j, std::isfinite(p), [&](int i) { col[i] = p * col[i]; });
+  }
+  for (int i = 1; i <= M; ++i) {
+    double* col = AP + at(1, i, LD);
+    for (int j = 0; j < N; ++j) col[j] = col[j] / PESI[j];
+  }
 }

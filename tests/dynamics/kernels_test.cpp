@@ -299,6 +299,32 @@ void pseudo(double* a, double* ap, int m, int n) {
   }
 }
 
+// The weighted one on top of the plain pseudo-inverse, every entry scaled and restored.
+void wpseudo(double* a, int m, double* ap, int n, double* pesi) {
+  for (int j = 0; j < n; ++j) pesi[j] = 0.0;
+  float s = 0.0f;
+  for (int j = 1; j <= n; ++j)
+    for (int i = 1; i <= m; ++i) {
+      const double v = std::fabs(at(a, i, j));
+      if (v != 0.0) s = float(double(s) + v);
+    }
+  const float t = (s / float(n * m)) * 1.0e-5f;
+  for (int j = 1; j <= n; ++j) {
+    double q = 0.0;
+    for (int i = 1; i <= m; ++i)
+      if (at(a, i, j) != 0.0) q += at(a, i, j) * at(a, i, j);
+    pesi[j - 1] = std::sqrt(q);
+    if (double(t) > pesi[j - 1] || pesi[j - 1] == 0.0) pesi[j - 1] = 1.0;
+    for (int i = 1; i <= m; ++i) at(a, i, j) = at(a, i, j) / pesi[j - 1];
+  }
+  pseudo(a, ap, m, n);
+  for (int j = 1; j <= n; ++j)
+    for (int i = 1; i <= m; ++i) {
+      at(a, i, j) = pesi[j - 1] * at(a, i, j);
+      at(ap, j, i) = at(ap, j, i) / pesi[j - 1];
+    }
+}
+
 }  // namespace plain
 
 // PSEUDO on the first m rows and n columns of A against the plain loops, every bit, on
@@ -479,6 +505,41 @@ TEST(Kernels, PseudoInverseBitsAroundTheBlockSizes) {
     if (c.kind == INFINITY_) a(c.m / 2, c.n / 3 + 1) = HUGE_VAL, a(c.m, c.n) = -HUGE_VAL;
     if (c.kind == NAN_) a(c.m / 3 + 1, c.n / 2) = std::nan("");
     expect_pseudo_bits(a, c.m, c.n, std::to_string(c.m) + "x" + std::to_string(c.n) + " kind " + std::to_string(c.kind));
+  }
+}
+
+// The weighted pseudo-inverse leaves the zeros of its matrix out of its sums, its
+// scaling and its restoring where a weight allows; against the plain loops, every bit
+// of the result, the weights and the restored matrix: weights that are not finite
+// (a column with an infinity, one with a NaN), entries that underflow to zero when
+// scaled, negative zeros, and a zero column.
+TEST(Kernels, WeightedPseudoInverseBitsOfThePlainLoops) {
+  enum Kind { SPARSE, INFINITY_, NAN_, UNDERFLOW_, ZERO_COLUMN };
+  struct Case {
+    int m, n;
+    Kind kind;
+  };
+  const Case cases[] = {{3, 4, SPARSE},     {12, 12, INFINITY_}, {20, 21, NAN_},
+                        {33, 33, UNDERFLOW_}, {40, 41, ZERO_COLUMN}, {80, 80, SPARSE}};
+  std::mt19937 g(17);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  for (const Case& c : cases) {
+    M100 a;
+    for (int i = 1; i <= c.m; ++i)
+      for (int j = 1; j <= c.n; ++j) a(i, j) = g() % 3 == 0 ? u(g) : (g() % 2 ? -0.0 : 0.0);
+    if (c.kind == INFINITY_) a(2, 3) = HUGE_VAL;
+    if (c.kind == NAN_) a(c.m, 2) = std::nan("");
+    if (c.kind == UNDERFLOW_) a(1, 5) = 1e200, a(3, 5) = 5e-324, a(2, 7) = -1e-310, a(4, 7) = 1e150;
+    if (c.kind == ZERO_COLUMN)
+      for (int i = 1; i <= c.m; ++i) a(i, 4) = -0.0;
+    M100 x = a, y = a, p, q;
+    double px[LD], py[LD];
+    WPSEUDO(x.data(), c.m, p.data(), c.n, px, LD);
+    plain::wpseudo(y.data(), c.m, q.data(), c.n, py);
+    const std::string tag = std::to_string(c.m) + "x" + std::to_string(c.n) + " kind " + std::to_string(c.kind);
+    EXPECT_EQ(std::memcmp(p.data(), q.data(), sizeof(double) * LD * LD), 0) << tag;
+    EXPECT_EQ(std::memcmp(x.data(), y.data(), sizeof(double) * LD * LD), 0) << tag;
+    EXPECT_EQ(std::memcmp(px, py, sizeof(double) * std::size_t(c.n)), 0) << tag;
   }
 }
 
