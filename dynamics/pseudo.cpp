@@ -241,9 +241,10 @@ bool PSEUDO_AVX2(bool consenti) {
 // finite is a zero, and a sum that starts at +0 never becomes -0, so adding it changes
 // no bit (the entries of A that are not finite are no zeros: they are taken). A bound
 // on the magnitudes of AP keeps them finite; past the bound, or on a d that is not
-// finite, the plain products take over. The rank-one updates wait until a column of AP
-// is read (d takes only the columns where a_k is no zero) or the end, and then apply
-// all at once (see passi_colonna).
+// finite, the plain products take over. Over the nonzero entries the rank-one updates
+// wait until a column of AP is read (d takes only the columns where a_k is no zero) or
+// the end, and then apply all at once (see passi_colonna); on the plain products they
+// are made at each step.
 void PSEUDO(const double* A, double* AP, int M, int N, int LD) {
   Greville& w = work();
   // 1. Clear the result and the working vectors, over the part the call uses (the
@@ -271,7 +272,8 @@ void PSEUDO(const double* A, double* AP, int M, int N, int LD) {
     for (int b = 0; b < M / 16; ++b) w.VUOTO[b][j - 1] = true;
     for (int e = 0; e < n && nz[e] < M / 16 * 16; ++e) w.VUOTO[nz[e] / 16][j - 1] = false;
   }
-  double limite = 0.0;  // above the magnitude of every entry of AP
+  double limite = 0.0;    // above the magnitude of every entry of AP
+  bool pendenti = false;  // some columns of AP wait for their updates
   // 2. First column.
   int nonzero = 0;
   ESTRAECOLONNA(w.COLONNA, A, M, 1, LD);
@@ -313,7 +315,8 @@ void PSEUDO(const double* A, double* AP, int M, int N, int LD) {
         MOLTMAT(A, w.D, M, k - 1, w.E, LD);
       }
     } else {
-      aggiorna_tutte(w, AP, N, M, k - 1, LD);
+      if (pendenti) aggiorna_tutte(w, AP, N, M, k - 1, LD);
+      pendenti = false;
       MOLTMAT(AP, w.COLONNA, k - 1, M, w.D, LD);
       MOLTMAT(A, w.D, M, k - 1, w.E, LD);
     }
@@ -324,20 +327,33 @@ void PSEUDO(const double* A, double* AP, int M, int N, int LD) {
       PROD_COL_TRASP(w.C, s, M, LD);
       for (int i = 0; i < M; ++i) w.R[i] = w.C[i] / s;
     } else {
-      aggiorna_tutte(w, AP, N, M, k - 1, LD);
+      if (pendenti) aggiorna_tutte(w, AP, N, M, k - 1, LD);
       VETMAX(w.D, AP, k - 1, M, w.G, LD);
       double s = 0.0;
       PROD_COL_TRASP(w.D, s, k - 1, LD);
       for (int i = 0; i < M; ++i) w.R[i] = w.G[i] / (1.0 + s);
     }
-    // The new row and the update of the rows above it, kept for later.
+    // The new row and the update of the rows above it, kept for later over the nonzero
+    // entries, made now on the plain products.
     double rmax = 0.0;
-    for (int j = 0; j < M; ++j) {
-      const double r = w.R[j];
-      w.RPASSO[j][k - 1] = r;
-      if (!(std::fabs(r) <= rmax)) rmax = std::fabs(r);
+    if (rado) {
+      for (int j = 0; j < M; ++j) {
+        const double r = w.R[j];
+        w.RPASSO[j][k - 1] = r;
+        if (!(std::fabs(r) <= rmax)) rmax = std::fabs(r);
+      }
+      std::memcpy(w.DPASSO[k - 1], w.D, sizeof(double) * std::size_t(k - 1));
+      pendenti = true;
+    } else {
+      if (pendenti) aggiorna_tutte(w, AP, N, M, k - 1, LD);
+      pendenti = false;
+      for (int j = 1; j <= M; ++j) {
+        double* col = AP + at(1, j, LD);
+        const double r = w.R[j - 1];
+        col[k - 1] = r;
+        for (int i = 0; i < k - 1; ++i) col[i] = col[i] - w.D[i] * r;
+      }
     }
-    std::memcpy(w.DPASSO[k - 1], w.D, sizeof(double) * std::size_t(k - 1));
     // Each entry grew by at most |d| |r|, with a rounding of one part in 2^53 in each
     // of its two operations.
     if (rado) {
@@ -346,15 +362,16 @@ void PSEUDO(const double* A, double* AP, int M, int N, int LD) {
       if (!(limite <= grande)) rado = false;
     }
   }
-  aggiorna_tutte(w, AP, N, M, N, LD);
+  if (pendenti) aggiorna_tutte(w, AP, N, M, N, LD);
 }
 
 void WPSEUDO(double* A, int M, double* AP, int N, double* PESI, int LD) {
-  // The rows of each column's nonzero entries, while the matrix fits the lists: a zero
+  // The rows of each column's nonzero entries, from eight rows to the most the lists
+  // hold (below, every entry costs less than the lists): a zero
   // adds nothing to the sums below, and stays as it is divided by a weight that is no
   // NaN and multiplied back by one that is finite (the weights are positive).
   Greville& w = work();
-  const bool liste = M <= DIN_LD && N <= DIN_LD;
+  const bool liste = M >= 8 && M <= DIN_LD && N <= DIN_LD;
   for (int j = 1; liste && j <= N; ++j) {
     const double* col = A + at(1, j, LD);
     int* nz = w.NONZERI_PESI[j - 1];

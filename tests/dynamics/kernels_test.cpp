@@ -477,9 +477,11 @@ TEST(Kernels, TheBitsOfThePlainLoopsInTheirCorners) {
 // PSEUDO keeps its rank-one updates until a column is read and then applies them 16
 // rows at a time, the steps that reach only part of a block kept off its other rows;
 // sizes around those blocks and the vector width, up to the largest the dynamics
-// holds, dense and sparse, with negative zeros, infinities and NaNs.
+// holds, dense and sparse, with negative zeros, infinities and NaNs, and a column so
+// large that its d overflows the bound on the way, which hands the updates kept to
+// the plain steps.
 TEST(Kernels, PseudoInverseBitsAroundTheBlockSizes) {
-  enum Kind { DENSE, SPARSE, NEGATIVE_ZEROS, INFINITY_, NAN_, DEPENDENT };
+  enum Kind { DENSE, SPARSE, NEGATIVE_ZEROS, INFINITY_, NAN_, DEPENDENT, HUGE_COLUMN };
   struct Case {
     int m, n;
     Kind kind;
@@ -490,7 +492,7 @@ TEST(Kernels, PseudoInverseBitsAroundTheBlockSizes) {
       {20, 33, SPARSE},     {31, 32, DENSE},         {32, 31, SPARSE},  {33, 33, NEGATIVE_ZEROS},
       {40, 47, DEPENDENT},  {48, 49, SPARSE},        {49, 48, DENSE},   {64, 65, INFINITY_},
       {65, 64, NAN_},       {80, 81, NEGATIVE_ZEROS}, {97, 99, SPARSE}, {100, 100, DENSE},
-      {100, 100, DEPENDENT}, {99, 100, INFINITY_},
+      {100, 100, DEPENDENT}, {99, 100, INFINITY_}, {40, 41, HUGE_COLUMN}, {80, 80, HUGE_COLUMN},
   };
   std::mt19937 g(13);
   std::uniform_real_distribution<double> u(-1.0, 1.0);
@@ -504,6 +506,8 @@ TEST(Kernels, PseudoInverseBitsAroundTheBlockSizes) {
       }
     if (c.kind == INFINITY_) a(c.m / 2, c.n / 3 + 1) = HUGE_VAL, a(c.m, c.n) = -HUGE_VAL;
     if (c.kind == NAN_) a(c.m / 3 + 1, c.n / 2) = std::nan("");
+    if (c.kind == HUGE_COLUMN)
+      for (int i = 1; i <= c.m; ++i) a(i, c.n / 2) *= 1e305;
     expect_pseudo_bits(a, c.m, c.n, std::to_string(c.m) + "x" + std::to_string(c.n) + " kind " + std::to_string(c.kind));
   }
 }
