@@ -155,7 +155,8 @@ bool sparse_elimin(const DMat& A, Pattern& P, int K, int J, int M, int N) {
       x = v;
       finite &= std::isfinite(v);
       const std::uint64_t z = v != 0.0 ? ~std::uint64_t{0} : 0;
-      const std::uint64_t m = std::bit_cast<std::uint64_t>(v) == std::bit_cast<std::uint64_t>(-0.0) ? ~std::uint64_t{0} : 0;
+      const bool negativo = std::bit_cast<std::uint64_t>(v) == std::bit_cast<std::uint64_t>(-0.0);
+      const std::uint64_t m = negativo ? ~std::uint64_t{0} : 0;
       for (int w = 0; w < kWords; ++w) {
         vz[w] |= sb[t][w] & z;
         vn[w] |= sb[t][w] & m;

@@ -39,9 +39,6 @@ Greville& work() {
 // function is compiled for it, read and written at any address of a double.
 // Products and differences stay separate operations (no fused multiply-add), so each
 // lane rounds as the scalar loop does.
-#ifndef AVX_G
-#define AVX_G 4
-#endif
 typedef double v4 __attribute__((vector_size(32), aligned(8), may_alias));
 
 // Steps s+1..t of the rank-one updates on rows i0..i0+4G-1 of one column x of AP:
@@ -77,8 +74,8 @@ template <int G>
   for (int g = 0; g < G; ++g) y[g] = z[g];
 }
 
-// The steps s+1..t on a whole column x of n rows: blocks of 4G rows, then of 16 and
-// of 4, then the last rows step by step. Each entry sees its steps in their order, as
+// The steps s+1..t on a whole column x of n rows: blocks of 4G rows, then of 4, then
+// the last rows step by step. Each entry sees its steps in their order, as
 // in the update done at every step.
 template <int G>
 [[gnu::always_inline]] inline void passi_colonna(double* x, int n, const double* r, const double (*d)[DIN_LD], int s,
@@ -86,8 +83,6 @@ template <int G>
   const int righe = std::min(t - 1, n);  // the rows the steps reach
   int i0 = 0;
   for (; i0 < righe && i0 + 4 * G <= n; i0 += 4 * G) passi_blocco<G>(x, r, d, i0, s, t);
-  if constexpr (G > 4)
-    for (; i0 < righe && i0 + 16 <= n; i0 += 16) passi_blocco<4>(x, r, d, i0, s, t);
   for (; i0 < righe && i0 + 4 <= n; i0 += 4) passi_blocco<1>(x, r, d, i0, s, t);
   for (int k = std::max(s + 1, i0 + 2); k <= t; ++k) {
     const double rk = r[k - 1];
@@ -96,9 +91,9 @@ template <int G>
 }
 
 // y(i) + the sum over q < nc of p_q(i) u_q for the rows i0..i0+4G-1, each y(i) adding
-// its terms in the order of q, in G registers. A term on rows that `vuoto` marks as
-// all zero (by blocks of 16) is left out: where u_q is finite that term is a zero,
-// and a sum that starts at +0 never becomes -0, so it changes no bit.
+// its terms in the order of q, in G registers. A term on a block of 16 rows that
+// `vuoto` marks as all zero is left out: where u_q is finite that term is a zero, and
+// a sum that starts at +0 never becomes -0, so it changes no bit.
 template <int G>
 [[gnu::always_inline]] inline void somma_blocco(double* y, const double* const* p, const double* u, int nc,
                                                  const bool (*vuoto)[DIN_LD], int i0) {
@@ -106,10 +101,9 @@ template <int G>
   v4 z[G];
 #pragma GCC unroll 8
   for (int g = 0; g < G; ++g) z[g] = w[g];
-  const bool* salta = vuoto ? vuoto[i0 / 16] : nullptr;
-  const bool* salta2 = vuoto && G > 4 ? vuoto[i0 / 16 + 1] : nullptr;
+  const bool* salta = vuoto ? vuoto[i0 / 16] : nullptr;  // blocks of 16 rows only
   for (int q = 0; q < nc; ++q) {
-    if (salta && salta[q] && (G <= 4 || salta2[q])) continue;
+    if (salta && salta[q]) continue;
     const v4* x = reinterpret_cast<const v4*>(p[q] + i0);
     const double uq = u[q];
 #pragma GCC unroll 8
@@ -119,15 +113,13 @@ template <int G>
   for (int g = 0; g < G; ++g) w[g] = z[g];
 }
 
-// The sums above on the rows i < n: blocks of 4G rows, then of 16 and of 4 (these
-// taking every term), then the last rows one by one.
+// The sums above on the rows i < n: blocks of 4G rows, then of 4 (these taking every
+// term), then the last rows one by one.
 template <int G>
 [[gnu::always_inline]] inline void somma_colonne(double* y, int n, const double* const* p, const double* u, int nc,
                                                   const bool (*vuoto)[DIN_LD]) {
   int i0 = 0;
   for (; i0 + 4 * G <= n; i0 += 4 * G) somma_blocco<G>(y, p, u, nc, vuoto, i0);
-  if constexpr (G > 4)
-    for (; i0 + 16 <= n; i0 += 16) somma_blocco<4>(y, p, u, nc, vuoto, i0);
   for (; i0 + 4 <= n; i0 += 4) somma_blocco<1>(y, p, u, nc, nullptr, i0);
   for (; i0 < n; ++i0) {
     double a = y[i0];
@@ -136,25 +128,29 @@ template <int G>
   }
 }
 
-void passi_sse2(double* x, int n, const double* r, const double (*d)[DIN_LD], int s, int t) { passi_colonna<4>(x, n, r, d, s, t); }
+void passi_sse2(double* x, int n, const double* r, const double (*d)[DIN_LD], int s, int t) {
+  passi_colonna<4>(x, n, r, d, s, t);
+}
 void somma_sse2(double* y, int n, const double* const* p, const double* u, int nc, const bool (*vuoto)[DIN_LD]) {
   somma_colonne<4>(y, n, p, u, nc, vuoto);
 }
 
 #if defined(__x86_64__) || defined(__i386__)
 [[gnu::target("avx2")]] void passi_avx2(double* x, int n, const double* r, const double (*d)[DIN_LD], int s, int t) {
-  passi_colonna<AVX_G>(x, n, r, d, s, t);
+  passi_colonna<4>(x, n, r, d, s, t);
 }
 [[gnu::target("avx2")]] void somma_avx2(double* y, int n, const double* const* p, const double* u, int nc,
                                         const bool (*vuoto)[DIN_LD]) {
-  somma_colonne<AVX_G>(y, n, p, u, nc, vuoto);
+  somma_colonne<4>(y, n, p, u, nc, vuoto);
 }
 bool avx2_presente() { return __builtin_cpu_supports("avx2"); }
 #else
 void somma_avx2(double* y, int n, const double* const* p, const double* u, int nc, const bool (*vuoto)[DIN_LD]) {
   somma_colonne<4>(y, n, p, u, nc, vuoto);
 }
-void passi_avx2(double* x, int n, const double* r, const double (*d)[DIN_LD], int s, int t) { passi_colonna<4>(x, n, r, d, s, t); }
+void passi_avx2(double* x, int n, const double* r, const double (*d)[DIN_LD], int s, int t) {
+  passi_colonna<4>(x, n, r, d, s, t);
+}
 bool avx2_presente() { return false; }
 #endif
 

@@ -508,7 +508,8 @@ TEST(Kernels, PseudoInverseBitsAroundTheBlockSizes) {
     if (c.kind == NAN_) a(c.m / 3 + 1, c.n / 2) = std::nan("");
     if (c.kind == HUGE_COLUMN)
       for (int i = 1; i <= c.m; ++i) a(i, c.n / 2) *= 1e305;
-    expect_pseudo_bits(a, c.m, c.n, std::to_string(c.m) + "x" + std::to_string(c.n) + " kind " + std::to_string(c.kind));
+    const std::string tag = std::to_string(c.m) + "x" + std::to_string(c.n) + " kind " + std::to_string(c.kind);
+    expect_pseudo_bits(a, c.m, c.n, tag);
   }
 }
 
