@@ -116,12 +116,18 @@ void row_max(const DMat& A, Pattern& P, int i) {
 bool sparse_elimin(const DMat& A, Pattern& P, int K, int J, int M, int N) {
   const double p = A(K, K);
   const Bits nzk = P.nz[K - 1], ngk = P.neg[K - 1];
-  // The pivot row's nonzero entries.
+  // The pivot row's nonzero entries: their columns, their offsets in a row, and the
+  // bits of their slots in each word.
+  const std::size_t ld = std::size_t(&A(1, 2) - &A(1, 1));
   int cols[kMaxColumns];
   double rk[kMaxColumns];
+  std::size_t off[kMaxColumns];
+  std::uint64_t sb[kMaxColumns][kWords];
   int n = 0;
   each(nzk, [&](int s) {
     cols[n] = P.pos[s];
+    off[n] = std::size_t(P.pos[s] - 1) * ld;
+    for (int w = 0; w < kWords; ++w) sb[n][w] = Bits::word(s) == w ? Bits::bit(s) : 0;
     rk[n++] = A(K, P.pos[s]);
   });
   bool finite = true;
@@ -140,22 +146,25 @@ bool sparse_elimin(const DMat& A, Pattern& P, int K, int J, int M, int N) {
         A(i, P.pos[64 * w + std::countr_zero(flip) + 1]) = 0.0;
       ng.w[w] = (ng.w[w] & ~zz) | keep;
     }
-    Bits vz{}, vn{};
+    // The new values' bits gathered in registers, word by word.
+    std::uint64_t vz[kWords] = {}, vn[kWords] = {};
     double* row = &A(i, 1);
-    const std::size_t ld = std::size_t(&A(1, 2) - &A(1, 1));
     for (int t = 0; t < n; ++t) {
-      const int j = cols[t];
-      double& x = row[std::size_t(j - 1) * ld];
+      double& x = row[off[t]];
       const double v = x - (rk[t] * d) / p;
       x = v;
       finite &= std::isfinite(v);
-      const int s = P.slot[j];
-      vz.w[Bits::word(s)] |= v != 0.0 ? Bits::bit(s) : 0;
-      vn.w[Bits::word(s)] |= v == 0.0 && std::signbit(v) ? Bits::bit(s) : 0;
+      const std::uint64_t z = v != 0.0 ? ~std::uint64_t{0} : 0;
+      const bool negativo = std::bit_cast<std::uint64_t>(v) == std::bit_cast<std::uint64_t>(-0.0);
+      const std::uint64_t m = negativo ? ~std::uint64_t{0} : 0;
+      for (int w = 0; w < kWords; ++w) {
+        vz[w] |= sb[t][w] & z;
+        vn[w] |= sb[t][w] & m;
+      }
     }
     for (int w = 0; w < kWords; ++w) {
-      nz.w[w] = (nz.w[w] & ~nzk.w[w]) | vz.w[w];
-      ng.w[w] = (ng.w[w] & ~nzk.w[w]) | vn.w[w];
+      nz.w[w] = (nz.w[w] & ~nzk.w[w]) | vz[w];
+      ng.w[w] = (ng.w[w] & ~nzk.w[w]) | vn[w];
     }
     if (i < K) continue;
     // An untouched largest entry still stands, and only the new values can beat it
@@ -169,7 +178,7 @@ bool sparse_elimin(const DMat& A, Pattern& P, int K, int J, int M, int N) {
     for (int t = 0; t < n; ++t) {
       const int j = cols[t];
       if (j <= K || j > N) continue;
-      const double v = std::fabs(row[std::size_t(j - 1) * ld]);
+      const double v = std::fabs(row[off[t]]);
       if (v > best || (v == best && v > 0.0 && j < c)) {
         best = v;
         c = j;
@@ -261,7 +270,7 @@ void LINEAR(double* MAT, int LD1, int /*LD2*/, int M, int N, int NRHS, int* IVET
       // The rows the step leaves whose largest entry stood in one of the two exchanged
       // columns look for it again among the columns left.
       for (int i = k + 1; i <= M; ++i)
-        if (A(i, k) == 0.0 && (P.rowcol[i - 1] == k || P.rowcol[i - 1] == jp)) P.rowcol[i - 1] = -1;
+        if ((P.rowcol[i - 1] == k || P.rowcol[i - 1] == jp) && A(i, k) == 0.0) P.rowcol[i - 1] = -1;
       sparse = sparse_elimin(A, P, k, jp, M, N);
     }
     const double p = A(k, k);

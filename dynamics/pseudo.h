@@ -9,6 +9,11 @@ void WPSEUDO(double* A, int M, double* AP, int N, double* PESI, int LD);
 // AP := A+ for the matrix as passed. A column counts as dependent when the part of it
 // outside the span of the earlier columns has no entry above 1e-5.
 void PSEUDO(const double* A, double* AP, int M, int N, int LD);
+// PSEUDO's rank-one updates take the 4-wide instructions (AVX2) on a machine that has
+// them, the 2-wide ones of every x86-64 otherwise, with the same bits. false holds
+// them to the 2-wide ones, true gives the machine's best back (for the tests of both);
+// the answer is whether the 4-wide ones are taken now.
+bool PSEUDO_AVX2(bool consenti);
 
 // w(i) = sum over j = 1..n of u(j) P(j, i), i = 1..m.
 void VETMAX(const double* U, const double* P, int N, int M, double* W, int LD);

@@ -299,7 +299,47 @@ void pseudo(double* a, double* ap, int m, int n) {
   }
 }
 
+// The weighted one on top of the plain pseudo-inverse, every entry scaled and restored.
+void wpseudo(double* a, int m, double* ap, int n, double* pesi) {
+  for (int j = 0; j < n; ++j) pesi[j] = 0.0;
+  float s = 0.0f;
+  for (int j = 1; j <= n; ++j)
+    for (int i = 1; i <= m; ++i) {
+      const double v = std::fabs(at(a, i, j));
+      if (v != 0.0) s = float(double(s) + v);
+    }
+  const float t = (s / float(n * m)) * 1.0e-5f;
+  for (int j = 1; j <= n; ++j) {
+    double q = 0.0;
+    for (int i = 1; i <= m; ++i)
+      if (at(a, i, j) != 0.0) q += at(a, i, j) * at(a, i, j);
+    pesi[j - 1] = std::sqrt(q);
+    if (double(t) > pesi[j - 1] || pesi[j - 1] == 0.0) pesi[j - 1] = 1.0;
+    for (int i = 1; i <= m; ++i) at(a, i, j) = at(a, i, j) / pesi[j - 1];
+  }
+  pseudo(a, ap, m, n);
+  for (int j = 1; j <= n; ++j)
+    for (int i = 1; i <= m; ++i) {
+      at(a, i, j) = pesi[j - 1] * at(a, i, j);
+      at(ap, j, i) = at(ap, j, i) / pesi[j - 1];
+    }
+}
+
 }  // namespace plain
+
+// PSEUDO on the first m rows and n columns of A against the plain loops, every bit, on
+// the 2-wide and (where the machine has them) the 4-wide instructions.
+void expect_pseudo_bits(const M100& a, int m, int n, const std::string& tag) {
+  M100 c = a, q;
+  plain::pseudo(c.data(), q.data(), m, n);
+  for (bool largo : {false, true}) {
+    if (PSEUDO_AVX2(largo) != largo) continue;  // no 4-wide instructions here
+    M100 p;
+    PSEUDO(c.data(), p.data(), m, n, LD);
+    EXPECT_EQ(std::memcmp(p.data(), q.data(), sizeof(double) * LD * LD), 0) << tag << (largo ? ", 4-wide" : ", 2-wide");
+  }
+  PSEUDO_AVX2(true);
+}
 
 // LINEAR and PSEUDO on the first m rows and n columns of A (column n + 1 the right-hand
 // side) against the plain loops: every bit of the results, the order and the rank.
@@ -312,10 +352,7 @@ void expect_plain_bits(const M100& a, int m, int n, const std::string& tag) {
   EXPECT_EQ(rx, ry) << tag;
   EXPECT_EQ(std::memcmp(x.data(), y.data(), sizeof(double) * LD * LD), 0) << tag;
   EXPECT_EQ(std::memcmp(iv, jv, sizeof(int) * std::size_t(n)), 0) << tag;
-  M100 c = a, p, q;
-  PSEUDO(c.data(), p.data(), m, n, LD);
-  plain::pseudo(c.data(), q.data(), m, n);
-  EXPECT_EQ(std::memcmp(p.data(), q.data(), sizeof(double) * LD * LD), 0) << tag;
+  expect_pseudo_bits(a, m, n, tag);
 }
 
 TEST(Kernels, TheBitsOfThePlainLoops) {
@@ -435,6 +472,91 @@ TEST(Kernels, TheBitsOfThePlainLoopsInTheirCorners) {
       for (int j = 1; j <= c.n + 1; ++j) a(i, j) = c.rows[std::size_t(i - 1)][std::size_t(j - 1)];
     expect_plain_bits(a, 8, c.n, c.name);
   }
+}
+
+// PSEUDO keeps its rank-one updates until a column is read and then applies them 16
+// rows at a time, the steps that reach only part of a block kept off its other rows;
+// sizes around those blocks and the vector width, up to the largest the dynamics
+// holds, dense and sparse, with negative zeros, infinities and NaNs, and a column so
+// large that its d overflows the bound on the way, which hands the updates kept to
+// the plain steps.
+TEST(Kernels, PseudoInverseBitsAroundTheBlockSizes) {
+  enum Kind { DENSE, SPARSE, NEGATIVE_ZEROS, INFINITY_, NAN_, DEPENDENT, HUGE_COLUMN };
+  struct Case {
+    int m, n;
+    Kind kind;
+  };
+  const Case cases[] = {
+      {1, 1, DENSE},        {3, 2, DENSE},           {4, 5, DENSE},     {5, 4, SPARSE},   {8, 8, SPARSE},
+      {15, 17, DENSE},      {16, 16, SPARSE},        {17, 15, DENSE},   {17, 17, NEGATIVE_ZEROS},
+      {20, 33, SPARSE},     {31, 32, DENSE},         {32, 31, SPARSE},  {33, 33, NEGATIVE_ZEROS},
+      {40, 47, DEPENDENT},  {48, 49, SPARSE},        {49, 48, DENSE},   {64, 65, INFINITY_},
+      {65, 64, NAN_},       {80, 81, NEGATIVE_ZEROS}, {97, 99, SPARSE}, {100, 100, DENSE},
+      {100, 100, DEPENDENT}, {99, 100, INFINITY_}, {40, 41, HUGE_COLUMN}, {80, 80, HUGE_COLUMN},
+  };
+  std::mt19937 g(13);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  for (const Case& c : cases) {
+    M100 a = c.kind == DEPENDENT ? of_rank(c.m, c.n, std::min(c.m, c.n) - 3, g) : M100{};
+    for (int i = 1; i <= c.m; ++i)
+      for (int j = 1; j <= c.n; ++j) {
+        if (c.kind == DEPENDENT) continue;
+        const bool zero = c.kind != DENSE && g() % 3 != 0;
+        a(i, j) = zero ? (c.kind == NEGATIVE_ZEROS || g() % 4 == 0 ? -0.0 : 0.0) : u(g);
+      }
+    if (c.kind == INFINITY_) a(c.m / 2, c.n / 3 + 1) = HUGE_VAL, a(c.m, c.n) = -HUGE_VAL;
+    if (c.kind == NAN_) a(c.m / 3 + 1, c.n / 2) = std::nan("");
+    if (c.kind == HUGE_COLUMN)
+      for (int i = 1; i <= c.m; ++i) a(i, c.n / 2) *= 1e305;
+    const std::string tag = std::to_string(c.m) + "x" + std::to_string(c.n) + " kind " + std::to_string(c.kind);
+    expect_pseudo_bits(a, c.m, c.n, tag);
+  }
+}
+
+// The weighted pseudo-inverse leaves the zeros of its matrix out of its sums, its
+// scaling and its restoring where a weight allows; against the plain loops, every bit
+// of the result, the weights and the restored matrix: weights that are not finite
+// (a column with an infinity, one with a NaN), entries that underflow to zero when
+// scaled, negative zeros, and a zero column.
+TEST(Kernels, WeightedPseudoInverseBitsOfThePlainLoops) {
+  enum Kind { SPARSE, INFINITY_, NAN_, UNDERFLOW_, ZERO_COLUMN };
+  struct Case {
+    int m, n;
+    Kind kind;
+  };
+  const Case cases[] = {{3, 4, SPARSE},     {12, 12, INFINITY_}, {20, 21, NAN_},
+                        {33, 33, UNDERFLOW_}, {40, 41, ZERO_COLUMN}, {80, 80, SPARSE}};
+  std::mt19937 g(17);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  for (const Case& c : cases) {
+    M100 a;
+    for (int i = 1; i <= c.m; ++i)
+      for (int j = 1; j <= c.n; ++j) a(i, j) = g() % 3 == 0 ? u(g) : (g() % 2 ? -0.0 : 0.0);
+    if (c.kind == INFINITY_) a(2, 3) = HUGE_VAL;
+    if (c.kind == NAN_) a(c.m, 2) = std::nan("");
+    if (c.kind == UNDERFLOW_) a(1, 5) = 1e200, a(3, 5) = 5e-324, a(2, 7) = -1e-310, a(4, 7) = 1e150;
+    if (c.kind == ZERO_COLUMN)
+      for (int i = 1; i <= c.m; ++i) a(i, 4) = -0.0;
+    M100 x = a, y = a, p, q;
+    double px[LD], py[LD];
+    WPSEUDO(x.data(), c.m, p.data(), c.n, px, LD);
+    plain::wpseudo(y.data(), c.m, q.data(), c.n, py);
+    const std::string tag = std::to_string(c.m) + "x" + std::to_string(c.n) + " kind " + std::to_string(c.kind);
+    EXPECT_EQ(std::memcmp(p.data(), q.data(), sizeof(double) * LD * LD), 0) << tag;
+    EXPECT_EQ(std::memcmp(x.data(), y.data(), sizeof(double) * LD * LD), 0) << tag;
+    EXPECT_EQ(std::memcmp(px, py, sizeof(double) * std::size_t(c.n)), 0) << tag;
+  }
+}
+
+// The switch between the two paths answers for the machine: the 4-wide one only where
+// the processor reports AVX2, the 2-wide one always.
+TEST(Kernels, PseudoInverseTakesTheWidePathWhereTheMachineHasIt) {
+  EXPECT_FALSE(PSEUDO_AVX2(false));
+#if defined(__x86_64__) || defined(__i386__)
+  EXPECT_EQ(PSEUDO_AVX2(true), bool(__builtin_cpu_supports("avx2")));
+#else
+  EXPECT_FALSE(PSEUDO_AVX2(true));
+#endif
 }
 
 TEST(Fills, SetOnlyWhatTheyName) {
