@@ -34,6 +34,7 @@
 #include "platform/settings.h"
 #include "platform/ui.h"
 #include "platform/units.h"
+#include "run_dir.h"
 
 namespace fuzz {
 
@@ -108,9 +109,7 @@ struct Stato {
 inline Stato& stato() {
   static Stato* s = [] {
     auto* st = new Stato;
-    char tmpl[] = "/tmp/varlo-fuzz-XXXXXX";
-    if (!mkdtemp(tmpl)) std::abort();
-    st->dir = tmpl;
+    st->dir = fuzz_run::make_dir("varlo-fuzz");
     fs::current_path(st->dir);
     platform::set_settings_folder(st->dir / "config");
     ::unsetenv("V_ARCH");

@@ -24,6 +24,7 @@
 #include "platform/settings.h"
 #include "platform/ui.h"
 #include "platform/units.h"
+#include "run_dir.h"
 
 namespace giro {
 
@@ -76,9 +77,7 @@ inline bool aperta(int u) {
 // The working directory of the run, made on the first input.
 inline const fs::path& cartella() {
   static const fs::path d = [] {
-    char tmpl[] = "/tmp/varlo-giro-XXXXXX";
-    if (!mkdtemp(tmpl)) std::abort();
-    fs::path p = tmpl;
+    fs::path p = fuzz_run::make_dir("varlo-giro");
     fs::current_path(p);
     platform::set_settings_folder(p / "config");
     ::unsetenv("V_ARCH");
