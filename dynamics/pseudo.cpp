@@ -156,6 +156,17 @@ bool avx2_presente() { return false; }
 
 bool usa_avx2 = avx2_presente();
 
+// The rows (from 0) of the nonzero entries of the M entries of COL into NZ, in
+// increasing order, without branches; their count.
+int nonzeri(const double* col, int M, int* nz) {
+  int n = 0;
+  for (int i = 0; i < M; ++i) {
+    nz[n] = i;
+    n += col[i] != 0.0;
+  }
+  return n;
+}
+
 // Column j of AP (n x M, leading dimension LD) brought up to step t: its rows of the
 // steps s+1..t, then the updates of those steps.
 void aggiorna(Greville& w, double* AP, int n, int j, int t, int LD) {
@@ -258,13 +269,8 @@ void PSEUDO(const double* A, double* AP, int M, int N, int LD) {
   for (int j = 1; rado && j <= N; ++j) {
     const double* col = A + at(1, j, LD);
     w.COLA[j - 1] = col;
-    int* nz = w.NONZERI[j - 1];
-    int n = 0;
-    for (int i = 0; i < M; ++i) {
-      nz[n] = i;
-      n += col[i] != 0.0;
-    }
-    w.NNONZERI[j - 1] = n;
+    const int* nz = w.NONZERI[j - 1];
+    const int n = w.NNONZERI[j - 1] = nonzeri(col, M, w.NONZERI[j - 1]);
     for (int b = 0; b < M / 16; ++b) w.VUOTO[b][j - 1] = true;
     for (int e = 0; e < n && nz[e] < M / 16 * 16; ++e) w.VUOTO[nz[e] / 16][j - 1] = false;
   }
@@ -370,13 +376,7 @@ void WPSEUDO(double* A, int M, double* AP, int N, double* PESI, int LD) {
   const bool liste = M >= 8 && M <= DIN_LD && N <= DIN_LD;
   for (int j = 1; liste && j <= N; ++j) {
     const double* col = A + at(1, j, LD);
-    int* nz = w.NONZERI_PESI[j - 1];
-    int n = 0;
-    for (int i = 0; i < M; ++i) {
-      nz[n] = i;
-      n += col[i] != 0.0;
-    }
-    w.NNONZERI_PESI[j - 1] = n;
+    w.NNONZERI_PESI[j - 1] = nonzeri(col, M, w.NONZERI_PESI[j - 1]);
   }
   // f(i) for the rows i (from 0) of column j that may hold no zero, or for every row.
   auto righe = [&](int j, bool salta_zeri, auto f) {
