@@ -316,6 +316,9 @@ constexpr char PARES[] =
 #endif
 }
 
+// Eight '0's and eight blanks, as the bytes of a word.
+constexpr std::uint64_t ZEROS = 0x3030303030303030u, BLANKS = 0x2020202020202020u;
+
 [[gnu::always_inline]] inline void store8(char* p, std::uint64_t v) { std::memcpy(p, &v, 8); }
 [[gnu::always_inline]] inline void store16(char* p, u128 v) { std::memcpy(p, &v, 16); }
 
@@ -368,6 +371,28 @@ bool scaled(std::uint64_t m, int q, int s, u128& fl, int& half) {
   return true;
 }
 
+// floor(M x 10^S / 2^K) for M < 2^53, S <= 21 and 1 <= K <= 120 into FL, and whether
+// it rounds up (to nearest, ties to even, on the rest below it); false when the quotient
+// does not fit in 64 bits.
+[[gnu::always_inline]] inline bool scaled_rounded(std::uint64_t m, int s, int k, std::uint64_t& fl, bool& up) {
+  if (k < 64 && s <= 19) {  // one product of 64 bits, its halves shifted by K
+    const u128 num = u128(m) * P10_64[s];
+    const auto nh = std::uint64_t(num >> 64), nl = std::uint64_t(num);
+    if ((nh >> k) != 0) return false;
+    fl = (nh << (64 - k)) | (nl >> k);
+    const std::uint64_t rest = nl & ((std::uint64_t(1) << k) - 1), h = std::uint64_t(1) << (k - 1);
+    up = rest > h || (rest == h && (fl & 1) != 0);
+    return true;
+  }
+  const u128 num = u128(m) * P10.v[s];
+  const u128 q = num >> k;
+  if ((q >> 64) != 0) return false;
+  fl = std::uint64_t(q);
+  const u128 rest = num - (q << k), h = u128(1) << (k - 1);
+  up = rest > h || (rest == h && (fl & 1) != 0);
+  return true;
+}
+
 // The D <= 17 significant digits of 1e-5 <= A < 2^52 rounded, as the integer R of D
 // digits, and the exponent E of the first (A ~ R x 10^(E + 1 - D)), by integer
 // arithmetic on the exact binary value; false for the values next to a power of ten
@@ -384,25 +409,9 @@ bool scaled(std::uint64_t m, int q, int s, u128& fl, int& half) {
   const int sc = d - 1 - x;
   if (sc < 0) return false;
   const std::uint64_t lo = P10_64[d - 1], hi = P10_64[d];
-  // Rounded to nearest, ties to even, on the rest below the last digit.
   std::uint64_t fl = 0;
   bool up = false;
-  if (k < 64 && sc <= 19) {  // one product of 64 bits, its halves shifted by K
-    const u128 num = u128(m) * P10_64[sc];
-    const auto nh = std::uint64_t(num >> 64), nl = std::uint64_t(num);
-    if ((nh >> k) != 0) return false;
-    fl = (nh << (64 - k)) | (nl >> k);
-    const std::uint64_t rest = nl & ((std::uint64_t(1) << k) - 1), h = std::uint64_t(1) << (k - 1);
-    up = rest > h || (rest == h && (fl & 1) != 0);
-  } else {
-    const u128 num = u128(m) * P10.v[sc];
-    const u128 q = num >> k;
-    if ((q >> 64) != 0) return false;
-    fl = std::uint64_t(q);
-    const u128 rest = num - (q << k), h = u128(1) << (k - 1);
-    up = rest > h || (rest == h && (fl & 1) != 0);
-  }
-  if (fl < lo || fl >= hi) return false;
+  if (!scaled_rounded(m, sc, k, fl, up) || fl < lo || fl >= hi) return false;
   if (up) ++fl;
   if (fl == hi) {
     fl = lo;
@@ -504,7 +513,6 @@ char* exp_field_start(char* out, bool negative, int d, int w) {
   }
   char* p = out + (w - n);
   if (w >= 16 && w - n <= 16) {  // the blanks in one store, the field over them
-    constexpr std::uint64_t BLANKS = 0x2020202020202020u;
     store16(out, (u128(BLANKS) << 64) | BLANKS);
   } else {
     std::memset(out, ' ', std::size_t(w - n));
@@ -574,25 +582,13 @@ char* fixed_chars(char* first, char* last, double a, int d) {
     bool ok = true;
     if (a != 0) {
       const std::uint64_t m = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
-      if (k < 64) {  // the product's halves shifted by K, the quotient checked to fit in 64 bits
-        const u128 num = u128(m) * P10_64[d];
-        const auto hi = std::uint64_t(num >> 64), lo = std::uint64_t(num);
-        const std::uint64_t fl = (hi << (64 - k)) | (lo >> k);
-        const std::uint64_t rest = lo & ((std::uint64_t(1) << k) - 1), h = std::uint64_t(1) << (k - 1);
-        ok = (hi >> k) == 0 && fl < P10_64[19];
-        r = fl + ((rest > h || (rest == h && (fl & 1) != 0)) ? 1 : 0);
-        ok = ok && r < P10_64[19];
-      } else {
-        const u128 num = u128(m) * P10.v[d];
-        const u128 fl = num >> k;
-        const u128 rest = num & ((u128(1) << k) - 1), h = u128(1) << (k - 1);
-        const u128 v = fl + ((rest > h || (rest == h && (fl & 1) != 0)) ? 1 : 0);
-        ok = v < P10.v[19];
-        r = std::uint64_t(v);
-      }
+      std::uint64_t fl = 0;
+      bool up = false;
+      ok = scaled_rounded(m, d, k, fl, up) && fl < P10_64[19];
+      r = fl + (up ? 1 : 0);
+      ok = ok && r < P10_64[19];
     }
     if (ok && r < 100000000 && d <= 7) {  // the digits of one word, leading zeros included
-      constexpr std::uint64_t ZEROS = 0x3030303030303030u;
       const std::uint64_t c = eight_chars(std::uint32_t(r));
       const std::uint64_t z = c ^ ZEROS;
       const int nd = z == 0 ? 1 : 8 - std::countr_zero(z) / 8;  // the digits of r, at least one
@@ -640,7 +636,6 @@ int small_digits(long long v, char* t) {
 // 0 <= V < 10^7 right-aligned in 8 <= W <= 24 characters, by stores of eight: the
 // blanks, then the eight places of V with its leading zeros made blanks (the last kept).
 int put_small_word(char* out, long long v, int w) {
-  constexpr std::uint64_t ZEROS = 0x3030303030303030u, BLANKS = 0x2020202020202020u;
   const std::uint64_t c = eight_chars(std::uint32_t(v));
   const int lz = std::countr_zero((c ^ ZEROS) | (std::uint64_t(1) << 56)) / 8;
   const std::uint64_t lead = (std::uint64_t(1) << (8 * lz)) - 1;
@@ -837,7 +832,6 @@ struct Places {
 // written.
 int put_shortest(char* out, bool neg, const Places& p, int e) {
   // The trailing zeros go: the highest bytes of zero once the '0's are cleared.
-  constexpr std::uint64_t ZEROS = 0x3030303030303030u;
   int nd = 17;
   if (const std::uint64_t z = std::uint64_t(p.body >> 64) ^ ZEROS; z != 0) {
     nd -= std::countl_zero(z) / 8;
@@ -1001,7 +995,6 @@ namespace {
   std::uint64_t r = 0;
   int e = 0;
   if (!sci_integer(std::fabs(x), p, r, e)) return 0;
-  constexpr std::uint64_t ZEROS = 0x3030303030303030u, BLANKS = 0x2020202020202020u;
   // The P digits from the lowest byte, bytes of zero after them.
   const std::uint64_t dg = eight_chars(std::uint32_t(r)) >> (8 * (8 - p));
   // The trailing zeros go: the highest bytes of zero among the digits once the '0's
