@@ -46,14 +46,13 @@ void CIN_VABAR_V(int V, float& OMEGA, float& ALPHA) {
   OMEGA = 0.0f;
   ALPHA = 0.0f;
   if (!vettore(V)) return;
-  const int v = V;
   // 3-6. Its own rate.
-  const int k = DATAC.KODE(v);
-  if (k == 2 || k == 6 || k == 7) aggiungi(v, OMEGA, ALPHA);
+  const int k = DATAC.KODE(V);
+  if (k == 2 || k == 6 || k == 7) aggiungi(V, OMEGA, ALPHA);
   if (k != 7 && k != 4) return;
   // 7. The chain of the vectors it depends on; a chain never holds more vectors than
   // the model, which also stops a corrupt cycle.
-  int c = v;
+  int c = V;
   for (int passo = 0; passo < KIN_MAXVET; ++passo) {
     const int d = DATAC.INDDIP(c);
     if (d == 0) return;
