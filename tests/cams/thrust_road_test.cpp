@@ -8,6 +8,7 @@
 
 #include "../app/program_fixture.h"
 #include "../kinetostatics/cfx.h"
+#include "follower_fx.h"
 #include "app/program.h"
 #include "app/valuedlg.h"
 #include "cams/defced.h"
@@ -52,15 +53,7 @@ class StradaSpinta : public program_fx::ProgramTest {
     ProgramTest::TearDown();
   }
   // The follower dialog's answers: the roller of radius RULLO, then Profila.
-  static void cedente(platform::ScriptUi& ui) {
-    ui.dialog_set_checked(1287, true);
-    ui.dialog_set_text(1266, fio::list_real(float(2 * RULLO)));
-    ui.dialog_set_text(1289, "80");
-    ui.dialog_set_text(1290, "0");
-    ui.dialog_set_text(1291, "120");
-    ui.dialog_set_text(1292, "60");
-    ui.dialog_press(1334);
-  }
+  static void cedente(platform::ScriptUi& ui) { follower_fx::rullo_oscillante(ui, RULLO); }
   std::string archivio() {
     cfx::biella_manovella();
     DEFLEG(1);  // 1 rad/s from the digitized angle

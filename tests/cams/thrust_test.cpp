@@ -5,6 +5,7 @@
 #include "../diagrams/dfx.h"
 #include "../graphics/recorder.h"
 #include "../kinetostatics/cfx.h"
+#include "follower_fx.h"
 #include "cams/defced.h"
 #include "cams/prof.h"
 #include "cams/prof2.h"
@@ -108,13 +109,7 @@ TEST_F(CamThrust, KeysCAndDOnTheSliderCrankDriverTorque) {
   DATISCELTA.FLAGLEGGE = LOGICO(true);
   DATISCELTA.NMOV = 1;
   auto& ui = platform::script_ui();
-  ui.dialog_set_checked(1287, true);
-  ui.dialog_set_text(1266, fio::list_real(float(2 * RULLO)));
-  ui.dialog_set_text(1289, "80");
-  ui.dialog_set_text(1290, "0");
-  ui.dialog_set_text(1291, "120");
-  ui.dialog_set_text(1292, "60");
-  ui.dialog_press(1334);
+  follower_fx::rullo_oscillante(ui, RULLO);
   keys("C");
   keys("D");
   ui.file_answers.push_back((dir / "Press.dat").string());
