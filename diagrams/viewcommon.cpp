@@ -13,6 +13,7 @@
 #include "diagrams/interp.h"
 #include "diagrams/plot1d.h"
 #include "files/mechname.h"
+#include "files/vrlfields.h"
 #include "graphics/primitives.h"
 #include "kinematics/kinstate.h"
 #include "lawedit/lawservices.h"
@@ -44,7 +45,7 @@ int passo_lista() {
 }
 
 void titolo_lista(int U) {
-  std::string tl = TITOLO_LAVORO.str();
+  std::string tl = VRL_TESTO(TITOLO_LAVORO.view());
   tl.resize(60, ' ');
   fio::write_line(U, fio::fmt_a(" TITOLO LAVORO: ", 16) + tl);
 }

@@ -7,6 +7,7 @@
 #include "app/fileio.h"
 #include "app/messages.h"
 #include "app/textutil.h"
+#include "files/vrlfields.h"
 #include "lawedit/isrotante.h"
 #include "laws/cacv.h"
 #include "laws/leginp.h"
@@ -72,7 +73,7 @@ bool DISPIN_FILE(int I, std::string_view NAME) {
   r.push_back("  numero di cicli            = ," + fmt_i(LEGINP.NCICLI(I, L), 5));
   const bool rot = ISROTANTE(I);
   if (kind == 2) {
-    r.push_back("    CICLO BASE LETTO DAL FILE : " + fmt_a(LEGINP.FILEIN(I, L).view(), 10));
+    r.push_back("    CICLO BASE LETTO DAL FILE : " + fmt_a(VRL_TESTO(LEGINP.FILEIN(I, L).view()), 10));
     r.push_back("");
   } else if (kind == 3 || kind == 4) {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;

@@ -398,6 +398,7 @@ int ALLPOS(bool ALL, int I0) {
               found = true;
               break;
             }
+            const LawRecord below = before;
             before = prev;
             if (tr < T) {
               prev = {tr, r.s, r.v, r.a};
@@ -410,6 +411,24 @@ int ALLPOS(bool ALL, int I0) {
               s = r.s;
               v = r.v;
               a = r.a;
+            } else if (prev.t > T && std::fabs(double(tr) - grid - double(passo)) >= double(passo) / 100.0) {
+              // The record before this one, read by the step before, lies just past the
+              // step's running time (the time drifts below the grid): the step lies
+              // between that record and the one before it. Taken from this record and
+              // the one before, the weight would pass 1, and across a jump of the law
+              // (this record less than a step after that one) the value would lie on
+              // neither side of it. On a cycle sampled on the grid itself (this record
+              // at the next step's place) the step goes on from this record, as it
+              // always has: there the weight passes 1 by no more than the drift, a
+              // hundredth of a step.
+              if (std::fabs(prev.t - below.t) < 1.0e-7f) {
+                s = prev.s;
+                v = prev.v;
+                a = prev.a;
+              } else {
+                const float f = (prev.t - T) / (prev.t - below.t);
+                law_back_towards(prev, below, f, s, v, a);
+              }
             } else {
               const float f = (tr - T) / (tr - prev.t);
               law_back_towards(r, prev, f, s, v, a);

@@ -8,6 +8,7 @@
 #include "app/scratch.h"
 #include "files/directories.h"
 #include "files/mechname.h"
+#include "files/vrlfields.h"
 #include "graphics/primitives.h"
 #include "laws/leginp.h"
 #include "model/datab.h"
@@ -47,8 +48,7 @@ void corpo() {
 
 std::string NOMESYS_ME10() {
   const std::string_view v = NOME_MECCANISMO.view();
-  const std::size_t p = v.find('\0');
-  return std::string(p == std::string_view::npos ? v : v.substr(0, p));
+  return VRL_TESTO(v).substr(0, v.find('\0'));
 }
 
 std::string NOME_MACRO_ME10() {
@@ -69,12 +69,14 @@ std::string NOME_FILE_MAC() {
 
 void PREFISSO_ME10() {
   // The name before its end marker, its first 14 characters when it has none; a name
-  // that starts with the marker gives an empty prefix.
+  // that starts with the marker gives an empty prefix. Its blanks, and its control
+  // characters with them, are left out.
   const std::string_view v = NOME_MECCANISMO.view();
   const std::size_t p = v.find('\0');
   PREFIX.clear();
   if (p != 0) {
-    const std::string_view nome = v.substr(0, p == std::string_view::npos ? 14 : p);
+    const std::string testo = VRL_TESTO(v);
+    const std::string_view nome = std::string_view(testo).substr(0, p == std::string_view::npos ? 14 : p);
     for (char c : nome.substr(0, MAX_NOME_PREFISSO))
       if (c != ' ') PREFIX += c;
     PREFIX += '_';

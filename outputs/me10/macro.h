@@ -5,7 +5,7 @@
 #include <string>
 
 // The mechanism name as the macros carry it: up to its first NUL, all 50 characters
-// when it has none, empty when the NUL comes first.
+// when it has none, empty when the NUL comes first; control characters as blanks.
 std::string NOMESYS_ME10();
 // The name of the drawing macro: the letters, digits and underscores of NOMESYS_ME10.
 std::string NOME_MACRO_ME10();

@@ -32,7 +32,11 @@ std::string formatta(double v, bool intero, std::string_view f, std::size_t larg
 }  // namespace
 
 void LABEL(std::string_view TEXT) {
-  const std::string_view t = TEXT.substr(0, std::min(TEXT.find('\0'), TEXT.size()));
+  // A control character would end the label (ETX) or the line early, or reach the
+  // plotter as a command: it is written as a blank.
+  std::string t(TEXT.substr(0, std::min(TEXT.find('\0'), TEXT.size())));
+  for (char& c : t)
+    if (static_cast<unsigned char>(c) < 32) c = ' ';
   std::size_t a = 0;
   do {
     POUT("LB" + std::string(t.substr(a, 100)) + HPGL.TERM);

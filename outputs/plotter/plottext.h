@@ -5,7 +5,8 @@
 #include <span>
 #include <string_view>
 
-// The text up to its first NUL, as label lines of at most 100 characters.
+// The text up to its first NUL, as label lines of at most 100 characters; control
+// characters are written as blanks.
 void LABEL(std::string_view TEXT);
 // Text H millimetres high, width over height R; direction and slant are not used.
 void MODTX(float DIREZIONE, float SLANT, float H, float R);

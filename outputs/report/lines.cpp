@@ -1,6 +1,7 @@
 #include "outputs/report/lines.h"
 
 #include "files/mechname.h"
+#include "files/vrlfields.h"
 #include "platform/format.h"
 #include "platform/units.h"
 
@@ -29,8 +30,8 @@ void riquadro(int unit, std::string_view titolo, bool dopo) {
 }
 
 void testata(int unit) {
-  fio::write_line(unit, fio::fmt_a(" NOME SIST. ART. : ", 20) + std::string(NOME_MECCANISMO.view()));
-  fio::write_line(unit, fio::fmt_a(" TITOLO LAVORO   : ", 20) + fio::fmt_a(TITOLO_LAVORO.view(), 60));
+  fio::write_line(unit, fio::fmt_a(" NOME SIST. ART. : ", 20) + VRL_TESTO(NOME_MECCANISMO.view()));
+  fio::write_line(unit, fio::fmt_a(" TITOLO LAVORO   : ", 20) + fio::fmt_a(VRL_TESTO(TITOLO_LAVORO.view()), 60));
 }
 
 void righe_int(int unit, std::string_view testa, const std::vector<int>& v, int width, int per, int gruppi,

@@ -20,7 +20,8 @@ void salto(int unit);
 // An empty line, the five lines of the frame around TITOLO (a 55-character line
 // starting " *"), and with DOPO an empty line.
 void riquadro(int unit, std::string_view titolo, bool dopo = true);
-// The two head lines " NOME SIST. ART. : " + name and " TITOLO LAVORO   : " + title.
+// The two head lines " NOME SIST. ART. : " + name and " TITOLO LAVORO   : " + title,
+// each field up to its NUL and blank-padded, as the mechanism file holds it.
 void testata(int unit);
 // Values in fields of WIDTH, PER to a line; the first line starts with TESTA. After
 // every PER values the line ends; when the values run out at the end of a line an

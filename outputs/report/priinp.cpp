@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "files/vrlfields.h"
 #include "laws/leginp.h"
 #include "laws/shapes.h"
 #include "model/accessors.h"
@@ -167,7 +168,7 @@ void PRIINP(int UNIT) {
     if (legge == 1)
       tratti(UNIT, i, l);
     else if (legge == 2)
-      report::libera(UNIT, "    MOTO VARIO LETTO DAL FILE : " + std::string(LEGINP.FILEIN(i, l).view()));
+      report::libera(UNIT, "    MOTO VARIO LETTO DAL FILE : " + VRL_TESTO(LEGINP.FILEIN(i, l).view()));
     else if (legge == 3 || legge == 4)
       costante(UNIT, i, l);
   }

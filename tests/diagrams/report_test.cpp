@@ -2,6 +2,7 @@
 // the text export with its ".XY" file read back against the diagram file.
 #include "diagrams/output1.h"
 #include "dfx.h"
+#include "files/mechname.h"
 #include "platform/format.h"
 
 using namespace dfx;
@@ -89,6 +90,16 @@ TEST_F(Report, ReportLinesOfKindMWithoutDriver) {
   const double th = 0.2, sx = R * std::cos(th) - R, sy = R * std::sin(th);
   const std::string want = std::string(1, ' ') + fio::fmt_f(0.1, 15, 4) + fio::fmt_f(std::hypot(sx, sy), 15, 4);
   EXPECT_EQ(l[11].substr(0, want.size()), want);
+}
+
+// The title up to its NUL, blank-padded to 60 columns, its control bytes as blanks.
+TEST_F(Report, TitleLineEndsAtItsNul) {
+  using namespace std::string_view_literals;
+  series();
+  TITOLO_LAVORO = "PROVA\x03\x0c" "fine\0resto"sv;
+  const auto l = report(1);
+  ASSERT_FALSE(l.empty());
+  EXPECT_EQ(l[0], " TITOLO LAVORO: PROVA  fine" + bl(49));
 }
 
 TEST_F(Report, ExportWritesTheCurveCopyAndTheXYFileThatParsesBack) {

@@ -102,11 +102,15 @@ TEST_F(DescFile, SegmentRowsReadBackAsTheLaw) {
 }
 
 TEST_F(DescFile, TimesAndBodyOfEachKind) {
+  using namespace std::string_view_literals;
   struct Case {
     int kind, itipo;
     std::vector<std::string> body;
+    std::string_view filein = "tabella12.txt";
   } cases[] = {
       {2, 2, {"    CICLO BASE LETTO DAL FILE : tabella12.", ""}},
+      // The name up to its NUL, blank-padded, its control bytes as blanks.
+      {2, 2, {"    CICLO BASE LETTO DAL FILE : le gge    ", ""}, "le\x02gge\0resto"sv},
       {3, 2,
        {" CORSA TOTALE               =    90.0 [ mm ] ", "", " VELOCITA\"                  =    2.00 [ mm / sec ] ",
         " POSIZIONE INIZIALE AZION.  =    10.0 [ mm ] ", " POSIZIONE ATTUALE  AZION.  =    5.00 [ mm ] ", ""}},
@@ -117,7 +121,7 @@ TEST_F(DescFile, TimesAndBodyOfEachKind) {
   };
   for (const Case& c : cases) {
     constant(c.kind, c.itipo);
-    LEGINP.FILEIN(1, 1) = "tabella12.txt";
+    LEGINP.FILEIN(1, 1) = c.filein;
     vector_to(3, 4);
     ASSERT_TRUE(DISPIN_FILE(1, "k.txt"));
     const auto v = lines("k.txt");

@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <cstring>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 
 #include "app/fileio.h"
 #include "app/scratch.h"
@@ -303,6 +306,24 @@ Closed crank_law(double x) {
   return c;
 }
 
+// Driver 1 of level 1 runs the crank's law CICLI times at step PASSO.
+void crank_driver(float passo, int cicli) {
+  reset_law_tables();
+  reset_unitinp();
+  LEGINP.NINP(1) = 1;
+  LEGINP.PASSO(1) = passo;
+  LEGINP.TMAX(1) = float(cicli);
+  LEGINP.ITIPO(1, 1) = 1;
+  LEGINP.ISOTTP(1, 1) = 1;
+  LEGINP.TCICLO(1, 1) = 1.0f;
+  LEGINP.NCICLI(1, 1) = cicli;
+  LEGINP.TFINE(1, 1) = float(cicli);
+  set_segment(1, 1, 1, 0.2f, 0.0f, {1, 0, 1, 1, 1, 0, 1});
+  set_segment(1, 2, 2, 0.45f, 1.0f, {.25f, 0, .25f, 0, .25f, 0, .25f});
+  set_segment(1, 3, 1, 0.6f, 1.0f, {1, 0, 1, 1, 1, 0, 1});
+  set_segment(1, 4, 3, 1.0f, 0.0f, {0, 0, .5f, 0, .5f, 0, 0});
+}
+
 }  // namespace
 
 // The crank's law at steps that divide its segments (0.005 s) and at steps that do
@@ -324,20 +345,7 @@ TEST_F(Allpos, EveryStepLiesOnTheLawBetweenItsSamples) {
     const float passo = c.passo;
     const double fine = c.cicli;
     SCOPED_TRACE(testing::Message() << passo << " x " << c.cicli);
-    reset_law_tables();
-    reset_unitinp();
-    LEGINP.NINP(1) = 1;
-    LEGINP.PASSO(1) = passo;
-    LEGINP.TMAX(1) = float(fine);
-    LEGINP.ITIPO(1, 1) = 1;
-    LEGINP.ISOTTP(1, 1) = 1;
-    LEGINP.TCICLO(1, 1) = 1.0f;
-    LEGINP.NCICLI(1, 1) = c.cicli;
-    LEGINP.TFINE(1, 1) = float(fine);
-    set_segment(1, 1, 1, 0.2f, 0.0f, {1, 0, 1, 1, 1, 0, 1});
-    set_segment(1, 2, 2, 0.45f, 1.0f, {.25f, 0, .25f, 0, .25f, 0, .25f});
-    set_segment(1, 3, 1, 0.6f, 1.0f, {1, 0, 1, 1, 1, 0, 1});
-    set_segment(1, 4, 3, 1.0f, 0.0f, {0, 0, .5f, 0, .5f, 0, 0});
+    crank_driver(passo, c.cicli);
     ASSERT_EQ(ALLPOS(true, 0), 0);
     // The widest sample spacing: a segment of duration T is sampled N = trunc(T/step)
     // times, a rest on the step itself.
@@ -370,5 +378,88 @@ TEST_F(Allpos, EveryStepLiesOnTheLawBetweenItsSamples) {
         EXPECT_NEAR(got[q], want.q[q], tol) << what[q] << " at step " << k << ", t = " << t;
       }
     }
+  }
+}
+
+// Where the harmonic return follows the dwell the acceleration jumps from 0 to
+// -w^2/2 = -30.84 rad/s^2. At steps that do not divide the dwell, the step's running
+// time (summed in single precision) falls just before the dwell's last sample while
+// that sample has been read already; the step still takes its values between the two
+// samples that bracket it. Every step's s, v and a lie within the range the law takes
+// over the widest sample spacing around the step's time (every value between two
+// samples there does), and the step before the jump is on one side of it or between.
+TEST_F(Allpos, AStepBeforeAJumpTakesItsValuesBetweenItsSamples) {
+  const char* what[3] = {"s", "v", "a"};
+  const double seg[4] = {0.2, 0.25, 0.15, 0.4};
+  const struct {
+    float passo;
+    int cicli;
+    int k;  // the step just before the jump of the first cycle
+  } casi[] = {{0.0027f, 1, 222}, {0.0027f, 3, 222}, {0.0045f, 1, 133}, {0.0045f, 3, 133}, {0.0015749f, 3, 380}};
+  const double a_jump = -std::pow(3.14159265358979 / 0.4, 2) / 2;
+  for (const auto& c : casi) {
+    SCOPED_TRACE(testing::Message() << c.passo << " x " << c.cicli);
+    crank_driver(c.passo, c.cicli);
+    ASSERT_EQ(ALLPOS(true, 0), 0);
+    double dt = c.passo;
+    for (double T : seg) dt = std::max(dt, T / std::trunc(T / c.passo + 0.01));
+    const auto r = read_all(11);
+    ASSERT_GT(r.size(), std::size_t(c.k));
+    // The law at time t of the run: repeated every second, holding its end values
+    // after the last cycle.
+    auto law = [&](double t) { return crank_law(t >= c.cicli ? 1.0 : t - std::floor(t)); };
+    for (std::size_t k = 0; k < r.size(); ++k) {
+      const double t = r[k].t;
+      double lo[3] = {1e30, 1e30, 1e30}, hi[3] = {-1e30, -1e30, -1e30}, m1[3] = {0, 0, 0};
+      constexpr int N = 200;
+      for (int j = -N; j <= N; ++j) {
+        const Closed e = law(std::max(0.0, t + j * dt / N));
+        for (int q = 0; q < 3; ++q) {
+          lo[q] = std::min(lo[q], e.q[q]);
+          hi[q] = std::max(hi[q], e.q[q]);
+          m1[q] = std::max(m1[q], std::fabs(e.q1[q]));
+        }
+      }
+      const float got[3] = {r[k].s, r[k].v, r[k].a};
+      for (int q = 0; q < 3; ++q) {
+        // The range sampled at N points per spacing, and single precision.
+        const double tol = dt / N * m1[q] + 1e-5 * (std::max(std::fabs(lo[q]), std::fabs(hi[q])) + 1);
+        EXPECT_GE(got[q], lo[q] - tol) << what[q] << " at step " << k << ", t = " << t;
+        EXPECT_LE(got[q], hi[q] + tol) << what[q] << " at step " << k << ", t = " << t;
+      }
+    }
+    // The step just before the jump: its time lies before 0.6 s and within a step of
+    // it, and its acceleration is that of the dwell, of the return, or between.
+    EXPECT_LT(r[c.k].t, 0.6f);
+    EXPECT_GT(r[c.k].t, 0.6f - c.passo);
+    EXPECT_LE(r[c.k].a, 0.0f);
+    EXPECT_GE(r[c.k].a, a_jump - 1e-3);
+  }
+}
+
+// At steps that divide every segment of the law, the law file keeps the bytes it had:
+// a digest of every byte of the file (FNV-1a) and its length.
+TEST_F(Allpos, ALawSampledOnTheStepGridKeepsItsBytes) {
+  const struct {
+    float passo;
+    int cicli;
+    uint64_t digest;
+    std::uintmax_t size;
+  } casi[] = {{0.005f, 1, 0xc5588c2cbcafc4f5ull, 4824},
+              {0.005f, 3, 0x259b050d85c9c5c4ull, 14424},
+              {0.0025f, 3, 0x2aa2120d5a7e4a01ull, 28824},
+              {0.001f, 1, 0xcbba7ba9ca8d6cc5ull, 24024},
+              {0.001f, 3, 0x17a85ae2e5267200ull, 72024}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(testing::Message() << c.passo << " x " << c.cicli);
+    crank_driver(c.passo, c.cicli);
+    ASSERT_EQ(ALLPOS(true, 0), 0);
+    fio::close_all();
+    std::ifstream f("il01.4321", std::ios::binary);
+    uint64_t h = 1469598103934665603ull;
+    std::uintmax_t n = 0;
+    for (char ch; f.get(ch); ++n) h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+    EXPECT_EQ(n, c.size);
+    EXPECT_EQ(h, c.digest);
   }
 }
