@@ -24,6 +24,8 @@ namespace {
 
 constexpr int kBordo = 30;        // frame client area less the graphics window
 constexpr int kSogliaFont = 800;  // wider extents take the large font
+constexpr int kSovradimensione = 100;  // a child window is this much larger than its extent
+constexpr int kMargineCamme = 10;      // the cam window's distance from the frame's right edge
 
 // The run-time's save of the active window's picture as a bitmap file.
 void salva_bitmap() {
@@ -193,10 +195,21 @@ void OPENWINDOWCAMME() {
   // 6. The font by the same rule; the window shows the run's palette.
   scegli_font(c.numxpixels - 1);
   REMAP_MYPALETTE();
-  // 7.-9. The window system places and shows it with its title; keys reach the key
-  // procedure.
+  // 7.-8. Beside the frame's right edge at the top, (W + 100) x (H + 100) with W x H
+  // its stored extent, at the bottom of the stacking order, then maximised.
   MYWINDOWS.CAMHANDLE = 2;
+  int16_t W = 0, H = 0, HG = 0;
+  READWINDOWSIZE(W, H, HG);
+  WindowPlacement p;
+  p.x = r - W - kMargineCamme;
+  p.y = 0;
+  p.w = W + kSovradimensione;
+  p.h = H + kSovradimensione;
+  p.bottom = true;
+  p.maximized = true;
   set_window_title(UNIT_CAM, TITOLO_CAMME);
+  set_window_placement(UNIT_CAM, p);
+  // 9. Its keys reach the key procedure, as the main child's do.
   // 10. Its pointer events.
   MOUSEINIT(0);
 }

@@ -46,10 +46,15 @@ const std::string& comandi() {
 // The screen column of area K in the current layout.
 const float* colonna(int k) { return COLONNA_TRACA(k); }
 
+// Whether the kinetostatic results give the thrust over the cam's whole motion. A run on
+// a kinematic (or dynamic) motion that jammed ends normally, but its force files stop
+// at the jam while the profile goes on: for the cam that analysis has failed.
+bool sollecitazioni_valide() { return CINETOSTATICA_OK && !IMPUNTATO; }
+
 // The thrust and pressure of a driver-law subject in the second window, once the
 // kinetostatic results are valid.
 void sollecitazioni(bool calcola, int UPROF) {
-  if (!CINETOSTATICA_OK || DATISCELTA.FLAGLEGGE == 0) return;
+  if (!sollecitazioni_valide() || DATISCELTA.FLAGLEGGE == 0) return;
   if (calcola) WRITEFILESFORZEPRESSIONI_CAMME(DATISCELTA.NMOV, UPROF);
   // Nothing computed (no unknowns carry the driver's action): no diagrams to show.
   if (!LEXIST(NOMESPINTA.trimmed())) return;
@@ -468,7 +473,7 @@ void TRACA(int KT, int KP, int KB, float T, float AT, float E, float ANG, int& S
         break;
       case 'D':
         if (DATISCELTA.FLAGLEGGE == 0) break;
-        if (CINETOSTATICA_OK) SAVEPRESSIONISPINTA();
+        if (sollecitazioni_valide()) SAVEPRESSIONISPINTA();
         else ERRORE("La pressione di contatto non e' stata calcolata\nSelezionare il comando [C]");
         break;
       case 'H':

@@ -18,6 +18,8 @@ struct Child {
   bool open = false;
   std::string title;
   int fontsize = 16;
+  bool placed = false;
+  WindowPlacement placement;
 };
 
 struct Registration {
@@ -112,6 +114,7 @@ bool open_window(int unit, std::string_view title) {
   std::lock_guard<std::mutex> g(r.m);
   if (r.cam.open) return true;
   r.cam.open = true;
+  r.cam.placed = false;
   r.cam.title = std::string(title);
   r.cam.surface->clear();
   r.windows_rev++;
@@ -153,6 +156,27 @@ std::string window_title(int unit) {
   Runtime& r = rt();
   std::lock_guard<std::mutex> g(r.m);
   return r.child(unit).title;
+}
+
+void set_window_placement(int unit, const WindowPlacement& p) {
+  Runtime& r = rt();
+  if (unit != UNIT_CAM) return;
+  {
+    std::lock_guard<std::mutex> g(r.m);
+    if (!r.cam.open) return;
+    r.cam.placement = p;
+    r.cam.placed = true;
+  }
+  r.windows_rev++;
+}
+
+bool window_placement(int unit, WindowPlacement& p) {
+  Runtime& r = rt();
+  if (unit != UNIT_CAM) return false;
+  std::lock_guard<std::mutex> g(r.m);
+  if (!r.cam.open || !r.cam.placed) return false;
+  p = r.cam.placement;
+  return true;
 }
 
 uint64_t windows_revision() { return rt().windows_rev; }

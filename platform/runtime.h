@@ -44,7 +44,17 @@ bool window_open(int unit);
 Surface& surface(int unit);  // the main child's surface for an unknown or closed unit
 void set_window_title(int unit, std::string_view title);
 std::string window_title(int unit);
-// Changes when a child window is opened or closed or a title changes.
+// Where the window system shows a child window: its rectangle, the position in the
+// frame's client coordinates, placed at the bottom of the stacking order when bottom,
+// then maximised when maximized. The cam window is shown once it has its placement;
+// opening it anew clears it.
+struct WindowPlacement {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool bottom = false, maximized = false;
+};
+void set_window_placement(int unit, const WindowPlacement& p);
+bool window_placement(int unit, WindowPlacement& p);  // false while none is given
+// Changes when a child window is opened, closed or placed or a title changes.
 uint64_t windows_revision();
 
 // The active window, where drawing goes.

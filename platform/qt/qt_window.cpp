@@ -105,6 +105,10 @@ void DrawingArea::paintEvent(QPaintEvent*) {
 }
 
 bool DrawingArea::event(QEvent* e) {
+  // The drawing area is the one place of its window that takes keys: whenever the
+  // window becomes active, however that came about (a click, the window manager, the
+  // end of a box), the keyboard focus is here and the focus unit follows it.
+  if (e->type() == QEvent::WindowActivate) setFocus(Qt::ActiveWindowFocusReason);
   // Tab and Shift+Tab are keys of the program here, not focus moves.
   if (e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
@@ -149,6 +153,10 @@ void DrawingArea::pointer(QMouseEvent* e, unsigned event) {
 }
 
 void DrawingArea::mousePressEvent(QMouseEvent* e) {
+  // A click makes its window the one with the input focus before the pick is read (the
+  // window system's focus arrives after the press): a pick in the stress window is a
+  // point of that window.
+  set_focus_unit(unit_);
   if (e->button() == Qt::LeftButton) pointer(e, PTR_LBUTTONDOWN);
   if (e->button() == Qt::RightButton) pointer(e, PTR_RBUTTONDOWN);
 }
@@ -202,6 +210,7 @@ FrameWindow::FrameWindow() : area_(new DrawingArea(UNIT_MAIN)), timer_(new QTime
 }
 
 FrameWindow::~FrameWindow() {
+  delete cam_;
   set_frame_maximizer(nullptr);
   WindowMessage destroy{0x2, 0, 0}, last{0x82, 0, 0};
   int64_t r = 0;
@@ -287,11 +296,9 @@ void FrameWindow::sync() {
     statusBar()->setVisible(status_bar());
     bool fixed = minimumSize() == maximumSize();
     if (frame_fixed() != fixed) apply_fixed();
-    if (window_open(UNIT_CAM) && !cam_) {
-      cam_ = new DrawingArea(UNIT_CAM, this);
-      cam_->setWindowFlag(Qt::Window);
-      cam_->resize(cam_->sizeHint());
-      cam_->show();
+    WindowPlacement place;
+    if (window_open(UNIT_CAM) && !cam_ && window_placement(UNIT_CAM, place)) {
+      show_cam(place);
     } else if (!window_open(UNIT_CAM) && cam_) {
       delete cam_;
       cam_ = nullptr;
@@ -301,6 +308,36 @@ void FrameWindow::sync() {
     area_->updateGeometry();
   }
   if (exit_requested()) close();
+}
+
+// Without a window manager nobody draws a frame around a top-level window, so the
+// frame window's outer geometry is its client geometry; nobody then maximises or
+// restacks windows either, and the program places them itself.
+bool FrameWindow::managed() const { return frameGeometry() != geometry(); }
+
+// The cam window: a top-level window of its own (not one kept above the frame), so
+// that it can lie below it. It goes where its placement says, below the frame, and
+// then maximised when a window manager can do that; without one it stays at its place
+// and size, above the frame, since nothing could ever bring it forward. Either way it
+// opens without taking the keyboard focus: the user goes on typing in the main window,
+// and keys typed into either window reach the key procedure.
+void FrameWindow::show_cam(const WindowPlacement& p) {
+  cam_ = new DrawingArea(UNIT_CAM);
+  cam_->setAttribute(Qt::WA_ShowWithoutActivating);
+  cam_->setWindowTitle(QString::fromLatin1(window_title(UNIT_CAM).c_str()));
+  // The position is the window's own (its frame's), the size its client area's: without
+  // a window manager the two agree.
+  cam_->move(area_->mapToGlobal(QPoint(p.x, p.y)));
+  cam_->resize(p.w, p.h);
+  const bool wm = managed(), attivo = isActiveWindow();
+  cam_->show();
+  if (wm) {
+    if (p.bottom) cam_->lower();
+    if (p.maximized) cam_->showMaximized();
+    if (p.bottom) cam_->lower();
+  }
+  // A window system may still hand the new window the focus.
+  if (attivo) activateWindow();
 }
 
 // The program's own close passes; a close by the user goes to the frame's procedure,

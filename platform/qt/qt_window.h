@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "platform/runtime.h"
+
 class QTimer;
 
 namespace platform::qt {
@@ -62,6 +64,8 @@ class FrameWindow : public QMainWindow {
   void rebuild_menus();
   void report_client_area();
   void apply_fixed();
+  bool managed() const;
+  void show_cam(const WindowPlacement& p);
   DrawingArea* area_;
   DrawingArea* cam_ = nullptr;
   uint64_t menus_rev_ = ~uint64_t(0);

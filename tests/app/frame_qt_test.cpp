@@ -202,3 +202,101 @@ TEST_F(QtFrame, TheMainWindowTakesTheFocusBackAfterADialog) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stress window of the cam module, opened from the program thread, once the frame
+// window shows it.
+void apri_camme() {
+  QtFrame::program([] {
+    OPENWINDOWCAMME();
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));  // the frame shows it
+  });
+}
+
+// The stress window goes beside the frame's right edge at the top, 100 pixels larger
+// than its extent each way (its extent is 4/6 of the frame's client height less 30, by
+// that height less 30, less one pixel), and opens without taking the keyboard focus.
+// A window manager then maximises it; without one (nothing drawn around the frame) it
+// stays where it was put, at that size.
+TEST_F(QtFrame, StressWindowGoesBesideTheFrameRightEdge) {
+  struct Caso {
+    bool wm;
+    int cw, ch, x, w, h;
+  } casi[] = {{true, 1024, 740, 542, 572, 809}, {false, 1280, 999, 625, 745, 1068}};
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.wm);
+    TearDown();
+    SetUp();
+    frame_->setWindowFlag(Qt::FramelessWindowHint, !k.wm);
+    maximized_to(k.cw, k.ch);
+    program([] { INITT(0); });
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
+    apri_camme();
+    QWidget* cam = frame_->cam_area();
+    ASSERT_NE(cam, nullptr);
+    EXPECT_TRUE(cam->isVisible());
+    EXPECT_EQ(cam->windowTitle().toStdString(), "Sollecitazioni Meccaniche");
+    const QRect posto(frame_->drawing_area()->mapToGlobal(QPoint(k.x, 0)), QSize(k.w, k.h));
+    if (k.wm) {
+      EXPECT_TRUE(cam->isMaximized());
+      EXPECT_EQ(cam->normalGeometry().size(), posto.size());
+    } else {
+      EXPECT_FALSE(cam->isMaximized());
+      EXPECT_EQ(cam->frameGeometry().topLeft(), posto.topLeft());
+      EXPECT_EQ(cam->size(), posto.size());
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), frame_.get());
+    EXPECT_EQ(QApplication::focusWidget(), frame_->drawing_area());
+  }
+}
+
+// While the stress window is open, keys typed into either window reach the key
+// mailbox, also when a box of the program has ended after the stress window was the
+// active one and the user has then gone back to the main window (as a click on it
+// does under a window manager); the focus unit follows the active window and a click.
+TEST_F(QtFrame, KeysOfBothWindowsReachTheMailboxWhileTheStressWindowIsOpen) {
+  maximized_to(1024, 740);
+  program([] { INITT(0); });
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
+  apri_camme();
+  QWidget* cam = frame_->cam_area();
+  ASSERT_NE(cam, nullptr);
+  auto batte = [](QWindow* w, Qt::Key k) {
+    RESET_KEYS();
+    QTest::keyClick(w, k);
+    return PEEK.TASTO_PENDENTE.load() ? int(PEEK.TASTO_CODICE.load()) : -1;
+  };
+  // The user goes to the stress window, a box of the program comes and is answered.
+  cam->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(cam));
+  EXPECT_EQ(focus_unit(), UNIT_CAM);
+  EXPECT_EQ(batte(cam->windowHandle(), Qt::Key_H), 'h');
+  bool answered = false;
+  QTimer user;
+  user.setInterval(5);
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || answered || !box->isVisible()) return;
+    answered = true;
+    box->button(QMessageBox::Ok)->click();
+  });
+  user.start();
+  program([] { ui().message_box("ANGOLO CAMMA", "------  Messaggio -----", MB_OK); });
+  user.stop();
+  EXPECT_TRUE(answered);
+  // Back to the main window: Escape and M typed there reach the program.
+  frame_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
+  EXPECT_EQ(focus_unit(), UNIT_MAIN);
+  EXPECT_EQ(batte(frame_->windowHandle(), Qt::Key_Escape), 27);
+  EXPECT_EQ(batte(frame_->windowHandle(), Qt::Key_M), 'm');
+  // A click into the stress window is a pick there from its press on.
+  QTest::mousePress(cam, Qt::LeftButton, {}, QPoint(20, 20));
+  EXPECT_EQ(focus_unit(), UNIT_CAM);
+  QTest::mouseRelease(cam, Qt::LeftButton, {}, QPoint(20, 20));
+  RESET_KEYS();
+}
+
+}  // namespace

@@ -258,6 +258,16 @@ TEST_F(FrameSetUp, CamWindowOpensOnceAndSwitchesTheStoredSizes) {
   READWINDOWSIZE(w, h, hg);
   EXPECT_EQ(w, 445);
   EXPECT_EQ(h, 669);
+  // Beside the frame's right edge (1024 - 445 - 10) at the top, 100 pixels larger than
+  // its extent, at the bottom of the stacking order and then maximised.
+  WindowPlacement p;
+  ASSERT_TRUE(window_placement(UNIT_CAM, p));
+  EXPECT_EQ(p.x, 569);
+  EXPECT_EQ(p.y, 0);
+  EXPECT_EQ(p.w, 545);
+  EXPECT_EQ(p.h, 769);
+  EXPECT_TRUE(p.bottom);
+  EXPECT_TRUE(p.maximized);
   OPENWINDOWCAMME();  // open: nothing happens
   EXPECT_EQ(surface(UNIT_CAM).width(), 446);
   SETWINDOWS(1);
@@ -273,6 +283,7 @@ TEST_F(FrameSetUp, CamWindowOpensOnceAndSwitchesTheStoredSizes) {
   ISWINDOWCAMMEOPEN(aperta);
   EXPECT_FALSE(aperta);
   EXPECT_FALSE(window_open(UNIT_CAM));
+  EXPECT_FALSE(window_placement(UNIT_CAM, p));
   EXPECT_EQ(active_window(), UNIT_MAIN);
 }
 

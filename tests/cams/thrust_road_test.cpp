@@ -54,8 +54,13 @@ class StradaSpinta : public program_fx::ProgramTest {
   }
   // The follower dialog's answers: the roller of radius RULLO, then Profila.
   static void cedente(platform::ScriptUi& ui) { follower_fx::rullo_oscillante(ui, RULLO); }
-  std::string archivio() {
-    cfx::biella_manovella();
+  // The archive of the slider-crank; with impuntato a four-bar whose crank cannot turn
+  // whole (crank 40, coupler 70, rocker 50 on a frame of 100) instead.
+  std::string archivio(bool impuntato = false) {
+    if (impuntato)
+      quadrilatero_impuntato();
+    else
+      cfx::biella_manovella();
     DEFLEG(1);  // 1 rad/s from the digitized angle
     LEGINP.TMAX(1) = TMAX;
     LEGINP.PASSO(1) = PASSO;
@@ -73,6 +78,16 @@ class StradaSpinta : public program_fx::ProgramTest {
   static void answer(const std::string& v) {
     script_ui().dialog_set_text(ID_VALORE, v);
     script_ui().dialog_press(platform::IDOK);
+  }
+  // Frame hinges 1 (0,0) and 4 (100,0), the crank 1-2 upright and driven: the crank
+  // jams when the coupler and the rocker come into line, about 20 degrees on.
+  static void quadrilatero_impuntato() {
+    const double bx = 0, by = 40, dx = 100, dy = 0, c = 70, r = 50;
+    const double d = std::hypot(dx - bx, dy - by), a = (c * c - r * r + d * d) / (2 * d);
+    const double h = std::sqrt(c * c - a * a);
+    const double cx = bx + a * (dx - bx) / d - h * (dy - by) / d, cy = by + a * (dy - by) / d + h * (dx - bx) / d;
+    cfx::nodes({{0, 0, 1}, {0, 40, 4, 1}, {float(cx), float(cy), 4, 1}, {100, 0, 1, 1}});
+    cfx::driver(1, 1, 2);
   }
 };
 
@@ -135,6 +150,63 @@ TEST_F(StradaSpinta, KeysCAndDAfterTheLawDiagram) {
     EXPECT_NEAR(std::fabs(s), atteso, 1e-3 * atteso + 1e-3) << t;
     EXPECT_GT(std::fabs(p), 0) << t;
   }
+}
+
+// The main window's picture, pixel for pixel.
+std::vector<uint32_t> quadro() {
+  std::vector<uint32_t> v;
+  platform::surface(platform::UNIT_MAIN).read([&](const uint32_t* px, int w, int h, int stride) {
+    for (int y = 0; y < h; ++y) v.insert(v.end(), px + std::ptrdiff_t(y) * stride, px + std::ptrdiff_t(y) * stride + w);
+  });
+  return v;
+}
+
+// Whether the cam window waits at its prompt (its command pop-up is on the bar).
+bool al_prompt_camma() {
+  for (const platform::Menu& m : platform::menus())
+    if (m.title == "Comandi Profilatura") return true;
+  return false;
+}
+
+// C on a four-bar whose crank jams: the analysis stops at the jam, the stress window
+// stays closed and the cam window is drawn again as it was.
+TEST_F(StradaSpinta, KeyCAfterAJamLeavesTheStressWindowClosed) {
+  const std::string file = archivio(true);
+  script_ui().file_answers.push_back(file);
+  for (char k : {'A', 'R', 'G', 'V'}) script_keys().key(k);
+  int fase = 0;
+  bool aperta = false;
+  std::vector<uint32_t> prima, dopo;
+  platform::set_input_hook([&](platform::InputWait w) {
+    aperta = aperta || platform::window_open(platform::UNIT_CAM);
+    const bool attesa = w == platform::InputWait::KeyBlocking && script_keys().pending() == 0;
+    if (fase == 0 && script_keys().pending() == 0 && shown("V > INDICA NODO/ASTA/LEGGE")) {
+      fase = 1;
+      ASSERT_TRUE(script_keys().ext("Ctrl+K"));
+      answer("0");
+      answer(fio::list_real(VSTATO.XC(1)));
+      answer(fio::list_real(VSTATO.YC(1)));
+      script_keys().key('C');
+      cedente(script_ui());
+    } else if (fase == 1 && attesa && al_prompt_camma()) {
+      fase = 2;
+      prima = quadro();
+      script_keys().key('C');
+    } else if (fase == 2 && attesa && al_prompt_camma()) {
+      fase = 3;
+      dopo = quadro();
+      script_keys().key('G');
+      script_ui().box_answers.push_back(platform::IDYES);
+    }
+    script_keys().on_wait(int(w));
+  });
+  program_fx::run_program();
+  ASSERT_EQ(fase, 3) << ::testing::PrintToString(cfx::testi_mostrati());
+  EXPECT_TRUE(shown("IMPUNTATO")) << ::testing::PrintToString(cfx::testi_mostrati());
+  EXPECT_TRUE(IMPUNTATO);
+  EXPECT_FALSE(aperta);
+  EXPECT_FALSE(prima.empty());
+  EXPECT_TRUE(prima == dopo);
 }
 
 // The cam of the crank's law from the law command (L, P): the position query answers the
