@@ -306,4 +306,24 @@ TEST_F(QtFrame, AKeyTypedAfterAWindowOpenedByAPickIsTakenAtOnce) {
   set_input_hook(nullptr);
 }
 
+// An outside program's window (the diagram viewer) takes the keyboard focus while the
+// program waits for it; when it ends none of the program's windows has the focus, and
+// the main window's drawing area takes it back.
+TEST_F(QtFrame, TheMainWindowTakesTheFocusBackAfterAnOutsideProgram) {
+  maximized_to(1024, 740);
+  program([] { INITT(0); });
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
+  QWidget fuori;
+  fuori.setWindowTitle("fuori");
+  fuori.show();
+  fuori.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&fuori));
+  fuori.hide();
+  QTest::qWait(20);
+  ASSERT_EQ(QApplication::activeWindow(), nullptr);
+  program([] { ui().outside_program_ended(); });
+  EXPECT_EQ(QApplication::activeWindow(), frame_.get());
+  EXPECT_EQ(QApplication::focusWidget(), frame_->drawing_area());
+}
+
 }  // namespace
