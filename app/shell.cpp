@@ -115,6 +115,7 @@ int EXEC(const std::vector<std::string>& ARGS) {
     report_start_failure(r.start_error);
     return -1;
   }
+  platform::ui().outside_program_ended();
   return r.exit_status;
 }
 

@@ -22,6 +22,7 @@ void Ui::close_window(int32_t) {}
 void Ui::window_state_changed(int32_t) {}
 void Ui::set_window_cursor(int32_t, int32_t) {}
 void Ui::show_text(std::string_view, std::string_view) {}
+void Ui::outside_program_ended() {}
 
 Ui& ui() { return current ? *current : script_ui(); }
 void set_ui(Ui* u) { current = u; }

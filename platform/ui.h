@@ -92,6 +92,11 @@ class Ui {
   // A modal read-only window titled caption that shows text (lines separated by line
   // feeds) and returns when the user closes it.
   virtual void show_text(std::string_view caption, std::string_view text);
+
+  // An outside program that the program waited for (the diagram viewer, with a window
+  // of its own) has ended: the keyboard focus comes back to the program's window,
+  // which the window system need not give back.
+  virtual void outside_program_ended();
 };
 
 Ui& ui();

@@ -768,6 +768,15 @@ void QtUi::show_text(std::string_view caption, std::string_view text) {
   });
 }
 
+// The outside window had the focus; without a window manager it falls to the screen's
+// root when that window ends. When none of the program's windows has it then, the
+// main window takes it.
+void QtUi::outside_program_ended() {
+  in_window_thread([&] {
+    if (!QApplication::activeWindow() && owner_ && owner_->isVisible()) owner_->activateWindow();
+  });
+}
+
 void QtUi::console_line(std::string_view text) {
   if (console_) {
     console_(text);

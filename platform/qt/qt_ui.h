@@ -31,6 +31,7 @@ class QtUi : public Ui {
   bool choose_color(int32_t& colour, std::array<int32_t, 16>& custom) override;
   bool browse_folder(std::string_view title, std::string& folder) override;
   void show_text(std::string_view caption, std::string_view text) override;
+  void outside_program_ended() override;
 
   bool show_modeless(Dialog& dialog) override;
   void close_modeless(Dialog& dialog) override;

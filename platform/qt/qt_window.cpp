@@ -55,13 +55,13 @@ int typed_char(const QKeyEvent* e, int vk) {
   return c;
 }
 
-unsigned key_state(const QMouseEvent* e) {
+unsigned key_state(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
   unsigned s = 0;
-  if (e->buttons() & Qt::LeftButton) s |= KS_LBUTTON;
-  if (e->buttons() & Qt::RightButton) s |= KS_RBUTTON;
-  if (e->buttons() & Qt::MiddleButton) s |= KS_MBUTTON;
-  if (e->modifiers() & Qt::ShiftModifier) s |= KS_SHIFT;
-  if (e->modifiers() & Qt::ControlModifier) s |= KS_CONTROL;
+  if (buttons & Qt::LeftButton) s |= KS_LBUTTON;
+  if (buttons & Qt::RightButton) s |= KS_RBUTTON;
+  if (buttons & Qt::MiddleButton) s |= KS_MBUTTON;
+  if (modifiers & Qt::ShiftModifier) s |= KS_SHIFT;
+  if (modifiers & Qt::ControlModifier) s |= KS_CONTROL;
   return s;
 }
 
@@ -92,6 +92,24 @@ QSize DrawingArea::sizeHint() const {
 void DrawingArea::poll() {
   uint64_t c = surface(unit_).changes();
   if (c != shown_) update();
+  release_lost();
+}
+
+// A button pressed here and let go while a modal window of the program blocked this
+// one: Qt gives that release to no window, and the pointer state would keep the
+// button held, so that the next pick waits for a pointer event before it reads a
+// key. The release is reported here once the button is up, where the pointer is.
+void DrawingArea::release_lost() {
+  if (!held_) return;
+  const Qt::MouseButtons now = QGuiApplication::mouseButtons();
+  const struct { Qt::MouseButton button; unsigned event; } ups[] = {
+      {Qt::LeftButton, PTR_LBUTTONUP}, {Qt::RightButton, PTR_RBUTTONUP}};
+  for (const auto& u : ups) {
+    if (!(held_ & u.button) || (now & u.button)) continue;
+    held_ &= ~u.button;
+    QPoint p = mapFromGlobal(QCursor::pos());
+    deliver_pointer_event(unit_, u.event, key_state(now, QGuiApplication::keyboardModifiers()), p.x(), p.y());
+  }
 }
 
 void DrawingArea::paintEvent(QPaintEvent*) {
@@ -149,7 +167,7 @@ void DrawingArea::keyReleaseEvent(QKeyEvent* e) {
 
 void DrawingArea::pointer(QMouseEvent* e, unsigned event) {
   QPoint p = e->position().toPoint();
-  deliver_pointer_event(unit_, event, key_state(e), p.x(), p.y());
+  deliver_pointer_event(unit_, event, key_state(e->buttons(), e->modifiers()), p.x(), p.y());
 }
 
 void DrawingArea::mousePressEvent(QMouseEvent* e) {
@@ -159,9 +177,11 @@ void DrawingArea::mousePressEvent(QMouseEvent* e) {
   set_focus_unit(unit_);
   if (e->button() == Qt::LeftButton) pointer(e, PTR_LBUTTONDOWN);
   if (e->button() == Qt::RightButton) pointer(e, PTR_RBUTTONDOWN);
+  held_ |= e->button() & (Qt::LeftButton | Qt::RightButton);
 }
 
 void DrawingArea::mouseReleaseEvent(QMouseEvent* e) {
+  held_ &= ~e->button();
   if (e->button() == Qt::LeftButton) pointer(e, PTR_LBUTTONUP);
   if (e->button() == Qt::RightButton) pointer(e, PTR_RBUTTONUP);
 }

@@ -37,7 +37,9 @@ class DrawingArea : public QWidget {
  private:
   void pointer(QMouseEvent* e, unsigned event);
   void poll();
+  void release_lost();
   int unit_;
+  Qt::MouseButtons held_;  // buttons pressed here whose release has not come
   uint64_t shown_ = ~uint64_t(0);
   QTimer* timer_;
 };

@@ -13,6 +13,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/cursor.h"
 #include "outputs/dxf/dxf.h"
 #include "platform/dialog.h"
 #include "platform/qt/qt_ui.h"
@@ -199,6 +200,130 @@ TEST_F(QtFrame, TheMainWindowTakesTheFocusBackAfterADialog) {
     EXPECT_EQ(QApplication::activeWindow(), frame_.get());
     EXPECT_EQ(QApplication::focusWidget(), frame_->drawing_area());
   }
+}
+
+// A pick ends with a press on the drawing area and the program opens a window at once,
+// so the button comes up while that window holds the pointer (a modal one blocks the
+// main window, which sees no release). When the window ends, the drawing area has the
+// keyboard focus and the next pick takes a typed key at once, with no pointer event.
+TEST_F(QtFrame, AKeyTypedAfterAWindowOpenedByAPickIsTakenAtOnce) {
+  maximized_to(1024, 740);
+  program([] { INITT(0); });
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
+  PRIMO_PICK = true;
+  std::atomic<int> reads{0};
+  set_input_hook([&](InputWait w) {
+    if (w == InputWait::PointerRead) ++reads;
+  });
+  Dialog tratto, scelta;
+  ASSERT_TRUE(tratto.init(102));
+  ASSERT_TRUE(scelta.init(102));
+  std::atomic<bool> shown{false}, chiudi{false};
+  auto clicca = [](QAbstractButton* b) {
+    ASSERT_NE(b, nullptr);
+    QTest::mouseClick(b, Qt::LeftButton);
+  };
+  struct Caso {
+    const char* nome;
+    std::function<void()> apre;         // program thread
+    std::function<void(QWidget*)> chiude;  // the user ends the window
+  };
+  const Caso casi[] = {
+      {"box", [] { ui().message_box("Fatto", "Varlo", MB_OK); },
+       [&](QWidget* w) { clicca(qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)); }},
+      {"segment dialog", [&] { tratto.run(); }, [&](QWidget* w) { clicca(w->findChild<QPushButton*>("1")); }},
+      {"modeless", [&] {
+         ui().show_modeless(scelta);
+         shown = true;
+         while (!chiudi) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+         ui().close_modeless(scelta);
+       },
+       [&](QWidget* w) {
+         w->activateWindow();
+         EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+         chiudi = true;
+       }},
+  };
+  QWindow* finestra = frame_->windowHandle();
+  qt::DrawingArea* area = frame_->drawing_area();
+  auto attendi = [](const std::function<bool()>& fatto, int ms) { return QTest::qWaitFor(fatto, ms); };
+  int n = 0;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const QPoint dove = area->mapTo(frame_.get(), QPoint(200 + 60 * n++, 150));
+    shown = chiudi = false;
+    reads = 0;
+    std::atomic<int> fase{0};
+    char primo = 0, secondo = 0;
+    std::thread t([&] {
+      float x = 0, y = 0;
+      VCURSR3(1, "", x, y, primo);
+      fase = 1;
+      c.apre();
+      reads = 0;
+      fase = 2;
+      VCURSR3(1, "", x, y, secondo);
+      fase = 3;
+    });
+    // The user, also from inside a modal window's own event loop: the button comes up
+    // over the new window, then the user ends it.
+    bool fatto = false;
+    QTimer utente;
+    utente.setInterval(5);
+    QObject::connect(&utente, &QTimer::timeout, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w && shown)
+        for (QWidget* top : QApplication::topLevelWidgets())
+          if (top != frame_.get() && top->isVisible()) w = top;
+      if (fatto || !w || !w->isVisible()) return;
+      fatto = true;
+      QTest::mouseRelease(finestra, Qt::LeftButton, {}, dove);
+      c.chiude(w);
+    });
+    EXPECT_TRUE(attendi([&] { return reads >= 2; }, 2000));  // the pick follows the pointer
+    utente.start();
+    QTest::mousePress(finestra, Qt::LeftButton, {}, dove);
+    // The next pick runs; a key typed where the keyboard focus is ends it at once.
+    EXPECT_TRUE(attendi([&] { return fase == 2 && reads >= 3; }, 2000));
+    utente.stop();
+    EXPECT_TRUE(fatto);
+    EXPECT_EQ(QApplication::focusWidget(), area);
+    QTest::keyClick(finestra, Qt::Key_H, Qt::ShiftModifier);
+    const bool subito = attendi([&] { return fase == 3; }, 1000);
+    // A pick still waiting for the button is let go by a pointer move.
+    for (int k = 0; k < 100 && fase != 3; ++k) {
+      if (QWidget* w = QApplication::activeModalWidget()) w->hide();
+      chiudi = true;
+      QTest::mouseMove(finestra, dove + QPoint(k % 2 + 1, 0));
+      QTest::keyClick(finestra, Qt::Key_Escape);
+      attendi([&] { return fase == 3; }, 50);
+    }
+    t.join();
+    EXPECT_EQ(static_cast<unsigned char>(primo), 128);  // ended by the left button
+    EXPECT_TRUE(subito);
+    EXPECT_EQ(secondo, 'H');
+  }
+  set_input_hook(nullptr);
+}
+
+// An outside program's window (the diagram viewer) takes the keyboard focus while the
+// program waits for it; when it ends none of the program's windows has the focus, and
+// the main window's drawing area takes it back.
+TEST_F(QtFrame, TheMainWindowTakesTheFocusBackAfterAnOutsideProgram) {
+  maximized_to(1024, 740);
+  program([] { INITT(0); });
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
+  QWidget fuori;
+  fuori.setWindowTitle("fuori");
+  fuori.show();
+  fuori.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&fuori));
+  fuori.hide();
+  QTest::qWait(20);
+  ASSERT_EQ(QApplication::activeWindow(), nullptr);
+  program([] { ui().outside_program_ended(); });
+  EXPECT_EQ(QApplication::activeWindow(), frame_.get());
+  EXPECT_EQ(QApplication::focusWidget(), frame_->drawing_area());
 }
 
 }  // namespace
