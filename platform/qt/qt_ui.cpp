@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <qdrawutil.h>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -19,6 +20,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,6 +30,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -308,6 +311,52 @@ void fit_text(QWidget* w) {
   w->setFont(f);
 }
 
+// Group boxes as the templates' window system draws them: the frame's top line at half
+// the title's height with the title over it, and no room kept above the line. The
+// templates place a box's controls, and boxes inside boxes, by that rule.
+class GroupFrameStyle : public QProxyStyle {
+ public:
+  QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* o, SubControl sc,
+                       const QWidget* w) const override {
+    const auto* g = qstyleoption_cast<const QStyleOptionGroupBox*>(o);
+    if (cc != CC_GroupBox || !g) return QProxyStyle::subControlRect(cc, o, sc, w);
+    const QFontMetrics& m = g->fontMetrics;
+    const QRect r = g->rect;
+    switch (sc) {
+      case SC_GroupBoxFrame: return r.adjusted(0, m.height() / 2, 0, 0);
+      case SC_GroupBoxLabel: {
+        if (g->text.isEmpty()) return QRect();
+        int tw = m.horizontalAdvance(shown_text(g->text)) + 4;
+        return QRect(r.x() + 6, r.y(), std::max(0, std::min(tw, r.width() - 12)), m.height());
+      }
+      case SC_GroupBoxContents: return r.adjusted(1, m.height(), -1, -1);
+      default: return QRect();
+    }
+  }
+  void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* o, QPainter* p,
+                          const QWidget* w) const override {
+    const auto* g = qstyleoption_cast<const QStyleOptionGroupBox*>(o);
+    if (cc != CC_GroupBox || !g) return QProxyStyle::drawComplexControl(cc, o, p, w);
+    // An etched line, dark with light beside it.
+    qDrawShadeRect(p, subControlRect(cc, o, SC_GroupBoxFrame, w), g->palette, true, 1, 0);
+    QRect label = subControlRect(cc, o, SC_GroupBoxLabel, w);
+    if (label.isEmpty()) return;
+    p->fillRect(label, g->palette.window());
+    proxy()->drawItemText(p, label, Qt::AlignCenter | Qt::TextShowMnemonic, g->palette,
+                          (g->state & State_Enabled) != 0, g->text, QPalette::WindowText);
+  }
+
+};
+
+QStyle* group_frame_style() {
+  static QPointer<GroupFrameStyle> style;
+  if (!style) {
+    style = new GroupFrameStyle;
+    style->setParent(qApp);
+  }
+  return style;
+}
+
 class ModelDialog : public QDialog, public DialogView {
  public:
   ModelDialog(Dialog& m, QWidget* owner) : QDialog(owner), m_(m) {
@@ -424,6 +473,7 @@ class ModelDialog : public QDialog, public DialogView {
       }
       case ControlKind::GroupBox: {
         auto* g = new QGroupBox(this);
+        g->setStyle(group_frame_style());
         g->setAttribute(Qt::WA_TransparentForMouseEvents);
         return g;
       }
