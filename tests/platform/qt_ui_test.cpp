@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QToolButton>
 
 #include <atomic>
 #include <chrono>
@@ -101,7 +102,7 @@ TEST_F(QtServices, ADialogModelShowsItsGeometryAndTakesTheUsersTyping) {
   int result = 0;
   qt_test::drive([&] { result = d.run(); },
                  [&](QWidget* w) {
-                   client = w->size();
+                   client = w->findChild<QWidget*>("client")->size();
                    shown = w->font();
                    auto* e = w->findChild<QLineEdit*>();
                    edit = e->geometry();
@@ -400,4 +401,68 @@ TEST_F(QtServices, EveryControlLiesInsideTheGroupThatHoldsIt) {
     EXPECT_TRUE(faults.isEmpty()) << "dialog " << id << ":\n  " << faults.join("\n  ").toStdString();
   }
   EXPECT_GT(groups, 0);
+}
+
+TEST_F(QtServices, EveryDialogShowsTheFrameOfItsTemplate) {
+  // The dialog draws its own caption bar, so that no window manager adds a close box
+  // or names an empty caption after the program: the frames the descriptions give,
+  // and for the other templates the template's own.
+  struct Cornice {
+    int dialog;
+    const char* caption;
+    bool close_box;
+  };
+  const Cornice descritte[] = {
+      {174, "", false}, {175, "", false}, {182, "", false}, {177, "", true}, {106, "Colori", true},
+  };
+  int seen = 0;
+  for (int id = 100; id < 1000; ++id) {
+    Dialog d;
+    if (!d.init(id)) continue;
+    ++seen;
+    const DialogTemplate& t = d.templ();
+    bool bar_expected = has_style(t.styles, "CAPTION");
+    std::string caption = t.caption;
+    bool close_expected = has_style(t.styles, "SYSMENU");
+    for (const Cornice& c : descritte)
+      if (c.dialog == id) caption = c.caption, close_expected = c.close_box, bar_expected = true;
+    bool frameless = false, bar = false, close_box = false, closed_by_box = false;
+    QString title, shown;
+    QSize window, client;
+    QRect bar_rect;
+    int result = 0;
+    qt_test::drive([&] { result = d.run(); },
+                   [&](QWidget* w) {
+                     frameless = w->windowFlags().testFlag(Qt::FramelessWindowHint);
+                     title = w->windowTitle();
+                     window = w->size();
+                     QWidget* area = w->findChild<QWidget*>("client");
+                     client = area ? area->size() : w->size();
+                     QWidget* b = w->findChild<QWidget*>("caption");
+                     bar = b && b->isVisibleTo(w);
+                     if (bar) shown = b->accessibleName(), bar_rect = b->geometry();
+                     auto* x = b ? b->findChild<QToolButton*>("close") : nullptr;
+                     close_box = x && x->isVisibleTo(w);
+                     if (close_box) {
+                       x->click();  // ends the dialog as cancelled
+                       closed_by_box = !w->isVisible();
+                     }
+                     if (w->isVisible()) static_cast<QDialog*>(w)->reject();
+                   });
+    SCOPED_TRACE("dialog " + std::to_string(id));
+    EXPECT_TRUE(frameless);
+    EXPECT_EQ(bar, bar_expected);
+    EXPECT_EQ(close_box, close_expected);
+    EXPECT_EQ(closed_by_box, close_expected);
+    EXPECT_EQ(result, IDCANCEL);
+    // The window system is never handed an empty title, which it would replace.
+    EXPECT_FALSE(title.isEmpty());
+    EXPECT_EQ(title.trimmed().toStdString(), caption);
+    EXPECT_EQ(window, client + QSize(0, CAPTION_HEIGHT));
+    if (bar) {
+      EXPECT_EQ(shown.toStdString(), caption);
+      EXPECT_EQ(bar_rect, QRect(0, 0, window.width(), CAPTION_HEIGHT));
+    }
+  }
+  EXPECT_EQ(seen, 24);
 }
