@@ -374,7 +374,7 @@ class CaptionBar : public QWidget {
     if (close_box) {
       close_ = new QToolButton(this);
       close_->setObjectName("close");
-      close_->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+      close_->setIcon(cross(palette().color(QPalette::HighlightedText)));
       close_->setAutoRaise(true);
       close_->setFocusPolicy(Qt::NoFocus);
       connect(close_, &QToolButton::clicked, dialog, &QWidget::close);
@@ -415,6 +415,18 @@ class CaptionBar : public QWidget {
   void mouseReleaseEvent(QMouseEvent*) override { dragging_ = false; }
 
  private:
+  // The close box's cross, in the caption's text colour.
+  static QIcon cross(const QColor& c) {
+    QPixmap p(12, 12);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(c, 2));
+    g.drawLine(2, 2, 10, 10);
+    g.drawLine(10, 2, 2, 10);
+    return QIcon(p);
+  }
+
   QToolButton* close_ = nullptr;
   bool dragging_ = false;
   QPoint grip_;
