@@ -347,7 +347,6 @@ class GroupFrameStyle : public QProxyStyle {
     proxy()->drawItemText(p, label, Qt::AlignCenter | Qt::TextShowMnemonic, g->palette,
                           (g->state & State_Enabled) != 0, g->text, QPalette::WindowText);
   }
-
 };
 
 QStyle* group_frame_style() {
