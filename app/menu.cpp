@@ -108,9 +108,12 @@ void draw_box(float X, float Y, std::string_view TESTO, int CTESTO, int CBORDO, 
   int top = std::max(0, (row - 1) * ch);
   // The text starts two cells in from the box's left edge; a font wider than its cell
   // widens the box, so that the box (and the area saved under it) holds the whole text.
+  // Likewise a face whose glyphs reach below the cell (descenders of a face sized by
+  // its em) lowers the bottom edge to one row below the last line's glyphs.
   const int text_right = (col + 1) * cw + widest_px(TESTO);
+  const int text_bottom = lines > 0 ? (row + lines) * ch + platform::active_surface().gtext_height() + 1 : 0;
   int right = std::min(std::max((col + longest + 1) * cw, text_right), int(w));
-  int bottom = std::min((row + lines + 1) * ch, int(hg));
+  int bottom = std::min(std::max((row + lines + 1) * ch, text_bottom), int(hg));
   MENUBOX.X = int16_t(left);
   MENUBOX.Y = int16_t(top);
 

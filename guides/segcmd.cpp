@@ -98,7 +98,10 @@ void AGGIUNGI_CURVE() {
     float x = T->X2, y = T->Y2;
     char k = 0;
     VCURSR(1, con_nul("Selezionare il lato"), x, y, k);
-    if (k == 27) return;
+    if (k == 27) {
+      NUMNOD(false);  // the markers go with the abandoned command
+      return;
+    }
     if (std::fabs(x - T->X2) <= r && std::fabs(y - T->Y2) <= r)
       lato = 1;
     else if (std::fabs(x - T->X1) <= r && std::fabs(y - T->Y1) <= r)
@@ -107,6 +110,7 @@ void AGGIUNGI_CURVE() {
   // 5. The new segment in the dialog.
   int annullato = 0;
   DLG_SPLINE(lato, 0, 0, annullato);
+  if (annullato != 0) NUMNOD(false);  // a segment added redraws the level itself
 }
 
 void MOD_TRATTO(int& RESULT) {

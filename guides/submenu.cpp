@@ -196,8 +196,8 @@ void SUB_GUIDA() {
         MESSAG_HELP(con_nul("-Comandi guide-"), "Tasti abilitati:\n" + aiuto);
         break;
       case 27:
-        colori_normali(false);
-        if (NUM_GUIDA(L) > 0) DISEGNA_GUIDE(-1, 0);
+        // The guides and the level drawn again: markers of the commands go with it.
+        colori_normali(NUM_GUIDA(L) > 0);
         return;
       default:
         break;

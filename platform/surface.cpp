@@ -607,6 +607,12 @@ int Surface::gtext_width(std::string_view text) const {
   return m.horizontalAdvance(QString::fromLatin1(text.data(), int(text.size())));
 }
 
+int Surface::gtext_height() const {
+  Guard g(mutex_);
+  if (!gui_present()) return 0;
+  return QFontMetrics(make_font(d_->font)).height();
+}
+
 void Surface::set_text_window(int rows, int columns) {
   Guard g(mutex_);
   d_->rows = std::max(1, rows);

@@ -115,6 +115,9 @@ class Surface {
   void set_text_direction(int dx, int dy);
   void out_gtext(std::string_view text);
   int gtext_width(std::string_view text) const;
+  // Height in pixels of the rows graphic text covers below the pen (0 where graphic
+  // text draws nothing).
+  int gtext_height() const;
 
   // Text rows and columns: cells of 8 x 16 pixels. The text cursor is 1-based.
   void set_text_window(int rows, int columns);

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <qdrawutil.h>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -19,6 +20,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,10 +30,13 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <QThread>
+#include <QToolButton>
+#include <QWindow>
 #include <QHeaderView>
 #include <QPainter>
 #include <QTreeWidget>
@@ -308,14 +313,135 @@ void fit_text(QWidget* w) {
   w->setFont(f);
 }
 
+// Group boxes as the templates' window system draws them: the frame's top line at half
+// the title's height with the title over it, and no room kept above the line. The
+// templates place a box's controls, and boxes inside boxes, by that rule.
+class GroupFrameStyle : public QProxyStyle {
+ public:
+  QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* o, SubControl sc,
+                       const QWidget* w) const override {
+    const auto* g = qstyleoption_cast<const QStyleOptionGroupBox*>(o);
+    if (cc != CC_GroupBox || !g) return QProxyStyle::subControlRect(cc, o, sc, w);
+    const QFontMetrics& m = g->fontMetrics;
+    const QRect r = g->rect;
+    switch (sc) {
+      case SC_GroupBoxFrame: return r.adjusted(0, m.height() / 2, 0, 0);
+      case SC_GroupBoxLabel: {
+        if (g->text.isEmpty()) return QRect();
+        int tw = m.horizontalAdvance(shown_text(g->text)) + 4;
+        return QRect(r.x() + 6, r.y(), std::max(0, std::min(tw, r.width() - 12)), m.height());
+      }
+      case SC_GroupBoxContents: return r.adjusted(1, m.height(), -1, -1);
+      default: return QRect();
+    }
+  }
+  void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* o, QPainter* p,
+                          const QWidget* w) const override {
+    const auto* g = qstyleoption_cast<const QStyleOptionGroupBox*>(o);
+    if (cc != CC_GroupBox || !g) return QProxyStyle::drawComplexControl(cc, o, p, w);
+    // An etched line, dark with light beside it.
+    qDrawShadeRect(p, subControlRect(cc, o, SC_GroupBoxFrame, w), g->palette, true, 1, 0);
+    QRect label = subControlRect(cc, o, SC_GroupBoxLabel, w);
+    if (label.isEmpty()) return;
+    p->fillRect(label, g->palette.window());
+    proxy()->drawItemText(p, label, Qt::AlignCenter | Qt::TextShowMnemonic, g->palette,
+                          (g->state & State_Enabled) != 0, g->text, QPalette::WindowText);
+  }
+};
+
+QStyle* group_frame_style() {
+  static QPointer<GroupFrameStyle> style;
+  if (!style) {
+    style = new GroupFrameStyle;
+    style->setParent(qApp);
+  }
+  return style;
+}
+
+// The caption bar of a template dialog, drawn by the dialog itself: a window manager's
+// frame adds boxes a template may have none of (a close box without a system menu) and
+// names an empty caption after the program, and without a window manager there is no
+// frame at all. The close box is there when the template has a system menu; a press
+// on the bar moves the window.
+class CaptionBar : public QWidget {
+ public:
+  CaptionBar(QWidget* dialog, bool close_box) : QWidget(dialog) {
+    setObjectName("caption");
+    QFont f = QApplication::font();
+    f.setBold(true);
+    setFont(f);
+    if (close_box) {
+      close_ = new QToolButton(this);
+      close_->setObjectName("close");
+      close_->setIcon(cross(palette().color(QPalette::HighlightedText)));
+      close_->setAutoRaise(true);
+      close_->setFocusPolicy(Qt::NoFocus);
+      connect(close_, &QToolButton::clicked, dialog, &QWidget::close);
+    }
+  }
+  void set_text(const QString& text) {
+    setAccessibleName(text);
+    update();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    if (close_) close_->setGeometry(width() - height() + 2, 2, height() - 4, height() - 4);
+  }
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const bool active = window()->isActiveWindow();
+    p.fillRect(rect(), palette().color(active ? QPalette::Highlight : QPalette::Mid));
+    p.setPen(palette().color(active ? QPalette::HighlightedText : QPalette::Window));
+    QRect room = rect().adjusted(6, 0, close_ ? -height() : -6, 0);
+    p.drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
+               fontMetrics().elidedText(accessibleName(), Qt::ElideRight, room.width()));
+  }
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate) update();
+    return QWidget::event(e);
+  }
+  // The window manager moves the window when it can; else the bar follows the pointer.
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() != Qt::LeftButton) return;
+    QWindow* h = window()->windowHandle();
+    dragging_ = !(h && h->startSystemMove());
+    grip_ = e->globalPosition().toPoint() - window()->pos();
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (dragging_) window()->move(e->globalPosition().toPoint() - grip_);
+  }
+  void mouseReleaseEvent(QMouseEvent*) override { dragging_ = false; }
+
+ private:
+  // The close box's cross, in the caption's text colour.
+  static QIcon cross(const QColor& c) {
+    QPixmap p(12, 12);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(c, 2));
+    g.drawLine(2, 2, 10, 10);
+    g.drawLine(10, 2, 2, 10);
+    return QIcon(p);
+  }
+
+  QToolButton* close_ = nullptr;
+  bool dragging_ = false;
+  QPoint grip_;
+};
+
 class ModelDialog : public QDialog, public DialogView {
  public:
   ModelDialog(Dialog& m, QWidget* owner) : QDialog(owner), m_(m) {
     const DialogTemplate& t = m.templ();
-    Qt::WindowFlags wf = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (has_style(t.styles, "SYSMENU")) wf |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    setWindowFlags(wf);
-    setWindowTitle(qs(t.caption));
+    // The frame is the dialog's own: the caption bar as the template has it above the
+    // client area, which holds the controls, and a thin border drawn around both.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    if (has_style(t.styles, "CAPTION")) caption_ = new CaptionBar(this, has_style(t.styles, "SYSMENU"));
+    client_ = new QWidget(this);
+    client_->setObjectName("client");
+    caption_changed();
     setFont(dialog_font(t));
     for (int i = 0; i < m.count(); ++i) w_.push_back(watched(make(i), i));
     start_ = m.window_rect();
@@ -332,8 +458,10 @@ class ModelDialog : public QDialog, public DialogView {
   }
   void window_moved() override {
     Rect c = m_.client_rect();
-    setFixedSize(std::max(1, c.w), std::max(1, c.h));
     Rect r = m_.window_rect();
+    setFixedSize(std::max(1, r.w), std::max(1, r.h));
+    client_->setGeometry(c.x - r.x, c.y - r.y, std::max(1, c.w), std::max(1, c.h));
+    if (caption_) caption_->setGeometry(0, 0, std::max(1, r.w), std::max(0, c.y - r.y));
     if (r.x != start_.x || r.y != start_.y) {
       move(pos() + QPoint(r.x - start_.x, r.y - start_.y));
       start_ = r;
@@ -363,8 +491,22 @@ class ModelDialog : public QDialog, public DialogView {
     }
     return QDialog::eventFilter(o, e);
   }
-  void caption_changed() override { setWindowTitle(qs(m_.caption())); }
+  // An empty caption is one blank for the window system, which would name an empty
+  // one after the program.
+  void caption_changed() override {
+    QString text = qs(m_.caption());
+    setWindowTitle(text.isEmpty() ? QStringLiteral(" ") : text);
+    if (caption_) caption_->set_text(text);
+  }
   void reject() override { m_.user_cancel(); }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QDialog::paintEvent(e);
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
 
  private:
   QWidget* watched(QWidget* w, int i) {
@@ -377,7 +519,7 @@ class ModelDialog : public QDialog, public DialogView {
     const Control& c = m_.control(i);
     switch (c.kind) {
       case ControlKind::Static: {
-        auto* l = new QLabel(this);
+        auto* l = new QLabel(client_);
         l->setTextFormat(Qt::PlainText);
         l->setWordWrap(true);
         Qt::Alignment a = Qt::AlignTop | Qt::AlignLeft;
@@ -388,14 +530,14 @@ class ModelDialog : public QDialog, public DialogView {
       }
       case ControlKind::Edit:
         if (has_style(c.styles, "MULTILINE")) {
-          auto* e = new QPlainTextEdit(this);
+          auto* e = new QPlainTextEdit(client_);
           e->setReadOnly(has_style(c.styles, "READONLY"));
           connect(e, &QPlainTextEdit::textChanged, this, [this, i, e] {
             if (!updating_) user(i, [&] { m_.user_set_text(i, std_text(e->toPlainText())); });
           });
           return e;
         } else {
-          auto* e = new QLineEdit(this);
+          auto* e = new QLineEdit(client_);
           e->setReadOnly(has_style(c.styles, "READONLY"));
           e->setFrame(has_style(c.styles, "BORDER"));
           connect(e, &QLineEdit::textEdited, this,
@@ -404,31 +546,32 @@ class ModelDialog : public QDialog, public DialogView {
         }
       case ControlKind::PushButton:
       case ControlKind::DefPushButton: {
-        auto* b = new QPushButton(this);
+        auto* b = new QPushButton(client_);
         b->setAutoDefault(false);
         b->setDefault(c.kind == ControlKind::DefPushButton);
         connect(b, &QPushButton::clicked, this, [this, i] { user(i, [&] { m_.user_press(i); }); });
         return b;
       }
       case ControlKind::CheckBox: {
-        auto* b = new QCheckBox(this);
+        auto* b = new QCheckBox(client_);
         connect(b, &QCheckBox::clicked, this,
                 [this, i](bool on) { user(i, [&] { m_.user_set_checked(i, on); }); });
         return b;
       }
       case ControlKind::RadioButton: {
-        auto* b = new QRadioButton(this);
+        auto* b = new QRadioButton(client_);
         b->setAutoExclusive(false);  // the model keeps the groups
         connect(b, &QRadioButton::clicked, this, [this, i] { user(i, [&] { m_.user_set_checked(i, true); }); });
         return b;
       }
       case ControlKind::GroupBox: {
-        auto* g = new QGroupBox(this);
+        auto* g = new QGroupBox(client_);
+        g->setStyle(group_frame_style());
         g->setAttribute(Qt::WA_TransparentForMouseEvents);
         return g;
       }
       case ControlKind::ListBox: {
-        auto* l = new QListWidget(this);
+        auto* l = new QListWidget(client_);
         connect(l, &QListWidget::itemDoubleClicked, this, [this, i, l](QListWidgetItem* it) {
           if (!updating_) user(i, [&] { m_.user_double_click(i, l->row(it) + 1); });
         });
@@ -445,7 +588,7 @@ class ModelDialog : public QDialog, public DialogView {
         return l;
       }
       case ControlKind::ComboBox: {
-        auto* b = new QComboBox(this);
+        auto* b = new QComboBox(client_);
         b->setEditable(has_style(c.styles, "DROPDOWN"));
         connect(b, &QComboBox::activated, this, [this, i](int k) { user(i, [&] { m_.user_select(i, k + 1); }); });
         if (b->lineEdit())
@@ -454,7 +597,7 @@ class ModelDialog : public QDialog, public DialogView {
         return b;
       }
       case ControlKind::Picture: {
-        auto* l = new QLabel(this);
+        auto* l = new QLabel(client_);
         bool found = false;
         std::string_view bmp = find_resource(bitmap_resource_name(c.text), found);
         QPixmap p;
@@ -467,31 +610,31 @@ class ModelDialog : public QDialog, public DialogView {
         bool vertical = has_style(c.styles, "VERTICAL");
         QAbstractSlider* s;
         if (c.kind == ControlKind::ScrollBar)
-          s = new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, this);
+          s = new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, client_);
         else
-          s = new QSlider(vertical ? Qt::Vertical : Qt::Horizontal, this);
+          s = new QSlider(vertical ? Qt::Vertical : Qt::Horizontal, client_);
         connect(s, &QAbstractSlider::valueChanged, this, [this, i](int v) {
           if (!updating_) user(i, [&] { m_.user_set_int(i, v); });
         });
         return s;
       }
       case ControlKind::Spin: {
-        auto* s = new QSpinBox(this);
+        auto* s = new QSpinBox(client_);
         connect(s, &QSpinBox::valueChanged, this, [this, i](int v) {
           if (!updating_) user(i, [&] { m_.user_set_int(i, v); });
         });
         return s;
       }
-      case ControlKind::Progress: return new QProgressBar(this);
+      case ControlKind::Progress: return new QProgressBar(client_);
       case ControlKind::StatusBar: {
-        auto* l = new QLabel(this);
+        auto* l = new QLabel(client_);
         l->setTextFormat(Qt::PlainText);
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
         return l;
       }
       case ControlKind::ListView: {
-        auto* t = new QTreeWidget(this);
+        auto* t = new QTreeWidget(client_);
         t->setRootIsDecorated(false);
         t->setSelectionBehavior(QAbstractItemView::SelectRows);
         t->header()->setSectionsClickable(true);
@@ -509,14 +652,14 @@ class ModelDialog : public QDialog, public DialogView {
         return t;
       }
       case ControlKind::Tab: {
-        auto* t = new QTabBar(this);
+        auto* t = new QTabBar(client_);
         connect(t, &QTabBar::currentChanged, this, [this, i](int k) {
           if (!updating_ && k >= 0) user(i, [&] { m_.user_select(i, k + 1); });
         });
         return t;
       }
     }
-    return new QWidget(this);
+    return new QWidget(client_);
   }
 
   // A user action on control i; afterwards the control shows the model's value again
@@ -719,6 +862,8 @@ class ModelDialog : public QDialog, public DialogView {
   }
 
   Dialog& m_;
+  CaptionBar* caption_ = nullptr;
+  QWidget* client_ = nullptr;
   std::vector<QWidget*> w_;
   Rect start_;
   bool updating_ = false;

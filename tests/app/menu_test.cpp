@@ -1,5 +1,6 @@
 // The text box of the menus and prompts, drawn on the main window and answered by the
 // scripted user.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,14 @@ TEST_F(TextBox, CommandBoxOfThreeLinesSpansFiveRowsAndTheLongestLinePlusTwo) {
   std::vector<uint8_t> prima = image();
   char c = 0;
   MENU(0.0f, 1.0f, std::string("A: uno\nB: due righe\nC: tre") + '\0', c, 1, 7, 5, 10);
-  const int right = (1 + 11 + 1) * 8, bottom = (1 + 3 + 1) * 14;  // 104 x 70
+  // Five rows of 14 pixels, or, where the face's glyphs run below the cell, one row
+  // below the third line's glyphs.
+  int glifo = 0;
+  {
+    std::lock_guard<std::recursive_mutex> g(s().lock());
+    glifo = s().gtext_height();
+  }
+  const int right = (1 + 11 + 1) * 8, bottom = std::max((1 + 3 + 1) * 14, (1 + 3) * 14 + glifo + 1);
   EXPECT_EQ(pixel(0, 0), 5);
   EXPECT_EQ(pixel(right, bottom), 5);
   EXPECT_EQ(pixel(right, 0), 5);
@@ -79,6 +87,45 @@ TEST_F(TextBox, ABoxHoldsTextWiderThanItsCellsAndLeavesNothingBehind) {
   EXPECT_EQ(pixel(right - 1, 14), 10);
   MENU_OFF();
   EXPECT_EQ(image(), prima);
+}
+
+TEST_F(TextBox, ABoxHoldsItsLinesDescendersAndLeavesNothingBehind) {
+  // The face's glyphs run below the 14-pixel cell: the last line's descenders stay
+  // inside the box, above its bottom border, and putting the screen back clears them.
+  struct Caso {
+    const char* testo;
+    int bordo, fondo;
+  } casi[] = {
+      {"Seleziona una guida ('I' nuova guida, 'D' duplica guida,'E' elimina guida)", 3, 9},
+      {"Selezionare il lato", 3, 9},
+      {"Puntare Asta/Nodo/Ingranaggio", 3, 9},
+      {"Puntare un'Asta o il Nodo", 3, 9},
+      {"Reazioni Vincolari Nodo: \n\n A : Componenti Assolute \n R : Componenti Relative all'Asta \n P : "
+       "Componenti Polari ",
+       5, 10},
+  };
+  {
+    Surface& f = s();
+    std::lock_guard<std::recursive_mutex> g(f.lock());
+    ASSERT_GT(f.gtext_height(), 14);
+  }
+  std::vector<uint8_t> prima = image();
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.testo);
+    char c = 0;
+    MENU(0.0f, 1.0f, std::string(k.testo) + '\0', c, 1, 7, k.bordo, k.fondo);
+    int bottom = 0;  // the bottom border: the last row of the border colour at the left edge
+    for (int y = 0; y < 200; ++y)
+      if (pixel(0, y) == k.bordo) bottom = y;
+    int lowest = -1;  // the lowest row that holds text
+    for (int y = 0; y <= bottom + 10; ++y)
+      for (int x = 1; x < 700; ++x)
+        if (pixel(x, y) == 7) lowest = y;
+    EXPECT_GT(lowest, 0);
+    EXPECT_LT(lowest, bottom);
+    MENU_OFF();
+    EXPECT_EQ(image(), prima);
+  }
 }
 
 TEST_F(TextBox, BoxNearTheEdgesIsClippedToTheDrawingArea) {

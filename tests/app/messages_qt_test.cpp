@@ -202,7 +202,7 @@ TEST_F(QtMessages, SubaskynShowsDialog175SizedToItsText) {
   char cmd = '-';
   qt_test::drive([&] { SUBASKYN(text, cmd); },
                  [&](QWidget* w) {
-                   g.client = w->size();
+                   g.client = w->findChild<QWidget*>("client")->size();
                    g.char_height = QFontMetrics(w->font()).height();
                    for (QLabel* l : w->findChildren<QLabel*>()) {
                      if (!l->pixmap().isNull())

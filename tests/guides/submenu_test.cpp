@@ -182,3 +182,37 @@ TEST_F(SottoMenu, CommandsActOnTheSelectedGuideAfterARedraw) {
   EXPECT_EQ(NUM_CURVE(2, 1), 1);
   EXPECT_EQ(keys().pending(), 0u);
 }
+
+TEST_F(SottoMenu, EscapeAfterACancelledAddTakesTheEndMarkersAway) {
+  // A, a pick on the upper end's marker, Annulla in the segment dialog, Escape: the
+  // level is drawn again without the two end circles that the side prompt showed.
+  click_at(100, 100);
+  retta_nel_dialogo("40");
+  keys().key('A');
+  click_at(140, 100);
+  ui().dialog_press(platform::IDCANCEL);
+  keys().ext("Esc");
+  // Pixels of palette entry 2 (the upper end's circle) in a square around the end.
+  auto verdi = [] {
+    platform::Surface& s = platform::active_surface();
+    int n = 0;
+    for (int y = py(100) - 20; y <= py(100) + 20; ++y)
+      for (int x = px(140) - 20; x <= px(140) + 20; ++x) n += s.get_pixel(x, y) == 2;
+    return n;
+  };
+  int marcati = -1, dopo_annulla = -1;
+  platform::set_input_hook([&](platform::InputWait w) {
+    const std::string ultimo = ui().shown.empty() ? "" : ui().shown.back().text;
+    if (marcati < 0 && ultimo == "Selezionare il lato") marcati = verdi();
+    if (dopo_annulla < 0 && ui().dialogs.size() == 2 && ultimo.find("GUIDE >") != std::string::npos)
+      dopo_annulla = verdi();
+    keys().on_wait(int(w));
+  });
+  SUB_GUIDA();
+  platform::set_input_hook(nullptr);
+  EXPECT_EQ(keys().pending(), 0u);
+  EXPECT_EQ(NUM_CURVE(1, 1), 1);
+  EXPECT_GT(marcati, 0);
+  EXPECT_EQ(dopo_annulla, 0);  // the abandoned command took its markers away
+  EXPECT_EQ(verdi(), 0);
+}

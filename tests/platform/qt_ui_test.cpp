@@ -6,6 +6,8 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QImage>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,12 +15,15 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QToolButton>
 
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include <unistd.h>
 
@@ -97,7 +102,7 @@ TEST_F(QtServices, ADialogModelShowsItsGeometryAndTakesTheUsersTyping) {
   int result = 0;
   qt_test::drive([&] { result = d.run(); },
                  [&](QWidget* w) {
-                   client = w->size();
+                   client = w->findChild<QWidget*>("client")->size();
                    shown = w->font();
                    auto* e = w->findChild<QLineEdit*>();
                    edit = e->geometry();
@@ -288,4 +293,176 @@ TEST_F(QtServices, EveryTemplateTextFitsItsControlInTheShownFont) {
     EXPECT_TRUE(faults.isEmpty()) << "dialog " << id << ":\n  " << faults.join("\n  ").toStdString();
   }
   EXPECT_EQ(seen, 24);  // every template of the resources
+}
+
+namespace {
+
+// The controls of a shown template dialog in creation order: the dialog's own widgets
+// that carry a control's id.
+std::vector<QWidget*> controls_of(QWidget* dialog) {
+  QWidget* area = dialog->findChild<QWidget*>("client", Qt::FindDirectChildrenOnly);
+  std::vector<QWidget*> r;
+  for (QWidget* c : (area ? area : dialog)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    bool number = false;
+    c->objectName().toInt(&number);
+    if (number) r.push_back(c);
+  }
+  return r;
+}
+
+// The row of a group box's top frame line as drawn: the first row, down its right end
+// (clear of the title and of the rounding of a corner), that is not the dialog's
+// background.
+int frame_line(QGroupBox* g) {
+  QImage im = g->grab().toImage();
+  const QColor bg = g->palette().color(QPalette::Window);
+  for (int y = 0; y < im.height(); ++y)
+    if (im.pixelColor(im.width() - 6, y) != bg) return y;
+  return im.height();
+}
+
+bool inside(const ControlTemplate& c, const ControlTemplate& g) {
+  return c.x >= g.x && c.y >= g.y && c.x + c.cx <= g.x + g.cx && c.y + c.cy <= g.y + g.cy;
+}
+
+}  // namespace
+
+TEST_F(QtServices, EveryControlLiesInsideTheGroupThatHoldsIt) {
+  // The group of a control is the smallest group box whose template rectangle holds
+  // the control's. Shown, the control lies inside the group's frame line and clear of
+  // its title, with the texts the program puts into the titles.
+  struct Titolo {
+    int dialog, control;
+    const char* text;
+  };
+  const Titolo messi[] = {
+      {167, 1315, "CEDENTE A BILANCIERE"},
+      {113, 1041, "RUOTA DENTATA-CREMAGLIERA"},
+  };
+  int groups = 0;
+  for (int id = 100; id < 1000; ++id) {
+    Dialog d;
+    if (!d.init(id)) continue;
+    for (const Titolo& t : messi)
+      if (t.dialog == id) d.set_text(t.control, t.text);
+    const std::vector<ControlTemplate>& ct = d.templ().controls;
+    QStringList faults;
+    qt_test::drive([&] { d.run(); },
+                   [&](QWidget* w) {
+                     std::vector<QWidget*> shown = controls_of(w);
+                     if (shown.size() != ct.size()) {
+                       faults << QString("%1 controls shown of %2").arg(shown.size()).arg(ct.size());
+                       static_cast<QDialog*>(w)->reject();
+                       return;
+                     }
+                     for (std::size_t i = 0; i < ct.size(); ++i) {
+                       int holder = -1;
+                       for (std::size_t k = 0; k < ct.size(); ++k)
+                         if (k != i && ct[k].kind == ControlKind::GroupBox && inside(ct[i], ct[k]) &&
+                             (holder < 0 || inside(ct[k], ct[std::size_t(holder)])))
+                           holder = int(k);
+                       if (holder < 0) continue;
+                       auto* g = qobject_cast<QGroupBox*>(shown[std::size_t(holder)]);
+                       if (!g) continue;
+                       ++groups;
+                       QStyleOptionGroupBox o;
+                       o.initFrom(g);
+                       o.text = g->title();
+                       o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+                       auto part = [&](QStyle::SubControl sc) {
+                         return g->style()->subControlRect(QStyle::CC_GroupBox, &o, sc, g).translated(g->pos());
+                       };
+                       // Inside the frame line as drawn, a pixel wide or more.
+                       const QRect room = g->geometry().adjusted(1, frame_line(g) + 1, -1, -1);
+                       const QRect title = part(QStyle::SC_GroupBoxLabel);
+                       QWidget* c = shown[i];
+                       QRect r = c->geometry();
+                       if (auto* inner = qobject_cast<QGroupBox*>(c)) {
+                         // An inner box shows its frame line, and its title above it.
+                         QStyleOptionGroupBox io;
+                         io.initFrom(inner);
+                         io.text = inner->title();
+                         r = inner->geometry().adjusted(0, frame_line(inner), 0, 0);
+                         if (!inner->title().isEmpty())
+                           r = r.united(inner->style()
+                                            ->subControlRect(QStyle::CC_GroupBox, &io, QStyle::SC_GroupBoxLabel, inner)
+                                            .translated(inner->pos()));
+                       }
+                       QString name = QString("%1 in %2").arg(c->objectName(), g->objectName());
+                       if (!room.contains(r))
+                         faults << QString("%1: (%2, %3, %4 x %5) outside (%6, %7, %8 x %9)").arg(name)
+                                       .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                                       .arg(room.x()).arg(room.y()).arg(room.width()).arg(room.height());
+                       if (title.intersects(r))
+                         faults << QString("%1: under the title \"%2\"").arg(name, g->title());
+                     }
+                     static_cast<QDialog*>(w)->reject();
+                   });
+    EXPECT_TRUE(faults.isEmpty()) << "dialog " << id << ":\n  " << faults.join("\n  ").toStdString();
+  }
+  EXPECT_GT(groups, 0);
+}
+
+TEST_F(QtServices, EveryDialogShowsTheFrameOfItsTemplate) {
+  // The dialog draws its own caption bar, so that no window manager adds a close box
+  // or names an empty caption after the program: the frames the descriptions give,
+  // and for the other templates the template's own.
+  struct Cornice {
+    int dialog;
+    const char* caption;
+    bool close_box;
+  };
+  const Cornice descritte[] = {
+      {174, "", false}, {175, "", false}, {182, "", false}, {177, "", true}, {106, "Colori", true},
+  };
+  int seen = 0;
+  for (int id = 100; id < 1000; ++id) {
+    Dialog d;
+    if (!d.init(id)) continue;
+    ++seen;
+    const DialogTemplate& t = d.templ();
+    bool bar_expected = has_style(t.styles, "CAPTION");
+    std::string caption = t.caption;
+    bool close_expected = has_style(t.styles, "SYSMENU");
+    for (const Cornice& c : descritte)
+      if (c.dialog == id) caption = c.caption, close_expected = c.close_box, bar_expected = true;
+    bool frameless = false, bar = false, close_box = false, closed_by_box = false;
+    QString title, shown;
+    QSize window, client;
+    QRect bar_rect;
+    int result = 0;
+    qt_test::drive([&] { result = d.run(); },
+                   [&](QWidget* w) {
+                     frameless = w->windowFlags().testFlag(Qt::FramelessWindowHint);
+                     title = w->windowTitle();
+                     window = w->size();
+                     QWidget* area = w->findChild<QWidget*>("client");
+                     client = area ? area->size() : w->size();
+                     QWidget* b = w->findChild<QWidget*>("caption");
+                     bar = b && b->isVisibleTo(w);
+                     if (bar) shown = b->accessibleName(), bar_rect = b->geometry();
+                     auto* x = b ? b->findChild<QToolButton*>("close") : nullptr;
+                     close_box = x && x->isVisibleTo(w);
+                     if (close_box) {
+                       x->click();  // ends the dialog as cancelled
+                       closed_by_box = !w->isVisible();
+                     }
+                     if (w->isVisible()) static_cast<QDialog*>(w)->reject();
+                   });
+    SCOPED_TRACE("dialog " + std::to_string(id));
+    EXPECT_TRUE(frameless);
+    EXPECT_EQ(bar, bar_expected);
+    EXPECT_EQ(close_box, close_expected);
+    EXPECT_EQ(closed_by_box, close_expected);
+    EXPECT_EQ(result, IDCANCEL);
+    // The window system is never handed an empty title, which it would replace.
+    EXPECT_FALSE(title.isEmpty());
+    EXPECT_EQ(title.trimmed().toStdString(), caption);
+    EXPECT_EQ(window, client + QSize(0, CAPTION_HEIGHT));
+    if (bar) {
+      EXPECT_EQ(shown.toStdString(), caption);
+      EXPECT_EQ(bar_rect, QRect(0, 0, window.width(), CAPTION_HEIGHT));
+    }
+  }
+  EXPECT_EQ(seen, 24);
 }
