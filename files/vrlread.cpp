@@ -444,7 +444,9 @@ bool Corpo::table(int t, int o, int mode, int period, int name_code) {
   {
     fio::ListRead lr(u_);
     lr >> n;
-    if (lr.end() != 0 || n > 200 || n < INT16_MIN) {
+    // No table has a negative count: the points that follow would be read as the
+    // lines after the table.
+    if (lr.end() != 0 || n > 200 || n < 0) {
       ERRORE(msg);
       return false;
     }

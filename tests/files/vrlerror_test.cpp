@@ -80,6 +80,8 @@ TEST_F(VrlErrors, BadFileGivesItsCodeAndKeepsTheLoadedMechanism) {
       {"table period of 1e39", line_of("        2        3"), "        2        1e39", " errore LETTURA FILE .VRL  --> 25000 "},
       {"table point of 1e39", line_of("  0.1000000E-01"), "  0.1000000E-01       1e39",
        " Errore NELLE LETTURA DELLA  TABELLE    1105"},
+      // The points of a table with a negative count would be read as the lines after it.
+      {"negative table count", line_of("      molla.tab") + 1, "          -5", " Errore NELLE LETTURA DELLA  TABELLE    1105"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
