@@ -178,7 +178,10 @@ TEST_F(FileIngr, BadSectionsAreRefusedWithTheLineNumber) {
   ASSERT_TRUE(READC21("buona.vrl", true));
   ASSERT_EQ(dump(1), "1:1[R2/1 30;R4/3 15]");
   EXPECT_FALSE(READC21("cattiva.vrl", true));
-  EXPECT_EQ(ultimo(), " ERRORE NEL FILE DI INPUT ALLA RIGA            7");
+  const auto& s = platform::script_ui().shown;
+  ASSERT_GE(s.size(), 2u);
+  EXPECT_EQ(s[s.size() - 2].text, " ERRORE NEL FILE DI INPUT ALLA RIGA            7");
+  EXPECT_EQ(ultimo(), "Impossibile caricare cattiva.vrl");
   EXPECT_EQ(dump(1), "1:1[R2/1 30;R4/3 15]");
 }
 
