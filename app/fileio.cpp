@@ -111,11 +111,12 @@ int close_logged(int U, std::string_view TAG) {
 }
 
 // Reads lines while they are comments (or, when blank_skips, blank); leaves the
-// first other line to be read next.
+// first other line to be read next. A line too long to read is left there too, for
+// the step that reads it to refuse with its own message.
 bool skip_lines(int U, char C, std::size_t width, bool blank_skips) {
   std::string line;
   for (;;) {
-    if (fio::read_line(U, line) != 0) return false;
+    if (int s = fio::read_line(U, line); s != 0) return s == fio::IOS_LONG_LINE;
     if (line.size() > width) line.resize(width);
     char c = ' ';
     for (char ch : line) {

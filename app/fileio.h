@@ -17,5 +17,7 @@ bool ISOPEN_U(int U);
 bool LEXIST(std::string_view FILE);
 bool LEXIST2(std::string_view FILE);
 void CLOSFILE();
+// Pass over comment lines (starting with C), SKIPCOMMENT blank lines too; false at the
+// end of the file. A line too long to read is left to be read next.
 bool SKIPCOMMENT(int U, char C);
 bool SKIPCOMMENT_ONLY(int U, char C);

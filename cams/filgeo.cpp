@@ -216,20 +216,23 @@ void M_FILGEO(bool ROT, bool& KINDOK, bool& OK, std::string_view FILE, std::stri
   float d = 0;
   if (!f_field(l[13], d)) return fail();
   // The materials records may be missing: the materials in use then stay.
+  // A line too long to read is refused wherever it stands.
   std::string h;
   float m[4] = {0, 0, 0, 0}, w = 0;
-  bool mat = fio::read_line(U, h) == 0;
-  if (mat) {
+  int ios = fio::read_line(U, h);
+  if (ios == 0) {
     fio::ListRead r(U);
     r >> m[0] >> m[1] >> m[2] >> m[3];
-    mat = r.end() == 0;
+    ios = r.end();
   }
-  if (mat) mat = fio::read_line(U, h) == 0;
-  if (mat) {
+  if (ios == 0) ios = fio::read_line(U, h);
+  if (ios == 0) {
     fio::ListRead r(U);
     r >> w;
-    mat = r.end() == 0;
+    ios = r.end();
   }
+  if (ios == fio::IOS_LONG_LINE) return fail();
+  const bool mat = ios == 0;
   if (mat && !(std::isfinite(m[0]) && std::isfinite(m[1]) && std::isfinite(m[2]) && std::isfinite(m[3]) &&
                std::isfinite(w)))
     return fail();

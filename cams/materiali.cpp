@@ -43,10 +43,16 @@ bool read_real(const std::string& line, float& v) {
   return false;
 }
 
+// Set by a line too long to read: the file is refused.
+bool riga_lunga = false;
+
 // The next line that is not a comment, cut at 256 characters.
 bool next_line(int U, std::string& line) {
   if (!SKIPCOMMENT(U, ';')) return false;
-  if (fio::read_line(U, line) != 0) return false;
+  if (int ios = fio::read_line(U, line); ios != 0) {
+    if (ios == fio::IOS_LONG_LINE) riga_lunga = true;
+    return false;
+  }
   if (line.size() > 256) line.resize(256);
   return true;
 }
@@ -129,6 +135,7 @@ void LOADFILEMATERIALI() {
   const auto materiali = S.MATERIALI;
   const int num = S.NUM_BUTT, def = S.DEFAULT_BUTT, cur = S.CUR_BUTT;
   fuori_campo = false;
+  riga_lunga = false;
   S.DEFAULT_BUTT = 0;
   S.NUM_BUTT = 0;
   INITALLBUTT_MATERIALICONTATTO();
@@ -147,12 +154,13 @@ void LOADFILEMATERIALI() {
   if (S.DEFAULT_BUTT == 0 && S.NUM_BUTT > 0) S.DEFAULT_BUTT = 1;
   if (S.DEFAULT_BUTT > S.NUM_BUTT) S.DEFAULT_BUTT = S.NUM_BUTT > 0 ? 1 : 0;
   JCLOSE(U, TAG);
-  if (fuori_campo) {
+  if (fuori_campo || riga_lunga) {
     S.MATERIALI = materiali;
     S.NUM_BUTT = num;
     S.DEFAULT_BUTT = def;
     S.CUR_BUTT = cur;
-    ERRORE(std::string("File dei materiali non letto: un valore e' fuori campo\n") + path.str());
+    ERRORE(std::string("File dei materiali non letto: ") +
+           (fuori_campo ? "un valore e' fuori campo\n" : "una riga e' troppo lunga\n") + path.str());
   }
 }
 

@@ -42,7 +42,8 @@ int LEGGI_RIGA(int U, float& T, float& V) {
     V = v;
     return 1;
   }
-  return ios == fio::IOS_EOF ? 0 : -1;
+  // A line too long to read cannot be passed over: the file ends there.
+  return ios == fio::IOS_EOF || ios == fio::IOS_LONG_LINE ? 0 : -1;
 }
 
 void RIGHE_SCR_OUT(int NODE, int LINK, float FSMOD, float FSM, RigaGraf* R, int& N) {

@@ -15,7 +15,7 @@ void SCR_OUT(int& NODE, int LINK, float FSMOD, float FSM);
 void CURVE(std::string_view FILE, float TMIN, float TMAX, float FS, bool REVERSE);
 // One line (time, value) of a two-column result file: 1 read, 0 the end, -1 a line
 // that cannot be read or holds a value beyond a 4-byte real (passed; T and V as they
-// were).
+// were). A line too long to read ends the file.
 int LEGGI_RIGA(int U, float& T, float& V);
 // Eleven ticks, the zero line and the two end times of the current viewport.
 void ASF();

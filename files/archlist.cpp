@@ -42,8 +42,9 @@ std::string titolo_di(const fs::path& p) {
   if (e == ".vrl") {
     std::string line;
     bool nome = false;
-    for (int n = 0; n < 40 && std::getline(f, line); ++n) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (int n = 0; n < 40; ++n) {
+      // A line too long for a mechanism file: the file holds no title.
+      if (fio::get_line(f, line) != 0) return {};
       std::size_t k = line.find_first_not_of(' ');
       if (k != std::string::npos && line[k] == '@') continue;
       if (!nome) {

@@ -129,7 +129,7 @@ void masse(Esito& e) {
       for (int t : {t1, t2}) {
         if (t == 0) continue;
         const RecTabella& r = DATIFORZE.TABELLA(t, o);
-        e(r.NULTIMO <= 200, 1105);
+        e(r.NULTIMO >= 0 && r.NULTIMO <= 200, 1105);
         for (int i = 0; i <= std::min<int>(r.NULTIMO, 200); ++i) e(finite(r.X(i)) && finite(r.Y(i)), 1105);
       }
     }

@@ -444,7 +444,9 @@ bool Corpo::table(int t, int o, int mode, int period, int name_code) {
   {
     fio::ListRead lr(u_);
     lr >> n;
-    if (lr.end() != 0 || n > 200 || n < INT16_MIN) {
+    // No table has a negative count: the points that follow would be read as the
+    // lines after the table.
+    if (lr.end() != 0 || n > 200 || n < 0) {
       ERRORE(msg);
       return false;
     }
@@ -605,10 +607,10 @@ bool READC21(std::string_view FILE, bool SECTIONS) {
     if (code != 0) ERRORE(VRL_MSG_LETTURA(code));
     letto = code == 0;
   }
+  const std::string name(FILE.substr(0, std::size_t(std::max(0, BLEN(FILE)))));
   if (!letto) {
     restore_tables();
     JCLOSE(U, TAG_READC21);
-    std::string name(FILE.substr(0, std::size_t(std::max(0, BLEN(FILE)))));
     ERRORE("Impossibile caricare " + name);
     return false;
   }
@@ -634,6 +636,7 @@ bool READC21(std::string_view FILE, bool SECTIONS) {
       RIMETTI_BITMAP(bmp_prima);
       restore_tables();
       JCLOSE(U, TAG_READC21);
+      ERRORE("Impossibile caricare " + name);
       return false;
     }
     // The file's pictures stay; those held before are released.

@@ -169,8 +169,10 @@ bool Lettore::riga_elemento(const std::string& testo) {
 bool Lettore::leggi() {
   std::string line;
   for (;;) {
-    if (fio::read_line(U_, line) != 0) return chiudi_gear();
+    const int ios = fio::read_line(U_, line);
+    if (ios == fio::IOS_EOF) return chiudi_gear();
     ++riga_;
+    if (ios != 0) return errore_riga();  // a line too long to read
     if (!line.empty() && line[0] == '!') continue;
     std::string testo = line.substr(0, line.find('!'));
     std::string key;

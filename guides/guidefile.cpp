@@ -200,8 +200,10 @@ bool LEGGI_GUIDE(int UNIT) {
   std::string line;
   for (;;) {
     // 2. Next line; the end of the file ends the section.
-    if (fio::read_line(UNIT, line) != 0) break;
+    const int ios = fio::read_line(UNIT, line);
+    if (ios == fio::IOS_EOF) break;
     ++riga_n;
+    if (ios != 0) return errore_riga();  // a line too long to read
     // 3. The key: no blanks, up to the first "!", upper case.
     if (!line.empty() && line[0] == '!') continue;
     std::string testo = line.substr(0, line.find('!'));

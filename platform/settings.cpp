@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/units.h"
+
 namespace fs = std::filesystem;
 
 namespace platform {
@@ -59,15 +61,31 @@ fs::path file_locked() {
   return {};
 }
 
+// Every line of both files must read back: none may be longer than a line may hold.
+bool lines_fit(std::string_view text) {
+  for (std::size_t a = 0; a < text.size();) {
+    std::size_t e = text.find('\n', a);
+    if (e == std::string_view::npos) e = text.size();
+    if (e - a > fio::MAX_LINE) return false;
+    a = e + 1;
+  }
+  return true;
+}
+
 Values read_all(const fs::path& p) {
   Values v;
   std::ifstream in(p, std::ios::binary);
   std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  // The file's lines up to its end, or up to one too long to be one of them: that is
+  // damage, not read through.
+  while (fio::get_line(in, line) == 0) {
     std::size_t eq = line.find('=');
     if (eq == std::string::npos || eq == 0) continue;  // not a value line
-    v.emplace_back(line.substr(0, eq), unescape(std::string_view(line).substr(eq + 1)));
+    std::string value = unescape(std::string_view(line).substr(eq + 1));
+    // Only a value whose line is written back within the bound (a lone backslash
+    // at the end is written doubled).
+    if (eq + 1 + escape(value).size() > fio::MAX_LINE) continue;
+    v.emplace_back(line.substr(0, eq), std::move(value));
   }
   return v;
 }
@@ -142,7 +160,7 @@ bool setting_set_locked(std::string_view name, std::string_view value) {
   if (!found) all.emplace_back(std::string(name), std::string(value));
   std::string text;
   for (auto& [n, v] : all) text += n + '=' + escape(v) + '\n';
-  return replace_file(p, text);
+  return lines_fit(text) && replace_file(p, text);
 }
 
 bool setting_get_locked(std::string_view name, std::string& value) {
@@ -204,8 +222,8 @@ std::vector<RegLine> read_registry(const fs::path& p) {
   std::vector<RegLine> r;
   std::ifstream in(p, std::ios::binary);
   std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  // Up to the end, or up to a line too long to be one of the file's.
+  while (fio::get_line(in, line) == 0) {
     std::vector<std::string> f = split_tabs(line);
     if (f[0] == "K" && f.size() == 2) {
       r.push_back({f[1], "", {}, false});
@@ -241,7 +259,7 @@ bool write_registry(const fs::path& p, const std::vector<RegLine>& all) {
     }
     text += '\n';
   }
-  return replace_file(p, text);
+  return lines_fit(text) && replace_file(p, text);
 }
 
 bool bad_name(std::string_view s) { return s.find_first_of("\t\n\r") != std::string_view::npos; }

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <istream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -474,7 +475,9 @@ int read_line(int unit, std::string& line) {
     return IOS_EOF;
   }
   int64_t n = 0;
-  while (c != EOF && c != '\n') {
+  // The bound is looked at every character, before the line grows: one character
+  // more than a line may hold can still be the CR of its line end.
+  while (c != EOF && c != '\n' && line.size() <= MAX_LINE) {
     line.push_back(char(c));
     ++n;
     c = getc_unlocked(u->f);
@@ -482,10 +485,35 @@ int read_line(int unit, std::string& line) {
   if (c == '\n') ++n;
   if (c == EOF && std::ferror(u->f)) return IOS_IO_ERROR;
   if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() > MAX_LINE || (c != EOF && c != '\n')) {
+    // Refused unread: the unit goes back to the start of the line.
+    line.clear();
+    return sync_to(*u) ? IOS_LONG_LINE : IOS_IO_ERROR;
+  }
   push_start(*u, u->pos);
   u->pos += n;
   u->tail = true;
   u->eof = false;
+  return 0;
+}
+
+int get_line(std::istream& in, std::string& line) {
+  line.clear();
+  // Room for one character more than a line may hold and the CR of its line end.
+  char buf[MAX_LINE + 3];
+  in.getline(buf, sizeof buf);
+  const std::streamsize got = in.gcount();
+  if (got == 0 && !in.good()) return IOS_EOF;
+  // The buffer filled before the line end: the stream stays failed, unread further.
+  if (in.fail() && !in.eof()) return IOS_LONG_LINE;
+  // The line end was taken too unless the stream ended (lines may hold NUL bytes).
+  line.assign(buf, std::size_t(in.eof() ? got : got - 1));
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() > MAX_LINE) {
+    line.clear();
+    in.setstate(std::ios::failbit);
+    return IOS_LONG_LINE;
+  }
   return 0;
 }
 
@@ -869,7 +897,12 @@ bool ListRead::read_quoted(std::string& tok) {
   char q = line_[pos_++];
   for (;;) {
     if (pos_ >= line_.size()) {
-      // A quoted text goes on in the next line; the line end is not part of it.
+      // A quoted text goes on in the next line; the line end is not part of it. It
+      // may not grow longer than a line.
+      if (tok.size() > MAX_LINE) {
+        ios_ = IOS_LONG_LINE;
+        return false;
+      }
       int s = read_line(unit_, line_);
       if (s != 0) {
         ios_ = s;

@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iosfwd>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,6 +43,12 @@ constexpr int IOS_WRONG_FORM = 17;     // line operation on an unformatted unit 
 constexpr int IOS_IO_ERROR = 18;       // read or write failure, or writing a read-only file
 constexpr int IOS_BAD_RECORD = 19;     // malformed record framing
 constexpr int IOS_BAD_VALUE = 20;      // list-directed value of the wrong kind
+constexpr int IOS_LONG_LINE = 21;      // a line longer than MAX_LINE
+
+// The longest line a text file may hold, its line end not counted. No file of the
+// system holds lines near this long; a longer one is damage, refused unread, so that
+// a huge file without line ends costs neither memory nor time.
+constexpr std::size_t MAX_LINE = 4096;
 
 // STATUS: "OLD" (must exist), "NEW" (must not exist), "UNKNOWN" / "REPLACE" (created
 // when missing; an existing file is kept and positioned at its start, writes truncate),
@@ -65,9 +72,16 @@ int inquire_unit(int unit, UnitInfo& info);
 // exists: the file is on disk; unit: the unit it is connected to, 0 for none.
 int inquire_file(std::string_view name, bool& exists, int& unit);
 
-// Formatted lines. read_line strips the line end (LF or CR LF).
+// Formatted lines. read_line strips the line end (LF or CR LF). A line longer than
+// MAX_LINE is not read: IOS_LONG_LINE, LINE empty, and the unit is not moved (the
+// next read meets the same line).
 int read_line(int unit, std::string& line);
 int write_line(int unit, std::string_view line);
+// One line of a standard stream (the few files read without a unit) with the same
+// bound: 0, IOS_EOF at the end of the stream, or IOS_LONG_LINE for a line longer than
+// MAX_LINE (LINE empty). Such a line is not read to its end: the stream is left
+// failed, and the lines after it are not read either (IOS_EOF).
+int get_line(std::istream& in, std::string& line);
 // Several lines at once: TEXT holds each of them ended by LF, the last one too; the
 // same as write_line of each in turn, in one write.
 int write_lines(int unit, std::string_view text);
@@ -141,7 +155,8 @@ std::vector<std::string> split_values(const std::string& line);
 // its last line is skipped, as a Fortran READ does; a statement with no items passes
 // one line. A value of the wrong kind (a caption line met where a number belongs)
 // ends the statement with IOS_BAD_VALUE, its line already passed: one backspace
-// brings it back.
+// brings it back. A line longer than MAX_LINE, or a quoted text that goes on over
+// lines for longer than that, ends it with IOS_LONG_LINE.
 //   fio::ListRead r(unit); r >> n >> x >> name; int ios = r.end();
 class ListRead {
  public:

@@ -28,8 +28,17 @@ int main(int argc, char** argv) {
   if (!out) return 2;
   std::string line;
   int n = 0;
-  while (std::getline(in, line)) {
+  // A law line holds four numbers: one longer than this is not one, and is not read.
+  char buf[4096 + 3];
+  for (;;) {
+    in.getline(buf, sizeof buf);
+    if (in.gcount() == 0 && !in.good()) break;
     ++n;
+    line.assign(buf, std::size_t(in.eof() ? in.gcount() : in.gcount() - 1));
+    if ((in.fail() && !in.eof()) || line.size() > 4097 || (line.size() == 4097 && line.back() != '\r')) {
+      std::fprintf(stderr, "rimvot: riga %d non valida\n", n);
+      return 3;
+    }
     for (char& c : line)
       if (c == ',' || c == '\r') c = ' ';
     std::istringstream is(line);

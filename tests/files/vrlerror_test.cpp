@@ -31,6 +31,10 @@ int line_of(const std::string& start) {
   return -1;
 }
 
+const std::string LUNGA(fio::MAX_LINE + 1, '7');
+const std::string LUNGA_DIDASCALIA = "@" + LUNGA;
+const std::string LUNGA_GUIDE = " INGRANAGGI\n GUIDE\n" + LUNGA;
+
 }  // namespace
 
 class VrlErrors : public VrlTest {};
@@ -80,6 +84,15 @@ TEST_F(VrlErrors, BadFileGivesItsCodeAndKeepsTheLoadedMechanism) {
       {"table period of 1e39", line_of("        2        3"), "        2        1e39", " errore LETTURA FILE .VRL  --> 25000 "},
       {"table point of 1e39", line_of("  0.1000000E-01"), "  0.1000000E-01       1e39",
        " Errore NELLE LETTURA DELLA  TABELLE    1105"},
+      // The points of a table with a negative count would be read as the lines after it.
+      {"negative table count", line_of("      molla.tab") + 1, "          -5", " Errore NELLE LETTURA DELLA  TABELLE    1105"},
+      // Lines longer than a line may be, where a step reads, where a caption is passed
+      // over, and in the gear and guide sections.
+      {"long node line", line_of("       3"), LUNGA.c_str(), " errore LETTURA FILE .VRL  --> 6000 "},
+      {"long caption", line_of("@          Gx      Gy"), LUNGA_DIDASCALIA.c_str(), " errore LETTURA FILE .VRL  --> 20000 "},
+      {"long table point", line_of("  0.1000000E-01"), LUNGA.c_str(), " Errore NELLE LETTURA DELLA  TABELLE    1105"},
+      {"long gear line", line_of(" INGRANAGGI"), LUNGA.c_str(), " ERRORE NEL FILE DI INPUT ALLA RIGA            1"},
+      {"long guide line", line_of(" INGRANAGGI"), LUNGA_GUIDE.c_str(), " ERRORE NEL FILE DI INPUT ALLA RIGA            1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -163,6 +163,10 @@ TEST_F(FileIngr, BadSectionsAreRefusedWithTheLineNumber) {
       {"LIVELLO\n 1\n RDP\n", " ERRORE ALLA RIGA            3 :INGRANAGGIO NON DEFINITO"},
       {" 1 1 30 15 0 3 6 0 5 0\n", " ERRORE ALLA RIGA            1 :INGRANAGGIO NON DEFINITO"},
       {"LIVELLO\n 1\n" + gear1 + "LIVELLO\n 1\n", " ERRORE ALLA RIGA            9 : LIVELLO NON CORRETTO"},
+      // A line longer than a line may be, even a comment.
+      {"LIVELLO\n 1\n" + gear1 + std::string(fio::MAX_LINE + 1, '1') + "\n",
+       " ERRORE NEL FILE DI INPUT ALLA RIGA            8"},
+      {"LIVELLO\n 1\n!" + std::string(fio::MAX_LINE, ' ') + "\n", " ERRORE NEL FILE DI INPUT ALLA RIGA            3"},
   };
   for (const Caso& c : casi) {
     clear_all();
@@ -178,7 +182,10 @@ TEST_F(FileIngr, BadSectionsAreRefusedWithTheLineNumber) {
   ASSERT_TRUE(READC21("buona.vrl", true));
   ASSERT_EQ(dump(1), "1:1[R2/1 30;R4/3 15]");
   EXPECT_FALSE(READC21("cattiva.vrl", true));
-  EXPECT_EQ(ultimo(), " ERRORE NEL FILE DI INPUT ALLA RIGA            7");
+  const auto& s = platform::script_ui().shown;
+  ASSERT_GE(s.size(), 2u);
+  EXPECT_EQ(s[s.size() - 2].text, " ERRORE NEL FILE DI INPUT ALLA RIGA            7");
+  EXPECT_EQ(ultimo(), "Impossibile caricare cattiva.vrl");
   EXPECT_EQ(dump(1), "1:1[R2/1 30;R4/3 15]");
 }
 

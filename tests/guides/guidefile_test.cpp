@@ -248,6 +248,8 @@ TEST_F(SezioneGuide, AMalformedSectionIsRefusedWithItsMessage) {
       {" LIVEL\n 1\n GUIDA\n 0\n RETTA\n 0 0 0 10 1\n", " ERRORE ALLA RIGA            6   : NODO RIFERIMENTO NON DEFINITO"},
       {testa + " END\n", " ERRORE ALLA RIGA            7   : GUIDA SENZA ELEMENTI"},
       {testa, " ERRORE ALLA RIGA            6   : GUIDA SENZA ELEMENTI"},
+      // A line longer than a line may be.
+      {testa + " RETTA\n" + std::string(fio::MAX_LINE + 1, '1') + "\n", " ERRORE NEL FILE DI INPUT ALLA RIGA            8"},
   };
   for (const auto& c : cases) {
     clear_all();

@@ -78,8 +78,9 @@ TEST_F(GuideSalvate, AMalformedSectionLeavesTheMechanismThereBeforeWhole) {
   DATAB.LIVELLO = 1;
   EXPECT_FALSE(READC21("cattiva.vrl", true));
   const auto& s = platform::script_ui().shown;
-  ASSERT_FALSE(s.empty());
-  EXPECT_EQ(s.back().text, " ERRORE NEL FILE DI INPUT ALLA RIGA           10");
+  ASSERT_GE(s.size(), 2u);
+  EXPECT_EQ(s[s.size() - 2].text, " ERRORE NEL FILE DI INPUT ALLA RIGA           10");
+  EXPECT_EQ(s.back().text, "Impossibile caricare cattiva.vrl");
   EXPECT_EQ(DATAB.LIVELLO, 1);
   EXPECT_EQ(NUM_GUIDA(1), 1);
   EXPECT_EQ(DATAB.KOD(3, 1), 4);

@@ -354,6 +354,109 @@ TEST_F(Units, LinesWithCrLfAndLfAndBackspaceOfOneLine) {
   EXPECT_EQ(fio::read_line(7, l), fio::IOS_EOF);
 }
 
+TEST_F(Units, ALineLongerThanALineMayBeIsRefusedAndLeftWhereItIs) {
+  const std::string full(fio::MAX_LINE, 'a');
+  struct Case {
+    const char* what;
+    std::string line;  // written, then "\nnext\n"
+    int want;
+    std::string read;
+  } cases[] = {
+      {"as long as a line may be", full, 0, full},
+      {"the same with CR LF", full + "\r", 0, full},
+      {"one character longer", full + "b", fio::IOS_LONG_LINE, ""},
+      {"one longer, then CR LF", full + "b\r", fio::IOS_LONG_LINE, ""},
+      {"NUL bytes count as characters", std::string(fio::MAX_LINE + 1, '\0'), fio::IOS_LONG_LINE, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fio::close(7);
+    std::string text = "first\n";
+    text += c.line;
+    text += "\nnext\n";
+    put_file("m.txt", text);
+    ASSERT_EQ(fio::open(7, "m.txt", "SEQUENTIAL", "FORMATTED", "OLD"), 0);
+    std::string l;
+    ASSERT_EQ(fio::read_line(7, l), 0);
+    EXPECT_EQ(fio::read_line(7, l), c.want);
+    EXPECT_EQ(l, c.read);
+    if (c.want != 0) {
+      // The unit was not moved: the same line is met again, and one step back gives
+      // the line before it.
+      EXPECT_EQ(fio::read_line(7, l), c.want);
+      ASSERT_EQ(fio::backspace(7), 0);
+      ASSERT_EQ(fio::read_line(7, l), 0);
+      EXPECT_EQ(l, "first");
+      continue;
+    }
+    ASSERT_EQ(fio::read_line(7, l), 0);
+    EXPECT_EQ(l, "next");
+  }
+  // The end of the file after a long line, and a free-form read that meets one.
+  put_file("e.txt", std::string(fio::MAX_LINE + 1, '7'));
+  ASSERT_EQ(fio::open(8, "e.txt", "SEQUENTIAL", "FORMATTED", "OLD"), 0);
+  std::string l;
+  EXPECT_EQ(fio::read_line(8, l), fio::IOS_LONG_LINE);
+  int k = -4;
+  fio::ListRead r(8);
+  r >> k;
+  EXPECT_EQ(r.end(), fio::IOS_LONG_LINE);
+  EXPECT_EQ(k, -4);
+}
+
+TEST_F(Units, AQuotedTextMayNotGoOnLongerThanALine) {
+  const std::string piece(fio::MAX_LINE / 2, 'q');
+  // Two pieces over two lines fit; three do not.
+  for (int lines : {2, 3}) {
+    fio::close(9);
+    std::string text = "'";
+    for (int i = 0; i < lines; ++i) text += piece + "\n";
+    put_file("q.txt", text + "'\n");
+    ASSERT_EQ(fio::open(9, "q.txt", "SEQUENTIAL", "FORMATTED", "OLD"), 0);
+    std::string t;
+    fio::ListRead r(9);
+    r >> t;
+    if (lines == 2) {
+      EXPECT_EQ(r.end(), 0);
+      EXPECT_EQ(t.size(), 2 * piece.size());
+    } else {
+      EXPECT_EQ(r.end(), fio::IOS_LONG_LINE);
+      EXPECT_TRUE(t.empty());
+    }
+  }
+}
+
+TEST_F(Units, AStreamIsReadUpToALineLongerThanALineMayBe) {
+  const std::string full(fio::MAX_LINE, 'a');
+  struct Case {
+    const char* what;
+    std::string after;  // after "one\r\n" and a full line with CR LF
+    int want;
+    std::string read;
+  } cases[] = {
+      {"a last line without its end, NUL bytes kept", std::string("two\0x", 5), 0, std::string("two\0x", 5)},
+      {"one character longer, then LF", full + "b\nthree\n", fio::IOS_LONG_LINE, ""},
+      {"one character longer, then CR LF", full + "b\r\nthree\n", fio::IOS_LONG_LINE, ""},
+      {"far longer", std::string(3 * fio::MAX_LINE, '\0') + "\nthree\n", fio::IOS_LONG_LINE, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string text = "one\r\n";
+    text += full + "\r\n";
+    text += c.after;
+    std::istringstream in(text);
+    std::string l;
+    ASSERT_EQ(fio::get_line(in, l), 0);
+    EXPECT_EQ(l, "one");
+    ASSERT_EQ(fio::get_line(in, l), 0);
+    EXPECT_EQ(l, full);
+    EXPECT_EQ(fio::get_line(in, l), c.want);
+    EXPECT_EQ(l, c.read);
+    // Nothing after a long line is read.
+    EXPECT_EQ(fio::get_line(in, l), fio::IOS_EOF);
+  }
+}
+
 TEST_F(Units, AppendPositionsAtTheEndAndStepsBackOnDisk) {
   put_file("a.txt", "one\ntwo\n");
   ASSERT_EQ(fio::open(7, "a.txt", "APPEND", "FORMATTED", "OLD"), 0);
