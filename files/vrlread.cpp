@@ -93,7 +93,9 @@ void restore_tables() {
 
 void read_error(int code) { ERRORE(" errore LETTURA FILE .VRL  --> " + std::to_string(code) + " "); }
 
-// Column text of a line, columns from..to counted from 1, blank-padded.
+// Column text of a line, columns from..to counted from 1, blank-padded. The text
+// fields read are held as the writer writes them back (VRL_TESTO): cut at a NUL,
+// control characters as blanks.
 std::string columns(const std::string& line, int from, int to) {
   std::string s;
   for (int c = from; c <= to; ++c) s += std::size_t(c) <= line.size() ? line[std::size_t(c - 1)] : ' ';
@@ -149,9 +151,9 @@ bool Corpo::read(float area[4]) {
   // Head: name, title, node counts, current level, level-present flags.
   // An all-blank name line is the name of an unnamed mechanism.
   if (!skip(true) || !line(s, 2200)) return false;
-  NOME_MECCANISMO = columns(s, 6, 55);
+  NOME_MECCANISMO = VRL_TESTO(columns(s, 6, 55));
   if (!skip(true) || !line(s, 3000)) return false;
-  TITOLO_LAVORO = columns(s, 3, 63);
+  TITOLO_LAVORO = VRL_TESTO(columns(s, 3, 63));
   if (!skip()) return false;
   {
     fio::ListRead r(u_);
@@ -264,10 +266,11 @@ bool Corpo::level(int h) {
       r >> LEGINP.NCICLI(j, h);
       if (!done(r, 10000)) return false;
     }
-    // The law-file name: the whole line without its leading blanks, 50 characters.
+    // The law-file name: the whole line without its leading blanks, 50 characters,
+    // held as the writer gives it back (a control character reads as a blank).
     std::string s;
     if (!skip(true) || !line(s, 11000)) return false;
-    STROPTIMIZE(s, LEGINP.FILEIN(j, h).span());
+    STROPTIMIZE(VRL_TESTO(s), LEGINP.FILEIN(j, h).span());
     if (!skip()) return false;
     {
       fio::ListRead r(u_);
@@ -438,7 +441,8 @@ bool Corpo::table(int t, int o, int mode, int period, int name_code) {
   RecTabella& r = DATIFORZE.TABELLA(t, o);
   std::string s;
   if (!line(s, name_code)) return false;
-  r.NOME = columns(s, 7, 26);
+  // The writer gives back the name's first 15 characters: the rest is held blank.
+  r.NOME = VRL_TESTO(columns(s, 7, 21));
   r.MODO_INTERP = int16_t(mode);
   r.MODO_FUORI = int16_t(period);
   const char* msg = " Errore NELLE LETTURA DELLA  TABELLE    1105";
