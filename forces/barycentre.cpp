@@ -67,9 +67,9 @@ void GETBARABSXYL(int K, float& X, float& Y, int LEVEL) {
 namespace {
 
 // The fractions of link K that give the point (X, Y), stored in XG, YG: the quotients
-// rounded to 4-byte reals and, of their neighbours (or of the values solved for one
-// fraction with the other held near its quotient), one that gives back the point
-// exactly when there is one. True when the fractions held give back the point (a link
+// rounded to two decimals or to 4-byte reals and, of their neighbours (or of the values
+// solved for one fraction with the other held near its quotient), the first that gives
+// back the point exactly when there is one. True when the fractions held give back the point (a link
 // without axis or outside the level's links counts as given back).
 bool fractions_of(int K, float X, float Y, int LEVEL) {
   double x1, y1, dx, dy;
@@ -93,7 +93,14 @@ bool fractions_of(int K, float X, float Y, int LEVEL) {
     return gx == X && gy == Y;
   };
   const float x0 = xg, y0 = yg;
-  if (!std::isfinite(x0) || !std::isfinite(y0) || back(x0, y0)) return true;
+  if (!std::isfinite(x0) || !std::isfinite(y0)) return true;
+  // A plain fraction (the mid-point, a quarter, a tenth, ...) that gives back the point
+  // is the centre: the point cannot tell it from its neighbours, and the default
+  // centre 0.5, 0 is one of them.
+  const double qx = (ex * dx + ey * dy) / l2, qy = (-ex * dy + ey * dx) / l2;
+  for (double scale : {1.0, 10.0, 100.0})
+    if (back(float(std::round(qx * scale) / scale), float(std::round(qy * scale) / scale))) return true;
+  if (back(x0, y0)) return true;
   for (int r = 1; r <= 3; ++r) {
     for (int i = -r; i <= r; ++i) {
       for (int j = -r; j <= r; ++j) {

@@ -9,6 +9,8 @@
 #include "files/snapshot.h"
 #include "files/vrlread.h"
 #include "files/vrlwrite.h"
+#include "forces/centres.h"
+#include "forces/inerzia.h"
 #include "vrl_fixture.h"
 
 using namespace vrltest;
@@ -113,5 +115,44 @@ TEST_F(FixedPoint, TheFirstSaveOfAMechanismReadIsStable) {
     EXPECT_TRUE(same_mechanism(*held, *back));
     ASSERT_TRUE(SALVA_FILE_VRL("due.vrl"));
     EXPECT_EQ(slurp("due.vrl"), slurp("uno.vrl"));
+  }
+}
+
+TEST_F(FixedPoint, CentresHeldBeforeTheFirstSaveReadBackAsThemselves) {
+  // The default centres and centres set by the mass command, on links of very
+  // different lengths: a save and a read give every fraction back.
+  struct Case {
+    const char* what;
+    float x3, y3;  // node 3
+    float gx, gy;  // the point given as link 2's centre
+  } cases[] = {
+      {"four-bar", 80, 45, 46.2512f, 37.5123f},
+      {"long link", 80, 4500, 1234.567f, 2222.2222f},
+      {"short links far away", 5000.1f, 7000.3f, 5000.11f, 7000.2f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    reset_tables();
+    build_fourbar();
+    DATAB.XM(3, 1) = c.x3;
+    DATAB.YM(3, 1) = c.y3;
+    if (c.x3 > 1000) {
+      DATAB.XM(2, 1) = c.x3 - 0.3f;
+      DATAB.YM(2, 1) = c.y3 - 0.2f;
+    }
+    CIN_SCANNODI(1);
+    INITBAR();
+    SETBAR(2, c.gx, c.gy);
+    auto held = std::make_unique<CopiaMeccanismo>();
+    SALVA_COPIA(*held);
+    ASSERT_TRUE(SALVA_FILE_VRL("uno.vrl"));
+    reset_tables();
+    ASSERT_TRUE(READC21("uno.vrl", true));
+    for (int k = 1; k <= 3; ++k) {
+      EXPECT_EQ(MASSE.XG(k, 1), held->masse.XG(k, 1)) << k;
+      EXPECT_EQ(MASSE.YG(k, 1), held->masse.YG(k, 1)) << k;
+    }
+    EXPECT_EQ(MASSE.XG(1, 1), 0.5f);
+    EXPECT_EQ(MASSE.YG(1, 1), 0.0f);
   }
 }
