@@ -31,12 +31,20 @@ std::string first_item(const std::string& line) {
   return e == std::string::npos ? t : t.substr(0, e);
 }
 
-// Set by a value beyond a 4-byte real (1e39 reads as infinite): the file is refused.
+// Set by a value beyond a 4-byte real (1e39 reads as infinite) or not a number: the
+// file is refused.
 bool fuori_campo = false;
 
 bool read_real(const std::string& line, float& v) {
   std::string c;
-  if (!fio::real_text(first_item(line), c)) return false;
+  const std::string item = first_item(line);
+  if (!fio::real_text(item, c)) {
+    // NaN and infinity, in any of their spellings, are no value a modulus can take.
+    char* e = nullptr;
+    const float x = std::strtof(item.c_str(), &e);
+    if (!item.empty() && e == item.c_str() + item.size() && !std::isfinite(x)) fuori_campo = true;
+    return false;
+  }
   v = std::strtof(c.c_str(), nullptr);
   if (std::isfinite(v)) return true;
   fuori_campo = true;
@@ -57,9 +65,14 @@ bool next_line(int U, std::string& line) {
   return true;
 }
 
+// The name as its field holds it, which is also what its line gives back when it is
+// read again: cut at 80 characters, without the blanks and carriage returns that the
+// cut leaves at its end (a line's last carriage return is its line end).
 std::string button_name(std::string_view s) {
   std::string n = tidy(s);
-  if (n.size() >= 80) return n.substr(0, 80);
+  if (n.size() > 80) n.resize(80);
+  while (!n.empty() && (n.back() == ' ' || n.back() == '\r')) n.pop_back();
+  if (n.size() == 80) return n;
   return n + '\0';
 }
 

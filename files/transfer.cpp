@@ -261,9 +261,11 @@ struct Reader {
     if (ok && !TRASF_FIELD_INT(columns(line, from, to), v)) ok = false;
     if (ok && fio::fmt_i(v, to - from + 1).find('*') != std::string::npos) ok = false;
   }
+  // A real is held as its field gives it back when written again, to its decimals.
   void r(int from, int to, int d, float& v) {
     if (ok && !TRASF_FIELD_REAL(columns(line, from, to), d, v)) ok = false;
     if (ok && !fio::fits_f(v, to - from + 1, d)) ok = false;
+    if (ok) TRASF_FIELD_REAL(fio::fmt_f(v, to - from + 1, d), d, v);
   }
   void fail(int c) {
     if (ok) code = c;
@@ -289,8 +291,9 @@ bool read_sections(Reader& R, float w[4]) {
   // 3. Name and title; counts.
   if (R.next(101)) {
     std::string c = columns(R.line, 1, 111);
-    NOME_MECCANISMO = std::string_view(c).substr(0, 50);
-    TITOLO_LAVORO = std::string_view(c).substr(50, 61);
+    // Texts as the writer gives them back: cut at a NUL, control characters as blanks.
+    NOME_MECCANISMO = VRL_TESTO(std::string_view(c).substr(0, 50));
+    TITOLO_LAVORO = VRL_TESTO(std::string_view(c).substr(50, 61));
   }
   int v[12] = {0};
   if (R.next(102))
@@ -345,7 +348,7 @@ bool read_sections(Reader& R, float w[4]) {
       R.r(39, 48, 3, LEGINP.TSIN(i, L));
       R.r(49, 58, 3, LEGINP.TCICLO(i, L));
       R.i(59, 63, LEGINP.NCICLI(i, L));
-      if (R.ok) LEGINP.FILEIN(i, L) = columns(R.line, 64, 73);
+      if (R.ok) LEGINP.FILEIN(i, L) = VRL_TESTO(columns(R.line, 64, 73));
       R.i(74, 76, LEGINP.NTRAT(i, L));
       if (R.ok && LEGINP.ISOTTP(i, L) <= 2 && LEGINP.NTRAT(i, L) > 30) R.fail(105);
     }
@@ -623,6 +626,8 @@ void TRASF_READ(bool& LETTO) {
           fine = true;
           break;
         }
+        // Each value as its export writes it again.
+        for (float* x : {&r.t, &r.s, &r.v, &r.a}) TRASF_FIELD_REAL(fio::fmt_f(*x, 15, 4), 4, *x);
         if (write) write_law_record(UNIT_LAW, r.t, r.s, r.v, r.a);
         if (last) break;
       }

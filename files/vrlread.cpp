@@ -1,11 +1,13 @@
 #include "files/vrlread.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/fileio.h"
 #include "app/fileprompt.h"
@@ -91,7 +93,9 @@ void restore_tables() {
 
 void read_error(int code) { ERRORE(" errore LETTURA FILE .VRL  --> " + std::to_string(code) + " "); }
 
-// Column text of a line, columns from..to counted from 1, blank-padded.
+// Column text of a line, columns from..to counted from 1, blank-padded. The text
+// fields read are held as the writer writes them back (VRL_TESTO): cut at a NUL,
+// control characters as blanks.
 std::string columns(const std::string& line, int from, int to) {
   std::string s;
   for (int c = from; c <= to; ++c) s += std::size_t(c) <= line.size() ? line[std::size_t(c - 1)] : ' ';
@@ -147,9 +151,9 @@ bool Corpo::read(float area[4]) {
   // Head: name, title, node counts, current level, level-present flags.
   // An all-blank name line is the name of an unnamed mechanism.
   if (!skip(true) || !line(s, 2200)) return false;
-  NOME_MECCANISMO = columns(s, 6, 55);
+  NOME_MECCANISMO = VRL_TESTO(columns(s, 6, 55));
   if (!skip(true) || !line(s, 3000)) return false;
-  TITOLO_LAVORO = columns(s, 3, 63);
+  TITOLO_LAVORO = VRL_TESTO(columns(s, 3, 63));
   if (!skip()) return false;
   {
     fio::ListRead r(u_);
@@ -262,10 +266,11 @@ bool Corpo::level(int h) {
       r >> LEGINP.NCICLI(j, h);
       if (!done(r, 10000)) return false;
     }
-    // The law-file name: the whole line without its leading blanks, 50 characters.
+    // The law-file name: the whole line without its leading blanks, 50 characters,
+    // held as the writer gives it back (a control character reads as a blank).
     std::string s;
     if (!skip(true) || !line(s, 11000)) return false;
-    STROPTIMIZE(s, LEGINP.FILEIN(j, h).span());
+    STROPTIMIZE(VRL_TESTO(s), LEGINP.FILEIN(j, h).span());
     if (!skip()) return false;
     {
       fio::ListRead r(u_);
@@ -436,7 +441,8 @@ bool Corpo::table(int t, int o, int mode, int period, int name_code) {
   RecTabella& r = DATIFORZE.TABELLA(t, o);
   std::string s;
   if (!line(s, name_code)) return false;
-  r.NOME = columns(s, 7, 26);
+  // The writer gives back the name's first 15 characters: the rest is held blank.
+  r.NOME = VRL_TESTO(columns(s, 7, 21));
   r.MODO_INTERP = int16_t(mode);
   r.MODO_FUORI = int16_t(period);
   const char* msg = " Errore NELLE LETTURA DELLA  TABELLE    1105";
@@ -492,40 +498,42 @@ bool is_end_line(const std::string& line, char C) {
 
 }  // namespace
 
-void READ_LDM_SELTRO(int U, char C) {
+namespace {
+
+// The law of one file-defined driver as the law block gives it: the plain name of its
+// law file (empty when the name has none) and its records in the block's order.
+struct BloccoLdm {
+  std::string nome;
+  std::vector<std::array<float, 4>> record;
+};
+
+// Reads the law block from U into BLOCCHI, one per file-defined driver whose block was
+// begun, and writes no file: the caller writes them once the whole file is accepted.
+void leggi_blocchi(int U, char C, std::vector<BloccoLdm>& blocchi) {
+  blocchi.clear();
   if (!ISOPEN_U(U)) return;
   std::string line;
   for (int h = 1; h <= 4; ++h) {
     for (int j = 1; j <= LEGINP.NINP(h) && j <= 40; ++j) {
       if (LEGINP.ISOTTP(j, h) != 2) continue;
       // Only a plain name is written, in the working directory.
-      std::string name = plain_name(LEGINP.FILEIN(j, h).view());
-      bool write = !name.empty();
-      if (!write) {
+      BloccoLdm b;
+      b.nome = plain_name(LEGINP.FILEIN(j, h).view());
+      if (b.nome.empty()) {
         ERRORE("Errore in read_ldm_seltro (Un tasto)\nNome del file legge di moto non valido: movente No. " +
                std::to_string(j) + " del livello " + std::to_string(h));
       } else {
-        LEGINP.FILEIN(j, h) = name;
-        int ierr = 0;
-        JOPEN(UNIT_LDM, name, "SEQUENTIAL", "UNFORMATTED", "UNKNOWN", ierr, TAG_LDM_OPEN);
-        if (ierr != 0) {
-          ERRORE("Errore in read_ldm_seltro (Un tasto)");
-          write = false;
-        } else {
-          // The old content is replaced, also by an empty law.
-          fio::rewind(UNIT_LDM);
-          fio::endfile(UNIT_LDM);
-        }
+        LEGINP.FILEIN(j, h) = b.nome;
       }
+      // The old content is replaced, also by an empty law.
+      blocchi.push_back(std::move(b));
+      std::vector<std::array<float, 4>>& record = blocchi.back().record;
       // The driver's records up to the block's end line; a block that cannot be
       // written is passed over, so the next driver reads its own block.
       bool ended = false;
       while (!ended) {
-        if (fio::read_line(U, line) != 0) {
-          // End of the mechanism file: the remaining drivers are not read.
-          if (ISOPEN_U(UNIT_LDM)) JCLOSE(UNIT_LDM, TAG_LDM);
-          return;
-        }
+        // End of the mechanism file: the remaining drivers are not read.
+        if (fio::read_line(U, line) != 0) return;
         char first = CHECKSTRING(line);
         if (first == ' ') continue;
         if (first == C) {
@@ -543,7 +551,6 @@ void READ_LDM_SELTRO(int U, char C) {
           fio::backspace(U);
           fio::read_line(U, bad);
           ERRORE(" Errore nel file *.vrl (leggi di moto)\n" + bad.substr(0, std::min<std::size_t>(bad.size(), 100)));
-          if (ISOPEN_U(UNIT_LDM)) JCLOSE(UNIT_LDM, TAG_LDM);
           return;
         }
         if (r.end() != 0) {
@@ -558,15 +565,39 @@ void READ_LDM_SELTRO(int U, char C) {
           }
           ERRORE(" Errore nel file *.vrl (leggi di moto)\n" + bad.substr(0, std::min<std::size_t>(bad.size(), 100)));
           fio::backspace(U);
-          if (ISOPEN_U(UNIT_LDM)) JCLOSE(UNIT_LDM, TAG_LDM);
           return;
         }
         TEMPO = v[0];
-        if (write) fio::write_record(UNIT_LDM, v, sizeof v);
+        record.push_back({v[0], v[1], v[2], v[3]});
       }
-      if (ISOPEN_U(UNIT_LDM)) JCLOSE(UNIT_LDM, TAG_LDM);
     }
   }
+}
+
+// Writes the law file of every block read, in the block order (a later block of the
+// same name replaces an earlier one).
+void scrivi_blocchi(const std::vector<BloccoLdm>& blocchi) {
+  for (const BloccoLdm& b : blocchi) {
+    if (b.nome.empty()) continue;
+    int ierr = 0;
+    JOPEN(UNIT_LDM, b.nome, "SEQUENTIAL", "UNFORMATTED", "UNKNOWN", ierr, TAG_LDM_OPEN);
+    if (ierr != 0) {
+      ERRORE("Errore in read_ldm_seltro (Un tasto)");
+      continue;
+    }
+    fio::rewind(UNIT_LDM);
+    fio::endfile(UNIT_LDM);
+    for (const auto& v : b.record) fio::write_record(UNIT_LDM, v.data(), sizeof v);
+    JCLOSE(UNIT_LDM, TAG_LDM);
+  }
+}
+
+}  // namespace
+
+void READ_LDM_SELTRO(int U, char C) {
+  std::vector<BloccoLdm> blocchi;
+  leggi_blocchi(U, C, blocchi);
+  scrivi_blocchi(blocchi);
 }
 
 bool READC21(std::string_view FILE, bool SECTIONS) {
@@ -624,7 +655,9 @@ bool READC21(std::string_view FILE, bool SECTIONS) {
     CopiaIngr ingr_prima;
     ingr_prima.prendi();
     CANCELLA_INGR_GUIDE();
-    READ_LDM_SELTRO(U, '@');
+    // The law files are written only once the whole file is accepted.
+    std::vector<BloccoLdm> leggi;
+    leggi_blocchi(U, '@', leggi);
     // The pictures held are kept aside until the sections have been read whole.
     static FArray<MyBmp, Dim<1, 4>> bmp_prima, bmp_nuove;
     PRENDI_BITMAP(bmp_prima);
@@ -639,6 +672,7 @@ bool READC21(std::string_view FILE, bool SECTIONS) {
       ERRORE("Impossibile caricare " + name);
       return false;
     }
+    scrivi_blocchi(leggi);
     // The file's pictures stay; those held before are released.
     PRENDI_BITMAP(bmp_nuove);
     RIMETTI_BITMAP(bmp_prima);

@@ -10,9 +10,11 @@
 // gears and guides of the levels are replaced only once the main body has been read.
 // A value the file could not hold again (VRL_NON_SCRIVIBILE) fails the read with its
 // section's message; the pictures of the levels are put back when a section fails.
+// The law files of the law block are written only once the whole file is accepted: a
+// refused file leaves every file on disk as it was.
 bool READC21(std::string_view FILE, bool SECTIONS);
 // Reads the law block from the open mechanism file on unit U (comment character C)
-// and re-creates the law file of every file-defined driver of the levels read. Only
+// and then re-creates the law file of every file-defined driver of the levels read. Only
 // plain file names are written, in the working directory: a name with folders is
 // reduced to its last part (and FILEIN with it); a name that has no plain last part
 // is refused with a message and its block is passed over. A record holding a value

@@ -7,5 +7,8 @@
 // a link outside 1..NELEM of the level.
 void GETBARABSXYL(int K, float& X, float& Y, int LEVEL);
 // Stores the absolute point (X, Y) as the centre of link K of LEVEL (1..4); another
-// level changes nothing. A link of zero length gets XG = YG = 0.
+// level changes nothing. A link of zero length gets XG = YG = 0. The centre stored
+// gives back its own absolute point exactly, so that the point written for it reads
+// back as the same centre; a point that no 4-byte fractions give exactly is moved to
+// the nearest one they give.
 void SETBARL(int K, float X, float Y, int LEVEL);

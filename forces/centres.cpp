@@ -6,6 +6,7 @@
 #include "app/cursor.h"
 #include "app/menu.h"
 #include "app/valuedlg.h"
+#include "forces/barycentre.h"
 #include "forces/masse.h"
 #include "graphics/flags.h"
 #include "graphics/picking.h"
@@ -87,6 +88,12 @@ void SETBAR(int K, float X, float Y) {
     xg = 0.0f;
     yg = 0.0f;
   }
+  // The centre held is the one that its point in the mechanism file gives back, so a
+  // save and a read keep it as it is; the point moves by less than its own rounding,
+  // or on a long link by less than a step of the fractions.
+  float px = 0.0f, py = 0.0f;
+  GETBARABSXYL(K, px, py, lev());
+  if (std::isfinite(px) && std::isfinite(py)) SETBARL(K, px, py, lev());
 }
 
 float ALFA(int I, int J, float PREVIOUS) {

@@ -1,6 +1,8 @@
 // The materials file of the program directory and the buttons it fills.
 #include <fstream>
 
+#include "platform/format.h"
+
 #include "cfx.h"
 
 using namespace cfx;
@@ -136,7 +138,7 @@ TEST_F(Materials, AValueBeyondAFourByteRealRefusesTheFile) {
   file("@BUTTONNAME\nA\n@PLIMITE\n400\n");
   load();
   ASSERT_EQ(DEFCED.NUM_BUTT, 1);
-  for (const char* valore : {"1e39", "-1e39"}) {
+  for (const char* valore : {"1e39", "-1e39", "NaN", "-nan", "inf", "+Infinity", "INF, x"}) {
     platform::script_ui().reset();
     file(std::string("@BUTTONNAME\nB\n@BUTTONNAME\nC\n@MODULOELASTCAMMA\n") + valore + "\n");
     LOADFILEMATERIALI();
@@ -148,4 +150,47 @@ TEST_F(Materials, AValueBeyondAFourByteRealRefusesTheFile) {
     EXPECT_EQ(DEFCED.MATERIALI(1).P_LIM, 400.0f) << valore;
     EXPECT_EQ(DEFCED.MATERIALI(2).E_CAM, 0.0f) << valore;
   }
+}
+
+TEST_F(Materials, ButtonsWrittenBackReadAsThemselves) {
+  // Each button written back in the file's own form, read, and written again: both
+  // writes are the same, and so is every button held.
+  auto written = [] {
+    std::string t;
+    for (int i = 1; i <= DEFCED.NUM_BUTT; ++i) {
+      const MaterialeButt& b = DEFCED.MATERIALI(i);
+      std::string n(b.NOME.view());
+      n = n.substr(0, n.find('\0'));
+      t += "@BUTTONNAME\n" + n + "\n@MODULOELASTCAMMA\n" + fio::list_real_exact(b.E_CAM) + "\n";
+    }
+    return t;
+  };
+  const std::string lungo(79, 'x');
+  struct Case {
+    const char* what;
+    std::string name_line;
+    std::string held;  // the name held, up to its NUL
+  } cases[] = {
+      {"80th character a blank", lungo + " y", lungo},
+      {"80th character a carriage return", lungo + "\ry", lungo},
+      {"blanks before the cut", std::string(70, 'x') + std::string(20, ' ') + "y", std::string(70, 'x')},
+      {"80 characters", lungo + "zy", lungo + "z"},
+      {"carriage returns at the end", "Bronzo \r\r", "Bronzo"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    file("@BUTTONNAME\n" + c.name_line + "\n@MODULOELASTCAMMA\n123456.7\n");
+    LOADFILEMATERIALI();
+    ASSERT_EQ(DEFCED.NUM_BUTT, 1);
+    std::string held(DEFCED.MATERIALI(1).NOME.view());
+    EXPECT_EQ(held.substr(0, held.find('\0')), c.held);
+    const auto before = DEFCED.MATERIALI(1);
+    const std::string uno = written();
+    file(uno);
+    LOADFILEMATERIALI();
+    EXPECT_EQ(written(), uno);
+    EXPECT_EQ(DEFCED.MATERIALI(1).NOME.view(), before.NOME.view());
+    EXPECT_EQ(DEFCED.MATERIALI(1).E_CAM, before.E_CAM);
+  }
+  EXPECT_TRUE(boxes().empty());
 }

@@ -330,3 +330,38 @@ TEST_F(Transfer, DamagedFileIsRefusedAndNothingChanges) {
   EXPECT_FALSE(letto);
   EXPECT_EQ(boxes(), std::vector<std::string>{"IL MECCANISMO NON ESISTE"});
 }
+
+TEST_F(Transfer, AFileImportedIsHeldAsItsExportWritesIt) {
+  // Fields written by hand: more decimals than a field keeps, a control character in
+  // the name and in the law-file name. What is held is what the export gives back.
+  small_mechanism();
+  int u = 0;
+  ASSERT_EQ(WRITC2ASC("asta.t", false, u), 0);
+  std::vector<std::string> l = lines_of(slurp("asta.t"));
+  ASSERT_GE(l.size(), 7u);
+  l[0].replace(0, 4, "as\x01t");
+  ASSERT_EQ(l[4].substr(0, 15), "        12.5000");
+  l[4].replace(0, 15, "     12.5000499");
+  ASSERT_EQ(l[6].substr(63, 10), "nessunfile");
+  l[6].replace(63, 10, "nessun\x02ile");
+  spit("mano.t", vrltest::join(l));
+  reset_all();
+  ASSERT_EQ(READC2ASC("mano.t", false, u), 0);
+  EXPECT_EQ(DATAB.XM(2, 1), 12.5f);
+  EXPECT_EQ(NOME_MECCANISMO.str(), "as t");
+  EXPECT_EQ(LEGINP.FILEIN(1, 1).str(), "nessun ile");
+  auto held = std::make_unique<CopiaMeccanismo>();
+  SALVA_COPIA(*held);
+  ASSERT_EQ(WRITC2ASC("uno.t", false, u), 0);
+  reset_all();
+  ASSERT_EQ(READC2ASC("uno.t", false, u), 0);
+  auto back = std::make_unique<CopiaMeccanismo>();
+  SALVA_COPIA(*back);
+  ASSERT_EQ(WRITC2ASC("due.t", false, u), 0);
+  EXPECT_EQ(slurp("due.t"), slurp("uno.t"));
+  auto same = [](const auto& a, const auto& b) { return std::memcmp(a.data(), b.data(), a.bytes()) == 0; };
+  EXPECT_TRUE(same(held->datab.XM, back->datab.XM));
+  EXPECT_TRUE(same(held->leginp.FILEIN, back->leginp.FILEIN));
+  EXPECT_TRUE(same(held->leginp.HF, back->leginp.HF));
+  EXPECT_EQ(held->nome.view(), back->nome.view());
+}
