@@ -369,14 +369,7 @@ int ALLPOS(bool ALL, int I0) {
           // step goes on to the next record, as it always has.
           const double grid = double(t0) + double(k) * double(passo);
           if (!first_rec && double(prev.t) - grid >= double(passo) / 100.0 && prev.t > T) {
-            if (std::fabs(prev.t - before.t) < 1.0e-7f) {
-              s = prev.s;
-              v = prev.v;
-              a = prev.a;
-            } else {
-              const float f = (prev.t - T) / (prev.t - before.t);
-              law_back_towards(prev, before, f, s, v, a);
-            }
+            law_back_between(prev, before, T, s, v, a);
             found = true;
           }
           while (!found && tfine - h > tr && tfine - h > T) {
@@ -421,14 +414,7 @@ int ALLPOS(bool ALL, int I0) {
               // at the next step's place) the step goes on from this record, as it
               // always has: there the weight passes 1 by no more than the drift, a
               // hundredth of a step.
-              if (std::fabs(prev.t - below.t) < 1.0e-7f) {
-                s = prev.s;
-                v = prev.v;
-                a = prev.a;
-              } else {
-                const float f = (prev.t - T) / (prev.t - below.t);
-                law_back_towards(prev, below, f, s, v, a);
-              }
+              law_back_between(prev, below, T, s, v, a);
             } else {
               const float f = (tr - T) / (tr - prev.t);
               law_back_towards(r, prev, f, s, v, a);

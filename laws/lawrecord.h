@@ -1,6 +1,8 @@
 #pragma once
 // One record of a law table: time, displacement, velocity, acceleration, four 4-byte
 // reals framed by their byte count (24 bytes on disk).
+#include <cmath>
+
 #include "platform/units.h"
 
 struct LawRecord {
@@ -33,4 +35,16 @@ inline void law_back_towards(const LawRecord& b, const LawRecord& a, float f, fl
   s = b.s - (b.s - a.s) * f;
   v = b.v - (b.v - a.v) * f;
   acc = b.a - (b.a - a.a) * f;
+}
+
+// The values at time T, which lies between record A and the later record B, taken back
+// from B; B's own where the two records share a time.
+inline void law_back_between(const LawRecord& b, const LawRecord& a, float T, float& s, float& v, float& acc) {
+  if (std::fabs(b.t - a.t) < 1.0e-7f) {
+    s = b.s;
+    v = b.v;
+    acc = b.a;
+    return;
+  }
+  law_back_towards(b, a, (b.t - T) / (b.t - a.t), s, v, acc);
 }

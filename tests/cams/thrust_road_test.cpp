@@ -79,6 +79,15 @@ class StradaSpinta : public program_fx::ProgramTest {
     script_ui().dialog_set_text(ID_VALORE, v);
     script_ui().dialog_press(platform::IDOK);
   }
+  // At the law diagram's prompt: the crank's law icon picked by its position, then C
+  // for the cam command.
+  static void scegli_legge_del_movente() {
+    ASSERT_TRUE(script_keys().ext("Ctrl+K"));
+    answer("0");
+    answer(fio::list_real(VSTATO.XC(1)));
+    answer(fio::list_real(VSTATO.YC(1)));
+    script_keys().key('C');
+  }
   // Frame hinges 1 (0,0) and 4 (100,0), the crank 1-2 upright and driven: the crank
   // jams when the coupler and the rocker come into line, about 20 degrees on.
   static void quadrilatero_impuntato() {
@@ -108,11 +117,7 @@ TEST_F(StradaSpinta, KeysCAndDAfterTheLawDiagram) {
     // The scheme is drawn with its law icons: the crank's icon picked by its position.
     if (fase == 0 && script_keys().pending() == 0 && shown("V > INDICA NODO/ASTA/LEGGE")) {
       fase = 1;
-      ASSERT_TRUE(script_keys().ext("Ctrl+K"));
-      answer("0");
-      answer(fio::list_real(VSTATO.XC(1)));
-      answer(fio::list_real(VSTATO.YC(1)));
-      script_keys().key('C');
+      scegli_legge_del_movente();
       auto& ui = script_ui();
       cedente(ui);
       script_keys().key('C');
@@ -182,11 +187,7 @@ TEST_F(StradaSpinta, KeyCAfterAJamLeavesTheStressWindowClosed) {
     const bool attesa = w == platform::InputWait::KeyBlocking && script_keys().pending() == 0;
     if (fase == 0 && script_keys().pending() == 0 && shown("V > INDICA NODO/ASTA/LEGGE")) {
       fase = 1;
-      ASSERT_TRUE(script_keys().ext("Ctrl+K"));
-      answer("0");
-      answer(fio::list_real(VSTATO.XC(1)));
-      answer(fio::list_real(VSTATO.YC(1)));
-      script_keys().key('C');
+      scegli_legge_del_movente();
       cedente(script_ui());
     } else if (fase == 1 && attesa && al_prompt_camma()) {
       fase = 2;
