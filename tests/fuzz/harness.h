@@ -70,12 +70,32 @@ void aggiungi(std::string& s, const FText<N>& t) {
   s.append(t.view());
 }
 
+// Where each part of the last state taken begins, to name the part that differs.
+inline std::vector<std::pair<const char*, std::size_t>>& parti() {
+  static std::vector<std::pair<const char*, std::size_t>> p;
+  return p;
+}
+
+inline void parte(const std::string& s, const char* nome) { parti().emplace_back(nome, s.size()); }
+
+// The part of the last state taken where A and B first differ.
+inline std::string dove(const std::string& a, const std::string& b) {
+  std::size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  const char* nome = "?";
+  std::size_t da = 0;
+  for (const auto& [n, o] : parti())
+    if (o <= i) nome = n, da = o;
+  return std::string(nome) + " +" + std::to_string(i - da);
+}
+
 inline std::string testo_di(const std::string& name) {
   std::ifstream f(name, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
 
 inline void tabelle(std::string& s) {
+  parte(s, "DATAB");
   const Datab& b = DATAB;
   for (const auto* a : {&b.XM, &b.YM}) aggiungi(s, *a);
   aggiungi(s, b.TANGUI);
@@ -86,6 +106,7 @@ inline void tabelle(std::string& s) {
   aggiungi(s, b.XSOL);
   aggiungi(s, b.YSOL);
 
+  parte(s, "LEGINP");
   const Leginp& l = LEGINP;
   aggiungi(s, l.NINP);
   aggiungi(s, l.PASSO);
@@ -105,6 +126,7 @@ inline void tabelle(std::string& s) {
   aggiungi(s, l.VELMAX1);
   aggiungi(s, l.FILEIN);
 
+  parte(s, "DATAC");
   const Datac& c = DATAC;
   for (const auto* a : {&c.MATEST, &c.NVINP, &c.KVETT}) aggiungi(s, *a);
   aggiungi(s, c.SN);
@@ -116,10 +138,12 @@ inline void tabelle(std::string& s) {
   for (const auto* a : {&INCID.INC, &INCID.INC2}) aggiungi(s, *a);
   aggiungi(s, MODELLO_OK);
 
+  parte(s, "UNITINP");
   aggiungi(s, UNITINP.NUNIT);
   aggiungi(s, UNITINP.NOMEFILE);
   for (const auto* a : {&UNITINP.SPOMAX, &UNITINP.VELMAX, &UNITINP.ACCMAX}) aggiungi(s, *a);
 
+  parte(s, "MASSE");
   const Masse& m = MASSE;
   aggiungi(s, m.GRAVX);
   aggiungi(s, m.GRAVY);
@@ -131,6 +155,7 @@ inline void tabelle(std::string& s) {
   aggiungi(s, m.NS);
   aggiungi(s, m.NNSEC);
 
+  parte(s, "DATIFORZE");
   const Datiforze& f = DATIFORZE;
   aggiungi(s, f.TOTFORZE);
   aggiungi(s, f.MFORZE);
@@ -148,6 +173,7 @@ inline void tabelle(std::string& s) {
   aggiungi(s, f.VETC);
   aggiungi(s, f.VIS_FORZE);
 
+  parte(s, "DATIINGR");
   const Datiingr& g = DATIINGR;
   aggiungi(s, g.MATINGR);
   aggiungi(s, g.JACINGR);
@@ -163,6 +189,7 @@ inline void tabelle(std::string& s) {
   aggiungi(s, g.SCELTA_INGR);
   aggiungi(s, g.MODIFICA_INGR);
 
+  parte(s, "GEOGUIDA");
   const Geoguida& q = GEOGUIDA;
   aggiungi(s, q.XP);
   aggiungi(s, q.YP);
@@ -208,14 +235,18 @@ inline void liste(std::string& s) {
 
 inline std::string meccanismo() {
   std::string s;
+  parti().clear();
   tabelle(s);
+  parte(s, "names, jam, window");
   aggiungi(s, NOME_MECCANISMO);
   aggiungi(s, TITOLO_LAVORO);
   aggiungi(s, NOMECORRENTE);
   aggiungi(s, IMPUNTATO);
   aggiungi(s, TFINE_RIS);
   for (double v : {GFXSTATO.XMIN, GFXSTATO.XRANGE, GFXSTATO.YMIN, GFXSTATO.YRANGE}) aggiungi(s, v);
+  parte(s, "gear and guide records");
   liste(s);
+  parte(s, "gear and guide sections");
   // Gears and guides, every level, through their own section writers.
   const int lev = DATAB.LIVELLO;
   fio::open(77, "stato.sez", "SEQUENTIAL", "FORMATTED", "UNKNOWN");
@@ -225,6 +256,7 @@ inline std::string meccanismo() {
   DATAB.LIVELLO = lev;
   s += testo_di("stato.sez");
   std::remove("stato.sez");
+  parte(s, "pictures");
   for (int L = 1; L <= 4; ++L) {
     const MyBmp& b = MY_BMP(L);
     aggiungi(s, b.CARICATA);
@@ -256,8 +288,9 @@ inline Cartella cartella(const fs::path& dir) {
 
 // The files a read writes beside the mechanism (the law files): the folder without the
 // files the targets write and read themselves and their pictures.
-inline std::string file_letti(const fs::path& dir) {
+inline std::string file_letti(const fs::path& dir, std::size_t da = 0) {
   std::string s;
+  parti().emplace_back("law files", da);
   for (const auto& [n, b] : cartella(dir)) {
     if (n.rfind("prova.", 0) == 0 || n.rfind("uno.", 0) == 0 || n.rfind("due.", 0) == 0 ||
         n.rfind("salvato", 0) == 0 || n.rfind("__L", 0) == 0 || n == "stato.sez")
@@ -317,8 +350,8 @@ inline void scrivi(const std::string& name, const uint8_t* data, size_t size) {
   f.write(reinterpret_cast<const char*>(data), std::streamsize(size));
 }
 
-[[noreturn]] inline void trovato(const char* reader, const char* what) {
-  std::fprintf(stderr, "%s: %s\n", reader, what);
+[[noreturn]] inline void trovato(const char* reader, const char* what, const std::string& dove = "") {
+  std::fprintf(stderr, "%s: %s%s%s\n", reader, what, dove.empty() ? "" : ", in ", dove.c_str());
   std::abort();
 }
 
@@ -328,7 +361,8 @@ inline Cartella prima_della_lettura() { return cartella(stato().dir); }
 // A read that failed must leave the mechanism as it was, every value of it, and the
 // folder's files as they were, names and bytes.
 inline void invariato(const char* reader, const Cartella& prima) {
-  if (meccanismo() != stato().meccanismo) trovato(reader, "failed and changed the loaded mechanism");
+  const std::string ora = meccanismo();
+  if (ora != stato().meccanismo) trovato(reader, "failed and changed the loaded mechanism", dove(ora, stato().meccanismo));
   if (cartella(stato().dir) != prima) trovato(reader, "failed and changed the files of the folder");
 }
 
@@ -338,13 +372,18 @@ inline void invariato(const char* reader) {
 }
 
 // The mechanism and the files its read wrote.
-inline std::string tenuto() { return meccanismo() + file_letti(stato().dir); }
+inline std::string tenuto() {
+  std::string s = meccanismo();
+  return s + file_letti(stato().dir, s.size());
+}
 
 // What the mechanism text file holds of the mechanism, as its writer writes it: the
 // levels present with their nodes, drivers and laws, the window, the jam state, the
 // masses and forces of the levels present; the gears and guides as their sections.
 inline std::string del_vrl() {
   std::string s;
+  parti().clear();
+  parte(s, "names, window, jam");
   s += VRL_TESTO(NOME_MECCANISMO.view()) + '\0' + VRL_TESTO(TITOLO_LAVORO.view()) + '\0';
   aggiungi(s, DATAB.LIVELLO);
   aggiungi(s, DATAB.VERCO);
@@ -356,12 +395,14 @@ inline std::string del_vrl() {
   const Leginp& l = LEGINP;
   for (int h = 1; h <= 4; ++h) {
     if (DATAB.VERCO(h) == 0) continue;
+    parte(s, "nodes");
     aggiungi(s, DATAB.NNODI(h));
     for (int i = 1; i <= std::min(DATAB.NNODI(h), 300); ++i) {
       for (float v : {DATAB.XM(i, h), DATAB.YM(i, h)}) aggiungi(s, v);
       for (int v : {DATAB.KOD(i, h), DATAB.PUMEC(i, h), DATAB.PUUG(i, h), DATAB.ELEM(i, h), DATAB.IPEN(i, h)})
         aggiungi(s, v);
     }
+    parte(s, "drivers and laws");
     aggiungi(s, l.NINP(h));
     aggiungi(s, l.PASSO(h));
     aggiungi(s, l.TMAX(h));
@@ -384,6 +425,7 @@ inline std::string del_vrl() {
         if (t == 12 || t == 13) for (int e = 1; e <= 2; ++e) aggiungi(s, l.AI_AF(e, k, j, h));
       }
     }
+    parte(s, "masses and forces");
     aggiungi(s, MASSE.INERZIA(h));
     aggiungi(s, MASSE.GRAVX(h));
     aggiungi(s, MASSE.GRAVY(h));
@@ -398,6 +440,7 @@ inline std::string del_vrl() {
         aggiungi(s, DATIFORZE.MFORZE1(v, k, h));
       }
   }
+  parte(s, "gear and guide sections");
   const int lev = DATAB.LIVELLO;
   fio::open(77, "stato.sez", "SEQUENTIAL", "FORMATTED", "UNKNOWN");
   SALVA_INGR(77);
@@ -412,10 +455,15 @@ inline std::string del_vrl() {
 // A mechanism that was read must save as a mechanism text file, and that file must
 // read back whole, as the mechanism that was saved.
 inline void salvabile(const char* reader) {
-  const std::string prima = del_vrl() + file_letti(stato().dir);
+  const auto tenuto_dal_vrl = [] {
+    std::string s = del_vrl();
+    return s + file_letti(stato().dir, s.size());
+  };
+  const std::string prima = tenuto_dal_vrl();
   if (!SALVA_FILE_VRL("salvato.vrl")) trovato(reader, "read a mechanism that cannot be saved");
   if (!READC21("salvato.vrl", true)) trovato(reader, "saved a mechanism text file that does not read back");
-  if (del_vrl() + file_letti(stato().dir) != prima) trovato(reader, "saved a mechanism text file that reads back as another mechanism");
+  const std::string dopo = tenuto_dal_vrl();
+  if (dopo != prima) trovato(reader, "saved a mechanism text file that reads back as another mechanism", dove(dopo, prima));
 }
 
 // A read that succeeded, written by WRITE and read again by READ, gives the mechanism
@@ -426,10 +474,12 @@ void stabile(const char* reader, const std::string& file, Write write, Read read
   const std::string letto = tenuto();
   const std::string valori = meccanismo();
   if (!write()) trovato(reader, "read what its writer refuses");
-  if (meccanismo() != valori) trovato(reader, "changed the mechanism while writing it");
+  const std::string scritto = meccanismo();
+  if (scritto != valori) trovato(reader, "changed the mechanism while writing it", dove(scritto, valori));
   const std::string uno = testo_di(file);
   if (!read()) trovato(reader, "wrote a file it cannot read back");
-  if (tenuto() != letto) trovato(reader, "read back its own file as another mechanism");
+  const std::string due = tenuto();
+  if (due != letto) trovato(reader, "read back its own file as another mechanism", dove(due, letto));
   if (!write()) trovato(reader, "cannot write again what it read back");
   if (testo_di(file) != uno) trovato(reader, "wrote a different file after reading back its own");
 }
