@@ -137,18 +137,16 @@ def fixed_text(text, n):
     vals = Values(n)
 
     def rep(m):
-        t = m.group(0)
+        t = m.group(2)
         dec = len(t.split(".")[1])
-        mag = n - dec - 1
-        x = vals.near(mag)
+        x = vals.near(n - dec - 1)
         if t.startswith("-"):
             x = -x
-        s = "%.*f" % (dec, x)
-        return s.rjust(len(t)) if len(s) <= len(t) else s
+        return ("%.*f" % (dec, x)).rjust(len(m.group(0)))
 
     out = []
     for line in text.split("\n"):
-        out.append(re.sub(r"(?<![\w.])-?\d+\.\d+(?![\w.])", lambda m: rep(m), line) if line.strip() else line)
+        out.append(re.sub(r"( *)(-?\d+\.\d+)(?![\w.])", rep, line) if line.strip() else line)
     return "\n".join(out)
 
 
