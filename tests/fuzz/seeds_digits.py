@@ -197,6 +197,7 @@ def main():
         ingr = src("vrl", "quadrilatero-ingranaggi.vrl").decode("latin-1")
         put("vrl", c + "masse-forze.vrl", vrl(ingr, n))
         put("vrl", c + "ingranaggi.vrl", vrl(ingr, n, True))
+        put("vrl", c + "legge-da-file.vrl", vrl(src("vrl", "legge-da-file.vrl").decode("latin-1"), n))
         put("image", c + "quadrilatero.mm", image(src("image", "quadrilatero.mm"), n))
         put("oldimage", c + "quadrilatero.m", image(src("oldimage", "quadrilatero.m"), n))
         put("transfer", c + "quadrilatero.t", fixed_text(src("transfer", "quadrilatero.t").decode("latin-1"), n))
