@@ -180,6 +180,20 @@ def rows(n, count, cols, step_mag=-2):
     return "\n".join(lines) + "\n"
 
 
+def follower(text, n):
+    """The follower file: its F8.3 fields hold at most seven digits (four before the
+    point), the free-form lines of the materials and the contact width N digits."""
+    seven = Values(7)
+    out = []
+    for line in text.split("\n"):
+        m = re.search(r"=( *)(-?\d+\.\d+)(\r?)$", line)
+        if m:
+            x = seven.near(3)
+            line = line[:m.start(1)] + ("%.3f" % x).rjust(8) + m.group(3)
+        out.append(line)
+    return free_text("\n".join(out), n, lambda l: "-" in l[:12] or "=" in l)
+
+
 def main():
     out = Path(sys.argv[1])
 
@@ -206,8 +220,8 @@ def main():
         put("lawtable", c + "tabella.txt", rows(n, 4, 4))
         put("diagram", c + "due-colonne.txt", rows(n, 3, 2))
         put("diagram", c + "quattro-colonne.txt", rows(n, 3, 4))
-        put("follower", c + "punteria-rotella.cam",
-            free_text(src("follower", "punteria-rotella.cam").decode("latin-1"), n, lambda l: "-" in l[:12]))
+        for f in ("punteria-rotella.cam", "bilanciere-crlf.cam"):
+            put("follower", c + f, follower(src("follower", f).decode("latin-1"), n))
         put("materials", c + "varlo.mtr", free_text(src("materials", "varlo.mtr").decode("latin-1").replace(
             "210000\n", "210000.0\n").replace("200000\n", "200000.0\n").replace("900\n", "900.0\n").replace(
             "700\n", "700.0\n"), n))
