@@ -5,6 +5,8 @@ of that many digits (of the original's sign and about its magnitude), in the for
 width of its field; the binary images get the value's four bytes in place.
 
   tests/fuzz/seeds_digits.py OUT    writes OUT/<target>/cifre-<n>-<seed>
+
+The corpus holds those of them that their reader gives back as they were read.
 """
 import math
 import random
@@ -212,6 +214,7 @@ def main():
         put("vrl", c + "masse-forze.vrl", vrl(ingr, n))
         put("vrl", c + "ingranaggi.vrl", vrl(ingr, n, True))
         put("vrl", c + "legge-da-file.vrl", vrl(src("vrl", "legge-da-file.vrl").decode("latin-1"), n))
+        put("vrl", c + "guida.vrl", vrl(src("vrl", "guida.vrl").decode("latin-1"), n))
         put("image", c + "quadrilatero.mm", image(src("image", "quadrilatero.mm"), n))
         put("oldimage", c + "quadrilatero.m", image(src("oldimage", "quadrilatero.m"), n))
         put("transfer", c + "quadrilatero.t", fixed_text(src("transfer", "quadrilatero.t").decode("latin-1"), n))
