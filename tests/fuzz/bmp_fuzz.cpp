@@ -1,7 +1,8 @@
 // A picture named in the bitmap block of a mechanism file: the input is the picture
 // file. A picture that loads is saved with the block and its picture file, read back
-// and saved again: both blocks and both pictures the same bytes. A picture that does
+// as the same placement and saved again: both blocks and both pictures the same bytes. A picture that does
 // not load leaves the level without one and no picture held.
+#include <cstdint>
 #include <string>
 
 #include "graphics/bitmapfile.h"
@@ -33,6 +34,15 @@ std::string salva() {
   return giro::contenuto("m.vrl") + giro::contenuto(NOME_BMP_LIVELLO("m.vrl", 2));
 }
 
+// The placement of level 2's picture: its view and its window.
+std::string posto() {
+  int32_t v[4];
+  float w[4];
+  XDC_GETVIEW(MY_BMP(2).CONTESTO, v[0], v[1], v[2], v[3]);
+  XDC_GETWINDOW(MY_BMP(2).CONTESTO, w[0], w[1], w[2], w[3]);
+  return giro::valori(v[0], v[1], v[2], v[3], w[0], w[1], w[2], w[3], MY_BMP(2).PRIMA_VOLTA);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -49,10 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     giro::richiedi(XBMP_LIVE_OBJECTS() == 0, "READ_BMP_SELTRO", "a picture that did not load is still held");
     return 0;
   }
+  const std::string letto = posto();
   const std::string uno = salva();
   RESET_BITMAPS();
   leggi("m.vrl");
   giro::richiedi(MY_BMP(2).CARICATA, "READ_BMP_SELTRO", "the picture written back did not load");
+  giro::richiedi(posto() == letto, "READ_BMP_SELTRO", "the block written back reads as another placement");
   giro::richiedi(salva() == uno, "WRITE_BMP_SELTRO", "the block and picture written back write as others");
   RESET_BITMAPS();
   return 0;

@@ -1,7 +1,8 @@
 // The diagram data files read back: the two-column result files of the diagrams
 // (one line of time and value after another) and the four-column file of the viewer
 // stand-in. What reads is written back with the digits that read back the same, read
-// again and written again, both the same; no value read is beyond its real.
+// again as the same values and written again as the same lines; no value read is
+// beyond its real.
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -16,7 +17,10 @@ namespace {
 
 constexpr int U = 91;
 
-std::string righe_diagramma(const std::string& file) {
+// The lines read, written back with the digits that read back the same, and their
+// values into VALORI.
+std::string righe_diagramma(const std::string& file, std::string& valori) {
+  valori.clear();
   if (fio::open(U, file, "SEQUENTIAL", "FORMATTED", "OLD") != 0) std::abort();
   std::string s;
   for (;;) {
@@ -27,6 +31,7 @@ std::string righe_diagramma(const std::string& file) {
     giro::richiedi(std::isfinite(t) && std::isfinite(v), "LEGGI_RIGA", "a value beyond a 4-byte real read");
     fio::ListLine l;
     l.exact(t).exact(v);
+    valori += giro::valori(t, v);
     s += l.str() + "\n";
   }
   fio::close(U);
@@ -49,9 +54,11 @@ std::string righe_tavo(const std::string& file) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   giro::avvio();
   giro::scrivi("d.txt", data, size);
-  const std::string uno = righe_diagramma("d.txt");
+  std::string valori, valori1;
+  const std::string uno = righe_diagramma("d.txt", valori);
   giro::scrivi("d1.txt", uno);
-  giro::richiedi(righe_diagramma("d1.txt") == uno, "LEGGI_RIGA", "the lines written back read as others");
+  giro::richiedi(righe_diagramma("d1.txt", valori1) == uno, "LEGGI_RIGA", "the lines written back write as others");
+  giro::richiedi(valori1 == valori, "LEGGI_RIGA", "the lines written back read as other values");
   const std::string tuno = righe_tavo("d.txt");
   giro::scrivi("t1.txt", tuno);
   giro::richiedi(righe_tavo("t1.txt") == tuno, "tavo", "the lines written back read as others");

@@ -1,6 +1,7 @@
 // The follower file of the cam module: a file that reads is saved again from what was
 // read (the writer must take it), read again and saved again, both saves the same
-// bytes; a file that does not read leaves every argument and the materials in use.
+// bytes and the same values; a file that does not read leaves every argument and the
+// materials in use.
 #include <string>
 
 #include "cams/defced.h"
@@ -18,8 +19,7 @@ struct Cedente {
   bool operator==(const Cedente& o) const {
     return data == o.data && ora == o.ora && commento == o.commento && kind == o.kind && p1 == o.p1 &&
            p2 == o.p2 && p3 == o.p3 &&
-           giro::byte_di(std::array<float, 8>{verso, R, T, AT, E, ANG, rfresa, 0}) ==
-               giro::byte_di(std::array<float, 8>{o.verso, o.R, o.T, o.AT, o.E, o.ANG, o.rfresa, 0});
+           giro::valori(verso, R, T, AT, E, ANG, rfresa) == giro::valori(o.verso, o.R, o.T, o.AT, o.E, o.ANG, o.rfresa);
   }
 };
 
@@ -34,6 +34,15 @@ bool salva(const Cedente& c, const std::string& file) {
   bool ok = false;
   M_SALGEO(ok, file, "giro", c.data, c.ora, c.commento, c.verso, c.kind, c.R, c.T, c.AT, c.E, c.ANG, c.rfresa);
   return ok;
+}
+
+// What a read sets of the follower settings: the materials, the contact width, the
+// date and time.
+std::string impostazioni() {
+  const Defced& d = DEFCED;
+  std::string s = giro::valori(d.E_CAM, d.E_CED, d.M_CAM, d.M_CED, d.LARGHEZZA_CONTATTO);
+  s.append(d.DATA_CED.view()).append(d.ORA_CED.view());
+  return s;
 }
 
 }  // namespace
@@ -63,8 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   giro::richiedi(c.kind >= 1 && c.kind <= 4, "M_FILGEO", "a kind outside 1..4 read");
   giro::richiedi(salva(c, "f1.cam"), "M_SALGEO", "refused what the reader gave");
   const std::string uno = giro::contenuto("f1.cam");
+  const std::string letto = impostazioni();
   const Cedente d = leggi(rot, "f1.cam");
   giro::richiedi(d.ok, "M_FILGEO", "refused the file written back");
+  giro::richiedi(d == c && d.kind == c.kind, "M_FILGEO", "read back the file written as another follower");
+  giro::richiedi(impostazioni() == letto, "M_FILGEO", "read back the file written as other materials");
   giro::richiedi(salva(d, "f2.cam"), "M_SALGEO", "refused what the reader gave back");
   giro::richiedi(giro::contenuto("f2.cam") == uno, "M_SALGEO", "the file written back writes as another");
   return 0;

@@ -17,8 +17,9 @@ bool leggi(const char* file) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::da_capo();
   fuzz::scrivi("prova.mm", data, size);
+  const fuzz::Cartella prima_cartella = fuzz::prima_della_lettura();
   if (!leggi("prova.mm")) {
-    fuzz::invariato("READC2");
+    fuzz::invariato("READC2", prima_cartella);
     return 0;
   }
   fuzz::stabile(

@@ -11,16 +11,18 @@ namespace {
 
 constexpr int U_SWAP = 4;
 
-// The samples of the swap file left open on unit 4, one line each; the unit is closed
-// and the file removed.
-std::string campioni(const TabellaLegge& tb) {
+// The samples of the swap file left open on unit 4, one line each, and their values
+// into VALORI; the unit is closed and the file removed.
+std::string campioni(const TabellaLegge& tb, std::string& valori) {
   std::string s;
+  valori.clear();
   fio::rewind(U_SWAP);
   LawRecord r;
   while (read_law_record(U_SWAP, r) == 0) {
     fio::ListLine l;
     l.exact(r.t).exact(r.s).exact(r.v).exact(r.a);
     s += l.str() + "\n";
+    valori += giro::valori(r.t, r.s, r.v, r.a);
   }
   fio::close(U_SWAP);
   std::error_code ec;
@@ -29,9 +31,8 @@ std::string campioni(const TabellaLegge& tb) {
 }
 
 bool stessi(const TabellaLegge& a, const TabellaLegge& b) {
-  return giro::byte_di(a.passo) == giro::byte_di(b.passo) && giro::byte_di(a.tciclo) == giro::byte_di(b.tciclo) &&
-         giro::byte_di(a.tultimo) == giro::byte_di(b.tultimo) && giro::byte_di(a.smax) == giro::byte_di(b.smax) &&
-         giro::byte_di(a.vmax) == giro::byte_di(b.vmax) && giro::byte_di(a.amax) == giro::byte_di(b.amax);
+  return giro::valori(a.passo, a.tciclo, a.tultimo, a.smax, a.vmax, a.amax) ==
+         giro::valori(b.passo, b.tciclo, b.tultimo, b.smax, b.vmax, b.amax);
 }
 
 }  // namespace
@@ -47,11 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   giro::richiedi(giro::aperta(U_SWAP), "LEGGI_TABELLA_LEGGE", "read and left no swap unit");
-  const std::string uno = campioni(tb);
+  std::string valori, valori2;
+  const std::string uno = campioni(tb, valori);
   giro::scrivi("t1.txt", uno);
   TabellaLegge tb2;
   giro::richiedi(LEGGI_TABELLA_LEGGE("t1.txt", tb2), "LEGGI_TABELLA_LEGGE", "refused the table written back");
   giro::richiedi(stessi(tb, tb2), "LEGGI_TABELLA_LEGGE", "step, cycle or full scales differ when read back");
-  giro::richiedi(campioni(tb2) == uno, "LEGGI_TABELLA_LEGGE", "the samples written back read as others");
+  giro::richiedi(campioni(tb2, valori2) == uno, "LEGGI_TABELLA_LEGGE", "the samples written back write as others");
+  giro::richiedi(valori2 == valori, "LEGGI_TABELLA_LEGGE", "the samples written back read as other values");
   return 0;
 }

@@ -1,6 +1,7 @@
 // The motion-law file of one driver: a law that reads is written back by the program's
-// writer, read again and written again, both the same bytes; a law that does not read
-// leaves the mechanism as it was, every byte of the drivers' table included.
+// writer and read again as the same mechanism, every value, and written again as the
+// same bytes; a law that does not read leaves the mechanism as it was, every byte of
+// the drivers' table included, and the folder's files.
 #include "app/fileio.h"
 #include "harness.h"
 #include "laws/ldmfile.h"
@@ -30,14 +31,17 @@ std::string scrivi(const char* file) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::da_capo();
   fuzz::scrivi("prova.ldm", data, size);
+  const fuzz::Cartella prima_cartella = fuzz::prima_della_lettura();
   const std::string prima = giro::byte_di(LEGINP);
   if (!leggi("prova.ldm")) {
-    fuzz::invariato("READFILELDM");
+    fuzz::invariato("READFILELDM", prima_cartella);
     giro::richiedi(giro::byte_di(LEGINP) == prima, "READFILELDM", "failed and changed the drivers' table");
     return 0;
   }
+  const std::string letto = fuzz::tenuto();
   const std::string uno = scrivi("uno.ldm");
   giro::richiedi(leggi("uno.ldm"), "READFILELDM", "refused the law written back");
+  giro::richiedi(fuzz::tenuto() == letto, "READFILELDM", "read back the law it wrote as another");
   giro::richiedi(scrivi("due.ldm") == uno, "WRITEFILELDM", "the law written back writes as another");
   return 0;
 }

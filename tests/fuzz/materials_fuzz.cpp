@@ -1,6 +1,7 @@
 // The materials file of the program directory: buttons that read are written in the
 // file's own form (a keyword line, its value on the next), read again and written
-// again, both the same; a file that is refused leaves every button as it was.
+// again, both the same and every value the same; a file that is refused leaves every
+// button as it was.
 #include <string>
 
 #include "cams/defced.h"
@@ -26,6 +27,17 @@ std::string bottoni() {
   return s;
 }
 
+// Every value of the buttons.
+std::string valori() {
+  std::string s = giro::valori(DEFCED.NUM_BUTT, DEFCED.DEFAULT_BUTT, DEFCED.CUR_BUTT);
+  for (int i = 1; i <= 6; ++i) {
+    const MaterialeButt& b = DEFCED.MATERIALI(i);
+    s.append(b.NOME.view());
+    s += giro::valori(b.E_CAM, b.E_CED, b.M_CAM, b.M_CED, b.P_LIM);
+  }
+  return s;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -40,9 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   const std::string uno = bottoni();
+  const std::string letti = valori();
   giro::scrivi("varlo.mtr", uno);
   LOADFILEMATERIALI();
   giro::richiedi(!giro::messaggio(), "LOADFILEMATERIALI", "refused the buttons written back");
+  giro::richiedi(valori() == letti, "LOADFILEMATERIALI", "the buttons written back read as other values");
   giro::richiedi(bottoni() == uno, "LOADFILEMATERIALI", "the buttons written back read as others");
   return 0;
 }

@@ -1,6 +1,7 @@
 // The tablet menu file "menu_pos.dat": a record that reads is written back by the
-// program's own writer, read again and written again, both the same; a record that
-// does not read leaves the menu values and the work area as they were.
+// program's own writer, read again as the same values and written again as the same
+// bytes; a record that does not read leaves the menu values and the work area as
+// they were.
 #include <array>
 
 #include "digitize/tablet.h"
@@ -19,10 +20,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                    "failed and changed the menu or the area");
     return 0;
   }
+  const auto letto = [&] {
+    const MenuPos& m = MENU_POS;
+    return giro::valori(m.CELLA, m.OX, m.OY, m.LUNGO, m.TRAVERSO, m.SENO, m.COSENO, a[0], a[1], a[2], a[3]);
+  };
+  const std::string valori = letto();
   SCRIVI_MENU_POS(a[0], a[1], a[2], a[3]);
   const std::string uno = giro::contenuto(std::string(FILE_MENU_POS));
   RESET_MENU_POS();
   giro::richiedi(AREA_LAVORO("giro", true, a[0], a[1], a[2], a[3]), "AREA_LAVORO", "refused the record written back");
+  giro::richiedi(letto() == valori, "AREA_LAVORO", "read back the record written as other values");
   SCRIVI_MENU_POS(a[0], a[1], a[2], a[3]);
   giro::richiedi(giro::contenuto(std::string(FILE_MENU_POS)) == uno, "SCRIVI_MENU_POS",
                  "the record written back writes as another");

@@ -7,9 +7,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::da_capo();
   fuzz::scrivi("prova.m", data, size);
+  const fuzz::Cartella prima_cartella = fuzz::prima_della_lettura();
   int u = 0;
   if (LEGGOOLD("prova.m", false, u) != 0) {
-    fuzz::invariato("LEGGOOLD");
+    fuzz::invariato("LEGGOOLD", prima_cartella);
     return 0;
   }
   // What was read in the older form is written in the present one.

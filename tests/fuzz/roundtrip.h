@@ -37,6 +37,22 @@ std::string byte_di(const T& t) {
   return std::string(reinterpret_cast<const char*>(&t), sizeof t);
 }
 
+// Numbers as the bytes of their values, -0 and 0 as one value: what a read back must
+// give again.
+template <class T>
+void valore(std::string& s, T v) {
+  static_assert(std::is_arithmetic_v<T>, "a number");
+  if constexpr (std::is_floating_point_v<T>) v = v + T(0);
+  s.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+template <class... T>
+std::string valori(T... v) {
+  std::string s;
+  (valore(s, v), ...);
+  return s;
+}
+
 [[noreturn]] inline void fallito(const char* lettore, const char* cosa) {
   std::fprintf(stderr, "%s: %s\n", lettore, cosa);
   std::abort();

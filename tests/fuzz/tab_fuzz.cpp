@@ -1,6 +1,7 @@
 // The numeric table file of the applied actions: a table that reads is written as its
 // points with the digits that read back the same, read into the slot again and written
-// again; a file that does not read leaves every table as it was.
+// again, every value of the slot the same; a file that does not read leaves every
+// table as it was.
 #include "forces/datiforze.h"
 #include "forces/tabfile.h"
 #include "model/datab.h"
@@ -16,6 +17,14 @@ std::string punti(const RecTabella& t) {
     l.exact(t.X(i)).exact(t.Y(i));
     s += l.str() + "\n";
   }
+  return s;
+}
+
+// Every value of the slot's record.
+std::string record(const RecTabella& t) {
+  std::string s = giro::valori(t.NULTIMO, t.MODO_INTERP, t.MODO_FUORI, t.IN_USO);
+  s.append(t.NOME.view());
+  for (int i = 0; i <= 200; ++i) s += giro::valori(t.X(i), t.Y(i), t.Z(i));
   return s;
 }
 
@@ -45,9 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   giro::richiedi(t.NULTIMO >= 2 && t.NULTIMO <= 200, "DEFINISCI", "a table of fewer than 3 or more than 201 points");
   const std::string uno = punti(t);
+  const std::string letto = record(t);
   giro::scrivi("t1.tab", uno);
   DEFINISCI("t1.tab", "t.tab", 3, ok);
   giro::richiedi(ok, "DEFINISCI", "refused the table it had read, written back");
+  giro::richiedi(record(t) == letto, "DEFINISCI", "the table written back reads as other values");
   giro::richiedi(punti(t) == uno, "DEFINISCI", "the table written back reads as another");
   return 0;
 }

@@ -6,9 +6,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::da_capo();
   fuzz::scrivi("prova.t", data, size);
+  const fuzz::Cartella prima_cartella = fuzz::prima_della_lettura();
   int u = 0;
   if (READC2ASC("prova.t", false, u) != 0) {
-    fuzz::invariato("READC2ASC");
+    fuzz::invariato("READC2ASC", prima_cartella);
     return 0;
   }
   fuzz::stabile(

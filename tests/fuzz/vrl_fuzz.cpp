@@ -6,8 +6,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::da_capo();
   fuzz::scrivi("prova.vrl", data, size);
+  const fuzz::Cartella prima_cartella = fuzz::prima_della_lettura();
   if (!READC21("prova.vrl", true)) {
-    fuzz::invariato("READC21");
+    fuzz::invariato("READC21", prima_cartella);
     return 0;
   }
   fuzz::stabile(
