@@ -592,6 +592,21 @@ void scrivi_blocchi(const std::vector<BloccoLdm>& blocchi) {
   }
 }
 
+// The guides of the sections put their reference nodes on their first points, which
+// moves the links at those nodes after their centres were read: each centre is held
+// again as the one its point in the geometry now held gives back, the point the file
+// will be written with, so that it reads back as itself.
+void centri_sulle_guide() {
+  for (int o = 1; o <= 4; ++o) {
+    if (DATAB.VERCO(o) == 0 || !MASSE.INERZIA(o)) continue;
+    for (int v = 1; v <= std::min(MASSE.NELEM(o), 75); ++v) {
+      float x = 0, y = 0;
+      GETBARABSXYL(v, x, y, o);
+      if (std::isfinite(x) && std::isfinite(y)) SETBARL(v, x, y, o);
+    }
+  }
+}
+
 }  // namespace
 
 void READ_LDM_SELTRO(int U, char C) {
@@ -672,6 +687,7 @@ bool READC21(std::string_view FILE, bool SECTIONS) {
       ERRORE("Impossibile caricare " + name);
       return false;
     }
+    centri_sulle_guide();
     scrivi_blocchi(leggi);
     // The file's pictures stay; those held before are released.
     PRENDI_BITMAP(bmp_nuove);

@@ -97,6 +97,11 @@ TEST_F(FixedPoint, TheFirstSaveOfAMechanismReadIsStable) {
                                      std::string("  pro\0va", 8))},
       // The table name keeps what its column gives back.
       {"table name", golden_with(gold, "      molla.tab      ", "      molla.tab.lunga.di.venti")},
+      // The guide puts node 1 on its first point after link 1's centre was read.
+      {"centre on a guided link",
+       golden_with(gold, "       1         6.25000            15.0000", "       1         9.7261052          6.9694639") +
+           " GUIDE\n LIVEL\n           1\n GUIDA\n           0\n NODO RIFERIMENTO\n           1\n RETTA\n"
+           "       10.00000          0.00000          0.00000         20.00000    1\n END\n"},
   };
   std::string second = two_levels();
   cases[1].text = golden_with(second, "       3         6.42832         -1.7046051", "       3         2.26429         0.22935271");
