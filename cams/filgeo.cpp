@@ -62,7 +62,8 @@ std::string cols(const std::string& l, std::size_t a, std::size_t b) {
   return r;
 }
 
-// An F8.3 field: blanks read as 0, anything else must be a number.
+// An F8.3 field, columns 46 to 53 only: blanks read as 0, anything else must be a
+// number.
 bool f_field(const std::string& l, float& v) {
   std::string t = cols(l, 46, 53), c;
   while (!t.empty() && t.front() == ' ') t.erase(0, 1);
@@ -74,7 +75,12 @@ bool f_field(const std::string& l, float& v) {
   if (!fio::real_text(t, c)) return false;
   v = std::strtof(c.c_str(), nullptr);
   // Only what the field can hold again: "-1000" would be written back as asterisks.
-  return CAMPO_CEDENTE_OK(v);
+  if (!CAMPO_CEDENTE_OK(v)) return false;
+  // Held as the field writes it back, to its three decimals: "8.0004" is written
+  // "8.000", and a longer form cut at column 53 ("6.793317E+01" gives "  6.7933") is
+  // read as those columns give it, then held as 6.793. A negative zero writes as 0.
+  v = std::strtof(fio::fmt_f(v, 8, 3).c_str(), nullptr) + 0.0f;
+  return true;
 }
 
 // The five geometry fields of a follower kind, as the file holds them.
@@ -237,9 +243,10 @@ void M_FILGEO(bool ROT, bool& KINDOK, bool& OK, std::string_view FILE, std::stri
                std::isfinite(w)))
     return fail();
   // The whole file read: only now does anything change.
-  DATA = cols(l[0], 2, 10);
-  ORA = cols(l[0], 21, 28);
-  COMMENTO = cols(l[2], 2, 41);
+  // Texts as the writer gives them back: control characters other than NUL as blanks.
+  DATA = fit(cols(l[0], 2, 10), 9);
+  ORA = fit(cols(l[0], 21, 28), 8);
+  COMMENTO = fit(cols(l[2], 2, 41), 40);
   KIND = kind;
   switch (kind) {
     case 2: P1 = 1; P2 = 1; P3 = 0; R = v[0]; T = v[1]; AT = v[2]; ANG = v[3]; break;

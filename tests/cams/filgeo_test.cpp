@@ -1,5 +1,7 @@
 // Follower files: the layout by columns, round trips of the four kinds, a file
 // without its materials records, and the Carica checks.
+#include <array>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -251,4 +253,71 @@ TEST_F(FollowerFile, ValuesTheFileCannotHoldAreNotWritten) {
     EXPECT_EQ(boxes().size(), 1u) << c.cosa;
     EXPECT_EQ(lines("f.cam"), prima) << c.cosa;
   }
+}
+
+// A file read is held as its save writes it back: save, read and save again give the
+// same bytes and the same values, and each value is the one its field writes.
+TEST_F(FollowerFile, AFileReadIsHeldAsItsSaveWritesItBack) {
+  SET_MATERIALI_CEDCAM(1000, 2000, 3, 4);
+  SET_LARGHEZZA_CONTATTO(7);
+  bool ok = false;
+  M_SALGEO(ok, "base.cam", "base", "27-Dec-26", "01:02:03", "prova", -1, 1, 10, 50, 30, 8, 0, 10);
+  ASSERT_TRUE(ok);
+  const std::vector<std::string> base = lines("base.cam");
+  const auto campo = [&](int riga, const std::string& t) { return base[std::size_t(riga)].substr(0, 45) + t; };
+  struct Caso {
+    const char* cosa;
+    int riga;
+    std::string testo;
+    int riga_scritta;  // the record written back, and its text
+    std::string scritta;
+  } casi[] = {
+      {"eccentricity of four decimals", 10, campo(10, "  8.0004"), 10, campo(10, "   8.000")},
+      {"exponent form cut at column 53", 7, campo(7, "  6.793317E+01"), 7, campo(7, "   6.793")},
+      {"seven decimals", 10, campo(10, ".5525557"), 10, campo(10, "   0.553")},
+      {"a negative value rounding to zero", 9, campo(9, " -0.0004"), 9, campo(9, "   0.000")},
+      {"cutter of four decimals", 13, campo(13, " 20.0006"), 13, campo(13, "  20.001")},
+      {"control characters in the comment", 2, std::string(" pro\x01va\x18"), 2,
+       " pro va " + std::string(33, ' ')},
+      {"a tab in the time", 0, " 27-Dec-26          01:0\t:03", 0, " 27-Dec-26          01:0 :03"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.cosa);
+    std::vector<std::string> l = base;
+    l[std::size_t(c.riga)] = c.testo;
+    {
+      std::ofstream f("letto.cam", std::ios::binary);
+      for (const std::string& r : l) f << r << "\r\n";
+    }
+    const Letto a = leggi(false, "letto.cam");
+    ASSERT_TRUE(a.ok);
+    const auto salva = [](const Letto& x, const char* file) {
+      bool s = false;
+      M_SALGEO(s, file, "giro", x.data, x.ora, x.comm, x.verso, x.kind, x.R, x.T, x.AT, x.E, x.ANG, x.rf);
+      return s;
+    };
+    ASSERT_TRUE(salva(a, "uno.cam"));
+    const Letto b = leggi(false, "uno.cam");
+    ASSERT_TRUE(b.ok);
+    ASSERT_TRUE(salva(b, "due.cam"));
+    const std::vector<std::string> uno = lines("uno.cam");
+    EXPECT_EQ(lines("due.cam"), uno);
+    EXPECT_EQ(uno[std::size_t(c.riga_scritta)], c.scritta);
+    EXPECT_EQ((std::array<std::string, 3>{a.data, a.ora, a.comm}), (std::array<std::string, 3>{b.data, b.ora, b.comm}));
+    EXPECT_EQ((std::array<float, 7>{a.verso, a.R, a.T, a.AT, a.E, a.ANG, a.rf}),
+              (std::array<float, 7>{b.verso, b.R, b.T, b.AT, b.E, b.ANG, b.rf}));
+    EXPECT_FALSE(std::signbit(a.AT));
+  }
+  // The values held, as the field writes them.
+  std::vector<std::string> l = base;
+  l[7] = campo(7, "  6.793317E+01");
+  l[10] = campo(10, "  8.0004");
+  {
+    std::ofstream f("letto.cam", std::ios::binary);
+    for (const std::string& r : l) f << r << "\n";
+  }
+  const Letto a = leggi(false, "letto.cam");
+  ASSERT_TRUE(a.ok);
+  EXPECT_EQ(a.R, 6.793f / 2);
+  EXPECT_EQ(a.E, 8.0f);
 }
