@@ -72,13 +72,23 @@ bool lines_fit(std::string_view text) {
   return true;
 }
 
+// The next line of a settings file. No line the writers make ends in a carriage
+// return (a value's is escaped, a name holding one is refused), so the ones at a
+// line's end are its line end: a file copied twice as Windows text ends its lines
+// with CR CR LF.
+int next_line(std::istream& in, std::string& line) {
+  const int ios = fio::get_line(in, line);
+  while (!line.empty() && line.back() == '\r') line.pop_back();
+  return ios;
+}
+
 Values read_all(const fs::path& p) {
   Values v;
   std::ifstream in(p, std::ios::binary);
   std::string line;
   // The file's lines up to its end, or up to one too long to be one of them: that is
   // damage, not read through.
-  while (fio::get_line(in, line) == 0) {
+  while (next_line(in, line) == 0) {
     std::size_t eq = line.find('=');
     if (eq == std::string::npos || eq == 0) continue;  // not a value line
     std::string value = unescape(std::string_view(line).substr(eq + 1));
@@ -223,7 +233,7 @@ std::vector<RegLine> read_registry(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::string line;
   // Up to the end, or up to a line too long to be one of the file's.
-  while (fio::get_line(in, line) == 0) {
+  while (next_line(in, line) == 0) {
     std::vector<std::string> f = split_tabs(line);
     if (f[0] == "K" && f.size() == 2) {
       r.push_back({f[1], "", {}, false});

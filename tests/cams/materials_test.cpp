@@ -114,6 +114,7 @@ TEST_F(Materials, CountsAndDefaults) {
     load();
     EXPECT_EQ(DEFCED.NUM_BUTT, c.num);
     EXPECT_EQ(DEFCED.DEFAULT_BUTT, c.def);
+    EXPECT_EQ(DEFCED.CUR_BUTT, c.num);  // the names after the sixth are not counted
     EXPECT_EQ(in_uso().p, c.p);
   }
   EXPECT_EQ(DEFCED.MATERIALI(6).P_LIM, 0.0f);  // the last file had no button
@@ -176,6 +177,7 @@ TEST_F(Materials, ButtonsWrittenBackReadAsThemselves) {
       {"blanks before the cut", std::string(70, 'x') + std::string(20, ' ') + "y", std::string(70, 'x')},
       {"80 characters", lungo + "zy", lungo + "z"},
       {"carriage returns at the end", "Bronzo \r\r", "Bronzo"},
+      {"a control character, then a NUL", std::string("FA\x04\0li", 6), "FA\x04"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -191,6 +193,25 @@ TEST_F(Materials, ButtonsWrittenBackReadAsThemselves) {
     EXPECT_EQ(written(), uno);
     EXPECT_EQ(DEFCED.MATERIALI(1).NOME.view(), before.NOME.view());
     EXPECT_EQ(DEFCED.MATERIALI(1).E_CAM, before.E_CAM);
+  }
+  EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(Materials, SevenNamesWrittenBackReadAsTheSixKept) {
+  // The six buttons kept, written back, read as the same buttons and the same counts.
+  std::string t;
+  for (int i = 1; i <= 7; ++i) t += "@BUTTONNAME\nM" + std::to_string(i) + "\n@PLIMITE\n" + std::to_string(i) + "\n";
+  file(t);
+  LOADFILEMATERIALI();
+  const Defced first = DEFCED;
+  file(t.substr(0, t.find("@BUTTONNAME\nM7")));
+  LOADFILEMATERIALI();
+  EXPECT_EQ(DEFCED.NUM_BUTT, first.NUM_BUTT);
+  EXPECT_EQ(DEFCED.CUR_BUTT, first.CUR_BUTT);
+  EXPECT_EQ(DEFCED.DEFAULT_BUTT, first.DEFAULT_BUTT);
+  for (int i = 1; i <= 6; ++i) {
+    EXPECT_EQ(DEFCED.MATERIALI(i).NOME.view(), first.MATERIALI(i).NOME.view()) << i;
+    EXPECT_EQ(DEFCED.MATERIALI(i).P_LIM, first.MATERIALI(i).P_LIM) << i;
   }
   EXPECT_TRUE(boxes().empty());
 }

@@ -12,6 +12,8 @@
 #include "arch_fixture.h"
 #include "files/image.h"
 #include "files/snapshot.h"
+#include "files/vrlread.h"
+#include "files/vrlwrite.h"
 #include "laws/lawrecord.h"
 
 using namespace archtest;
@@ -510,4 +512,44 @@ TEST_F(Image, LawFilesAreWrittenUnderTheirPlainNameOnly) {
   EXPECT_EQ(LEGINP.FILEIN(1, 1).trimmed(), "x.dat");
   EXPECT_EQ(fs::file_size("x.dat"), 24u);
   EXPECT_FALSE(fs::exists("due.dat"));
+}
+
+TEST_F(Image, LawFileNameHeldAsTheTextFileGivesItBack) {
+  // The name field of the constant-velocity driver as stored, and the name held: the
+  // text mechanism file writes it after five blanks, cut at a NUL, with control
+  // characters as blanks, and reads it without its leading blanks.
+  struct Case {
+    const char* what;
+    std::string field, held;
+  } cases[] = {
+      {"leading blanks", "   legge.dat", "legge.dat"},
+      {"a leading tab", "\tlegge.dat", "legge.dat"},
+      {"a control character, then a NUL", std::string("leg\x01ge\0xy", 10), "leg ge"},
+      {"a blank and a NUL", std::string(" \0", 2), ""},
+  };
+  for (bool OLD : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (OLD ? ", older form" : ""));
+      reset_all();
+      std::string b = image_stream(OLD, 0, 100, 0, 100);
+      const std::string field = c.field + std::string(50 - c.field.size(), ' ');
+      b.replace(b.find("legge.dat"), 50, field);
+      spit("nome.m", b);
+      int u = 0;
+      ASSERT_EQ(OLD ? LEGGOOLD("nome.m", false, u) : READC2("nome.m", false, u), 0);
+      EXPECT_EQ(LEGINP.FILEIN(2, 1).view(), c.held + std::string(50 - c.held.size(), ' '));
+      // The image written, read and written again: the same bytes, the same name.
+      SALVA_COPIA(*before);
+      ASSERT_EQ(WRITC2("uno.mm", false, u), 0);
+      reset_all();
+      ASSERT_EQ(READC2("uno.mm", false, u), 0);
+      EXPECT_EQ(LEGINP.FILEIN(2, 1).view(), before->leginp.FILEIN(2, 1).view());
+      ASSERT_EQ(WRITC2("due.mm", false, u), 0);
+      EXPECT_EQ(slurp("due.mm"), slurp("uno.mm"));
+      // Through the text mechanism file the name comes back as held.
+      ASSERT_TRUE(SALVA_FILE_VRL("nome.vrl"));
+      ASSERT_TRUE(READC21("nome.vrl", true));
+      EXPECT_EQ(LEGINP.FILEIN(2, 1).view(), before->leginp.FILEIN(2, 1).view());
+    }
+  }
 }

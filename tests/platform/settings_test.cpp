@@ -91,3 +91,46 @@ TEST_F(Settings, RegistryLinesTheWriterCannotMakeArePassedOver) {
   EXPECT_EQ(v.type, 4294967295u);
   for (const char* n : {"tipo_lungo", "tipo_testo", "dispari", "non_hex"}) EXPECT_FALSE(reg_get(K, n, v)) << n;
 }
+
+TEST_F(Settings, CarriageReturnsAtALineEndAreItsLineEnd) {
+  // A file whose lines end in CR CR LF: the first store writes plain lines, the second
+  // the same bytes, and every value reads as it did before.
+  const std::string K = "HKEY_CURRENT_USER\\Software\\Varlo";
+  const RegValue nuovo{4, std::string("\1\2\3\4", 4)};
+  struct Case {
+    const char* file;
+    std::string text, written;
+  } cases[] = {
+      {"environment", "VARLO_ARCH=/a\r\r\nVARLO_BIN=/b\\r\r\n", "VARLO_ARCH=/a\nVARLO_BIN=/b\\r\nX=uno\n"},
+      {"registry", "K\t" + K + "\r\r\nV\t" + K + "\tbuono\t4\t01000000\r\r\n",
+       "K\t" + K + "\nV\t" + K + "\tbuono\t4\t01000000\nV\t" + K + "\tnuovo\t4\t01020304\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    fs::remove_all(dir / "varlo");
+    fs::create_directories(dir / "varlo");
+    std::ofstream(dir / "varlo" / c.file, std::ios::binary) << c.text;
+    const bool registro = std::string(c.file) == "registry";
+    auto store = [&] { return registro ? reg_set(K, "nuovo", nuovo) : setting_set("X", "uno"); };
+    auto text = [&] {
+      std::ifstream in(dir / "varlo" / c.file, std::ios::binary);
+      return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    ASSERT_TRUE(store());
+    EXPECT_EQ(text(), c.written);
+    ASSERT_TRUE(store());
+    EXPECT_EQ(text(), c.written);
+    if (registro) {
+      EXPECT_TRUE(reg_key_exists(K));
+      RegValue v;
+      ASSERT_TRUE(reg_get(K, "buono", v));
+      EXPECT_EQ(v.bytes, std::string("\1\0\0\0", 4));
+    } else {
+      std::string v;
+      ASSERT_TRUE(setting_get("VARLO_ARCH", v));
+      EXPECT_EQ(v, "/a");
+      ASSERT_TRUE(setting_get("VARLO_BIN", v));
+      EXPECT_EQ(v, "/b\r");  // an escaped carriage return is the value's own
+    }
+  }
+}
