@@ -10,7 +10,6 @@
 #include "app/fileio.h"
 #include "app/messages.h"
 #include "app/scratch.h"
-#include "app/textutil.h"
 #include "files/lawname.h"
 #include "files/snapshot.h"
 #include "files/vrlfields.h"
@@ -160,10 +159,8 @@ int read_image(std::string_view FILE, bool TIENI, int& U, bool OLD, std::string_
       at(o + 32, LEGINP.TSIN(i, L));
       at(o + 36, LEGINP.TCICLO(i, L));
       at(o + 40, LEGINP.NCICLI(i, L));
-      // The law-file name as the text mechanism file gives it back: cut at a NUL,
-      // control characters as blanks, no leading blanks.
-      STROPTIMIZE(VRL_TESTO(std::string_view(reinterpret_cast<const char*>(buf.data()) + o + 44, 50)),
-                  LEGINP.FILEIN(i, L).span());
+      VRL_NOME_LEGGE(std::string_view(reinterpret_cast<const char*>(buf.data()) + o + 44, 50),
+                     LEGINP.FILEIN(i, L).span());
       at(o + 94, LEGINP.NTRAT(i, L));
       if (LEGINP.ISOTTP(i, L) <= 2 && LEGINP.NTRAT(i, L) > 30) ok = false;
     }

@@ -348,7 +348,7 @@ bool read_sections(Reader& R, float w[4]) {
       R.r(39, 48, 3, LEGINP.TSIN(i, L));
       R.r(49, 58, 3, LEGINP.TCICLO(i, L));
       R.i(59, 63, LEGINP.NCICLI(i, L));
-      if (R.ok) LEGINP.FILEIN(i, L) = VRL_TESTO(columns(R.line, 64, 73));
+      if (R.ok) VRL_NOME_LEGGE(columns(R.line, 64, 73), LEGINP.FILEIN(i, L).span());
       R.i(74, 76, LEGINP.NTRAT(i, L));
       if (R.ok && LEGINP.ISOTTP(i, L) <= 2 && LEGINP.NTRAT(i, L) > 30) R.fail(105);
     }

@@ -7,6 +7,7 @@
 #include "forces/datiforze.h"
 #include "forces/masse.h"
 #include "app/state.h"
+#include "app/textutil.h"
 #include "files/mechname.h"
 #include "graphics/primitives.h"
 #include "laws/leginp.h"
@@ -184,6 +185,8 @@ std::string VRL_TESTO(std::string_view s) {
     r[i] = static_cast<unsigned char>(s[i]) < 32 ? ' ' : s[i];
   return r;
 }
+
+void VRL_NOME_LEGGE(std::string_view s, std::span<char> NAME) { STROPTIMIZE(VRL_TESTO(s), NAME); }
 
 bool VRL_INTERO_IN_CAMPO(long long v, int w) {
   long long lim = 1;

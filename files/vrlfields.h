@@ -3,6 +3,7 @@
 // mechanism (the text file, the binary image, the transfer file) refuses what these
 // checks refuse, and every writer checks the same before it writes, so what is loaded
 // can always be saved and read back.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ void VRL_LISTA(std::string& line, int v);
 // A text field as the text files hold it: up to its first NUL, blank-padded to its
 // length; other control characters become blanks, so the field stays on its line.
 std::string VRL_TESTO(std::string_view s);
+// A law-file name into NAME as the text file gives it back: VRL_TESTO's text without
+// its leading blanks. Every mechanism reader holds the name so.
+void VRL_NOME_LEGGE(std::string_view s, std::span<char> NAME);
 
 // True when V fits an integer field of W characters.
 bool VRL_INTERO_IN_CAMPO(long long v, int w);

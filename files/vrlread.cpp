@@ -270,7 +270,7 @@ bool Corpo::level(int h) {
     // held as the writer gives it back (a control character reads as a blank).
     std::string s;
     if (!skip(true) || !line(s, 11000)) return false;
-    STROPTIMIZE(VRL_TESTO(s), LEGINP.FILEIN(j, h).span());
+    VRL_NOME_LEGGE(s, LEGINP.FILEIN(j, h).span());
     if (!skip()) return false;
     {
       fio::ListRead r(u_);

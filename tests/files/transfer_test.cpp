@@ -333,7 +333,8 @@ TEST_F(Transfer, DamagedFileIsRefusedAndNothingChanges) {
 
 TEST_F(Transfer, AFileImportedIsHeldAsItsExportWritesIt) {
   // Fields written by hand: more decimals than a field keeps, a control character in
-  // the name and in the law-file name. What is held is what the export gives back.
+  // the name, a leading blank and a control character in the law-file name. What is
+  // held is what the export and the text mechanism file give back.
   small_mechanism();
   int u = 0;
   ASSERT_EQ(WRITC2ASC("asta.t", false, u), 0);
@@ -343,13 +344,13 @@ TEST_F(Transfer, AFileImportedIsHeldAsItsExportWritesIt) {
   ASSERT_EQ(l[4].substr(0, 15), "        12.5000");
   l[4].replace(0, 15, "     12.5000499");
   ASSERT_EQ(l[6].substr(63, 10), "nessunfile");
-  l[6].replace(63, 10, "nessun\x02ile");
+  l[6].replace(63, 10, " nessun\x02il");
   spit("mano.t", vrltest::join(l));
   reset_all();
   ASSERT_EQ(READC2ASC("mano.t", false, u), 0);
   EXPECT_EQ(DATAB.XM(2, 1), 12.5f);
   EXPECT_EQ(NOME_MECCANISMO.str(), "as t");
-  EXPECT_EQ(LEGINP.FILEIN(1, 1).str(), "nessun ile");
+  EXPECT_EQ(LEGINP.FILEIN(1, 1).str(), "nessun il");
   auto held = std::make_unique<CopiaMeccanismo>();
   SALVA_COPIA(*held);
   ASSERT_EQ(WRITC2ASC("uno.t", false, u), 0);
