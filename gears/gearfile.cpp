@@ -62,6 +62,14 @@ bool numero(const std::string& t, double& x) {
   return std::isfinite(x);
 }
 
+// A real of a gear, held as its field gives it back when written and read again:
+// the gear section writes the general form, the copy file the exponent form.
+bool numero_scritto(const std::string& t, bool esponente, double& x) {
+  if (!numero(t, x)) return false;
+  const std::vector<std::string> v = fio::split_values(reale(x, esponente));
+  return v.size() == 1 && numero(v[0], x);
+}
+
 // The reader of a gear section (LIVELLI true) or of the copy file (the gears go to
 // the current level). Every check that fails shows its message and gives false.
 class Lettore {
@@ -109,7 +117,7 @@ bool Lettore::riga_gear(const std::string& testo) {
   int nn[4];
   if (v.size() < 10 || !intero(v[0], g) || !intero(v[1], tipo)) return errore_riga();
   for (int i = 0; i < 3; ++i)
-    if (!numero(v[2 + i], k[i])) return errore_riga();
+    if (!numero_scritto(v[2 + i], !livelli_, k[i])) return errore_riga();
   for (int i = 0; i < 4; ++i)
     if (!intero(v[5 + i], nn[i])) return errore_riga();
   if (!intero(v[9], scelta)) return errore_riga();
@@ -145,7 +153,7 @@ bool Lettore::riga_elemento(const std::string& testo) {
   const std::vector<std::string> v = fio::split_values(testo);
   int p = 0, n1 = 0, n2 = 0;
   double k = 0.0;
-  if (v.size() < 5 || !intero(v[0], p) || !numero(v[2], k) || !intero(v[3], n1) || !intero(v[4], n2))
+  if (v.size() < 5 || !intero(v[0], p) || !numero_scritto(v[2], !livelli_, k) || !intero(v[3], n1) || !intero(v[4], n2))
     return errore_riga();
   std::string lettera = v[1];
   for (char& c : lettera) c = char(std::toupper(static_cast<unsigned char>(c)));

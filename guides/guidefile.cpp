@@ -17,6 +17,9 @@
 
 namespace {
 
+// The field of every real of a data line.
+constexpr int CAMPO = 14, DECIMALI = 5;
+
 void riga(int U, const fio::ListLine& l) { fio::write_line(U, l.str()); }
 
 void parola(int U, const char* w) {
@@ -36,7 +39,7 @@ void scrivi_tratto(int U, const REC_TRATTO* T) {
   const int lato = sopra ? 1 : -1;
   const float x = sopra ? T->X1 : T->X2, y = sopra ? T->Y1 : T->Y2;
   std::string s = " ";
-  auto reale = [&](float v) { s += fio::fmt_f(v, 14, 5) + "   "; };
+  auto reale = [&](float v) { s += fio::fmt_f(v, CAMPO, DECIMALI) + "   "; };
   if (T->TIPO == TIPO_ARCO) {
     parola(U, "ARCO");
     reale(x);
@@ -59,11 +62,32 @@ void scrivi_tratto(int U, const REC_TRATTO* T) {
   fio::write_line(U, s);
 }
 
-bool reale(const std::string& t, float& x) {
+bool numero(const std::string& t, float& x) {
   std::string s;
   if (!fio::real_text(t, s)) return false;
   x = std::strtof(s.c_str(), nullptr);
   return std::isfinite(x);
+}
+
+// X as its field gives it back when written and read again; false when the field
+// cannot hold it.
+bool tondo(float& x) {
+  if (!fio::fits_f(x, CAMPO, DECIMALI)) return false;
+  const std::vector<std::string> v = fio::split_values(fio::fmt_f(x, CAMPO, DECIMALI));
+  return v.size() == 1 && numero(v[0], x);
+}
+
+bool reale(const std::string& t, float& x) { return numero(t, x) && tondo(x); }
+
+// A polar angle of a guide's first arc, as the guide keeps it (within a turn) and
+// the field gives it back: a rounding onto the turn's end is taken round once more.
+void polare(float& a) {
+  for (int i = 0; i < 4; ++i) {
+    float b = a;
+    KPIG(b);
+    if (!tondo(b) || b == a) return;
+    a = b;
+  }
 }
 
 bool intero_di(const std::string& t, int& v) {
@@ -128,6 +152,10 @@ bool LEGGI_PAR_CIR_RETTA(int KIND, const std::string& LINE, int& SIDE) {
         !reale(v[4], amp) || !reale(v[5], r) || !intero_di(v[6], verso) || !intero_di(v[7], lato))
       return false;
     if (!positivo(amp) || !positivo(r) || (lato != 1 && lato != -1)) return false;
+    if (P.ANGOLO_RADIALE) {
+      polare(a1);
+      polare(a2);
+    }
     P.XI_ARCO = x;
     P.YI_ARCO = y;
     P.AMP_ARCO = amp;

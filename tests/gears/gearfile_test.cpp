@@ -123,6 +123,77 @@ TEST_F(FileIngr, WriteThenReadGivesTheSameListsToFiveDigits) {
   EXPECT_EQ(sezione(), testo);
 }
 
+// Every value of a level's gears, as bytes, to compare a read with the read of its
+// own save.
+std::string valori_ingr(int L) {
+  std::string s;
+  auto d = [&](double v) {
+    v += 0.0;
+    s.append(reinterpret_cast<const char*>(&v), sizeof v);
+  };
+  for (const REC_INGR* G = VETT_INGR(L); G; G = G->SUCC) {
+    s += std::to_string(G->NUMERO) + ' ' + std::to_string(G->TIPO) + ' ' + std::to_string(G->SCELTA) + ':';
+    for (int k = 1; k <= 3; ++k) d(G->KK(k));
+    for (const REC_RDP* P = G->PRIMO_RDP; P; P = P->SUCC) {
+      s += std::to_string(P->NUMRDP) + P->TIPO + std::to_string(P->NODO1) + '/' + std::to_string(P->NODO2);
+      d(P->K);
+    }
+    s += '|';
+  }
+  return s;
+}
+
+TEST_F(FileIngr, ARealIsHeldAsItsFieldWritesItBack) {
+  // A value typed with more digits than the five of the written fields is held as
+  // those five give it back, in the section and in the copy file alike.
+  struct Caso {
+    const char* testo;
+    double tenuto;
+  };
+  const Caso casi[] = {
+      {"20.00004", 20.0},         {"1.2345678", 1.2346},       {"-0.099999996", -0.1},
+      {"123456.78", 123460.0},    {"99999.5", 100000.0},       {"7.654321e-120", 7.6543e-120},
+      {"-4.4444444D+150", -4.4444e150},
+  };
+  for (const Caso& c : casi) {
+    clear_all();
+    for (int l = 1; l <= 4; ++l) DATAB.NNODI(l) = 300;
+    const std::string k = c.testo;
+    ASSERT_TRUE(leggi("LIVELLO\n 1\n INGRANAGGIO\n 1 1 " + k + " " + k + " " + k + " 3 6 0 5 0\n RDP\n 1 R " + k +
+                      " 3 2\n 2 C " + k + " 6 5\n"))
+        << k << ultimo();
+    const REC_INGR* g = VETT_INGR(1);
+    ASSERT_TRUE(g);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(g->KK(i), c.tenuto) << k;
+    EXPECT_EQ(g->PRIMO_RDP->K, c.tenuto) << k;
+    EXPECT_EQ(g->ULTIMO_RDP->K, c.tenuto) << k;
+    const std::string valori = valori_ingr(1);
+    const std::string testo = sezione();
+    RESET_GEARS();
+    ASSERT_TRUE(leggi(testo.substr(testo.find('\n') + 1))) << testo;
+    EXPECT_EQ(valori_ingr(1), valori) << testo;
+    EXPECT_EQ(sezione(), testo);
+    // The copy file of the level, in its exponent form.
+    DATAB.LIVELLO = 1;
+    ASSERT_TRUE(SALVA_INGR2());
+    const std::string copia = slurp(NOME_INGR());
+    NINGROLD = NINGR;
+    ASSERT_TRUE(LEGGI_INGR2()) << copia;
+    EXPECT_EQ(valori_ingr(1), valori) << copia;
+    ASSERT_TRUE(SALVA_INGR2());
+    EXPECT_EQ(slurp(NOME_INGR()), copia);
+  }
+  // Typed in the copy file's own form, the value is held as that form gives it back.
+  clear_all();
+  for (int l = 1; l <= 4; ++l) DATAB.NNODI(l) = 300;
+  DATAB.LIVELLO = 1;
+  spit(NOME_INGR(), " INGRANAGGIO\n 1 1 0.2000004E+02 15 0 3 6 0 5 0\n RDP\n 1 R 30.000049 3 2\n 2 R 15 6 5\n");
+  NINGROLD(1) = 1;
+  ASSERT_TRUE(LEGGI_INGR2()) << ultimo();
+  EXPECT_EQ(VETT_INGR(1)->KK(1), 20.0);
+  EXPECT_EQ(VETT_INGR(1)->PRIMO_RDP->K, 30.0);
+}
+
 TEST_F(FileIngr, FreeFormsLevelsOutOfOrderLowerCaseKeywordsAndComments) {
   const std::string testo =
       "livello ! the second level first\n 2\n ingran aggio\n 1 1 30 15 0 3 6 0 5 0 ! a comment\n"

@@ -199,6 +199,77 @@ TEST_F(SezioneGuide, WriteReadWriteIsTheIdentity) {
   EXPECT_EQ(VETTINI_GUIDA(3)->CHIUSA, 1);
 }
 
+// Every value the guide records of a level hold, as bytes (-0 as 0), to compare a
+// read with the read of its own save.
+std::string valori_guide(int L) {
+  std::string s;
+  auto f = [&](float v) {
+    v += 0.0f;
+    s.append(reinterpret_cast<const char*>(&v), sizeof v);
+  };
+  for (const REC_GUIDA* G = VETTINI_GUIDA(L); G; G = G->SUCC) {
+    s += std::to_string(G->NUMERO) + ' ' + std::to_string(G->CHIUSA) + ' ' + std::to_string(G->NODO_RIF) + ':';
+    for (float v : {G->S_MAX, G->S_MIN, G->X_RIF, G->Y_RIF, G->TAN_RIF}) f(v);
+    int n = 0;
+    for (const REC_TRATTO* T = G->TRATTO_INF; T && n < 100; T = T->SUP, ++n) {
+      s += std::to_string(T->TIPO) + ' ' + std::to_string(T->INDICE) + ':';
+      for (float v : {T->X1, T->Y1, T->X2, T->Y2, T->S1, T->S2, T->FI1, T->FI2, T->AMPIEZZA, T->TAN1, T->TAN2,
+                      T->RAGGIO, T->XC, T->YC, T->VERSO})
+        f(v);
+    }
+    s += '|';
+  }
+  for (int i = 1; i <= 20; ++i) {
+    f(DATAB.XM(i, L));
+    f(DATAB.YM(i, L));
+  }
+  return s;
+}
+
+TEST_F(SezioneGuide, TheFirstReadHoldsWhatItsSaveGivesBack) {
+  // The first segment's data line: the reference point is the node's position, so
+  // each real is held as the five decimals of its field give it back, and a polar
+  // angle within a turn as the guide keeps it.
+  const std::string testa = " LIVEL\n 1\n GUIDA\n 0\n NODO RIFERIMENTO\n 3\n";
+  struct Case {
+    std::string elementi;
+    float x, y, angolo;  // the reference point held; the line's direction or the arc's first polar angle
+  } cases[] = {
+      {" RETTA\n 10.000004 0 0 20 1\n", 10.0f, 0.0f, 0.0f},
+      {" RETTA\n 27.50685 0.06554191 0.08479876 68.11504 1\n", 27.50685f, 0.06554f, 0.08480f},
+      {" RETTA\n 12.6725645 -0.0141474595 1.0110194255 13.7588825 -1\n", 12.67256f, -0.01415f, 1.01102f},
+      // Polar angles below zero and past a turn, and one that rounds onto the turn's end.
+      {" ARCO\n 30 0.0000049 -1.5707963 0 1.5707963 20.0000001 1 1\n", 30.0f, 0.0f, 4.71239f},
+      {" ARCO\n 30 0 0 7.8539816 1.5707963 20 1 -1\n", 30.0f, 0.0f, 1.57079f},
+      {" ARCO\n 30 0 6.2831849 0 1.5707963 20 -1 1\n", 30.0f, 0.0f, 0.0f},
+      // A later segment takes its joint and tangent from the first one.
+      {" RETTA\n 1.0000049 2.0000051 0.3333333 10.1234567 1\n ARCO\n 9 9 1 2 1.2345678 7.6543219 1 1\n"
+       " RETTA\n 0 0 0 3.3333333 -1\n",
+       1.0f, 2.00001f, 0.33333f},
+  };
+  for (const auto& c : cases) {
+    clear_all();
+    for (int l = 1; l <= 4; ++l) DATAB.NNODI(l) = 20;
+    ASSERT_TRUE(letta(testa + c.elementi + " END\n")) << c.elementi << ultimo_messaggio();
+    const REC_GUIDA* G = VETTINI_GUIDA(1);
+    ASSERT_NE(G, nullptr);
+    EXPECT_EQ(DATAB.XM(3, 1), c.x) << c.elementi;
+    EXPECT_EQ(DATAB.YM(3, 1), c.y) << c.elementi;
+    const REC_TRATTO* O = G->TRATTO_ORIG;
+    if (O->TIPO == TIPO_RETTA)
+      EXPECT_EQ(O->TAN1, c.angolo) << c.elementi;
+    else
+      EXPECT_EQ(O->INDICE > 0 ? O->FI1 : O->FI2, c.angolo) << c.elementi;
+    const std::string valori = valori_guide(1);
+    const std::string prima = scritta();
+    via_le_guide();
+    ASSERT_TRUE(letta(prima)) << prima << ultimo_messaggio();
+    EXPECT_EQ(valori_guide(1), valori) << prima;
+
+    EXPECT_EQ(scritta(), prima);
+  }
+}
+
 TEST_F(SezioneGuide, KeywordsInAnyCaseCommentsAndCrLf) {
   const std::string libero =
       "! a comment line\r\n"
@@ -243,6 +314,9 @@ TEST_F(SezioneGuide, AMalformedSectionIsRefusedWithItsMessage) {
       {testa + " ARCO\n 0 0 0 0 1 0 1 1\n", " ERRORE NEL FILE DI INPUT ALLA RIGA            8"},
       {testa + " ARCO\n 0 0 0 0 0 10 1 1\n", " ERRORE NEL FILE DI INPUT ALLA RIGA            8"},
       {testa + " ARCO\n 0 0 0 0 inf 10 1 1\n", " ERRORE NEL FILE DI INPUT ALLA RIGA            8"},
+      // A real its field cannot write back.
+      {testa + " RETTA\n 123456789 0 0 10 1\n", " ERRORE NEL FILE DI INPUT ALLA RIGA            8"},
+      {testa + " ARCO\n 0 0 0 0 1 -1.0E9 1 1\n", " ERRORE NEL FILE DI INPUT ALLA RIGA            8"},
       {" LIVEL\n 1\n GUIDA\n 0\n NODO RIFERIMENTO\n 21\n", " ERRORE ALLA RIGA            6   : NODO RIFERIMENTO NON CORRETTO"},
       {" LIVEL\n 1\n GUIDA\n 0\n NODO RIFERIMENTO\n 0\n", " ERRORE ALLA RIGA            6   : NODO RIFERIMENTO NON CORRETTO"},
       {" LIVEL\n 1\n GUIDA\n 0\n RETTA\n 0 0 0 10 1\n", " ERRORE ALLA RIGA            6   : NODO RIFERIMENTO NON DEFINITO"},
