@@ -246,6 +246,15 @@ TEST_F(SezioneGuide, TheFirstReadHoldsWhatItsSaveGivesBack) {
       {" RETTA\n 1.0000049 2.0000051 0.3333333 10.1234567 1\n ARCO\n 9 9 1 2 1.2345678 7.6543219 1 1\n"
        " RETTA\n 0 0 0 3.3333333 -1\n",
        1.0f, 2.00001f, 0.33333f},
+      // A segment above the reference point after one below it: the origin moves to it,
+      // which is written first with the reference tangent cut to five decimals (an
+      // arc there as its polar angle, the tangent less a quarter turn in its sense).
+      {" ARCO\n 10 0 1 2 1 20 1 -1\n RETTA\n 10 0 0 5 1\n", 10.0f, 0.0f, 0.42920f},
+      {" RETTA\n 0 0 0.1234567 5 -1\n ARCO\n 0 0 0 0 0.5 7.7777777 -1 1\n RETTA\n 0 0 0 2.5 -1\n", 0.0f, 0.0f,
+       1.69426f},
+      // The same guide ended by the next one, without its " END".
+      {" ARCO\n 10 0 1 2 1 20 1 -1\n RETTA\n 10 0 0 5 1\n GUIDA\n 0\n NODO RIFERIMENTO\n 4\n RETTA\n 1 1 0 3 1\n",
+       10.0f, 0.0f, 0.42920f},
   };
   for (const auto& c : cases) {
     clear_all();
