@@ -169,13 +169,15 @@ TEST_F(Liste, MechanismCopyRestoresTheListsAndSharesNoRecord) {
   const std::string uno = dump(1), tre_ = dump(3);
   auto copia = std::make_unique<CopiaMeccanismo>();
   SALVA_COPIA(*copia);
-  const REC_INGR* vecchia = VETT_INGR(1);
   erase({1, 2, 3});
   gear(6, {{'R', 3, 2, 1}, {'R', 4, 3, 2}});
   RIPRISTINA_COPIA(*copia);
   EXPECT_EQ(dump(1), uno);
   EXPECT_EQ(dump(3), tre_);
-  EXPECT_NE(VETT_INGR(1), vecchia);
+  // The records restored are the mechanism's own: a change to them leaves the copy as
+  // it was, so the second restore below gives the first lists again. (Their addresses
+  // prove nothing: the allocator may hand back those of the records erased.)
+  VETT_INGR(1)->PRIMO_RDP->K = 99;
   // The copy serves twice and can go first.
   auto seconda = std::make_unique<CopiaMeccanismo>(*copia);
   copia.reset();
