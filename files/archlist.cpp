@@ -13,6 +13,7 @@
 #include "app/shell.h"
 #include "app/textutil.h"
 #include "files/directories.h"
+#include "platform/getline.h"
 #include "platform/units.h"
 
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/units.h"
+#include "platform/getline.h"
 
 namespace fs = std::filesystem;
 

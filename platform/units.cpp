@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <istream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -494,26 +493,6 @@ int read_line(int unit, std::string& line) {
   u->pos += n;
   u->tail = true;
   u->eof = false;
-  return 0;
-}
-
-int get_line(std::istream& in, std::string& line) {
-  line.clear();
-  // Room for one character more than a line may hold and the CR of its line end.
-  char buf[MAX_LINE + 3];
-  in.getline(buf, sizeof buf);
-  const std::streamsize got = in.gcount();
-  if (got == 0 && !in.good()) return IOS_EOF;
-  // The buffer filled before the line end: the stream stays failed, unread further.
-  if (in.fail() && !in.eof()) return IOS_LONG_LINE;
-  // The line end was taken too unless the stream ended (lines may hold NUL bytes).
-  line.assign(buf, std::size_t(in.eof() ? got : got - 1));
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (line.size() > MAX_LINE) {
-    line.clear();
-    in.setstate(std::ios::failbit);
-    return IOS_LONG_LINE;
-  }
   return 0;
 }
 

@@ -23,7 +23,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <iosfwd>
 #include <span>
 #include <string>
 #include <string_view>
@@ -77,11 +76,6 @@ int inquire_file(std::string_view name, bool& exists, int& unit);
 // next read meets the same line).
 int read_line(int unit, std::string& line);
 int write_line(int unit, std::string_view line);
-// One line of a standard stream (the few files read without a unit) with the same
-// bound: 0, IOS_EOF at the end of the stream, or IOS_LONG_LINE for a line longer than
-// MAX_LINE (LINE empty). Such a line is not read to its end: the stream is left
-// failed, and the lines after it are not read either (IOS_EOF).
-int get_line(std::istream& in, std::string& line);
 // Several lines at once: TEXT holds each of them ended by LF, the last one too; the
 // same as write_line of each in turn, in one write.
 int write_lines(int unit, std::string_view text);

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "platform/getline.h"
+
 int main(int argc, char** argv) {
   if (argc < 5) {
     std::fprintf(stderr, "uso: rimvot INGRESSO USCITA FATTORE_TEMPI FATTORE_ORDINATE\n");
@@ -28,14 +30,11 @@ int main(int argc, char** argv) {
   if (!out) return 2;
   std::string line;
   int n = 0;
-  // A law line holds four numbers: one longer than this is not one, and is not read.
-  char buf[4096 + 3];
-  for (;;) {
-    in.getline(buf, sizeof buf);
-    if (in.gcount() == 0 && !in.good()) break;
+  // A law line holds four numbers: a line longer than a text file may hold is not
+  // one, and is not read.
+  for (int ios; (ios = fio::get_line(in, line)) != fio::IOS_EOF;) {
     ++n;
-    line.assign(buf, std::size_t(in.eof() ? in.gcount() : in.gcount() - 1));
-    if ((in.fail() && !in.eof()) || line.size() > 4097 || (line.size() == 4097 && line.back() != '\r')) {
+    if (ios != 0) {
       std::fprintf(stderr, "rimvot: riga %d non valida\n", n);
       return 3;
     }

@@ -12,6 +12,7 @@
 
 #include "../common/tempdir.h"
 #include "platform/format.h"
+#include "platform/getline.h"
 #include "platform/units.h"
 
 namespace fs = std::filesystem;
