@@ -93,9 +93,7 @@ void restore_tables() {
 
 void read_error(int code) { ERRORE(" errore LETTURA FILE .VRL  --> " + std::to_string(code) + " "); }
 
-// Column text of a line, columns from..to counted from 1, blank-padded. The text
-// fields read are held as the writer writes them back (VRL_TESTO): cut at a NUL,
-// control characters as blanks.
+// Column text of a line, columns from..to counted from 1, blank-padded.
 std::string columns(const std::string& line, int from, int to) {
   std::string s;
   for (int c = from; c <= to; ++c) s += std::size_t(c) <= line.size() ? line[std::size_t(c - 1)] : ' ';
@@ -525,7 +523,6 @@ void leggi_blocchi(int U, char C, std::vector<BloccoLdm>& blocchi) {
       } else {
         LEGINP.FILEIN(j, h) = b.nome;
       }
-      // The old content is replaced, also by an empty law.
       blocchi.push_back(std::move(b));
       std::vector<std::array<float, 4>>& record = blocchi.back().record;
       // The driver's records up to the block's end line; a block that cannot be
@@ -585,6 +582,7 @@ void scrivi_blocchi(const std::vector<BloccoLdm>& blocchi) {
       ERRORE("Errore in read_ldm_seltro (Un tasto)");
       continue;
     }
+    // The old content is replaced, also by an empty law.
     fio::rewind(UNIT_LDM);
     fio::endfile(UNIT_LDM);
     for (const auto& v : b.record) fio::write_record(UNIT_LDM, v.data(), sizeof v);
