@@ -17,19 +17,6 @@
 
 namespace {
 
-std::string trimmed(const std::string& s) {
-  std::size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
-  return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
-}
-
-// The value the free-form reader takes from a number's text.
-bool value_of(const std::string& text, float& v) {
-  std::string t;
-  if (!fio::real_text(trimmed(text), t)) return false;
-  v = std::strtof(t.c_str(), nullptr);
-  return true;
-}
-
 bool finite(float x) { return std::isfinite(x); }
 
 // The code of the first failing check, kept.
@@ -138,34 +125,6 @@ void masse(Esito& e) {
 }
 
 }  // namespace
-
-void VRL_BARICENTRO(int K, int LEVEL, std::string& X, std::string& Y) {
-  float x = 0, y = 0;
-  GETBARABSXYL(K, x, y, LEVEL);
-  X = fio::fmt_num_exact(x);
-  Y = fio::fmt_num_exact(y);
-  if (K < 1 || K > 75 || LEVEL < 1 || LEVEL > 4) return;
-  float& xg = MASSE.XG(K, LEVEL);
-  float& yg = MASSE.YG(K, LEVEL);
-  const float xg0 = xg, yg0 = yg;
-  for (int d = 6; d <= 9; ++d) {
-    const std::string fx = fio::fmt_g(double(x), 16, d), fy = fio::fmt_g(double(y), 16, d);
-    float px = 0, py = 0;
-    if (!value_of(fx, px) || !value_of(fy, py)) break;
-    // Digits that give the point itself: it is written with the shortest text of
-    // each coordinate, so that one point always has one text.
-    if (px == x && py == y) break;
-    SETBARL(K, px, py, LEVEL);
-    const bool same = xg == xg0 && yg == yg0;
-    xg = xg0;
-    yg = yg0;
-    if (same) {
-      X = fx;
-      Y = fy;
-      return;
-    }
-  }
-}
 
 void VRL_LISTA(std::string& line, float x) {
   fio::ListLine r;

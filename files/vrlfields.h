@@ -7,10 +7,6 @@
 #include <string>
 #include <string_view>
 
-// The centre of mass of link K of LEVEL as its two number fields: the fewest digits
-// (6 to 9) whose reading back gives the link's stored fractions exactly, so that the
-// centre read from a file is written with the text it was read from.
-void VRL_BARICENTRO(int K, int LEVEL, std::string& X, std::string& Y);
 // A free-form real right-aligned in 15 columns, appended to LINE as the free-form
 // lines do: seven significant digits, or up to nine when fewer would not read back
 // as the same 4-byte value.

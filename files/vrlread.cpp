@@ -591,13 +591,15 @@ void scrivi_blocchi(const std::vector<BloccoLdm>& blocchi) {
 }
 
 // The guides of the sections put their reference nodes on their first points, which
-// moves the links at those nodes after their centres were read: each centre is held
-// again as the one its point in the geometry now held gives back, the point the file
-// will be written with, so that it reads back as itself.
+// moves the links at those nodes after their centres were read: a centre whose
+// fractions the geometry now held no longer keeps by the rule of BARICENTRO_SCRITTO
+// is held again from the point they give.
 void centri_sulle_guide() {
   for (int o = 1; o <= 4; ++o) {
     if (DATAB.VERCO(o) == 0 || !MASSE.INERZIA(o)) continue;
     for (int v = 1; v <= std::min(MASSE.NELEM(o), 75); ++v) {
+      std::string tx, ty;
+      if (BARICENTRO_SCRITTO(v, o, tx, ty)) continue;
       float x = 0, y = 0;
       GETBARABSXYL(v, x, y, o);
       if (std::isfinite(x) && std::isfinite(y)) SETBARL(v, x, y, o);

@@ -271,7 +271,7 @@ void masses_and_forces(Out& w, int o) {
   if (ne > 75) ne = 75;
   for (int v = 1; v <= ne; ++v) {
     std::string x, y;
-    VRL_BARICENTRO(v, o, x, y);
+    BARICENTRO_SCRITTO(v, o, x, y);
     w(B(4) + I(v, 4) + B(4) + x + B(3) + y + B(3) + N(MASSE.M(v, o)) + B(3) + N(MASSE.MJ(v, o)));
   }
 

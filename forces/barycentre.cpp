@@ -6,6 +6,7 @@
 
 #include "forces/masse.h"
 #include "model/datab.h"
+#include "platform/format.h"
 
 namespace {
 
@@ -27,72 +28,48 @@ bool link_nodes(int K, int L, int& N1, int& N2) {
   return false;
 }
 
-// Origin and axis of the link frame from the initial geometry: the first node and
-// the link's vector to the second; a link shorter than 1e-6 mm on both axes has no
-// axis (false in AXIS).
-bool link_frame(int K, int L, double& x1, double& y1, double& dx, double& dy, bool& axis) {
+// The link frame from the initial geometry: the first node and the link's vector to
+// the second; a link shorter than 1e-6 mm on both axes has no axis.
+struct Telaio {
+  double x1, y1, dx, dy;
+  bool axis;
+};
+
+bool telaio(int K, int L, Telaio& t) {
   if (K < 1 || K > 75 || K > MASSE.NELEM(L)) return false;
   int n1 = 0, n2 = 0;
   if (!link_nodes(K, L, n1, n2)) return false;
-  x1 = DATAB.XM(n1, L);
-  y1 = DATAB.YM(n1, L);
-  float fdx = DATAB.XM(n2, L) - DATAB.XM(n1, L), fdy = DATAB.YM(n2, L) - DATAB.YM(n1, L);
-  dx = fdx;
-  dy = fdy;
-  axis = !(std::fabs(fdx) <= 1e-6f && std::fabs(fdy) <= 1e-6f);
+  t.x1 = DATAB.XM(n1, L);
+  t.y1 = DATAB.YM(n1, L);
+  const float fdx = DATAB.XM(n2, L) - DATAB.XM(n1, L), fdy = DATAB.YM(n2, L) - DATAB.YM(n1, L);
+  t.dx = fdx;
+  t.dy = fdy;
+  t.axis = !(std::fabs(fdx) <= 1e-6f && std::fabs(fdy) <= 1e-6f);
   return true;
 }
 
-}  // namespace
-
-// The fractions are of the link's length along and across it: with the link's vector
-// (dx, dy) the centre is the first node + XG (dx, dy) + YG (-dy, dx), worked in
-// double and rounded once, so a centre at a plain fraction comes out as the plain
-// number it is.
-void GETBARABSXYL(int K, float& X, float& Y, int LEVEL) {
-  if (LEVEL < 1 || LEVEL > 4) return;
-  double x1, y1, dx, dy;
-  bool axis;
-  if (!link_frame(K, LEVEL, x1, y1, dx, dy, axis)) return;
-  if (!axis) {
-    X = float(x1);
-    Y = float(y1);
+// The fractions are of the link's length along and across it: the centre is the
+// first node + XG (dx, dy) + YG (-dy, dx), worked in double and rounded once, so a
+// centre at a plain fraction comes out as the plain number it is.
+void punto(const Telaio& t, float A, float B, float& X, float& Y) {
+  if (!t.axis) {
+    X = float(t.x1);
+    Y = float(t.y1);
     return;
   }
-  const double xg = MASSE.XG(K, LEVEL), yg = MASSE.YG(K, LEVEL);
-  X = float(x1 + xg * dx - yg * dy);
-  Y = float(y1 + xg * dy + yg * dx);
+  X = float(t.x1 + double(A) * t.dx - double(B) * t.dy);
+  Y = float(t.y1 + double(A) * t.dy + double(B) * t.dx);
 }
 
-namespace {
-
-// The search for fractions of link K of LEVEL that give back the point (X, Y) exactly.
-struct Ricerca {
-  int K, LEVEL;
-  float X, Y;
-  double x1, y1, dx, dy;
-  // Stores (A, B) as the fractions and tells whether they give back the point.
-  bool back(float A, float B) const {
-    float gx = X, gy = Y;
-    MASSE.XG(K, LEVEL) = A;
-    MASSE.YG(K, LEVEL) = B;
-    GETBARABSXYL(K, gx, gy, LEVEL);
-    return gx == X && gy == Y;
-  }
-};
+bool rende(const Telaio& t, float A, float B, float X, float Y) {
+  float x = 0, y = 0;
+  punto(t, A, B, x, y);
+  return x == X && y == Y;
+}
 
 float passi(float v, int n) {
   for (int m = 0; m < std::abs(n); ++m) v = std::nextafter(v, n < 0 ? -INFINITY : INFINITY);
   return v;
-}
-
-// The neighbours of (x0, y0) in rings of 1 to 3 steps of each fraction.
-bool anelli(const Ricerca& R, float x0, float y0) {
-  for (int r = 1; r <= 3; ++r)
-    for (int i = -r; i <= r; ++i)
-      for (int j = -r; j <= r; ++j)
-        if ((std::abs(i) == r || std::abs(j) == r) && R.back(passi(x0, i), passi(y0, j))) return true;
-  return false;
 }
 
 // Narrows [t0, t1] to the t where c0 + c t lies in [lo, hi].
@@ -107,74 +84,145 @@ void restringi(double c0, double c, double lo, double hi, double& t0, double& t1
   t1 = std::min(t1, b);
 }
 
-// With one fraction held at FISSA (XG when SU_X), the other solved within the interval
-// in which both coordinates round to the point's, and its nearest 4-byte values tried.
-bool risolvi(const Ricerca& R, bool SU_X, float FISSA) {
+// Fractions that give back the point (X, Y) exactly, near its quotients QX, QY: the
+// coarser fraction (the larger) steps out from its quotient while its line still
+// crosses the cell of the 4-byte values that round to the point, and the finer one is
+// taken in the middle of that crossing.
+bool cerca(const Telaio& t, float X, float Y, double qx, double qy, float& A, float& B) {
   auto meta = [](float v, float verso) { return (double(std::nextafter(v, verso)) + v) / 2; };
-  const double xlo = meta(R.X, -INFINITY), xhi = meta(R.X, INFINITY);
-  const double ylo = meta(R.Y, -INFINITY), yhi = meta(R.Y, INFINITY);
-  const double f = FISSA;
-  double t0 = -INFINITY, t1 = INFINITY;
-  if (SU_X) {  // the point as a function of YG
-    restringi(R.x1 + f * R.dx, -R.dy, xlo, xhi, t0, t1);
-    restringi(R.y1 + f * R.dy, R.dx, ylo, yhi, t0, t1);
-  } else {  // of XG
-    restringi(R.x1 - f * R.dy, R.dx, xlo, xhi, t0, t1);
-    restringi(R.y1 + f * R.dx, R.dy, ylo, yhi, t0, t1);
+  const double xlo = meta(X, -INFINITY), xhi = meta(X, INFINITY);
+  const double ylo = meta(Y, -INFINITY), yhi = meta(Y, INFINITY);
+  const double l2 = t.dx * t.dx + t.dy * t.dy;
+  const bool su_x = std::fabs(qx) >= std::fabs(qy);  // XG steps, YG is solved
+  // The coarser fraction's range over the cell, from its corners.
+  double u0 = INFINITY, u1 = -INFINITY;
+  for (double cx : {xlo, xhi})
+    for (double cy : {ylo, yhi}) {
+      const double ex = cx - t.x1, ey = cy - t.y1;
+      const double u = su_x ? (ex * t.dx + ey * t.dy) / l2 : (-ex * t.dy + ey * t.dx) / l2;
+      u0 = std::min(u0, u);
+      u1 = std::max(u1, u);
+    }
+  const float a0 = float(su_x ? qx : qy);
+  for (int n = 0; n < 64; ++n) {
+    bool dentro = false;
+    for (int verso : {-1, 1}) {
+      if (n == 0 && verso == 1) continue;
+      const float a = passi(a0, verso * n);
+      if (n > 0 && (a < u0 || a > u1)) continue;
+      dentro = true;
+      double t0 = -INFINITY, t1 = INFINITY;
+      if (su_x) {  // the point as a function of YG
+        restringi(t.x1 + a * t.dx, -t.dy, xlo, xhi, t0, t1);
+        restringi(t.y1 + a * t.dy, t.dx, ylo, yhi, t0, t1);
+      } else {  // of XG
+        restringi(t.x1 - a * t.dy, t.dx, xlo, xhi, t0, t1);
+        restringi(t.y1 + a * t.dx, t.dy, ylo, yhi, t0, t1);
+      }
+      if (!(t0 <= t1) || !std::isfinite(t0) || !std::isfinite(t1)) continue;
+      const float b = float((t0 + t1) / 2);
+      for (float v : {b, passi(b, -1), passi(b, 1)}) {
+        const float ca = su_x ? a : v, cb = su_x ? v : a;
+        if (rende(t, ca, cb, X, Y)) {
+          A = ca;
+          B = cb;
+          return true;
+        }
+      }
+    }
+    if (!dentro && n > 0) break;
   }
-  if (!(t0 <= t1) || !std::isfinite(t0) || !std::isfinite(t1)) return false;
-  const float t = float((t0 + t1) / 2);
-  for (int n = 0; n <= 4; ++n)
-    for (float v : {passi(t, -n), passi(t, n)})
-      if (SU_X ? R.back(FISSA, v) : R.back(v, FISSA)) return true;
   return false;
 }
 
-// The fractions of link K that give the point (X, Y), stored in XG, YG: the first that
-// gives back the point exactly of the quotients rounded to a plain fraction, the
-// quotients rounded to 4-byte reals, their neighbours, and the values solved for one
-// fraction with the other held near its quotient; else the rounded quotients. True
-// when the fractions held give back the point (a link without axis or outside the
-// level's links counts as given back).
-bool fractions_of(int K, float X, float Y, int LEVEL) {
-  Ricerca R{K, LEVEL, X, Y, 0, 0, 0, 0};
-  bool axis;
-  if (!link_frame(K, LEVEL, R.x1, R.y1, R.dx, R.dy, axis)) return true;
-  if (!axis) {
-    MASSE.XG(K, LEVEL) = 0.0f;
-    MASSE.YG(K, LEVEL) = 0.0f;
-    return true;
+// The fractions of the point (X, Y): the plainest pair (0 to 2 decimals) that gives
+// back the point, so that the default centre and other plain ones stay as they are;
+// else the quotients rounded to 4-byte reals when they give it back; else the pair
+// nearest them that does; else those rounded quotients.
+void frazioni(const Telaio& t, float X, float Y, float& A, float& B) {
+  if (!t.axis) {
+    A = B = 0.0f;
+    return;
   }
-  const double ex = double(X) - R.x1, ey = double(Y) - R.y1, l2 = R.dx * R.dx + R.dy * R.dy;
-  const double qx = (ex * R.dx + ey * R.dy) / l2, qy = (-ex * R.dy + ey * R.dx) / l2;
-  const float x0 = float(qx), y0 = float(qy);
-  MASSE.XG(K, LEVEL) = x0;
-  MASSE.YG(K, LEVEL) = y0;
-  if (!std::isfinite(x0) || !std::isfinite(y0)) return true;
-  // A plain fraction (the mid-point, a quarter, a tenth, ...) that gives back the point
-  // is the centre: the point cannot tell it from its neighbours, and the default
-  // centre 0.5, 0 is one of them.
-  for (double scale : {1.0, 10.0, 100.0})
-    if (R.back(float(std::round(qx * scale) / scale), float(std::round(qy * scale) / scale))) return true;
-  if (R.back(x0, y0) || anelli(R, x0, y0)) return true;
-  // A fraction much smaller than the other has far finer steps than the rings reach.
-  for (int r = 0; r <= 3; ++r)
-    for (int i : {-r, r})
-      if (risolvi(R, true, passi(x0, i)) || risolvi(R, false, passi(y0, i))) return true;
-  MASSE.XG(K, LEVEL) = x0;
-  MASSE.YG(K, LEVEL) = y0;
-  return false;
+  const double ex = double(X) - t.x1, ey = double(Y) - t.y1, l2 = t.dx * t.dx + t.dy * t.dy;
+  const double qx = (ex * t.dx + ey * t.dy) / l2, qy = (-ex * t.dy + ey * t.dx) / l2;
+  // A zero is held positive, as the plain number it is.
+  A = float(qx) + 0.0f;
+  B = float(qy) + 0.0f;
+  if (!std::isfinite(A) || !std::isfinite(B)) return;
+  for (double scale : {1.0, 10.0, 100.0}) {
+    const float a = float(std::round(qx * scale) / scale) + 0.0f, b = float(std::round(qy * scale) / scale) + 0.0f;
+    if (rende(t, a, b, X, Y)) {
+      A = a;
+      B = b;
+      return;
+    }
+  }
+  if (!rende(t, A, B, X, Y)) cerca(t, X, Y, qx, qy, A, B);
+}
+
+// The value a number field of D significant digits gives back for X.
+float scritto(float x, int d) {
+  std::string s = fio::fmt_g(double(x), 16, d), t;
+  for (char c : s)
+    if (c != ' ') t += c;
+  return std::strtof(t.c_str(), nullptr);
+}
+
+bool testi(const Telaio& t, float A, float B, std::string& X, std::string& Y) {
+  float px = 0, py = 0;
+  punto(t, A, B, px, py);
+  X = fio::fmt_num_exact(px);
+  Y = fio::fmt_num_exact(py);
+  for (int d = 6; d <= 9; ++d) {
+    const float vx = scritto(px, d), vy = scritto(py, d);
+    // Digits that give the point itself: it is written with the fewest digits of each
+    // coordinate, so that one point always has one text.
+    if (vx == px && vy == py) break;
+    float a = 0, b = 0;
+    frazioni(t, vx, vy, a, b);
+    if (a == A && b == B) {
+      X = fio::fmt_g(double(px), 16, d);
+      Y = fio::fmt_g(double(py), 16, d);
+      return true;
+    }
+  }
+  float a = 0, b = 0;
+  frazioni(t, px, py, a, b);
+  return a == A && b == B;
 }
 
 }  // namespace
 
-// The centre held is always one that its own point gives back: the mechanism file
-// stores the point, so a centre that its point would read back as another could not
-// be saved and read as itself. A point that no pair of 4-byte fractions gives back
-// exactly (a long link, whose fractions are coarser than the point) is taken as the
-// point that its nearest fractions give, which those fractions then give back.
+void GETBARABSXYL(int K, float& X, float& Y, int LEVEL) {
+  Telaio t;
+  if (LEVEL < 1 || LEVEL > 4 || !telaio(K, LEVEL, t)) return;
+  punto(t, MASSE.XG(K, LEVEL), MASSE.YG(K, LEVEL), X, Y);
+}
+
 void SETBARL(int K, float X, float Y, int LEVEL) {
-  if (LEVEL < 1 || LEVEL > 4 || K < 1 || K > 75) return;
-  float x = X, y = Y;
-  for (int n = 0; n < 4 && !fractions_of(K, x, y, LEVEL); ++n) GETBARABSXYL(K, x, y, LEVEL);
+  Telaio t;
+  if (LEVEL < 1 || LEVEL > 4 || !telaio(K, LEVEL, t)) return;
+  float a = 0, b = 0;
+  frazioni(t, X, Y, a, b);
+  std::string sx, sy;
+  if (std::isfinite(a) && std::isfinite(b) && !testi(t, a, b, sx, sy)) {
+    // No pair gives back the point (a long link, whose fractions are coarser than
+    // the point): the point those fractions give has a pair that gives it back.
+    float x = 0, y = 0;
+    punto(t, a, b, x, y);
+    frazioni(t, x, y, a, b);
+  }
+  MASSE.XG(K, LEVEL) = a;
+  MASSE.YG(K, LEVEL) = b;
+}
+
+bool BARICENTRO_SCRITTO(int K, int LEVEL, std::string& X, std::string& Y) {
+  float x = 0, y = 0;
+  GETBARABSXYL(K, x, y, LEVEL);
+  X = fio::fmt_num_exact(x);
+  Y = fio::fmt_num_exact(y);
+  Telaio t;
+  if (LEVEL < 1 || LEVEL > 4 || !telaio(K, LEVEL, t)) return true;
+  return testi(t, MASSE.XG(K, LEVEL), MASSE.YG(K, LEVEL), X, Y);
 }

@@ -75,25 +75,9 @@ void GETBARABSXY(int K, float& X, float& Y, bool SOLVED) {
   assoluto(t, MASSE.XG(K, lev()) * t.len, MASSE.YG(K, lev()) * t.len, X, Y);
 }
 
+// The fractions are those SETBARL holds for the point on the current level.
 void SETBAR(int K, float X, float Y) {
-  Telaio t;
-  if (!telaio(K, false, t)) return;
-  float& xg = MASSE.XG(K, lev());
-  float& yg = MASSE.YG(K, lev());
-  if (t.len > 0.0f) {
-    const float c = std::cos(t.th), s = std::sin(t.th);
-    xg = ((X - t.x1) * c + (Y - t.y1) * s) / t.len;
-    yg = (-(X - t.x1) * s + (Y - t.y1) * c) / t.len;
-  } else {
-    xg = 0.0f;
-    yg = 0.0f;
-  }
-  // The centre held is the one that its point in the mechanism file gives back, so a
-  // save and a read keep it as it is; the point moves by less than its own rounding,
-  // or on a long link by less than a step of the fractions.
-  float px = 0.0f, py = 0.0f;
-  GETBARABSXYL(K, px, py, lev());
-  if (std::isfinite(px) && std::isfinite(py)) SETBARL(K, px, py, lev());
+  if (ASTA_VALIDA(K)) SETBARL(K, X, Y, lev());
 }
 
 float ALFA(int I, int J, float PREVIOUS) {
