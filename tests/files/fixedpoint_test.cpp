@@ -2,15 +2,22 @@
 // the same bytes, and the mechanism read back holds every value it held before.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <random>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "files/snapshot.h"
 #include "files/vrlread.h"
 #include "files/vrlwrite.h"
 #include "forces/centres.h"
 #include "forces/inerzia.h"
+#include "platform/format.h"
 #include "vrl_fixture.h"
 
 using namespace vrltest;
@@ -160,4 +167,118 @@ TEST_F(FixedPoint, CentresHeldBeforeTheFirstSaveReadBackAsThemselves) {
     EXPECT_EQ(MASSE.XG(1, 1), 0.5f);
     EXPECT_EQ(MASSE.YG(1, 1), 0.0f);
   }
+}
+
+namespace {
+
+// The unit of the last digit of a number as a field writes it: 10^-decimals in fixed
+// point, 10^(exponent - digits) in the exponent form ("0.123457E+07").
+double last_digit(const std::string& text) {
+  const std::size_t e = text.find('E'), dot = text.find('.');
+  const std::size_t end = e == std::string::npos ? text.size() : e;
+  const int decimals = int(end - dot - 1);
+  const int exponent = e == std::string::npos ? 0 : std::atoi(text.c_str() + e + 1);
+  return std::pow(10.0, exponent - decimals);
+}
+
+// The number texts of the mass lines of a file, per line the link's x and y.
+std::vector<std::pair<std::string, std::string>> centre_texts(const std::string& file) {
+  std::vector<std::pair<std::string, std::string>> v;
+  const auto ls = lines_of(file);
+  for (std::size_t i = 0; i < ls.size(); ++i) {
+    if (ls[i].find("@     ASTA        XGA") != 0) continue;
+    for (std::size_t k = i + 2; k < ls.size() && ls[k][0] != '@'; ++k) {
+      std::istringstream s(ls[k]);
+      std::string n, x, y;
+      s >> n >> x >> y;
+      v.emplace_back(x, y);
+    }
+  }
+  return v;
+}
+
+}  // namespace
+
+TEST_F(FixedPoint, RandomCentresReadBackAsTheirFirstSave) {
+  // Files of 75 links whose centres have 6 to 9 significant digits: the first save,
+  // read and saved again, gives the same bytes and the same fractions. Far from the
+  // origin (20,000 centres), where the fractions are finer than the point, no centre
+  // written moves from the one read by more than the last digit written for it; near
+  // it a point that no fractions give back moves to one that some do.
+  struct Case {
+    const char* what;
+    float shortest, longest;  // link lengths, mm
+    double far;               // least distance of the chain from the origin, mm
+    int files;
+  } cases[] = {
+      {"short links far away", 0.5f, 100.0f, 5e4, 134},
+      {"4.5 m links far away", 4500.0f, 4500.0f, 5e4, 133},
+      {"short links near the origin", 5.0f, 300.0f, 0, 20},
+      {"4.5 m links near the origin", 4500.0f, 4500.0f, 0, 20},
+  };
+  std::mt19937 g(61);
+  std::uniform_real_distribution<double> u(0.0, 1.0);
+  auto with_digits = [](double v, int d) { return std::strtof(fio::fmt_g(v, 16, d).c_str(), nullptr); };
+  int centres = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int f = 0; f < c.files; ++f) {
+      reset_tables();
+      build_fourbar();
+      DATAB.NNODI(1) = 76;
+      // A chain that goes back and forth about a point FAR to 2 FAR from the origin.
+      double x = (u(g) < 0.5 ? -1 : 1) * c.far * (1 + u(g)), y = (u(g) < 0.5 ? -1 : 1) * c.far * (1 + u(g));
+      for (int i = 1; i <= 76; ++i) {
+        DATAB.XM(i, 1) = with_digits(x, 6 + int(u(g) * 4));
+        DATAB.YM(i, 1) = with_digits(y, 6 + int(u(g) * 4));
+        DATAB.KOD(i, 1) = i == 1 ? 1 : 4;
+        DATAB.IPEN(i, 1) = i > 1 ? 1 : 0;
+        const double len = c.shortest + (c.longest - c.shortest) * u(g), th = (i % 2 ? 0.0 : 3.14159) + u(g);
+        x += len * std::cos(th);
+        y += len * std::sin(th);
+      }
+      CIN_SCANNODI(1);
+      ASSERT_EQ(MASSE.NELEM(1), 75);
+      ASSERT_TRUE(SALVA_FILE_VRL("zero.vrl"));
+      // The mass lines get centres of their own: a fifth at the mid-point, the others
+      // anywhere about the link, each with 6 to 9 significant digits.
+      std::vector<std::string> ls = lines_of(slurp("zero.vrl"));
+      std::vector<std::pair<float, float>> read;
+      std::size_t at = 0;
+      while (ls[at].find("@     ASTA        XGA") != 0) ++at;
+      for (int k = 1; k <= 75; ++k) {
+        const double x1 = DATAB.XM(k, 1), y1 = DATAB.YM(k, 1);
+        const double dx = DATAB.XM(k + 1, 1) - x1, dy = DATAB.YM(k + 1, 1) - y1;
+        const bool mid = u(g) < 0.2;
+        const double a = mid ? 0.5 : -0.5 + 2 * u(g), b = mid ? 0.0 : -0.5 + u(g);
+        const int d = 6 + int(u(g) * 4);
+        const std::string tx = fio::fmt_g(x1 + a * dx - b * dy, 16, d), ty = fio::fmt_g(y1 + a * dy + b * dx, 16, d);
+        read.emplace_back(std::strtof(tx.c_str(), nullptr), std::strtof(ty.c_str(), nullptr));
+        ls[at + 1 + k] = "    " + fio::fmt_i(k, 4) + "    " + tx + "   " + ty + "   1.0   0.1";
+      }
+      spit("primo.vrl", join(ls));
+      ASSERT_TRUE(READC21("primo.vrl", true));
+      auto held = std::make_unique<CopiaMeccanismo>();
+      SALVA_COPIA(*held);
+      ASSERT_TRUE(SALVA_FILE_VRL("uno.vrl"));
+      reset_tables();
+      ASSERT_TRUE(READC21("uno.vrl", true));
+      auto back = std::make_unique<CopiaMeccanismo>();
+      SALVA_COPIA(*back);
+      EXPECT_TRUE(same_mechanism(*held, *back)) << "file " << f;
+      ASSERT_TRUE(SALVA_FILE_VRL("due.vrl"));
+      const std::string uno = slurp("uno.vrl");
+      EXPECT_EQ(slurp("due.vrl"), uno) << "file " << f;
+      const auto written = centre_texts(uno);
+      ASSERT_EQ(written.size(), 75u);
+      for (int k = 0; c.far > 0 && k < 75; ++k, ++centres) {
+        const auto& [tx, ty] = written[std::size_t(k)];
+        EXPECT_LE(std::fabs(std::strtod(tx.c_str(), nullptr) - read[std::size_t(k)].first), last_digit(tx))
+            << "file " << f << " link " << k + 1 << " x " << tx;
+        EXPECT_LE(std::fabs(std::strtod(ty.c_str(), nullptr) - read[std::size_t(k)].second), last_digit(ty))
+            << "file " << f << " link " << k + 1 << " y " << ty;
+      }
+    }
+  }
+  EXPECT_EQ(centres, 20025);
 }
