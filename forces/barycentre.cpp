@@ -84,10 +84,11 @@ void restringi(double c0, double c, double lo, double hi, double& t0, double& t1
   t1 = std::min(t1, b);
 }
 
-// Fractions that give back the point (X, Y) exactly, near its quotients QX, QY: the
-// coarser fraction (the larger) steps out from its quotient while its line still
-// crosses the cell of the 4-byte values that round to the point, and the finer one is
-// taken in the middle of that crossing.
+// The fractions nearest the quotients QX, QY that give back the point (X, Y) exactly:
+// the coarser fraction (the larger) steps out from its quotient while its line still
+// crosses the cell of the values that round to the point, and the finer one is taken
+// on that crossing, nearest its quotient (or in its middle, when rounding at the
+// crossing's ends misses).
 bool cerca(const Telaio& t, float X, float Y, double qx, double qy, float& A, float& B) {
   auto meta = [](float v, float verso) { return (double(std::nextafter(v, verso)) + v) / 2; };
   const double xlo = meta(X, -INFINITY), xhi = meta(X, INFINITY);
@@ -120,8 +121,9 @@ bool cerca(const Telaio& t, float X, float Y, double qx, double qy, float& A, fl
         restringi(t.y1 + a * t.dx, t.dy, ylo, yhi, t0, t1);
       }
       if (!(t0 <= t1) || !std::isfinite(t0) || !std::isfinite(t1)) continue;
-      const float b = float((t0 + t1) / 2);
-      for (float v : {b, passi(b, -1), passi(b, 1)}) {
+      const float q = float(su_x ? qy : qx);
+      const float b = q < t0 ? float(t0) : q > t1 ? float(t1) : q;
+      for (float v : {b, passi(b, -1), passi(b, 1), float((t0 + t1) / 2)}) {
         const float ca = su_x ? a : v, cb = su_x ? v : a;
         if (rende(t, ca, cb, X, Y)) {
           A = ca;
