@@ -105,6 +105,8 @@ bool cerca(const Telaio& t, float X, float Y, double qx, double qy, float& A, fl
       u1 = std::max(u1, u);
     }
   const float a0 = float(su_x ? qx : qy);
+  // Where the fractions are much finer than the point the quotients already give it
+  // back; a few steps cross the cell elsewhere.
   for (int n = 0; n < 64; ++n) {
     bool dentro = false;
     for (int verso : {-1, 1}) {
@@ -171,6 +173,7 @@ float scritto(float x, int d) {
   return std::strtof(t.c_str(), nullptr);
 }
 
+// The rule of BARICENTRO_SCRITTO for the fractions A, B on the frame, and the texts.
 bool testi(const Telaio& t, float A, float B, std::string& X, std::string& Y) {
   float px = 0, py = 0;
   punto(t, A, B, px, py);
@@ -209,8 +212,9 @@ void SETBARL(int K, float X, float Y, int LEVEL) {
   frazioni(t, X, Y, a, b);
   std::string sx, sy;
   if (std::isfinite(a) && std::isfinite(b) && !testi(t, a, b, sx, sy)) {
-    // No pair gives back the point (a long link, whose fractions are coarser than
-    // the point): the point those fractions give has a pair that gives it back.
+    // No text of their point reads back as these fractions (no pair gives back the
+    // point, on a link whose fractions are coarser than the point): the point they
+    // give has a pair that gives it back, which its own digits read back as.
     float x = 0, y = 0;
     punto(t, a, b, x, y);
     frazioni(t, x, y, a, b);
