@@ -63,6 +63,26 @@ bool same(const A& a, const A& b) {
   return ::testing::AssertionSuccess();
 }
 
+// Reads TEXT, saves it, reads that save and saves it again: the two saves are the same
+// bytes, and the mechanism read back holds what the first read held. The first save's
+// text goes to FIRST.
+void first_save_is_stable(const std::string& text, std::string& first) {
+  reset_tables();
+  spit("primo.vrl", text);
+  ASSERT_TRUE(READC21("primo.vrl", true));
+  auto held = std::make_unique<CopiaMeccanismo>();
+  SALVA_COPIA(*held);
+  ASSERT_TRUE(SALVA_FILE_VRL("uno.vrl"));
+  reset_tables();
+  ASSERT_TRUE(READC21("uno.vrl", true));
+  auto back = std::make_unique<CopiaMeccanismo>();
+  SALVA_COPIA(*back);
+  EXPECT_TRUE(same_mechanism(*held, *back));
+  ASSERT_TRUE(SALVA_FILE_VRL("due.vrl"));
+  first = slurp("uno.vrl");
+  EXPECT_EQ(slurp("due.vrl"), first);
+}
+
 // A second level: the four-bar of level 1 with a short last link.
 std::string two_levels() {
   build_fourbar();
@@ -114,19 +134,8 @@ TEST_F(FixedPoint, TheFirstSaveOfAMechanismReadIsStable) {
   cases[1].text = golden_with(second, "       3         6.42832         -1.7046051", "       3         2.26429         0.22935271");
   for (Case& c : cases) {
     SCOPED_TRACE(c.what);
-    reset_tables();
-    spit("primo.vrl", c.text);
-    ASSERT_TRUE(READC21("primo.vrl", true));
-    auto held = std::make_unique<CopiaMeccanismo>();
-    SALVA_COPIA(*held);
-    ASSERT_TRUE(SALVA_FILE_VRL("uno.vrl"));
-    reset_tables();
-    ASSERT_TRUE(READC21("uno.vrl", true));
-    auto back = std::make_unique<CopiaMeccanismo>();
-    SALVA_COPIA(*back);
-    EXPECT_TRUE(same_mechanism(*held, *back));
-    ASSERT_TRUE(SALVA_FILE_VRL("due.vrl"));
-    EXPECT_EQ(slurp("due.vrl"), slurp("uno.vrl"));
+    std::string first;
+    first_save_is_stable(c.text, first);
   }
 }
 
@@ -256,19 +265,10 @@ TEST_F(FixedPoint, RandomCentresReadBackAsTheirFirstSave) {
         read.emplace_back(std::strtof(tx.c_str(), nullptr), std::strtof(ty.c_str(), nullptr));
         ls[at + 1 + k] = "    " + fio::fmt_i(k, 4) + "    " + tx + "   " + ty + "   1.0   0.1";
       }
-      spit("primo.vrl", join(ls));
-      ASSERT_TRUE(READC21("primo.vrl", true));
-      auto held = std::make_unique<CopiaMeccanismo>();
-      SALVA_COPIA(*held);
-      ASSERT_TRUE(SALVA_FILE_VRL("uno.vrl"));
-      reset_tables();
-      ASSERT_TRUE(READC21("uno.vrl", true));
-      auto back = std::make_unique<CopiaMeccanismo>();
-      SALVA_COPIA(*back);
-      EXPECT_TRUE(same_mechanism(*held, *back)) << "file " << f;
-      ASSERT_TRUE(SALVA_FILE_VRL("due.vrl"));
-      const std::string uno = slurp("uno.vrl");
-      EXPECT_EQ(slurp("due.vrl"), uno) << "file " << f;
+      SCOPED_TRACE("file " + std::to_string(f));
+      std::string uno;
+      first_save_is_stable(join(ls), uno);
+      ASSERT_FALSE(HasFatalFailure());
       const auto written = centre_texts(uno);
       ASSERT_EQ(written.size(), 75u);
       for (int k = 0; c.far > 0 && k < 75; ++k, ++centres) {
