@@ -150,6 +150,8 @@ TEST_F(FixedPoint, CentresHeldBeforeTheFirstSaveReadBackAsThemselves) {
       {"four-bar", 80, 45, 46.2512f, 37.5123f},
       {"long link", 80, 4500, 1234.567f, 2222.2222f},
       {"short links far away", 5000.1f, 7000.3f, 5000.11f, 7000.2f},
+      // Mid-points that are not 4-byte values: their nearest quotients are not 0.5, 0.
+      {"mid-points between 4-byte values", 80.37f, 45.13f, 46.2512f, 37.5123f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
