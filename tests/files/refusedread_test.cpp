@@ -2,8 +2,10 @@
 // are written only once the whole file has been accepted.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/keys.h"
 #include "app/scratch.h"
@@ -34,6 +36,17 @@ std::map<std::string, std::string> folder() {
   for (const auto& e : fs::recursive_directory_iterator("."))
     if (e.is_regular_file()) m[e.path().string()] = slurp(e.path());
   return m;
+}
+
+// The files added, removed or changed between two looks at the folder.
+std::vector<std::string> cambiati(const std::map<std::string, std::string>& a,
+                                  const std::map<std::string, std::string>& b) {
+  std::vector<std::string> v;
+  for (const auto& [f, bytes] : a)
+    if (!b.contains(f) || b.at(f) != bytes) v.push_back(f);
+  for (const auto& [f, bytes] : b)
+    if (!a.contains(f)) v.push_back(f);
+  return v;
 }
 
 // The law block line of one record, as the writer puts it.
@@ -68,6 +81,7 @@ class RefusedRead : public ArchTest {
     DIR_ARCH = std::string(1, '\0');
   }
   void TearDown() override {
+    fio::inject_fault(fio::Fault::None);
     platform::script_keys().reset();
     RESET_KEYS();
     ArchTest::TearDown();
@@ -77,15 +91,16 @@ class RefusedRead : public ArchTest {
     platform::script_keys().text(keys);
     ARCHIVIO();
   }
-  // The four-bar with a law read from "legge.swp", whose one record is given.
-  static void fourbar_with_law(float t, float s, float v, float a) {
+  // The four-bar with a law read from "legge.swp", whose records are given.
+  static void fourbar_with_law(const std::vector<std::array<float, 4>>& law) {
     vrltest::build_fourbar();
     LEGINP.ISOTTP(1, 1) = 2;
     LEGINP.FILEIN(1, 1) = "legge.swp";
     fio::open(4, "legge.swp", "SEQUENTIAL", "UNFORMATTED", "UNKNOWN");
-    write_law_record(4, t, s, v, a);
+    for (const auto& r : law) write_law_record(4, r[0], r[1], r[2], r[3]);
     fio::close(4);
   }
+  static void fourbar_with_law(float t, float s, float v, float a) { fourbar_with_law({{t, s, v, a}}); }
   bool shown(std::string_view start) const {
     for (const auto& s : boxes())
       if (s.rfind(start, 0) == 0) return true;
@@ -174,5 +189,120 @@ TEST_F(RefusedRead, EveryRefusedFormWritesNoFile) {
     EXPECT_EQ(folder(), before);
     EXPECT_EQ(DATAB.NNODI(1), 4);
     fs::remove(f);
+  }
+}
+
+namespace {
+
+// Three records of a law (72 bytes in its law file): the one held, and the one a file
+// brings.
+const std::vector<std::array<float, 4>> LEGGE_TENUTA = {{0, 1, 2, 3}, {0.5f, 1, 2, 3}, {1, 1, 2, 3}};
+const std::vector<std::array<float, 4>> LEGGE_DEL_FILE = {{0, 9, 9, 9}, {0.5f, 9, 9, 9}, {1, 9, 9, 9}};
+
+// The mechanism held written in the form of F's extension, as the archive command and
+// the export write it; the older form, which the program only reads, as its image.
+void salva_forma(const std::string& f) {
+  int u = 0;
+  if (f.ends_with(".vrl")) {
+    ASSERT_TRUE(SALVA_FILE_VRL(f));
+  } else if (f.ends_with(".mm")) {
+    ASSERT_TRUE(SALVA_FILE(f, 0));
+  } else if (f.ends_with(".m")) {
+    ASSERT_EQ(WRITC2(f, true, u), 0);
+    WRITE_LDM(u);
+  } else {
+    platform::script_ui().file_answers = {f};
+    TRASF_WRITE();
+    ASSERT_TRUE(fs::exists(f));
+  }
+}
+
+// The record of law block line K (from 1) of each form, spoilt as a reader meets
+// damage: a field that is no number in the text forms, a closing byte count one too
+// large in the binary ones (their block records are the file's last, 27 bytes each).
+std::string rotto(const std::string& f, const std::string& text) {
+  constexpr std::size_t k = 2;
+  if (f.ends_with(".vrl")) {
+    const auto& r = LEGGE_DEL_FILE[k - 1];
+    return with_block_line(text, block_line(r[0], r[1], r[2], r[3]), "  0.5 9.0x00 9.0 9.0");
+  }
+  if (f.ends_with(".t")) {
+    std::vector<std::string> v = lines_of(text);
+    v[v.size() - LEGGE_DEL_FILE.size() + k - 1].replace(18, 15, "         9.0x00");
+    return join(v);
+  }
+  std::string b = text;
+  const std::size_t fine = b.size() - 27 * (LEGGE_DEL_FILE.size() - k) - 4;
+  EXPECT_EQ(b[fine], char(19));
+  b[fine] = char(20);
+  return b;
+}
+
+// The text file with its law block's second record on a line longer than a line may be.
+std::string riga_lunga(const std::string&, const std::string& text) {
+  const auto& r = LEGGE_DEL_FILE[1];
+  return with_block_line(text, block_line(r[0], r[1], r[2], r[3]), "  0.5" + std::string(fio::MAX_LINE, ' ') + "9 9 9");
+}
+
+}  // namespace
+
+TEST_F(RefusedRead, EveryReaderRefusesALawItCannotTakeWholeAndKeepsTheMechanismHeld) {
+  // Each form brings law "9 9 9" in three records; the mechanism held reads "1 2 3".
+  // A reader whose law block is damaged, or whose law files cannot all be written
+  // whole (the disk fills: the close of each file written fails), refuses the file
+  // with its own message: the question of the command's end is not asked, every file
+  // stays byte for byte, and the mechanism held saves as before.
+  const std::string LETTURA_VRL = " Errore nel file *.vrl (leggi di moto)\n";
+  const std::string NON_SCRITTA = "\nImpossibile scrivere per intero il file della legge di moto legge.swp";
+  const std::string CHIUSURA_COPIA(MSG_IMG_CHIUSURA);  // the command's work copy, on its entry
+  struct Case {
+    const char* what;
+    const char* file;
+    const char* keys;
+    std::string (*rovina)(const std::string& f, const std::string& text);  // the damage, if any
+    fio::Fault guasto;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"text file, a field that is no number", "m.vrl", "RG", rotto, fio::Fault::None,
+       {LETTURA_VRL + "  0.5 9.0x00 9.0 9.0", "Impossibile caricare m.vrl"}},
+      {"text file, a line longer than a line may be", "m.vrl", "RG", riga_lunga, fio::Fault::None,
+       {LETTURA_VRL + "riga piu' lunga di 4096 caratteri", "Impossibile caricare m.vrl"}},
+      {"transfer file, a field that is no number", "m.t", "IG", rotto, fio::Fault::None,
+       {" 112 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"}},
+      {"binary image, a closing count one too large", "m.mm", "DG", rotto, fio::Fault::None,
+       {std::string(MSG_IMG_LETTURA)}},
+      {"older binary form, a closing count one too large", "vecchio.m", "DG", rotto, fio::Fault::None,
+       {std::string(MSG_IMG_LETTURA)}},
+      {"text file on a full disk", "m.vrl", "RG", nullptr, fio::Fault::Close,
+       {CHIUSURA_COPIA, "Errore in read_ldm_seltro (Un tasto)" + NON_SCRITTA, "Impossibile caricare m.vrl"}},
+      {"transfer file on a full disk", "m.t", "IG", nullptr, fio::Fault::Close,
+       {CHIUSURA_COPIA, " 112 ERRORE NELLA SCRITTURA DEL FILE `TRASF.DAT`" + NON_SCRITTA}},
+      {"binary image on a full disk", "m.mm", "DG", nullptr, fio::Fault::Close,
+       {CHIUSURA_COPIA, std::string(MSG_IMG_SCRITTURA) + NON_SCRITTA}},
+      {"older binary form on a full disk", "vecchio.m", "DG", nullptr, fio::Fault::Close,
+       {CHIUSURA_COPIA, std::string(MSG_IMG_SCRITTURA) + NON_SCRITTA}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    reset_all();
+    fourbar_with_law(LEGGE_DEL_FILE);
+    const std::string f = c.file;
+    salva_forma(f);
+    if (c.rovina) spit(f, c.rovina(f, slurp(f)));
+    reset_all();
+    fourbar_with_law(LEGGE_TENUTA);
+    run("G");
+    ASSERT_TRUE(SALVA_FILE_VRL("prima.vrl"));
+    const auto before = folder();
+    ui().reset();
+    ui().file_answers = {f == "vecchio.m" ? "vecchio.mm" : f};
+    fio::inject_fault(c.guasto);
+    run(c.keys);
+    fio::inject_fault(fio::Fault::None);
+    EXPECT_EQ(boxes(), c.messages);
+    EXPECT_EQ(cambiati(before, folder()), std::vector<std::string>{});
+    ASSERT_TRUE(SALVA_FILE_VRL("dopo.vrl"));
+    EXPECT_EQ(slurp("dopo.vrl"), slurp("prima.vrl"));
+    for (const char* g : {c.file, "prima.vrl", "dopo.vrl"}) fs::remove(g);
   }
 }
