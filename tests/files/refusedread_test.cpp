@@ -2,6 +2,7 @@
 // are written only once the whole file has been accepted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -305,4 +306,65 @@ TEST_F(RefusedRead, EveryReaderRefusesALawItCannotTakeWholeAndKeepsTheMechanismH
     EXPECT_EQ(slurp("dopo.vrl"), slurp("prima.vrl"));
     for (const char* g : {c.file, "prima.vrl", "dopo.vrl"}) fs::remove(g);
   }
+}
+
+TEST_F(RefusedRead, AFullDiskKeepsALongLawHeldWholeForTheNextSave) {
+  // A law of 501 records (12,024 bytes in its file) held, and a file that brings
+  // another of 501.
+  std::vector<std::array<float, 4>> tenuta, nuova;
+  for (int i = 0; i <= 500; ++i) {
+    const float t = float(i) * 0.002f;
+    tenuta.push_back({t, float(i), 1, 0});
+    nuova.push_back({t, float(2 * i), 2, 0});
+  }
+  fourbar_with_law(nuova);
+  const std::string legge_nuova = slurp("legge.swp");
+  ASSERT_TRUE(SALVA_FILE_VRL("lunga.vrl"));
+  reset_all();
+  fourbar_with_law(tenuta);
+  const std::string legge_tenuta = slurp("legge.swp");
+  ASSERT_EQ(legge_tenuta.size(), 12024u);
+  run("G");
+  const auto before = folder();
+
+  // The disk fills while the law is written: its 171st record cannot be.
+  fio::inject_fault(fio::Fault::Write, 171);
+  EXPECT_FALSE(READC21("lunga.vrl", true));
+  fio::inject_fault(fio::Fault::None);
+  EXPECT_EQ(boxes(), (std::vector<std::string>{
+                         "Errore in read_ldm_seltro (Un tasto)\n"
+                         "Impossibile scrivere per intero il file della legge di moto legge.swp",
+                         "Impossibile caricare lunga.vrl"}));
+  EXPECT_EQ(cambiati(before, folder()), std::vector<std::string>{});
+
+  // The same through the command, the law's data failing at its close.
+  ui().reset();
+  ui().file_answers = {"lunga.vrl"};
+  fio::inject_fault(fio::Fault::Close);
+  run("RG");
+  fio::inject_fault(fio::Fault::None);
+  EXPECT_EQ(cambiati(before, folder()), std::vector<std::string>{});
+  // The next save carries the law held, whole.
+  ui().reset();
+  ui().file_answers = {"salvato.vrl"};
+  run("WG");
+  const std::vector<std::string> salvato = lines_of(slurp("salvato.vrl"));
+  auto primo = std::find(salvato.begin(), salvato.end(), block_line(0, 0, 1, 0));
+  ASSERT_GE(std::distance(primo, salvato.end()), 502);
+  for (std::size_t i = 0; i < tenuta.size(); ++i) {
+    const auto& r = tenuta[i];
+    ASSERT_EQ(primo[std::ptrdiff_t(i)], block_line(r[0], r[1], r[2], r[3])) << i;
+  }
+  EXPECT_EQ(primo[501], std::string(FINE_LDM));
+
+  // With room on the disk the file is read with its law whole, and what was read
+  // saves to the same bytes at the first and the second save.
+  ASSERT_TRUE(READC21("lunga.vrl", true));
+  EXPECT_EQ(slurp("legge.swp"), legge_nuova);
+  ASSERT_TRUE(SALVA_FILE_VRL("uno.vrl"));
+  reset_all();
+  ASSERT_TRUE(READC21("uno.vrl", true));
+  EXPECT_EQ(slurp("legge.swp"), legge_nuova);
+  ASSERT_TRUE(SALVA_FILE_VRL("due.vrl"));
+  EXPECT_EQ(slurp("due.vrl"), slurp("uno.vrl"));
 }
