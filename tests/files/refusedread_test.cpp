@@ -148,17 +148,21 @@ TEST_F(RefusedRead, ARefusedTextFileLeavesTheLawFilesOfTheMechanismHeld) {
 }
 
 TEST_F(RefusedRead, EveryRefusedFormWritesNoFile) {
-  // Each form saved with law "0.5 9 9 9", then cut short so that its reader refuses
-  // it; the files on disk hold the mechanism of law "0.5 1 2 3".
+  // Each form saved with law "0.5 9 9 9", then spoilt so that its reader refuses it:
+  // the text file after its law block has been read (its guide section broken), the
+  // others cut short; the files on disk hold the mechanism of law "0.5 1 2 3".
+  const auto a_meta = [](const std::string& s) { return s.substr(0, s.size() / 2); };
+  const auto guide_rotte = [](const std::string& s) { return s + GUIDE_ROTTE; };
   struct Case {
     const char* what;
     const char* file;
     const char* keys;
+    std::string (*rovina)(const std::string&);
   } cases[] = {
-      {"text file", "m.vrl", "RG"},
-      {"binary image", "m.mm", "DG"},
-      {"older binary form", "vecchio.m", "DG"},
-      {"transfer file", "m.t", "IG"},
+      {"text file", "m.vrl", "RG", guide_rotte},
+      {"binary image", "m.mm", "DG", a_meta},
+      {"older binary form", "vecchio.m", "DG", a_meta},
+      {"transfer file", "m.t", "IG", a_meta},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -177,8 +181,7 @@ TEST_F(RefusedRead, EveryRefusedFormWritesNoFile) {
       ASSERT_EQ(WRITC2ASC(f, true, u), 0);
       JCLOSE(u, "test");
     }
-    const std::string whole = slurp(f);
-    spit(f, whole.substr(0, whole.size() / 2));
+    spit(f, c.rovina(slurp(f)));
     reset_all();
     fourbar_with_law(0.5f, 1, 2, 3);
     run("G");
