@@ -253,7 +253,8 @@ std::string riga_lunga(const std::string&, const std::string& text) {
 TEST_F(RefusedRead, EveryReaderRefusesALawItCannotTakeWholeAndKeepsTheMechanismHeld) {
   // Each form brings law "9 9 9" in three records; the mechanism held reads "1 2 3".
   // A reader whose law block is damaged, or whose law files cannot all be written
-  // whole (the disk fills: the close of each file written fails), refuses the file
+  // whole (the disk fills: the close of each file written fails; or the law file held
+  // is one no one may write, kept as such for root too), refuses the file
   // with its own message: the question of the command's end is not asked, every file
   // stays byte for byte, and the mechanism held saves as before.
   const std::string LETTURA_VRL = " Errore nel file *.vrl (leggi di moto)\n";
@@ -266,6 +267,7 @@ TEST_F(RefusedRead, EveryReaderRefusesALawItCannotTakeWholeAndKeepsTheMechanismH
     std::string (*rovina)(const std::string& f, const std::string& text);  // the damage, if any
     fio::Fault guasto;
     std::vector<std::string> messages;
+    bool sola_lettura = false;  // the law file held may not be written
   } cases[] = {
       {"text file, a field that is no number", "m.vrl", "RG", rotto, fio::Fault::None,
        {LETTURA_VRL + "  0.5 9.0x00 9.0 9.0", "Impossibile caricare m.vrl"}},
@@ -285,6 +287,10 @@ TEST_F(RefusedRead, EveryReaderRefusesALawItCannotTakeWholeAndKeepsTheMechanismH
        {CHIUSURA_COPIA, std::string(MSG_IMG_SCRITTURA) + NON_SCRITTA}},
       {"older binary form on a full disk", "vecchio.m", "DG", nullptr, fio::Fault::Close,
        {CHIUSURA_COPIA, std::string(MSG_IMG_SCRITTURA) + NON_SCRITTA}},
+      {"text file, its law file read-only", "m.vrl", "RG", nullptr, fio::Fault::None,
+       {"Errore in read_ldm_seltro (Un tasto)" + NON_SCRITTA, "Impossibile caricare m.vrl"}, true},
+      {"binary image, its law file read-only", "m.mm", "DG", nullptr, fio::Fault::None,
+       {std::string(MSG_IMG_SCRITTURA) + NON_SCRITTA}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -297,6 +303,7 @@ TEST_F(RefusedRead, EveryReaderRefusesALawItCannotTakeWholeAndKeepsTheMechanismH
     fourbar_with_law(LEGGE_TENUTA);
     run("G");
     ASSERT_TRUE(SALVA_FILE_VRL("prima.vrl"));
+    if (c.sola_lettura) fs::permissions("legge.swp", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const auto before = folder();
     ui().reset();
     ui().file_answers = {f == "vecchio.m" ? "vecchio.mm" : f};
@@ -305,6 +312,7 @@ TEST_F(RefusedRead, EveryReaderRefusesALawItCannotTakeWholeAndKeepsTheMechanismH
     fio::inject_fault(fio::Fault::None);
     EXPECT_EQ(boxes(), c.messages);
     EXPECT_EQ(cambiati(before, folder()), std::vector<std::string>{});
+    fs::permissions("legge.swp", fs::perms::owner_write, fs::perm_options::add);
     ASSERT_TRUE(SALVA_FILE_VRL("dopo.vrl"));
     EXPECT_EQ(slurp("dopo.vrl"), slurp("prima.vrl"));
     for (const char* g : {c.file, "prima.vrl", "dopo.vrl"}) fs::remove(g);
