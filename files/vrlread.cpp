@@ -530,9 +530,9 @@ bool leggi_blocchi(int U, char C, LeggiInArrivo& leggi) {
       bool ended = false;
       while (!ended) {
         if (int ios = fio::read_line(U, line); ios != 0) {
-          if (ios != fio::IOS_EOF)
-            return blocco_rotto("riga piu' lunga di " + std::to_string(fio::MAX_LINE) + " caratteri");
-          return leggi.chiudi() || legge_non_scritta(leggi);
+          if (ios == fio::IOS_EOF) return leggi.chiudi() || legge_non_scritta(leggi);
+          const std::string lunga = "riga piu' lunga di " + std::to_string(fio::MAX_LINE) + " caratteri";
+          return blocco_rotto(ios == fio::IOS_LONG_LINE ? lunga : std::string());
         }
         char first = CHECKSTRING(line);
         if (first == ' ') continue;
