@@ -63,6 +63,9 @@ bool LeggiInArrivo::apri(const std::string& name) {
   JOPEN(unit_, temp, "SEQUENTIAL", "UNFORMATTED", "UNKNOWN", ierr, tag_apri_);
   if (ierr != 0) return fallito();
   aperta_ = true;
+  // The file put in place keeps the permissions of the one it replaces.
+  std::error_code ec;
+  if (fs::exists(finale, ec)) fs::permissions(temp, fs::status(finale, ec).permissions(), ec);
   // A temporary left by an earlier run is written anew, also by an empty law.
   if (fio::rewind(unit_) != 0 || fio::endfile(unit_) != 0) return fallito();
   return true;

@@ -368,10 +368,14 @@ TEST_F(RefusedRead, AFullDiskKeepsALongLawHeldWholeForTheNextSave) {
   }
   EXPECT_EQ(primo[501], std::string(FINE_LDM));
 
-  // With room on the disk the file is read with its law whole, and what was read
-  // saves to the same bytes at the first and the second save.
+  // With room on the disk the file is read with its law whole (the law file replaced
+  // keeps its permissions), and what was read saves to the same bytes at the first
+  // and the second save.
+  const fs::perms modo = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions("legge.swp", modo);
   ASSERT_TRUE(READC21("lunga.vrl", true));
   EXPECT_EQ(slurp("legge.swp"), legge_nuova);
+  EXPECT_EQ(fs::status("legge.swp").permissions(), modo);
   ASSERT_TRUE(SALVA_FILE_VRL("uno.vrl"));
   reset_all();
   ASSERT_TRUE(READC21("uno.vrl", true));
