@@ -612,7 +612,7 @@ void TRASF_READ(bool& LETTO) {
     for (int i = 1; !fine && i <= LEGINP.NINP(L) && i <= 40; ++i) {
       if (LEGINP.ISOTTP(i, L) != 2) continue;
       std::string plain = LAW_PLAIN_NAME(LEGINP.FILEIN(i, L).view());
-      const bool write = !plain.empty();
+      bool write = !plain.empty();
       if (write) {
         LEGINP.FILEIN(i, L) = plain;
         if (!leggi.apri(plain)) return non_scritta();
