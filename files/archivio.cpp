@@ -98,6 +98,9 @@ bool leggi_binario() {
              "File (*.MM)", true);
   if (!scelto) return false;
   const std::string alt = percorso_m(nome);
+  // The mechanism held, back in place when the law blocks are refused.
+  static const std::unique_ptr<CopiaMeccanismo> prima = std::make_unique<CopiaMeccanismo>();
+  SALVA_COPIA(*prima);
   int u = 0;
   bool letto = false;
   if (LEXIST(path.view())) {
@@ -111,7 +114,10 @@ bool leggi_binario() {
   if (!letto) return false;
   // What the image does not hold starts anew (inertia flags among them).
   AZZERA_DATI_ASSENTI();
-  READ_LDM(u);
+  if (READ_LDM(u) != 0) {
+    RIPRISTINA_COPIA(*prima);
+    return false;
+  }
   return true;
 }
 

@@ -430,50 +430,52 @@ void WRITE_LDM(int U) {
   if (ios != 0) ERRORE(MSG_IMG_SCRITTURA);
 }
 
-void READ_LDM(int U) {
+int READ_LDM(int U) {
+  LeggiInArrivo leggi(UNIT_LAW, TAG_RLDM, TAG_RLDM);
+  // A refused block: no law file changes.
+  auto rifiuta = [&](const std::string& msg) {
+    leggi.scarta();
+    JCLOSE(U, TAG_RLDM);
+    ERRORE(msg);
+    return 1;
+  };
+  auto non_scritta = [&] { return rifiuta(std::string(MSG_IMG_SCRITTURA) + "\n" + leggi.errore()); };
   std::vector<std::byte> buf;
-  for (int L = 1; L <= 4; ++L) {
+  bool fine = false;
+  for (int L = 1; !fine && L <= 4; ++L) {
     if (DATAB.VERCO(L) == 0) continue;
-    for (int i = 1; i <= LEGINP.NINP(L) && i <= 40; ++i) {
+    for (int i = 1; !fine && i <= LEGINP.NINP(L) && i <= 40; ++i) {
       if (LEGINP.ISOTTP(i, L) != 2) continue;
       std::string name = LAW_PLAIN_NAME(LEGINP.FILEIN(i, L).view());
-      bool write = !name.empty();
+      const bool write = !name.empty();
       if (write) {
         LEGINP.FILEIN(i, L) = name;
-        int ierr = 0;
-        JOPEN(UNIT_LAW, name, ACCESS, FORM, "UNKNOWN", ierr, TAG_RLDM);
-        write = ierr == 0;
-        if (write) {
-          fio::rewind(UNIT_LAW);
-          fio::endfile(UNIT_LAW);
-        }
+        if (!leggi.apri(name)) return non_scritta();
       }
       // The driver's records up to the one tagged "+++"; a tag alone ends an empty block.
       for (;;) {
-        if (fio::read_record(U, buf, LAW_BLOCK_RECORD) != 0 || buf.size() < 3 ||
-            (buf.size() < 19 && std::memcmp(buf.data(), "+++", 3) != 0)) {
-          // End of the archive or a damaged record: the remaining drivers get no file.
-          if (ISOPEN_U(UNIT_LAW)) JCLOSE(UNIT_LAW, TAG_RLDM);
-          JCLOSE(U, TAG_RLDM);
-          return;
+        const int ios = fio::read_record(U, buf, LAW_BLOCK_RECORD);
+        if (ios == fio::IOS_EOF) {
+          // The end of the archive: the remaining drivers get no file.
+          fine = true;
+          break;
         }
+        if (ios != 0 || buf.size() < 3 || (buf.size() < 19 && std::memcmp(buf.data(), "+++", 3) != 0))
+          return rifiuta(std::string(MSG_IMG_LETTURA));
         if (buf.size() >= 19) {
-          // A value beyond a 4-byte real ends the law: the text file could not hold it.
+          // A value beyond a 4-byte real is damage: the text file could not hold it.
           float v[4];
           std::memcpy(v, buf.data() + 3, sizeof v);
-          bool finite = true;
-          for (float x : v) finite = finite && std::isfinite(x);
-          if (!finite) {
-            if (ISOPEN_U(UNIT_LAW)) JCLOSE(UNIT_LAW, TAG_RLDM);
-            JCLOSE(U, TAG_RLDM);
-            return;
-          }
-          if (write) fio::write_record(UNIT_LAW, buf.data() + 3, 16);
+          for (float x : v)
+            if (!std::isfinite(x)) return rifiuta(std::string(MSG_IMG_LETTURA));
+          if (write && !leggi.scrivi(v[0], v[1], v[2], v[3])) return non_scritta();
         }
         if (std::memcmp(buf.data(), "+++", 3) == 0) break;
       }
-      if (ISOPEN_U(UNIT_LAW)) JCLOSE(UNIT_LAW, TAG_RLDM);
+      if (write && !leggi.chiudi()) return non_scritta();
     }
   }
+  if (!leggi.al_posto()) return non_scritta();
   JCLOSE(U, TAG_RLDM);
+  return 0;
 }

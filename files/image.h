@@ -33,11 +33,16 @@ int READCO();
 // acceleration; the block's last record is tagged "+++". A law value file that is
 // missing or empty gives a block of the tag alone, so the blocks stay paired.
 void WRITE_LDM(int U);
-// Reads the law blocks from U and writes each driver's law value file, which closes
-// U. Only plain names are written, in the working directory (FILEIN becomes the plain
-// name); the block of a name without a plain part is passed over. A damaged record,
-// or one holding a value that is not finite, ends the reading.
-void READ_LDM(int U);
+// Reads the law blocks from U, which it closes, and writes each driver's law value
+// file. Only plain names are written, in the working directory (FILEIN becomes the plain
+// name); the block of a name without a plain part is passed over. The laws are written
+// as they are read, each beside its own under a temporary name, and put in place once
+// every block has been read: the end of the archive ends the blocks (the remaining
+// drivers get no file). A damaged record, or one holding a value that is not finite, is
+// refused with the read message, and a law file that cannot be written whole with the
+// write message and the file's name: then no law file changes and the result is not 0,
+// and the caller puts back the mechanism the image replaced.
+int READ_LDM(int U);
 
 // Messages of the image.
 inline constexpr std::string_view MSG_IMG_APERTURA_W = " ERRORE NELL`APERTURA DEL FILE `TRASF.DAT`";

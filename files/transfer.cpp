@@ -30,6 +30,7 @@ constexpr std::string_view TAG_R_CLOSE = "File: Trasfer / [S]: Readc2acs()";
 constexpr std::string_view TAG_EXPORT = "File: Trasfer / [S]: Trasf_Write()";
 constexpr std::string_view TAG_IMPORT = "File: Trasfer / [S]: Trasf_Read()";
 constexpr int MAXSN_READ = 308;
+constexpr int CODE_LEGGI = 112;  // the law blocks, after the eleven sections
 
 const std::string MSG_APERTURA = " ERRORE NELL`APERTURA DEL FILE `TRASF.DAT`";
 const std::string MSG_CHIUSURA = " ERRORE NELLA CHIUSURA DEL FILE `TRASF.DAT`";
@@ -211,7 +212,7 @@ void block_line(Lines& W, const char* tag, const LawRecord* r) {
 // The law blocks of the file-defined drivers of the present levels, in level and
 // driver order (a law value file that is missing or empty gives the tag alone).
 void build_blocks(Lines& W) {
-  W.code = 112;
+  W.code = CODE_LEGGI;
   for (int L = 1; L <= 4; ++L) {
     if (DATAB.VERCO(L) == 0) continue;
     for (int i = 1; i <= LEGINP.NINP(L) && i <= 40; ++i) {
@@ -567,7 +568,7 @@ void TRASF_WRITE() {
   // 5. Close.
   int ierr = 0;
   JCLOSEERR(UNIT, ierr, TAG_EXPORT);
-  if (!ok) ERRORE(msg_scrittura(112));
+  if (!ok) ERRORE(msg_scrittura(CODE_LEGGI));
   else if (ierr != 0) ERRORE(MSG_CHIUSURA);
 }
 
@@ -587,11 +588,23 @@ void TRASF_READ(bool& LETTO) {
     return;
   }
   // 4. The sections; a failed read leaves the mechanism as it was.
+  static const std::unique_ptr<CopiaMeccanismo> prima = std::make_unique<CopiaMeccanismo>();
+  SALVA_COPIA(*prima);
   int u = 0;
   if (READC2ASC(path.str(), true, u) != 0) return;
-  LETTO = true;
   AZZERA_DATI_ASSENTI();
-  // 5. The law blocks, paired with the file-defined drivers of the present levels.
+  // 5. The law blocks, paired with the file-defined drivers of the present levels,
+  // each law written beside its file and put in place once every block has been read.
+  // A damaged block, or a law file that cannot be written whole, is refused: no law
+  // file changes and the mechanism held comes back.
+  LeggiInArrivo leggi(UNIT_LAW, TAG_IMPORT, TAG_IMPORT);
+  auto rifiuta = [&](const std::string& msg) {
+    leggi.scarta();
+    JCLOSE(UNIT, TAG_IMPORT);
+    RIPRISTINA_COPIA(*prima);
+    ERRORE(msg);
+  };
+  auto non_scritta = [&] { rifiuta(msg_scrittura(CODE_LEGGI) + "\n" + leggi.errore()); };
   std::string line;
   bool fine = false;
   for (int L = 1; !fine && L <= 4; ++L) {
@@ -602,16 +615,12 @@ void TRASF_READ(bool& LETTO) {
       bool write = !plain.empty();
       if (write) {
         LEGINP.FILEIN(i, L) = plain;
-        int ierr = 0;
-        JOPEN(UNIT_LAW, plain, "SEQUENTIAL", "UNFORMATTED", "UNKNOWN", ierr, TAG_IMPORT);
-        write = ierr == 0;
-        if (write) {
-          fio::rewind(UNIT_LAW);
-          fio::endfile(UNIT_LAW);
-        }
+        if (!leggi.apri(plain)) return non_scritta();
       }
       for (;;) {
-        if (fio::read_line(UNIT, line) != 0) {
+        if (int ios = fio::read_line(UNIT, line); ios != 0) {
+          // The end of the file: the remaining drivers get no file.
+          if (ios != fio::IOS_EOF) return rifiuta(msg_lettura(CODE_LEGGI));
           fine = true;
           break;
         }
@@ -620,20 +629,19 @@ void TRASF_READ(bool& LETTO) {
         LawRecord r;
         bool ok = TRASF_FIELD_REAL(columns(line, 4, 18), 4, r.t) && TRASF_FIELD_REAL(columns(line, 19, 33), 4, r.s) &&
                   TRASF_FIELD_REAL(columns(line, 34, 48), 4, r.v) && TRASF_FIELD_REAL(columns(line, 49, 63), 4, r.a);
-        // A value its export could not write again ends the law, as a damaged line does.
+        // A value its export could not write again is damage, as a field that is no number.
         for (float x : {r.t, r.s, r.v, r.a}) ok = ok && fio::fits_f(x, 15, 4);
-        if (!ok) {
-          fine = true;
-          break;
-        }
+        if (!ok) return rifiuta(msg_lettura(CODE_LEGGI));
         // Each value as its export writes it again.
         for (float* x : {&r.t, &r.s, &r.v, &r.a}) TRASF_FIELD_REAL(fio::fmt_f(*x, 15, 4), 4, *x);
-        if (write) write_law_record(UNIT_LAW, r.t, r.s, r.v, r.a);
+        if (write && !leggi.scrivi(r.t, r.s, r.v, r.a)) return non_scritta();
         if (last) break;
       }
-      if (ISOPEN_U(UNIT_LAW)) JCLOSE(UNIT_LAW, TAG_IMPORT);
+      if (write && !leggi.chiudi()) return non_scritta();
     }
   }
+  if (!leggi.al_posto()) return non_scritta();
+  LETTO = true;
   // 6. Close.
   JCLOSE(UNIT, TAG_IMPORT);
 }

@@ -18,6 +18,10 @@ void TRASF_WRITE();
 // Import: asks an existing file and reads it; LETTO is true when a file was read.
 // The data the file does not carry (segment velocities, accelerations and definition
 // kinds, masses, forces, tables, gears, guides) are put back to their start values.
+// The law files are put in place only once every law block has been read; the end of
+// the file ends the blocks. A damaged block line (" 112 ERRORE NELLA LETTURA ...") or
+// a law file that cannot be written whole (" 112 ERRORE NELLA SCRITTURA ..." and the
+// file) refuses the file: no law file changes and the mechanism held stays.
 void TRASF_READ(bool& LETTO);
 
 // Sections 1 to 11 on unit 10 (created or replaced); with TIENI true the unit stays

@@ -18,6 +18,7 @@
 #include "app/ui_standins.h"
 #include "erase/elimtab.h"
 #include "files/directories.h"
+#include "files/lawname.h"
 #include "files/mechname.h"
 #include "files/missing.h"
 #include "files/vrlfields.h"
@@ -475,17 +476,6 @@ std::string up_to_nul(std::string_view s) {
   return std::string(s);
 }
 
-// The last part of a law-file name when it is a plain file name, else empty.
-std::string plain_name(std::string_view name) {
-  std::string s = up_to_nul(name);
-  while (!s.empty() && s.front() == ' ') s.erase(0, 1);
-  std::size_t p = s.find_last_of("/\\");
-  if (p != std::string::npos) s = s.substr(p + 1);
-  if (s.size() >= 2 && s[1] == ':') s = s.substr(2);  // a drive letter
-  if (s.empty() || s == "." || s == "..") return {};
-  return s;
-}
-
 bool is_end_line(const std::string& line, char C) {
   std::size_t i = line.find_first_not_of(' ');
   if (i == std::string::npos || line[i] != C) return false;
@@ -498,39 +488,52 @@ bool is_end_line(const std::string& line, char C) {
 
 namespace {
 
-// The law of one file-defined driver as the law block gives it: the plain name of its
-// law file (empty when the name has none) and its records in the block's order.
-struct BloccoLdm {
-  std::string nome;
-  std::vector<std::array<float, 4>> record;
-};
+constexpr std::string_view MSG_LDM = "Errore in read_ldm_seltro (Un tasto)";
 
-// Reads the law block from U into BLOCCHI, one per file-defined driver whose block was
-// begun, and writes no file: the caller writes them once the whole file is accepted.
-void leggi_blocchi(int U, char C, std::vector<BloccoLdm>& blocchi) {
-  blocchi.clear();
-  if (!ISOPEN_U(U)) return;
+// The message of a damaged law block, with the offending line.
+bool blocco_rotto(std::string_view riga) {
+  ERRORE(" Errore nel file *.vrl (leggi di moto)\n" + std::string(riga.substr(0, 100)));
+  return false;
+}
+
+// The message of a law file that could not be written whole.
+bool legge_non_scritta(const LeggiInArrivo& leggi) {
+  ERRORE(std::string(MSG_LDM) + "\n" + leggi.errore());
+  return false;
+}
+
+// Puts the law files read in place, or says which one could not be.
+bool leggi_al_posto(LeggiInArrivo& leggi) { return leggi.al_posto() || legge_non_scritta(leggi); }
+
+// Reads the law block from U; the records of every file-defined driver go to its law
+// file in LEGGI as they are read, to be put in place once the whole file is accepted.
+// False after the block's message when the block is damaged or a law file cannot be
+// written whole; the end of the file ends the block, the remaining drivers unread.
+bool leggi_blocchi(int U, char C, LeggiInArrivo& leggi) {
+  if (!ISOPEN_U(U)) return true;
   std::string line;
   for (int h = 1; h <= 4; ++h) {
     for (int j = 1; j <= LEGINP.NINP(h) && j <= 40; ++j) {
       if (LEGINP.ISOTTP(j, h) != 2) continue;
-      // Only a plain name is written, in the working directory.
-      BloccoLdm b;
-      b.nome = plain_name(LEGINP.FILEIN(j, h).view());
-      if (b.nome.empty()) {
-        ERRORE("Errore in read_ldm_seltro (Un tasto)\nNome del file legge di moto non valido: movente No. " +
-               std::to_string(j) + " del livello " + std::to_string(h));
+      // Only a plain name is written, in the working directory; the block of a name
+      // without one is passed over, so the next driver reads its own block.
+      const std::string nome = LAW_PLAIN_NAME(LEGINP.FILEIN(j, h).view());
+      const bool scrive = !nome.empty();
+      if (!scrive) {
+        ERRORE(std::string(MSG_LDM) + "\nNome del file legge di moto non valido: movente No. " + std::to_string(j) +
+               " del livello " + std::to_string(h));
       } else {
-        LEGINP.FILEIN(j, h) = b.nome;
+        LEGINP.FILEIN(j, h) = nome;
+        if (!leggi.apri(nome)) return legge_non_scritta(leggi);
       }
-      blocchi.push_back(std::move(b));
-      std::vector<std::array<float, 4>>& record = blocchi.back().record;
-      // The driver's records up to the block's end line; a block that cannot be
-      // written is passed over, so the next driver reads its own block.
+      // The driver's records up to the block's end line.
       bool ended = false;
       while (!ended) {
-        // End of the mechanism file: the remaining drivers are not read.
-        if (fio::read_line(U, line) != 0) return;
+        if (int ios = fio::read_line(U, line); ios != 0) {
+          if (ios == fio::IOS_EOF) return leggi.chiudi() || legge_non_scritta(leggi);
+          const std::string lunga = "riga piu' lunga di " + std::to_string(fio::MAX_LINE) + " caratteri";
+          return blocco_rotto(ios == fio::IOS_LONG_LINE ? lunga : std::string());
+        }
         char first = CHECKSTRING(line);
         if (first == ' ') continue;
         if (first == C) {
@@ -543,12 +546,11 @@ void leggi_blocchi(int U, char C, std::vector<BloccoLdm>& blocchi) {
         r >> v[0] >> v[1] >> v[2] >> v[3];
         const bool finite = std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]) && std::isfinite(v[3]);
         if (r.end() == 0 && !finite) {
-          // A value beyond a 4-byte real: the law ends before it.
+          // A value beyond a 4-byte real.
           std::string bad;
           fio::backspace(U);
           fio::read_line(U, bad);
-          ERRORE(" Errore nel file *.vrl (leggi di moto)\n" + bad.substr(0, std::min<std::size_t>(bad.size(), 100)));
-          return;
+          return blocco_rotto(bad);
         }
         if (r.end() != 0) {
           // A record cut short by a caption: the caption is read next.
@@ -560,34 +562,15 @@ void leggi_blocchi(int U, char C, std::vector<BloccoLdm>& blocchi) {
             fio::backspace(U);
             continue;
           }
-          ERRORE(" Errore nel file *.vrl (leggi di moto)\n" + bad.substr(0, std::min<std::size_t>(bad.size(), 100)));
-          fio::backspace(U);
-          return;
+          return blocco_rotto(bad);
         }
         TEMPO = v[0];
-        record.push_back({v[0], v[1], v[2], v[3]});
+        if (scrive && !leggi.scrivi(v[0], v[1], v[2], v[3])) return legge_non_scritta(leggi);
       }
+      if (scrive && !leggi.chiudi()) return legge_non_scritta(leggi);
     }
   }
-}
-
-// Writes the law file of every block read, in the block order (a later block of the
-// same name replaces an earlier one).
-void scrivi_blocchi(const std::vector<BloccoLdm>& blocchi) {
-  for (const BloccoLdm& b : blocchi) {
-    if (b.nome.empty()) continue;
-    int ierr = 0;
-    JOPEN(UNIT_LDM, b.nome, "SEQUENTIAL", "UNFORMATTED", "UNKNOWN", ierr, TAG_LDM_OPEN);
-    if (ierr != 0) {
-      ERRORE("Errore in read_ldm_seltro (Un tasto)");
-      continue;
-    }
-    // The old content is replaced, also by an empty law.
-    fio::rewind(UNIT_LDM);
-    fio::endfile(UNIT_LDM);
-    for (const auto& v : b.record) fio::write_record(UNIT_LDM, v.data(), sizeof v);
-    JCLOSE(UNIT_LDM, TAG_LDM);
-  }
+  return true;
 }
 
 // The guides of the sections put their reference nodes on their first points, which
@@ -610,9 +593,8 @@ void centri_sulle_guide() {
 }  // namespace
 
 void READ_LDM_SELTRO(int U, char C) {
-  std::vector<BloccoLdm> blocchi;
-  leggi_blocchi(U, C, blocchi);
-  scrivi_blocchi(blocchi);
+  LeggiInArrivo leggi(UNIT_LDM, TAG_LDM_OPEN, TAG_LDM);
+  if (leggi_blocchi(U, C, leggi)) leggi_al_posto(leggi);
 }
 
 bool READC21(std::string_view FILE, bool SECTIONS) {
@@ -670,14 +652,14 @@ bool READC21(std::string_view FILE, bool SECTIONS) {
     CopiaIngr ingr_prima;
     ingr_prima.prendi();
     CANCELLA_INGR_GUIDE();
-    // The law files are written only once the whole file is accepted.
-    std::vector<BloccoLdm> leggi;
-    leggi_blocchi(U, '@', leggi);
+    // The law files are put in place only once the whole file is accepted.
+    LeggiInArrivo leggi(UNIT_LDM, TAG_LDM_OPEN, TAG_LDM);
+    const bool leggi_lette = leggi_blocchi(U, '@', leggi);
     // The pictures held are kept aside until the sections have been read whole.
     static FArray<MyBmp, Dim<1, 4>> bmp_prima, bmp_nuove;
     PRENDI_BITMAP(bmp_prima);
-    READ_BMP_SELTRO(U, '@');
-    if (!LEGGI_INGR(U) || !LEGGI_GUIDE(U)) {
+    if (leggi_lette) READ_BMP_SELTRO(U, '@');
+    if (!leggi_lette || !LEGGI_INGR(U) || !LEGGI_GUIDE(U) || !leggi_al_posto(leggi)) {
       CANCELLA_INGR_GUIDE();
       guide_prima.rimetti();
       ingr_prima.rimetti();
@@ -688,7 +670,6 @@ bool READC21(std::string_view FILE, bool SECTIONS) {
       return false;
     }
     centri_sulle_guide();
-    scrivi_blocchi(leggi);
     // The file's pictures stay; those held before are released.
     PRENDI_BITMAP(bmp_nuove);
     RIMETTI_BITMAP(bmp_prima);

@@ -55,6 +55,7 @@ struct Unit {
   int64_t cut_at = -1;
   bool regular = true;  // a regular file (others are cut at once, or refuse it)
   bool eof = false;    // the last read met the end of the file
+  bool wrote = false;  // a line or a record has been written since the open
   LastOp last = LastOp::None;
 };
 
@@ -82,6 +83,15 @@ class UnitLock {
   bool held_;
 };
 std::map<int, Unit> g_units;
+
+// The fault seam (inject_fault): the operation it names fails.
+Fault g_fault = Fault::None;
+int g_fault_n = 0, g_writes = 0;
+
+bool injected(Fault where) {
+  if (where == Fault::Write) ++g_writes;
+  return g_fault == where && (where != Fault::Write || g_writes == g_fault_n);
+}
 
 // The waiting records to the file. A regular file takes them straight from the pending
 // buffer, without a copy into the stream: the stream is flushed first, so that its own
@@ -193,6 +203,9 @@ int prepare_read(Unit& u) {
 
 // Inlined: it stands on the path of every record written.
 [[gnu::always_inline]] inline int prepare_write(Unit& u) {
+  u.wrote = true;
+  if (g_fault != Fault::None && injected(Fault::Write)) [[unlikely]]
+    return IOS_IO_ERROR;
   if (u.readonly) return IOS_IO_ERROR;
   if (u.last != LastOp::Write || u.tail) {
     if (!sync_to(u)) return IOS_IO_ERROR;
@@ -235,6 +248,7 @@ int close_unit(std::map<int, Unit>::iterator it, bool del) {
   Unit& u = it->second;
   int ios = 0;
   if (u.f && !apply_cut(u)) ios = IOS_IO_ERROR;
+  if (u.f && u.wrote && injected(Fault::Close)) ios = IOS_IO_ERROR;
   if (u.f && std::fclose(u.f) != 0) ios = IOS_IO_ERROR;
   u.f = nullptr;
   keep_buffer(g_spare_streams, u.buffer);
@@ -744,7 +758,15 @@ int flush(int unit) {
   if (!u) return IOS_NOT_CONNECTED;
   if (!apply_cut(*u)) return IOS_IO_ERROR;
   if (u->last == LastOp::Write && std::fflush(u->f) != 0) return IOS_IO_ERROR;
+  if (u->wrote && injected(Fault::Flush)) return IOS_IO_ERROR;
   return 0;
+}
+
+void inject_fault(Fault where, int n) {
+  UnitLock lock;
+  g_fault = where;
+  g_fault_n = n;
+  g_writes = 0;
 }
 
 int endfile(int unit) {

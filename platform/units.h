@@ -191,6 +191,14 @@ class ListRead {
   int items_ = 0;
 };
 
+// Tests: the failures of a full or read-only disk, injected where the program meets
+// them. Write: the N-th write of a line or a record from this call on fails; Flush,
+// Close: every flush and every close of a unit that has written fails, as on a full
+// disk the buffered data do. The failed operation gives IOS_IO_ERROR. Fault::None ends
+// the injection.
+enum class Fault { None, Write, Flush, Close };
+void inject_fault(Fault where, int n = 1);
+
 // The file a name stands for on this machine (see File names above).
 std::string host_path(std::string_view name);
 

@@ -174,3 +174,28 @@ TEST_F(LawBlock, AWriteErrorIsReported) {
   ASSERT_GE(b.size(), 1u);
   EXPECT_EQ(b[0], "101 -> ERRORE NELLA SCRITTURA DEL FILE `TRASF.DAT`");
 }
+
+TEST_F(LawBlock, ALawThatCannotBeWrittenKeepsEveryLawFileAsItWas) {
+  build_fourbar();
+  write_law("a.ldm", LAW_A);
+  write_law("b.ldm", LAW_B);
+  add_file_drivers("a.ldm", "b.ldm");
+  ASSERT_TRUE(SALVA_FILE_VRL("mech.vrl"));
+  // The files on disk hold other laws; the disk fills at the first record of the second.
+  write_law("a.ldm", LAW_B);
+  write_law("b.ldm", LAW_A);
+  const std::string a = slurp("a.ldm"), b = slurp("b.ldm");
+  reset_tables();
+  fio::inject_fault(fio::Fault::Write, int(LAW_A.size()) + 1);
+  EXPECT_FALSE(READC21("mech.vrl", true));
+  fio::inject_fault(fio::Fault::None);
+  EXPECT_EQ(boxes(), (std::vector<std::string>{"Errore in read_ldm_seltro (Un tasto)\nImpossibile scrivere per intero "
+                                               "il file della legge di moto b.ldm",
+                                               "Impossibile caricare mech.vrl"}));
+  EXPECT_EQ(slurp("a.ldm"), a);
+  EXPECT_EQ(slurp("b.ldm"), b);
+  std::vector<std::string> files;
+  for (const auto& e : fs::directory_iterator(".")) files.push_back(e.path().filename().string());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"a.ldm", "b.ldm", "mech.vrl"}));
+}
