@@ -20,7 +20,7 @@
 namespace {
 
 // The field of every real of a data line.
-constexpr int CAMPO = 14, DECIMALI = 5;
+constexpr fio::Field CAMPO{'F', 14, 5};
 
 // The lines of a guide section are gathered first, so that the reader can take a
 // guide back in the form the writer gives it.
@@ -43,7 +43,7 @@ void scrivi_tratto(Righe& r, const REC_TRATTO* T) {
   const int lato = sopra ? 1 : -1;
   const float x = sopra ? T->X1 : T->X2, y = sopra ? T->Y1 : T->Y2;
   std::string s = " ";
-  auto reale = [&](float v) { s += fio::fmt_f(v, CAMPO, DECIMALI) + "   "; };
+  auto reale = [&](float v) { s += fio::fmt_f(v, CAMPO.w, CAMPO.d) + "   "; };
   if (T->TIPO == TIPO_ARCO) {
     parola(r, "ARCO");
     reale(x);
@@ -123,15 +123,7 @@ bool numero(const std::string& t, float& x) {
   return std::isfinite(x);
 }
 
-// X as its field gives it back when written and read again; false when the field
-// cannot hold it.
-bool tondo(float& x) {
-  if (!fio::fits_f(x, CAMPO, DECIMALI)) return false;
-  const std::vector<std::string> v = fio::split_values(fio::fmt_f(x, CAMPO, DECIMALI));
-  return v.size() == 1 && numero(v[0], x);
-}
-
-bool reale(const std::string& t, float& x) { return numero(t, x) && tondo(x); }
+bool reale(const std::string& t, float& x) { return numero(t, x) && fio::as_written(x, CAMPO); }
 
 // A polar angle of a guide's first arc, as the guide keeps it (within a turn) and
 // the field gives it back: a rounding onto the turn's end is taken round once more.
@@ -139,7 +131,7 @@ void polare(float& a) {
   for (int i = 0; i < 4; ++i) {
     float b = a;
     KPIG(b);
-    if (!tondo(b) || b == a) return;
+    if (!fio::as_written(b, CAMPO) || b == a) return;
     a = b;
   }
 }
