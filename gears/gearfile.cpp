@@ -25,10 +25,7 @@ const char* const TRATTINI = "! ------------------------------------------";
 // form in the copy file.
 fio::Field campo(bool esponente) { return {esponente ? 'E' : 'G', 12, 5}; }
 
-std::string reale(double x, bool esponente) {
-  const fio::Field f = campo(esponente);
-  return esponente ? fio::fmt_e(x, f.w, f.d) : fio::fmt_g(x, f.w, f.d);
-}
+std::string reale(double x, bool esponente) { return fio::fmt(x, campo(esponente)); }
 
 // Lines 8 to 18 of a gear: keyword, caption, gear line, element list.
 void scrivi_ingranaggio(int U, const REC_INGR* G, bool esponente) {

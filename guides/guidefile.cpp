@@ -56,7 +56,7 @@ void scrivi_tratto(int U, const REC_TRATTO* T) {
   const int lato = sopra ? 1 : -1;
   const float x = sopra ? T->X1 : T->X2, y = sopra ? T->Y1 : T->Y2;
   std::string s = " ";
-  auto reale = [&](double v) { s += fio::fmt_f(v, CAMPO.w, CAMPO.d) + "   "; };
+  auto reale = [&](double v) { s += fio::fmt(v, CAMPO) + "   "; };
   if (T->TIPO == TIPO_ARCO) {
     parola(U, "ARCO");
     reale(x);

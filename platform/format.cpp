@@ -120,6 +120,10 @@ std::string fmt_z(std::uint32_t v, int w, int m) {
 
 bool fits_f(double x, int w, int d) { return fmt_f(x, w, d).find('*') == std::string::npos; }
 
+std::string fmt(double x, Field f) {
+  return f.form == 'E' ? fmt_e(x, f.w, f.d) : f.form == 'G' ? fmt_g(x, f.w, f.d) : fmt_f(x, f.w, f.d);
+}
+
 namespace {
 
 // The text FIELD writes for X, as a number strtod and strtof read: no blanks, and the
@@ -127,7 +131,7 @@ namespace {
 // field writes asterisks or X is not finite.
 std::string written_text(double x, Field f) {
   if (!std::isfinite(x)) return {};
-  std::string s = f.form == 'E' ? fmt_e(x, f.w, f.d) : f.form == 'G' ? fmt_g(x, f.w, f.d) : fmt_f(x, f.w, f.d);
+  const std::string s = fmt(x, f);
   if (s.find('*') != std::string::npos) return {};
   std::string t;
   for (char c : s)

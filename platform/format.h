@@ -39,6 +39,8 @@ struct Field {
   char form;
   int w, d;
 };
+// X in FIELD: fmt_f, fmt_e or fmt_g by its form.
+std::string fmt(double x, Field f);
 // X as FIELD writes it back: the value its written digits read as, the nearest 4-byte
 // (or 8-byte) value to them, a zero always positive (the field writes no sign on a
 // zero, so "-0.000" is given back as 0). False, X unchanged, when X is not finite or
