@@ -320,6 +320,37 @@ TEST_F(SezioneGuide, GeneratedGuidesReadBackAsThemselves) {
   }
 }
 
+// Guides built as the guide commands build them, a segment at a time next to either
+// end of a first line above the reference point: the first save, read, holds what was
+// built and writes the same section again.
+TEST_F(SezioneGuide, BuiltGuidesReadBackAsThemselves) {
+  std::mt19937 g(16);
+  auto reale = [&](double lo, double hi) {
+    char b[48];
+    std::snprintf(b, sizeof b, "%.*f", 2 + int(g() % 4), std::uniform_real_distribution<double>(lo, hi)(g));
+    return std::strtof(b, nullptr);
+  };
+  int falliti = 0;
+  for (int n = 0; n < 300; ++n) {
+    clear_all();
+    DATAB.LIVELLO = 1;
+    DATAB.NNODI(1) = 20;
+    prima_retta(reale(-200, 200), reale(-200, 200), reale(0, 6.28), reale(0.01, 300));
+    for (int e = 1 + int(g() % 4); e > 0; --e) {
+      const int lato = g() % 2 ? 1 : -1;
+      if (g() % 2)
+        aggiungi_retta(reale(0.01, 300), lato);
+      else
+        aggiungi_arco(reale(0.5, 300), reale(0.01, 6.28), g() % 2 ? 1 : -1, lato);
+    }
+    const std::string valori = valori_guide(1), prima = scritta();
+    via_le_guide();
+    ASSERT_TRUE(letta(prima)) << prima << ultimo_messaggio();
+    if (valori_guide(1) != valori || scritta() != prima) ++falliti;
+  }
+  EXPECT_EQ(falliti, 0) << "of 300";
+}
+
 TEST_F(SezioneGuide, KeywordsInAnyCaseCommentsAndCrLf) {
   const std::string libero =
       "! a comment line\r\n"
