@@ -74,13 +74,11 @@ bool f_field(const std::string& l, float& v) {
   }
   if (!fio::real_text(t, c)) return false;
   v = std::strtof(c.c_str(), nullptr);
-  // Only what the field can hold again: "-1000" would be written back as asterisks.
-  if (!CAMPO_CEDENTE_OK(v)) return false;
-  // Held as the field writes it back, to its three decimals: "8.0004" is written
+  // Held as the field writes it back, to its three decimals, and only what the field
+  // can hold again ("-1000" would be written back as asterisks): "8.0004" is written
   // "8.000", and a longer form cut at column 53 ("6.793317E+01" gives "  6.7933") is
   // read as those columns give it, then held as 6.793. A negative zero writes as 0.
-  v = std::strtof(fio::fmt_f(v, 8, 3).c_str(), nullptr) + 0.0f;
-  return true;
+  return fio::as_written(v, {'F', 8, 3});
 }
 
 // The five geometry fields of a follower kind, as the file holds them.

@@ -24,7 +24,7 @@ inline Vstato VSTATO;
 // Item kinds of a pick.
 inline constexpr int SCELTA_NESSUNA = 0, SCELTA_NODO = 1, SCELTA_ALTRO = 2;
 
-// Picks the item at the world point (X, Y) ended by KEY (Part of command V): fills
+// The pick of command V: the item at the world point (X, Y), the pick ended by KEY. Fills
 // DATISCELTA and returns the kind; for a node its number in NODO. After a refusal the
 // message has been shown and the result is SCELTA_NESSUNA.
 int SCELTA_V(float X, float Y, int KEY, int& NODO);

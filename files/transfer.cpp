@@ -265,8 +265,7 @@ struct Reader {
   // A real is held as its field gives it back when written again, to its decimals.
   void r(int from, int to, int d, float& v) {
     if (ok && !TRASF_FIELD_REAL(columns(line, from, to), d, v)) ok = false;
-    if (ok && !fio::fits_f(v, to - from + 1, d)) ok = false;
-    if (ok) TRASF_FIELD_REAL(fio::fmt_f(v, to - from + 1, d), d, v);
+    if (ok && !fio::as_written(v, {'F', to - from + 1, d})) ok = false;
   }
   void fail(int c) {
     if (ok) code = c;
@@ -629,11 +628,10 @@ void TRASF_READ(bool& LETTO) {
         LawRecord r;
         bool ok = TRASF_FIELD_REAL(columns(line, 4, 18), 4, r.t) && TRASF_FIELD_REAL(columns(line, 19, 33), 4, r.s) &&
                   TRASF_FIELD_REAL(columns(line, 34, 48), 4, r.v) && TRASF_FIELD_REAL(columns(line, 49, 63), 4, r.a);
-        // A value its export could not write again is damage, as a field that is no number.
-        for (float x : {r.t, r.s, r.v, r.a}) ok = ok && fio::fits_f(x, 15, 4);
+        // Each value as its export writes it again; one it could not write again is
+        // damage, as a field that is no number.
+        for (float* x : {&r.t, &r.s, &r.v, &r.a}) ok = ok && fio::as_written(*x, {'F', 15, 4});
         if (!ok) return rifiuta(msg_lettura(CODE_LEGGI));
-        // Each value as its export writes it again.
-        for (float* x : {&r.t, &r.s, &r.v, &r.a}) TRASF_FIELD_REAL(fio::fmt_f(*x, 15, 4), 4, *x);
         if (write && !leggi.scrivi(r.t, r.s, r.v, r.a)) return non_scritta();
         if (last) break;
       }

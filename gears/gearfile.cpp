@@ -21,7 +21,11 @@ constexpr std::string_view TAG_COPIA = "File: Libwr / [S]: Writc2()";
 const char* const STELLE = "!*******************************************";
 const char* const TRATTINI = "! ------------------------------------------";
 
-std::string reale(double x, bool esponente) { return esponente ? fio::fmt_e(x, 12, 5) : fio::fmt_g(x, 12, 5); }
+// The field of a gear's reals: the general form in the gear section, the exponent
+// form in the copy file.
+fio::Field campo(bool esponente) { return {esponente ? 'E' : 'G', 12, 5}; }
+
+std::string reale(double x, bool esponente) { return fio::fmt(x, campo(esponente)); }
 
 // Lines 8 to 18 of a gear: keyword, caption, gear line, element list.
 void scrivi_ingranaggio(int U, const REC_INGR* G, bool esponente) {
@@ -62,12 +66,9 @@ bool numero(const std::string& t, double& x) {
   return std::isfinite(x);
 }
 
-// A real of a gear, held as its field gives it back when written and read again:
-// the gear section writes the general form, the copy file the exponent form.
+// A real of a gear, held as its field gives it back when written and read again.
 bool numero_scritto(const std::string& t, bool esponente, double& x) {
-  if (!numero(t, x)) return false;
-  const std::vector<std::string> v = fio::split_values(reale(x, esponente));
-  return v.size() == 1 && numero(v[0], x);
+  return numero(t, x) && fio::as_written(x, campo(esponente));
 }
 
 // The reader of a gear section (LIVELLI true) or of the copy file (the gears go to

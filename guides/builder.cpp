@@ -140,8 +140,11 @@ bool GUIDA_INPUT_DLG(int CLOSED, int KIND, int END, int MODE, bool NODE_GIVEN) {
   if (G == nullptr || C == nullptr) return false;
   if (MODE == 0) {
     // 4. Added segment, linked on the side END of TRATTO_CORR; the re-chaining
-    // recomputes its position, so only its kind and shape count here.
-    const float s0 = (END == -1 && C->INDICE == 1) ? 0.0f : C->S2;
+    // recomputes its position, so only its kind and shape count here. It starts at the
+    // abscissa of its joint on either side, so that a line's span rounds in 4-byte
+    // arithmetic where it will lie, and the re-chaining builds its far end from the
+    // span it then keeps (the one its writer gives back).
+    const float s0 = END == -1 ? C->S1 : C->S2;
     REC_TRATTO* T = new REC_TRATTO;
     if (END == 1) {
       T->SUP = C->SUP;

@@ -3,9 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <deque>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "app/messages.h"
@@ -20,32 +18,47 @@
 namespace {
 
 // The field of every real of a data line.
-constexpr int CAMPO = 14, DECIMALI = 5;
+constexpr fio::Field CAMPO{'F', 14, 5};
 
-// The lines of a guide section are gathered first, so that the reader can take a
-// guide back in the form the writer gives it.
-using Righe = std::vector<std::string>;
-
-void parola(Righe& r, const char* w) {
+void parola(int U, const char* w) {
   fio::ListLine l;
   l << w;
-  r.push_back(l.str());
+  fio::write_line(U, l.str());
 }
 
-void intero(Righe& r, int v) {
+void intero(int U, int v) {
   fio::ListLine l;
   l << v;
-  r.push_back(l.str());
+  fio::write_line(U, l.str());
 }
 
-void scrivi_tratto(Righe& r, const REC_TRATTO* T) {
+// A line's length as its data line gives it: of its span |S2 - S1| to five decimals
+// and the five-decimal values next to it either side, the first that the builder,
+// adding it to the abscissa of the joint in 4-byte arithmetic, turns into the far
+// end's abscissa held. The length the line was read with is one of the three.
+double lunghezza(const REC_TRATTO* T) {
+  const bool sopra = T->INDICE > 0;
+  const float giunto = sopra ? T->S1 : T->S2, fine = sopra ? T->S2 : T->S1;
+  const float campata = std::fabs(T->S2 - T->S1);
+  double l = campata;
+  if (!fio::as_written(l, CAMPO)) return campata;
+  for (double passo : {0.0, -1e-5, 1e-5}) {
+    double c = l + passo;
+    if (!fio::as_written(c, CAMPO)) continue;
+    const float letta = float(c);  // what the reader holds: the 4-byte value of its digits
+    if ((sopra ? giunto + letta : giunto - letta) == fine) return c;
+  }
+  return campata;
+}
+
+void scrivi_tratto(int U, const REC_TRATTO* T) {
   const bool sopra = T->INDICE > 0;
   const int lato = sopra ? 1 : -1;
   const float x = sopra ? T->X1 : T->X2, y = sopra ? T->Y1 : T->Y2;
   std::string s = " ";
-  auto reale = [&](float v) { s += fio::fmt_f(v, CAMPO, DECIMALI) + "   "; };
+  auto reale = [&](double v) { s += fio::fmt(v, CAMPO) + "   "; };
   if (T->TIPO == TIPO_ARCO) {
-    parola(r, "ARCO");
+    parola(U, "ARCO");
     reale(x);
     reale(y);
     reale(T->FI1);
@@ -54,66 +67,16 @@ void scrivi_tratto(Righe& r, const REC_TRATTO* T) {
     reale(T->RAGGIO);
     s += fio::fmt_i(int(T->VERSO), 2) + "   " + fio::fmt_i(lato, 2) + "   ";
   } else if (T->TIPO == TIPO_RETTA) {
-    parola(r, "RETTA");
+    parola(U, "RETTA");
     reale(x);
     reale(y);
     reale(T->TAN1);
-    reale(std::fabs(T->S2 - T->S1));
+    reale(lunghezza(T));
     s += fio::fmt_i(lato, 2);
   } else {
     return;
   }
-  r.push_back(s);
-}
-
-// The lines of guide G, from " GUIDA" to " END": the origin segment first, then the
-// segments above it outwards, then those below it.
-Righe righe_guida(const REC_GUIDA* G) {
-  Righe r;
-  parola(r, "GUIDA");
-  intero(r, G->CHIUSA);
-  parola(r, "NODO RIFERIMENTO");
-  intero(r, G->NODO_RIF);
-  const REC_TRATTO* O = G->TRATTO_ORIG;
-  const bool chiusa = G->CHIUSA == 1;
-  if (O != nullptr) {
-    scrivi_tratto(r, O);
-    if (O->INDICE > 0) {
-      for (const REC_TRATTO* T = O->SUP; T && T != O; T = T->SUP) {
-        if (chiusa && (T->INDICE == O->INDICE || T->INDICE < 0)) break;
-        scrivi_tratto(r, T);
-      }
-    }
-    for (const REC_TRATTO* T = O->INF; T && T != O; T = T->INF) {
-      if (chiusa && (T->INDICE == O->INDICE || T->INDICE > 0)) break;
-      scrivi_tratto(r, T);
-    }
-  }
-  parola(r, "END");
-  return r;
-}
-
-// Takes back the last guide of level L with its segments and its counts.
-void via_ultima(int L) {
-  REC_GUIDA* G = VETTFIN_GUIDA(L);
-  if (G == nullptr) return;
-  std::unordered_set<REC_TRATTO*> tratti;
-  for (REC_TRATTO* T = G->TRATTO_ORIG; T && tratti.insert(T).second; T = T->SUP) {
-  }
-  for (REC_TRATTO* T = G->TRATTO_ORIG ? G->TRATTO_ORIG->INF : nullptr; T && tratti.insert(T).second; T = T->INF) {
-  }
-  for (REC_TRATTO* T : tratti) delete T;
-  if (G->NUMERO >= 1 && G->NUMERO <= MAX_GUIDE) NUM_CURVE(G->NUMERO, L) = 0;
-  if (NUM_GUIDA(L) > 0) --NUM_GUIDA(L);
-  VETTFIN_GUIDA(L) = G->PREC;
-  if (G->PREC)
-    G->PREC->SUCC = nullptr;
-  else
-    VETTINI_GUIDA(L) = nullptr;
-  delete G;
-  GUIDA_CORR = GUIDA_ULTIMA = VETTFIN_GUIDA(L);
-  TRATTO_CORR = TRATTO_VIC = TRATTO_NUOVO = nullptr;
-  OBLIA_TRATTI_NODI();
+  fio::write_line(U, s);
 }
 
 bool numero(const std::string& t, float& x) {
@@ -123,15 +86,7 @@ bool numero(const std::string& t, float& x) {
   return std::isfinite(x);
 }
 
-// X as its field gives it back when written and read again; false when the field
-// cannot hold it.
-bool tondo(float& x) {
-  if (!fio::fits_f(x, CAMPO, DECIMALI)) return false;
-  const std::vector<std::string> v = fio::split_values(fio::fmt_f(x, CAMPO, DECIMALI));
-  return v.size() == 1 && numero(v[0], x);
-}
-
-bool reale(const std::string& t, float& x) { return numero(t, x) && tondo(x); }
+bool reale(const std::string& t, float& x) { return numero(t, x) && fio::as_written(x, CAMPO); }
 
 // A polar angle of a guide's first arc, as the guide keeps it (within a turn) and
 // the field gives it back: a rounding onto the turn's end is taken round once more.
@@ -139,7 +94,7 @@ void polare(float& a) {
   for (int i = 0; i < 4; ++i) {
     float b = a;
     KPIG(b);
-    if (!tondo(b) || b == a) return;
+    if (!fio::as_written(b, CAMPO) || b == a) return;
     a = b;
   }
 }
@@ -159,18 +114,36 @@ void SALVA_GUIDE(int UNIT) {
   bool qualcuna = false;
   for (int l = 1; l <= 4; ++l) qualcuna = qualcuna || VETTINI_GUIDA(l) != nullptr;
   if (!qualcuna) return;
-  Righe r;
-  parola(r, "GUIDE");
+  parola(UNIT, "GUIDE");
   for (int l = 1; l <= 4; ++l) {
     if (VETTINI_GUIDA(l) == nullptr) continue;
-    parola(r, "LIVEL");
-    intero(r, l);
+    parola(UNIT, "LIVEL");
+    intero(UNIT, l);
     for (const REC_GUIDA* G = VETTINI_GUIDA(l); G != nullptr; G = G->SUCC) {
-      const Righe g = righe_guida(G);
-      r.insert(r.end(), g.begin(), g.end());
+      // The origin segment first, then the segments above it outwards, then those
+      // below it.
+      parola(UNIT, "GUIDA");
+      intero(UNIT, G->CHIUSA);
+      parola(UNIT, "NODO RIFERIMENTO");
+      intero(UNIT, G->NODO_RIF);
+      const REC_TRATTO* O = G->TRATTO_ORIG;
+      const bool chiusa = G->CHIUSA == 1;
+      if (O != nullptr) {
+        scrivi_tratto(UNIT, O);
+        if (O->INDICE > 0) {
+          for (const REC_TRATTO* T = O->SUP; T && T != O; T = T->SUP) {
+            if (chiusa && (T->INDICE == O->INDICE || T->INDICE < 0)) break;
+            scrivi_tratto(UNIT, T);
+          }
+        }
+        for (const REC_TRATTO* T = O->INF; T && T != O; T = T->INF) {
+          if (chiusa && (T->INDICE == O->INDICE || T->INDICE > 0)) break;
+          scrivi_tratto(UNIT, T);
+        }
+      }
+      parola(UNIT, "END");
     }
   }
-  for (const std::string& s : r) fio::write_line(UNIT, s);
   GUIDA_CORR = nullptr;
   TRATTO_CORR = nullptr;
 }
@@ -234,35 +207,6 @@ bool LEGGI_GUIDE(int UNIT) {
   int guide = 0, elementi = 0, dati = 0, chiusa = 0, tipo = 0;
   bool da_chiudere = false;
   bool livello_letto = false;
-  // A guide whose origin moved while it was read (a segment above the reference point
-  // after one below it) is written from its new origin, its reference tangent cut to
-  // its field: it is taken back and read once more from the lines its writer gives,
-  // until they give themselves back (a few rounds at most), so that what is held is
-  // what its save reads back as.
-  bool in_guida = false;            // the guide read has its first segment
-  REC_TRATTO* origine = nullptr;    // its origin after that segment
-  int giri = 0;                     // rounds the guide was read again
-  Righe date;                       // the lines of the last round
-  std::deque<std::string> coda;     // lines to read before the file's next one
-  auto riprendi = [&](const std::string* dopo) -> bool {
-    in_guida = false;
-    const int L = DATAB.LIVELLO;
-    const REC_GUIDA* G = L >= 1 && L <= 4 ? VETTFIN_GUIDA(L) : nullptr;
-    if (G == nullptr) return false;
-    Righe r = righe_guida(G);
-    const bool ancora = giri == 0 ? G->TRATTO_ORIG != origine : giri < 4 && r != date;
-    if (!ancora) {
-      giri = 0;
-      return false;
-    }
-    ++giri;
-    via_ultima(L);
-    coda.assign(r.begin(), r.end());
-    if (dopo) coda.push_back(*dopo);
-    date = std::move(r);
-    return true;
-  };
-
   auto errore = [&](const char* motivo) {
     fio::ListLine l;
     l << "ERRORE ALLA RIGA " << riga_n << motivo;
@@ -290,18 +234,10 @@ bool LEGGI_GUIDE(int UNIT) {
   std::string line;
   for (;;) {
     // 2. Next line; the end of the file ends the section.
-    if (!coda.empty()) {
-      line = std::move(coda.front());
-      coda.pop_front();
-    } else {
-      const int ios = fio::read_line(UNIT, line);
-      if (ios == fio::IOS_EOF) {
-        if (in_guida && riprendi(nullptr)) continue;
-        break;
-      }
-      ++riga_n;
-      if (ios != 0) return errore_riga();  // a line too long to read
-    }
+    const int ios = fio::read_line(UNIT, line);
+    if (ios == fio::IOS_EOF) break;
+    ++riga_n;
+    if (ios != 0) return errore_riga();  // a line too long to read
     // 3. The key: no blanks, up to the first "!", upper case.
     if (!line.empty() && line[0] == '!') continue;
     std::string testo = line.substr(0, line.find('!'));
@@ -309,7 +245,6 @@ bool LEGGI_GUIDE(int UNIT) {
     for (char c : testo)
       if (c != ' ' && c != '\t' && c != '\r' && c != '\n') key += char(std::toupper(static_cast<unsigned char>(c)));
     if (key.empty()) continue;
-    if ((key == "GUIDA" || key == "LIVEL") && in_guida && riprendi(&line)) continue;
     if (key == "GUIDE" && guide == 0 && !livello_letto) {
       // The section's title, when the section before left it to be read again.
       riga_n = 0;
@@ -320,7 +255,6 @@ bool LEGGI_GUIDE(int UNIT) {
       if (guida_vuota()) return errore("  : GUIDA SENZA ELEMENTI");
       if (chiusa == 1 || da_chiudere) chiudi_anello();
       da_chiudere = false;
-      if (in_guida) riprendi(nullptr);
       continue;
     }
     // 5.-6. Level.
@@ -406,11 +340,12 @@ bool LEGGI_GUIDE(int UNIT) {
       if (!GUIDA_INPUT_DLG(chiusa, tipo, lato, 1, true)) return errore("  : TROPPE GUIDE");
       PAR_TRATTO.ANGOLO_RADIALE = false;
       att_chiusa = false;
-      in_guida = true;
-      origine = GUIDA_CORR ? GUIDA_CORR->TRATTO_ORIG : nullptr;
     } else {
       REC_GUIDA* G = GUIDA_CORR;
       if (G == nullptr) return errore("  : GUIDA NON DEFINITO");
+      // A segment above the reference point of a guide whose first segment lies below
+      // it would move the origin: its writer never gives one.
+      if (lato == 1 && G->TRATTO_ORIG && G->TRATTO_ORIG->INDICE < 0) return errore_riga();
       TRATTO_CORR = lato == 1 ? G->TRATTO_SUP : G->TRATTO_INF;
       GUIDA_INPUT_DLG(chiusa, tipo, lato, 0, true);
     }

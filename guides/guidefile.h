@@ -11,8 +11,9 @@ void SALVA_GUIDE(int UNIT);
 // builds the guide lists of the levels it names (they must be empty beforehand; the
 // reference nodes already read). On a malformed section: its message and false,
 // with LIVELLO given back and the guides built so far left for the caller to erase.
-// A guide whose origin moved while it was read is read once more from the lines
-// SALVA_GUIDE gives for it, so that it is held as its save reads back.
+// A segment above the reference point of a guide whose first segment lies below it
+// (which SALVA_GUIDE never writes) is a malformed data line. What a read holds is
+// what the section SALVA_GUIDE then writes reads back as.
 bool LEGGI_GUIDE(int UNIT);
 // Parses the data line of an arc (KIND 4: 8 values) or a line (5: 5 values) into
 // PAR_TRATTO and the side sign; false when the line is malformed or a length, radius

@@ -120,6 +120,43 @@ std::string fmt_z(std::uint32_t v, int w, int m) {
 
 bool fits_f(double x, int w, int d) { return fmt_f(x, w, d).find('*') == std::string::npos; }
 
+std::string fmt(double x, Field f) {
+  return f.form == 'E' ? fmt_e(x, f.w, f.d) : f.form == 'G' ? fmt_g(x, f.w, f.d) : fmt_f(x, f.w, f.d);
+}
+
+namespace {
+
+// The text FIELD writes for X, as a number strtod and strtof read: no blanks, and the
+// letter put back into an exponent of three digits ("0.12345+100"). Empty when the
+// field writes asterisks or X is not finite.
+std::string written_text(double x, Field f) {
+  if (!std::isfinite(x)) return {};
+  const std::string s = fmt(x, f);
+  if (s.find('*') != std::string::npos) return {};
+  std::string t;
+  for (char c : s)
+    if (c != ' ') t += c;
+  const std::size_t e = t.find_last_of("+-");
+  if (e != std::string::npos && e > 0 && t[e - 1] != 'E') t.insert(e, 1, 'E');
+  return t;
+}
+
+}  // namespace
+
+bool as_written(float& x, Field f) {
+  const std::string t = written_text(x, f);
+  if (t.empty()) return false;
+  x = std::strtof(t.c_str(), nullptr) + 0.0f;
+  return true;
+}
+
+bool as_written(double& x, Field f) {
+  const std::string t = written_text(x, f);
+  if (t.empty()) return false;
+  x = std::strtod(t.c_str(), nullptr) + 0.0;
+  return true;
+}
+
 std::string fmt_a(std::string_view s, int w) {
   if (w <= 0) return {};
   if (int(s.size()) >= w) return std::string(s.substr(0, std::size_t(w)));

@@ -33,6 +33,22 @@ inline std::string fmt_num(double x) { return fmt_g(x, 16, 6); }
 // The same field with six significant digits, or up to nine when fewer would not read
 // back as the same 4-byte value: 12.5 -> "     12.5000    ", 0.10000001 -> "  0.10000001    ".
 std::string fmt_num_exact(float x);
+// A fixed-width number field: the form of fmt_f ('F'), fmt_e ('E') or fmt_g ('G'),
+// its width and its decimals (significant digits for 'E' and 'G').
+struct Field {
+  char form;
+  int w, d;
+};
+// X in FIELD: fmt_f, fmt_e or fmt_g by its form.
+std::string fmt(double x, Field f);
+// X as FIELD writes it back: the value its written digits read as, the nearest 4-byte
+// (or 8-byte) value to them, a zero always positive (the field writes no sign on a
+// zero, so "-0.000" is given back as 0). False, X unchanged, when X is not finite or
+// the field cannot hold it (asterisks). A reader that keeps values as their writer would give
+// them back calls it with the writer's field:
+//   as_written(x = 120.409996f, {'F', 14, 5}) -> 120.41f
+bool as_written(float& x, Field f);
+bool as_written(double& x, Field f);
 // Lw: w-1 blanks and "T" or "F".                        fmt_l(true, 3)       "  T"
 std::string fmt_l(bool b, int w);
 // Zw.m: upper-case hexadecimal of the 32 bits, at least m digits, right-aligned.

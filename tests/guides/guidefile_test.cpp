@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "../common/tempdir.h"
@@ -246,15 +248,11 @@ TEST_F(SezioneGuide, TheFirstReadHoldsWhatItsSaveGivesBack) {
       {" RETTA\n 1.0000049 2.0000051 0.3333333 10.1234567 1\n ARCO\n 9 9 1 2 1.2345678 7.6543219 1 1\n"
        " RETTA\n 0 0 0 3.3333333 -1\n",
        1.0f, 2.00001f, 0.33333f},
-      // A segment above the reference point after one below it: the origin moves to it,
-      // which is written first with the reference tangent cut to five decimals (an
-      // arc there as its polar angle, the tangent less a quarter turn in its sense).
-      {" ARCO\n 10 0 1 2 1 20 1 -1\n RETTA\n 10 0 0 5 1\n", 10.0f, 0.0f, 0.42920f},
-      {" RETTA\n 0 0 0.1234567 5 -1\n ARCO\n 0 0 0 0 0.5 7.7777777 -1 1\n RETTA\n 0 0 0 2.5 -1\n", 0.0f, 0.0f,
-       1.69426f},
-      // The same guide ended by the next one, without its " END".
-      {" ARCO\n 10 0 1 2 1 20 1 -1\n RETTA\n 10 0 0 5 1\n GUIDA\n 0\n NODO RIFERIMENTO\n 4\n RETTA\n 1 1 0 3 1\n",
-       10.0f, 0.0f, 0.42920f},
+      // Two lines below the reference point: the second one's length is written as
+      // the one its far end was built from, not as its span in 4-byte arithmetic
+      // (120.41 would come back as 120.40999 and move that end).
+      {" RETTA\n -49.56 -91.15 0.29141 181.72648 -1\n RETTA\n 83.27677 11.73 -4.51277 120.41 -1\n", -49.56f,
+       -91.15f, 0.29141f},
   };
   for (const auto& c : cases) {
     clear_all();
@@ -277,6 +275,80 @@ TEST_F(SezioneGuide, TheFirstReadHoldsWhatItsSaveGivesBack) {
 
     EXPECT_EQ(scritta(), prima);
   }
+}
+
+// Generated guides of 2 to 5 lines and arcs, with reals of 0 to 7 decimals: the first
+// read of each, saved, read and saved again, gives the same bytes and holds the same
+// values. Three kinds: every element below the reference point; every element above
+// it; the first above, the others on either side.
+TEST_F(SezioneGuide, GeneratedGuidesReadBackAsThemselves) {
+  std::mt19937 g(61);
+  // A size has two decimals at least, so that none is written as zero.
+  auto reale = [&](double lo, double hi) {
+    const double v = std::uniform_real_distribution<double>(lo, hi)(g);
+    char b[48];
+    std::snprintf(b, sizeof b, " %.*f", int(g() % 8) | (lo > 0 ? 2 : 0), v);
+    return std::string(b);
+  };
+  auto elemento = [&](int lato) {
+    if (g() % 2)
+      return " RETTA\n" + reale(-200, 200) + reale(-200, 200) + reale(-7, 7) + reale(0.01, 300) + ' ' +
+             std::to_string(lato) + "\n";
+    return " ARCO\n" + reale(-200, 200) + reale(-200, 200) + reale(-7, 7) + reale(-7, 7) + reale(0.01, 6.28) +
+           reale(0.5, 300) + (g() % 2 ? " 1 " : " -1 ") + std::to_string(lato) + "\n";
+  };
+  const char* const tipo[] = {"all below", "all above", "first above, then mixed"};
+  for (int k = 0; k < 3; ++k) {
+    int falliti = 0;
+    std::string primo;
+    for (int n = 0; n < 300; ++n) {
+      std::string testo = " LIVEL\n 1\n GUIDA\n 0\n NODO RIFERIMENTO\n 3\n" + elemento(k == 0 ? -1 : 1);
+      const int elementi = 2 + int(g() % 4);
+      for (int e = 1; e < elementi; ++e) testo += elemento(k == 0 ? -1 : k == 1 ? 1 : (g() % 2 ? 1 : -1));
+      testo += " END\n";
+      clear_all();
+      for (int l = 1; l <= 4; ++l) DATAB.NNODI(l) = 20;
+      ASSERT_TRUE(letta(testo)) << testo << ultimo_messaggio();
+      const std::string valori = valori_guide(1), prima = scritta();
+      via_le_guide();
+      ASSERT_TRUE(letta(prima)) << prima << ultimo_messaggio();
+      if (valori_guide(1) != valori || scritta() != prima) {
+        if (falliti++ == 0) primo = testo;
+      }
+    }
+    EXPECT_EQ(falliti, 0) << tipo[k] << ", of 300; the first:\n" << primo;
+  }
+}
+
+// Guides built as the guide commands build them, a segment at a time next to either
+// end of a first line above the reference point: the first save, read, holds what was
+// built and writes the same section again.
+TEST_F(SezioneGuide, BuiltGuidesReadBackAsThemselves) {
+  std::mt19937 g(16);
+  auto reale = [&](double lo, double hi) {
+    char b[48];
+    std::snprintf(b, sizeof b, "%.*f", 2 + int(g() % 4), std::uniform_real_distribution<double>(lo, hi)(g));
+    return std::strtof(b, nullptr);
+  };
+  int falliti = 0;
+  for (int n = 0; n < 300; ++n) {
+    clear_all();
+    DATAB.LIVELLO = 1;
+    DATAB.NNODI(1) = 20;
+    prima_retta(reale(-200, 200), reale(-200, 200), reale(0, 6.28), reale(0.01, 300));
+    for (int e = 1 + int(g() % 4); e > 0; --e) {
+      const int lato = g() % 2 ? 1 : -1;
+      if (g() % 2)
+        aggiungi_retta(reale(0.01, 300), lato);
+      else
+        aggiungi_arco(reale(0.5, 300), reale(0.01, 6.28), g() % 2 ? 1 : -1, lato);
+    }
+    const std::string valori = valori_guide(1), prima = scritta();
+    via_le_guide();
+    ASSERT_TRUE(letta(prima)) << prima << ultimo_messaggio();
+    if (valori_guide(1) != valori || scritta() != prima) ++falliti;
+  }
+  EXPECT_EQ(falliti, 0) << "of 300";
 }
 
 TEST_F(SezioneGuide, KeywordsInAnyCaseCommentsAndCrLf) {
@@ -331,6 +403,14 @@ TEST_F(SezioneGuide, AMalformedSectionIsRefusedWithItsMessage) {
       {" LIVEL\n 1\n GUIDA\n 0\n RETTA\n 0 0 0 10 1\n", " ERRORE ALLA RIGA            6   : NODO RIFERIMENTO NON DEFINITO"},
       {testa + " END\n", " ERRORE ALLA RIGA            7   : GUIDA SENZA ELEMENTI"},
       {testa, " ERRORE ALLA RIGA            6   : GUIDA SENZA ELEMENTI"},
+      // A segment above the reference point after the first one below it, which would
+      // move the origin: its writer never gives one. The line told is its data line.
+      {testa + " ARCO\n 10 0 1 2 1 20 1 -1\n RETTA\n 10 0 0 5 1\n", " ERRORE NEL FILE DI INPUT ALLA RIGA           10"},
+      {testa + " RETTA\n 0 0 0.1234567 5 -1\n RETTA\n 0 0 0 2.5 -1\n ARCO\n 0 0 0 0 0.5 7.7777777 -1 1\n",
+       " ERRORE NEL FILE DI INPUT ALLA RIGA           12"},
+      {testa + " RETTA\n 1 1 0 3 1\n END\n GUIDA\n 0\n NODO RIFERIMENTO\n 4\n ARCO\n 10 0 1 2 1 20 1 -1\n RETTA\n"
+               " 10 0 0 5 1\n GUIDA\n 0\n NODO RIFERIMENTO\n 5\n RETTA\n 1 1 0 3 1\n",
+       " ERRORE NEL FILE DI INPUT ALLA RIGA           17"},
       // A line longer than a line may be.
       {testa + " RETTA\n" + std::string(fio::MAX_LINE + 1, '1') + "\n", " ERRORE NEL FILE DI INPUT ALLA RIGA            8"},
   };

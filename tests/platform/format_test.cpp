@@ -77,6 +77,39 @@ TEST(Format, ExponentField) {
   EXPECT_EQ(fio::fmt_e(1234567, 8, 6), "********");
 }
 
+// A value as its field writes it back: the number its written digits read as, the
+// independent truth being the text of the field read by hand.
+TEST(Format, ValueAsItsFieldWritesItBack) {
+  struct Case {
+    double x;
+    fio::Field f;
+    bool fits;
+    double want;  // the value the field's digits read as
+  };
+  const Case cases[] = {
+      {120.409996, {'F', 14, 5}, true, 120.41},     // "     120.41000"
+      {8.0004, {'F', 8, 3}, true, 8.0},             // "   8.000"
+      {-0.0001, {'F', 8, 3}, true, 0.0},            // "  -0.000": a zero, written again without sign
+      {-1000.0, {'F', 8, 3}, false, 0.0},           // "********"
+      {1234567.0, {'G', 12, 5}, true, 1234600.0},   // " 0.12346E+07"
+      {0.1234567, {'G', 12, 5}, true, 0.12346},     // " 0.12346    "
+      {1.5e-150, {'E', 12, 5}, true, 1.5e-150},     // " 0.15000-149": the letter left out
+      {-2.5e123, {'E', 12, 5}, true, -2.5e123},     // "-0.25000+124"
+      {INFINITY, {'F', 14, 5}, false, 0.0},         // no digits to give back
+  };
+  for (const Case& c : cases) {
+    double d = c.x;
+    EXPECT_EQ(fio::as_written(d, c.f), c.fits) << c.x;
+    EXPECT_EQ(d, c.fits ? c.want : c.x) << c.x << " " << c.f.form;  // unchanged when refused
+    EXPECT_EQ(std::signbit(d), std::signbit(c.fits ? c.want : c.x)) << c.x;
+    // A 4-byte value gives back the 4-byte value nearest to the same digits.
+    if (!c.fits || std::fabs(c.x) > 1e30 || std::fabs(c.x) < 1e-30) continue;
+    float f = float(c.x);
+    EXPECT_TRUE(fio::as_written(f, c.f)) << c.x;
+    EXPECT_EQ(f, float(c.want)) << c.x;
+  }
+}
+
 TEST(Format, IntegerLogicalHexAndTextFields) {
   EXPECT_EQ(fio::fmt_i(12, 4), "  12");
   EXPECT_EQ(fio::fmt_i(-12, 4), " -12");
