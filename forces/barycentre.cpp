@@ -165,14 +165,6 @@ void frazioni(const Telaio& t, float X, float Y, float& A, float& B) {
   if (!rende(t, A, B, X, Y)) cerca(t, X, Y, qx, qy, A, B);
 }
 
-// The value a number field of D significant digits gives back for X.
-float scritto(float x, int d) {
-  std::string s = fio::fmt_g(double(x), 16, d), t;
-  for (char c : s)
-    if (c != ' ') t += c;
-  return std::strtof(t.c_str(), nullptr);
-}
-
 // The rule of BARICENTRO_SCRITTO for the fractions A, B on the frame, and the texts.
 bool testi(const Telaio& t, float A, float B, std::string& X, std::string& Y) {
   float px = 0, py = 0;
@@ -180,7 +172,9 @@ bool testi(const Telaio& t, float A, float B, std::string& X, std::string& Y) {
   X = fio::fmt_num_exact(px);
   Y = fio::fmt_num_exact(py);
   for (int d = 6; d <= 9; ++d) {
-    const float vx = scritto(px, d), vy = scritto(py, d);
+    float vx = px, vy = py;
+    fio::as_written(vx, {'G', 16, d});
+    fio::as_written(vy, {'G', 16, d});
     // Digits that give the point itself: it is written with the fewest digits of each
     // coordinate, so that one point always has one text.
     if (vx == px && vy == py) break;
