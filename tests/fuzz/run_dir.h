@@ -1,7 +1,9 @@
 #pragma once
-// The working folder of one run of a fuzz target: made fresh under /tmp and removed
-// when the run ends, so that runs leave nothing behind them.
+// The working folder of one run of a fuzz target: made fresh in memory (/dev/shm) where
+// the machine has it, else under /tmp, and removed when the run ends, so that runs
+// leave nothing behind them and the files of every input touch no disk.
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -10,7 +12,8 @@ namespace fuzz_run {
 
 inline std::filesystem::path make_dir(const char* prefix) {
   static char dir[64];
-  std::snprintf(dir, sizeof dir, "/tmp/%s-XXXXXX", prefix);
+  const char* root = ::access("/dev/shm", W_OK | X_OK) == 0 ? "/dev/shm" : "/tmp";
+  std::snprintf(dir, sizeof dir, "%s/%s-XXXXXX", root, prefix);
   if (!mkdtemp(dir)) std::abort();
   std::atexit([] {
     std::error_code ec;
