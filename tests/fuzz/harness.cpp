@@ -374,6 +374,7 @@ void scrivi(const std::string& name, const uint8_t* data, size_t size) {
 
 void trovato(const char* reader, const char* what, const std::string& dove) {
   std::fprintf(stderr, "%s: %s%s%s\n", reader, what, dove.empty() ? "" : ", in ", dove.c_str());
+  fuzz_run::remove_dir();
   std::abort();
 }
 
