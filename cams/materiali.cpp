@@ -164,9 +164,6 @@ void LOADFILEMATERIALI() {
   S.CUR_BUTT = 0;
   std::string line;
   while (next_line(U, line)) COMDECODE(U, line);
-  // The names after the sixth were dropped with their values: the count held is that
-  // of the buttons kept, which is also what the buttons written back count.
-  S.CUR_BUTT = S.NUM_BUTT;
   if (S.DEFAULT_BUTT == 0 && S.NUM_BUTT > 0) S.DEFAULT_BUTT = 1;
   if (S.DEFAULT_BUTT > S.NUM_BUTT) S.DEFAULT_BUTT = S.NUM_BUTT > 0 ? 1 : 0;
   JCLOSE(U, TAG);

@@ -2,6 +2,8 @@
 // writer and read again as the same mechanism, every value, and written again as the
 // same bytes; a law that does not read leaves the mechanism as it was, every byte of
 // the drivers' table included, and the folder's files.
+#include <cstring>
+
 #include "app/fileio.h"
 #include "harness.h"
 #include "laws/ldmfile.h"
@@ -32,16 +34,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::da_capo();
   fuzz::scrivi("prova.ldm", data, size);
   const fuzz::Cartella prima_cartella = fuzz::prima_della_lettura();
-  const std::string prima = giro::byte_di(LEGINP);
+  static Leginp prima;
+  prima = LEGINP;
   if (!leggi("prova.ldm")) {
     fuzz::invariato("READFILELDM", prima_cartella);
-    giro::richiedi(giro::byte_di(LEGINP) == prima, "READFILELDM", "failed and changed the drivers' table");
+    giro::richiedi(std::memcmp(&LEGINP, &prima, sizeof prima) == 0, "READFILELDM", "failed and changed the drivers' table");
     return 0;
   }
-  const std::string letto = fuzz::tenuto();
+  static fuzz::Foto letto, due;
+  fuzz::tenuto(letto);
   const std::string uno = scrivi("uno.ldm");
   giro::richiedi(leggi("uno.ldm"), "READFILELDM", "refused the law written back");
-  giro::richiedi(fuzz::tenuto() == letto, "READFILELDM", "read back the law it wrote as another");
+  fuzz::tenuto(due);
+  if (!fuzz::uguali(due, letto)) fuzz::trovato("READFILELDM", "read back the law it wrote as another", fuzz::dove(due, letto));
   giro::richiedi(scrivi("due.ldm") == uno, "WRITEFILELDM", "the law written back writes as another");
   return 0;
 }

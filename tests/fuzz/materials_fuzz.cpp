@@ -27,9 +27,10 @@ std::string bottoni() {
   return s;
 }
 
-// Every value of the buttons.
+// Every value of the buttons: their count, the default and the six buttons (the
+// cursor of the read is no value of them).
 std::string valori() {
-  std::string s = giro::valori(DEFCED.NUM_BUTT, DEFCED.DEFAULT_BUTT, DEFCED.CUR_BUTT);
+  std::string s = giro::valori(DEFCED.NUM_BUTT, DEFCED.DEFAULT_BUTT);
   for (int i = 1; i <= 6; ++i) {
     const MaterialeButt& b = DEFCED.MATERIALI(i);
     s.append(b.NOME.view());

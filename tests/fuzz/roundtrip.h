@@ -55,6 +55,7 @@ std::string valori(T... v) {
 
 [[noreturn]] inline void fallito(const char* lettore, const char* cosa) {
   std::fprintf(stderr, "%s: %s\n", lettore, cosa);
+  fuzz_run::remove_dir();
   std::abort();
 }
 
