@@ -5,12 +5,12 @@
 #include "harness.h"
 
 namespace {
-// The archive read as the command does it: the image, then its law blocks.
+// The archive read as the command does it: the image, then its law blocks; a refused
+// law block refuses the read.
 bool leggi(const char* file) {
   int u = 0;
   if (READC2(file, true, u) != 0) return false;
-  READ_LDM(u);
-  return true;
+  return READ_LDM(u) == 0;
 }
 }  // namespace
 
