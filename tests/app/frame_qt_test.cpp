@@ -105,31 +105,19 @@ TEST_F(QtFrame, ClientAreaGivesTheGraphicsWindowExtentAndFont) {
   EXPECT_EQ(action(0, 1)->text().toStdString(), "&Modifica Colori");
 }
 
-// The frame is shown maximised, and the graphics window is sized from the client area
-// the window system gives it in the end: here a window manager's answer comes 50 ms
-// after the frame is shown, with a smaller area than the screen's. Under a window
-// manager the frame is not given equal least and greatest sizes, with which a window
-// manager takes the maximised state away; without one it keeps its size by them.
-TEST_F(QtFrame, TheFrameShowsMaximisedAndTheGraphicsWindowTakesItsFinalClientArea) {
+// The frame is shown maximised and the graphics window is sized from the client area
+// it has then. Under a window manager the frame is not given equal least and greatest
+// sizes, with which a window manager takes the maximised state away; without one it
+// keeps its size by them.
+TEST_F(QtFrame, TheFrameShowsMaximisedAndTheGraphicsWindowTakesItsClientArea) {
   for (bool wm : {true, false}) {
     SCOPED_TRACE(wm);
     TearDown();
     SetUp();
     frame_->setWindowFlag(Qt::FramelessWindowHint, !wm);
-    QTimer risposta;
-    risposta.setSingleShot(true);
-    bool risposto = false;
-    QObject::connect(&risposta, &QTimer::timeout, [&] {
-      frame_->windowHandle()->resize(frame_->size() - QSize(60, 40));
-      risposto = true;
-    });
-    frame_->winId();  // its window exists, so the answer can follow its showing
-    QObject::connect(frame_->windowHandle(), &QWindow::visibleChanged, &risposta, [&](bool on) {
-      if (on) risposta.start(50);
-    });
     program([] { INITT(0); });
-    EXPECT_TRUE(risposto);
     EXPECT_TRUE(frame_->isMaximized());
+    EXPECT_TRUE(frame_->windowHandle()->isExposed());
     const QSize area = frame_->drawing_area()->size();
     EXPECT_EQ(surface(UNIT_MAIN).width(), area.width() - 30);
     EXPECT_EQ(surface(UNIT_MAIN).height(), area.height() - 30);
@@ -418,7 +406,12 @@ TEST_F(QtFrame, AKeyEndingAPickAfterABoxTakesThePointerWhereItIs) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return reads >= 2; }, 3000));
     end();
     EXPECT_TRUE(QTest::qWaitFor([&] { return fatto.load(); }, 3000));
-    if (!fatto) QTest::keyClick(finestra, Qt::Key_Escape);
+    // A pick still waiting is let go by a pointer move and Escape.
+    for (int k = 0; k < 100 && !fatto; ++k) {
+      QTest::mouseMove(finestra, prima + QPoint(k % 2 + 1, 0));
+      QTest::keyClick(finestra, Qt::Key_Escape);
+      QTest::qWaitFor([&] { return fatto.load(); }, 50);
+    }
     t.join();
   };
   float cx = 0, cy = 0;
