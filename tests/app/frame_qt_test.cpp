@@ -410,7 +410,7 @@ TEST_F(QtFrame, AKeyEndingAPickAfterABoxTakesThePointerWhereItIs) {
     for (int k = 0; k < 100 && !fatto; ++k) {
       QTest::mouseMove(finestra, prima + QPoint(k % 2 + 1, 0));
       QTest::keyClick(finestra, Qt::Key_Escape);
-      QTest::qWaitFor([&] { return fatto.load(); }, 50);
+      if (QTest::qWaitFor([&] { return fatto.load(); }, 50)) break;
     }
     t.join();
   };
