@@ -63,6 +63,12 @@ struct QtFrame : UiTest {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
   }
+  // Counts the program's reads of the pointer state: a pick follows the pointer.
+  static void count_pointer_reads(std::atomic<int>& reads) {
+    set_input_hook([&reads](InputWait w) {
+      if (w == InputWait::PointerRead) ++reads;
+    });
+  }
   QAction* action(int menu, int item) {
     QList<QAction*> tops = frame_->menuBar()->actions();
     if (menu >= tops.size() || !tops[menu]->menu()) return nullptr;
@@ -235,9 +241,7 @@ TEST_F(QtFrame, AKeyTypedAfterAWindowOpenedByAPickIsTakenAtOnce) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
   PRIMO_PICK = true;
   std::atomic<int> reads{0};
-  set_input_hook([&](InputWait w) {
-    if (w == InputWait::PointerRead) ++reads;
-  });
+  count_pointer_reads(reads);
   Dialog tratto, scelta;
   ASSERT_TRUE(tratto.init(102));
   ASSERT_TRUE(scelta.init(102));
@@ -386,9 +390,7 @@ TEST_F(QtFrame, AKeyEndingAPickAfterABoxTakesThePointerWhereItIs) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
   PRIMO_PICK = true;
   std::atomic<int> reads{0};
-  set_input_hook([&](InputWait w) {
-    if (w == InputWait::PointerRead) ++reads;
-  });
+  count_pointer_reads(reads);
   QWindow* finestra = frame_->windowHandle();
   qt::DrawingArea* area = frame_->drawing_area();
   const QPoint prima = area->mapTo(frame_.get(), QPoint(150, 120));
