@@ -401,12 +401,14 @@ class CaptionBar : public QWidget {
     if (e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate) update();
     return QWidget::event(e);
   }
-  // The window manager moves the window when it can; else the bar follows the pointer.
+  // A drag on the bar moves the window by the pointer's own way, with or without a
+  // window manager: the point pressed stays under the pointer. (A window manager's own
+  // move, asked for at the press, moved a dialog by its own position as well on its
+  // first drag.)
   void mousePressEvent(QMouseEvent* e) override {
     if (e->button() != Qt::LeftButton) return;
-    QWindow* h = window()->windowHandle();
-    dragging_ = !(h && h->startSystemMove());
-    grip_ = e->globalPosition().toPoint() - window()->pos();
+    dragging_ = true;
+    grip_ = mapTo(window(), e->position().toPoint());
   }
   void mouseMoveEvent(QMouseEvent* e) override {
     if (dragging_) window()->move(e->globalPosition().toPoint() - grip_);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -11,6 +12,7 @@
 #include <QStatusBar>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include "app/keys.h"
 #include "platform/keycodes.h"
@@ -112,21 +114,39 @@ void DrawingArea::release_lost() {
   }
 }
 
+// The pointer where the window system has it now, as a move in this window with no
+// button or key held: a button held now was pressed on another window, and this one
+// hears of its release only when it was pressed here (release_lost).
+void DrawingArea::report_pointer() {
+  const QPoint p = mapFromGlobal(QCursor::pos());
+  deliver_pointer_event(unit_, PTR_MOVE, 0, p.x(), p.y());
+}
+
 void DrawingArea::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), Qt::black);
-  surface(unit_).read([&](const uint32_t* px, int w, int h, int stride) {
+  Surface& s = surface(unit_);
+  s.read([&](const uint32_t* px, int w, int h, int stride) {
     QImage img(reinterpret_cast<const uchar*>(px), w, h, stride * 4, QImage::Format_RGB32);
     p.drawImage(0, 0, img);
+    // The count of the picture drawn, taken under the surface's lock: a change the
+    // program makes once the lock is free (the picture drawn anew after a dialog, over
+    // the cleared screen) is a change not yet shown, and the next poll repaints it.
+    shown_ = s.changes();
   });
-  shown_ = surface(unit_).changes();
 }
 
 bool DrawingArea::event(QEvent* e) {
   // The drawing area is the one place of its window that takes keys: whenever the
   // window becomes active, however that came about (a click, the window manager, the
   // end of a box), the keyboard focus is here and the focus unit follows it.
-  if (e->type() == QEvent::WindowActivate) setFocus(Qt::ActiveWindowFocusReason);
+  // The pointer's place is reported then too: it may have moved over a box or a dialog
+  // of the program, which kept its moves from this window, and a pick ended by a key
+  // takes the place the pointer state last heard of.
+  if (e->type() == QEvent::WindowActivate) {
+    setFocus(Qt::ActiveWindowFocusReason);
+    report_pointer();
+  }
   // Tab and Shift+Tab are keys of the program here, not focus moves.
   if (e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
@@ -203,6 +223,7 @@ void DrawingArea::focusOutEvent(QFocusEvent* e) {
 FrameWindow::FrameWindow() : area_(new DrawingArea(UNIT_MAIN)), timer_(new QTimer(this)) {
   setCentralWidget(area_);
   menuBar()->setNativeMenuBar(false);
+  menuBar()->installEventFilter(this);
   setWindowTitle(QString::fromStdString(window_title(UNIT_MAIN)));
   area_->setFocus();
   PointerBackend b;
@@ -240,6 +261,20 @@ FrameWindow::~FrameWindow() {
   window_unregister(handle_);
 }
 
+// The menu bar holds the keyboard while one of its menus is highlighted or open (Alt,
+// F10, a menu's letter). Once it lets go of the menus (Escape, a menu closed or picked)
+// it may keep the focus, as it does when it took it while no widget of the program had
+// it: the next key is the drawing area's, and the focus goes back there with it.
+bool FrameWindow::eventFilter(QObject* o, QEvent* e) {
+  const bool key = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease;
+  if (o == menuBar() && key && !menuBar()->activeAction()) {
+    area_->setFocus(Qt::OtherFocusReason);
+    QApplication::sendEvent(area_, e);
+    return true;
+  }
+  return QMainWindow::eventFilter(o, e);
+}
+
 void FrameWindow::report_client_area() {
   QApplication::processEvents();
   set_frame_client_area(area_->width(), area_->height());
@@ -253,8 +288,30 @@ void FrameWindow::maximize() {
     if (QScreen* s = screen()) setGeometry(s->availableGeometry());
     showMaximized();
   }
+  await_final_size();
   report_client_area();
   apply_fixed();
+}
+
+// A window manager answers a show with the window's place and size when it gets to it,
+// which on a busy machine is after the window is first on the screen: the client area
+// is final once the frame is on the screen and its size has held for a while (at most
+// two seconds are waited).
+void FrameWindow::await_final_size() {
+  constexpr qint64 kQuiet = 150, kLongest = 2000;
+  QElapsedTimer t;
+  t.start();
+  QSize last = area_->size();
+  qint64 changed = 0;
+  while (t.elapsed() < kLongest) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (area_->size() != last) {
+      last = area_->size();
+      changed = t.elapsed();
+    }
+    const bool shown = windowHandle() && windowHandle()->isExposed();
+    if (shown && t.elapsed() - changed >= kQuiet) break;
+  }
 }
 
 void FrameWindow::set_client_size(int w, int h) {
@@ -271,9 +328,11 @@ void FrameWindow::set_client_size(int w, int h) {
   apply_fixed();
 }
 
-// A frame without a sizing border keeps the size it has.
+// A frame without a sizing border keeps the size it has. Under a window manager a
+// maximised frame keeps it by being maximised: a window manager takes the maximised
+// state away from a window whose least and greatest sizes agree.
 void FrameWindow::apply_fixed() {
-  if (frame_fixed())
+  if (frame_fixed() && !(isMaximized() && managed()))
     setFixedSize(size());
   else {
     setMinimumSize(0, 0);

@@ -36,6 +36,7 @@ class DrawingArea : public QWidget {
 
  private:
   void pointer(QMouseEvent* e, unsigned event);
+  void report_pointer();
   void poll();
   void release_lost();
   int unit_;
@@ -58,6 +59,7 @@ class FrameWindow : public QMainWindow {
   void set_client_size(int w, int h);
 
  protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
 
@@ -65,6 +67,7 @@ class FrameWindow : public QMainWindow {
   void sync();
   void rebuild_menus();
   void report_client_area();
+  void await_final_size();
   void apply_fixed();
   bool managed() const;
   void show_cam(const WindowPlacement& p);

@@ -2,6 +2,7 @@
 // title and menu bar as Qt shows them, the close box question and a pop-up pick.
 #include <QAction>
 #include <QMenu>
+#include <QCursor>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,6 +13,8 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "app/cursor.h"
 #include "outputs/dxf/dxf.h"
@@ -60,6 +63,12 @@ struct QtFrame : UiTest {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
   }
+  // Counts the program's reads of the pointer state: a pick follows the pointer.
+  static void count_pointer_reads(std::atomic<int>& reads) {
+    set_input_hook([&reads](InputWait w) {
+      if (w == InputWait::PointerRead) ++reads;
+    });
+  }
   QAction* action(int menu, int item) {
     QList<QAction*> tops = frame_->menuBar()->actions();
     if (menu >= tops.size() || !tops[menu]->menu()) return nullptr;
@@ -100,6 +109,26 @@ TEST_F(QtFrame, ClientAreaGivesTheGraphicsWindowExtentAndFont) {
   EXPECT_EQ(tops[2]->text().toStdString(), "&Imposta Dir. Archivio");
   ASSERT_NE(action(0, 1), nullptr);
   EXPECT_EQ(action(0, 1)->text().toStdString(), "&Modifica Colori");
+}
+
+// The frame is shown maximised and the graphics window is sized from the client area
+// it has then. Under a window manager the frame is not given equal least and greatest
+// sizes, with which a window manager takes the maximised state away; without one it
+// keeps its size by them.
+TEST_F(QtFrame, TheFrameShowsMaximisedAndTheGraphicsWindowTakesItsClientArea) {
+  for (bool wm : {true, false}) {
+    SCOPED_TRACE(wm);
+    TearDown();
+    SetUp();
+    frame_->setWindowFlag(Qt::FramelessWindowHint, !wm);
+    program([] { INITT(0); });
+    EXPECT_TRUE(frame_->isMaximized());
+    EXPECT_TRUE(frame_->windowHandle()->isExposed());
+    const QSize area = frame_->drawing_area()->size();
+    EXPECT_EQ(surface(UNIT_MAIN).width(), area.width() - 30);
+    EXPECT_EQ(surface(UNIT_MAIN).height(), area.height() - 30);
+    EXPECT_EQ(frame_->minimumSize() == frame_->maximumSize(), !wm);
+  }
 }
 
 TEST_F(QtFrame, CloseBoxAnsweredNoKeepsTheFrame) {
@@ -212,9 +241,7 @@ TEST_F(QtFrame, AKeyTypedAfterAWindowOpenedByAPickIsTakenAtOnce) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
   PRIMO_PICK = true;
   std::atomic<int> reads{0};
-  set_input_hook([&](InputWait w) {
-    if (w == InputWait::PointerRead) ++reads;
-  });
+  count_pointer_reads(reads);
   Dialog tratto, scelta;
   ASSERT_TRUE(tratto.init(102));
   ASSERT_TRUE(scelta.init(102));
@@ -306,6 +333,116 @@ TEST_F(QtFrame, AKeyTypedAfterAWindowOpenedByAPickIsTakenAtOnce) {
   set_input_hook(nullptr);
 }
 
+// The menu bar takes the keyboard for its menus (Alt alone, Alt+Down) while no widget of
+// the program has the focus, as happens without a window manager when a window of the
+// program has ended; once it lets go (Escape, the menu closed), a key typed into the
+// main window reaches the program again, with no click into the drawing area.
+TEST_F(QtFrame, KeysReachTheProgramOnceTheMenuBarLetsGoOfTheKeyboard) {
+  maximized_to(1024, 740);
+  program([] { INITT(0); });
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
+  QWindow* finestra = frame_->windowHandle();
+  struct Caso {
+    const char* nome;
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> tasti;
+  };
+  const Caso casi[] = {
+      {"Alt, Esc", {{Qt::Key_Alt, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier}}},
+      {"Alt+Down, Esc, Esc",
+       {{Qt::Key_Down, Qt::AltModifier}, {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier}}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    // Another window had the keyboard and has ended: none of the program's has it.
+    QWidget fuori;
+    fuori.show();
+    fuori.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fuori));
+    fuori.hide();
+    QTest::qWait(20);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    for (const auto& [k, m] : c.tasti) {
+      if (QWidget* menu = QApplication::activePopupWidget())
+        QTest::keyClick(menu, k, m);
+      else
+        QTest::keyClick(finestra, k, m);
+      QTest::qWait(10);
+    }
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(frame_->menuBar()->activeAction(), nullptr);
+    RESET_KEYS();
+    QTest::keyClick(finestra, Qt::Key_L);
+    EXPECT_TRUE(PEEK.TASTO_PENDENTE.load());
+    EXPECT_EQ(PEEK.TASTO_CODICE.load(), 'l');
+    EXPECT_EQ(frame_->focusWidget(), frame_->drawing_area());
+    RESET_KEYS();
+    frame_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
+  }
+}
+
+// A pick ended by a key after a box of the program takes the pointer where it is when
+// the key comes, though the pointer moved over the box, which kept its moves from the
+// main window: the same point as a pick ended there by a click.
+TEST_F(QtFrame, AKeyEndingAPickAfterABoxTakesThePointerWhereItIs) {
+  maximized_to(1024, 740);
+  program([] { INITT(0); });
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
+  PRIMO_PICK = true;
+  std::atomic<int> reads{0};
+  count_pointer_reads(reads);
+  QWindow* finestra = frame_->windowHandle();
+  qt::DrawingArea* area = frame_->drawing_area();
+  const QPoint prima = area->mapTo(frame_.get(), QPoint(150, 120));
+  const QPoint dopo = area->mapTo(frame_.get(), QPoint(420, 300));
+  // A pick runs in the program thread; end(x, y) ends it once it follows the pointer.
+  auto pick = [&](const std::function<void()>& before, const std::function<void()>& end, float& x, float& y) {
+    std::atomic<bool> fatto{false};
+    std::thread t([&] {
+      before();
+      reads = 0;
+      char c = 0;
+      VCURSR3(1, "", x, y, c);
+      fatto = true;
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reads >= 2; }, 3000));
+    end();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fatto.load(); }, 3000));
+    // A pick still waiting is let go by a pointer move and Escape.
+    for (int k = 0; k < 100 && !fatto; ++k) {
+      QTest::mouseMove(finestra, prima + QPoint(k % 2 + 1, 0));
+      QTest::keyClick(finestra, Qt::Key_Escape);
+      if (QTest::qWaitFor([&] { return fatto.load(); }, 50)) break;
+    }
+    t.join();
+  };
+  float cx = 0, cy = 0;
+  pick([] {}, [&] { QTest::mouseClick(finestra, Qt::LeftButton, {}, dopo); }, cx, cy);
+  // The pointer is at `prima`, a box comes; the user moves the pointer to `dopo` over
+  // it and ends it with its button there.
+  QCursor::setPos(finestra->mapToGlobal(prima));
+  QTest::mouseMove(finestra, prima);
+  QTimer utente;
+  utente.setInterval(5);
+  bool answered = false;
+  QObject::connect(&utente, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || answered || !box->isVisible()) return;
+    answered = true;
+    QCursor::setPos(finestra->mapToGlobal(dopo));
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  });
+  utente.start();
+  float kx = 0, ky = 0;
+  pick([] { ui().message_box("Fatto", "Varlo", MB_OK); },
+       [&] { QTest::keyClick(finestra, Qt::Key_H, Qt::ShiftModifier); }, kx, ky);
+  utente.stop();
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(kx, cx);
+  EXPECT_EQ(ky, cy);
+  set_input_hook(nullptr);
+}
+
 // An outside program's window (the diagram viewer) takes the keyboard focus while the
 // program waits for it; when it ends none of the program's windows has the focus, and
 // the main window's drawing area takes it back.
@@ -377,11 +514,12 @@ TEST_F(QtFrame, StressWindowGoesBesideTheFrameRightEdge) {
   }
 }
 
-// While the stress window is open, keys typed into either window reach the key
-// mailbox, also when a box of the program has ended after the stress window was the
-// active one and the user has then gone back to the main window (as a click on it
-// does under a window manager); the focus unit follows the active window and a click.
-TEST_F(QtFrame, KeysOfBothWindowsReachTheMailboxWhileTheStressWindowIsOpen) {
+// The focus bookkeeping while the stress window is open: the focus unit follows the
+// window activated, also when a box of the program has ended after the stress window
+// was the active one and the user has then gone back to the main window (as a click on
+// it does under a window manager), and a click. Keys typed into either window reach the
+// key mailbox throughout.
+TEST_F(QtFrame, TheFocusUnitFollowsTheWindowActivatedOrClickedWhileTheStressWindowIsOpen) {
   maximized_to(1024, 740);
   program([] { INITT(0); });
   ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));

@@ -16,19 +16,24 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include <unistd.h>
 
 #include "platform/dialog.h"
 #include "platform/qt/qt_ui.h"
+#include "platform/resources.h"
 #include "tests/qt_driver.h"
 
 namespace fs = std::filesystem;
@@ -403,10 +408,71 @@ TEST_F(QtServices, EveryControlLiesInsideTheGroupThatHoldsIt) {
   EXPECT_GT(groups, 0);
 }
 
+namespace {
+
+// A template's frame as its resource text gives it: the words of its STYLE line and
+// the text of its CAPTION line.
+struct TemplateFrame {
+  bool caption = false, sysmenu = false;
+  std::string text;
+};
+
+TemplateFrame frame_of_resource(int id) {
+  bool found = false;
+  std::string_view text = find_resource("dlg" + std::to_string(id) + ".dlg", found);
+  TemplateFrame f;
+  std::istringstream lines{std::string(text)};
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string key;
+    words >> key;
+    if (key == "STYLE")
+      for (std::string w; words >> w;) f.caption |= w == "CAPTION", f.sysmenu |= w == "SYSMENU";
+    if (key == "CAPTION") {
+      auto a = line.find('"'), b = line.rfind('"');
+      if (a != std::string::npos && b > a) f.text = line.substr(a + 1, b - a - 1);
+    }
+  }
+  return f;
+}
+
+// What a dialog's top rows show: a bar of a colour other than the dialog's own, the
+// columns where text of another colour is drawn on it left of the close box's square,
+// and whether something is drawn in that square at the bar's right end.
+struct DrawnBar {
+  bool bar = false, close_box = false;
+  int text_left = -1, text_right = -1;
+};
+
+DrawnBar drawn_bar(QWidget* dialog) {
+  const QImage im = dialog->grab().toImage();
+  const int h = CAPTION_HEIGHT, w = im.width();
+  DrawnBar d;
+  const QColor back = im.pixelColor(2, h / 2);
+  d.bar = back != dialog->palette().color(QPalette::Window) && im.pixelColor(2, h + 4) != back;
+  if (!d.bar) return d;
+  for (int x = 1; x < w - h; ++x)
+    for (int y = 2; y < h - 2; ++y)
+      if (im.pixelColor(x, y) != back) {
+        if (d.text_left < 0) d.text_left = x;
+        d.text_right = x;
+        break;
+      }
+  int marks = 0;
+  for (int x = w - h + 4; x < w - 4; ++x)
+    for (int y = 4; y < h - 4; ++y) marks += im.pixelColor(x, y) != back;
+  d.close_box = marks > 10;
+  return d;
+}
+
+}  // namespace
+
 TEST_F(QtServices, EveryDialogShowsTheFrameOfItsTemplate) {
   // The dialog draws its own caption bar, so that no window manager adds a close box
   // or names an empty caption after the program: the frames the descriptions give,
-  // and for the other templates the template's own.
+  // and for the other templates the frame their resource text gives. Seen on the
+  // dialog's own pixels: the bar, the caption's text as wide as it is in the bar's
+  // bold face, and the close box, which a click on its place answers as a cancel.
   struct Cornice {
     int dialog;
     const char* caption;
@@ -415,21 +481,23 @@ TEST_F(QtServices, EveryDialogShowsTheFrameOfItsTemplate) {
   const Cornice descritte[] = {
       {174, "", false}, {175, "", false}, {182, "", false}, {177, "", true}, {106, "Colori", true},
   };
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  const QFontMetrics m(bold);
   int seen = 0;
   for (int id = 100; id < 1000; ++id) {
     Dialog d;
     if (!d.init(id)) continue;
     ++seen;
-    const DialogTemplate& t = d.templ();
-    bool bar_expected = has_style(t.styles, "CAPTION");
-    std::string caption = t.caption;
-    bool close_expected = has_style(t.styles, "SYSMENU");
+    const TemplateFrame f = frame_of_resource(id);
+    bool bar_expected = f.caption, close_expected = f.sysmenu;
+    std::string caption = f.text;
     for (const Cornice& c : descritte)
       if (c.dialog == id) caption = c.caption, close_expected = c.close_box, bar_expected = true;
-    bool frameless = false, bar = false, close_box = false, closed_by_box = false;
-    QString title, shown;
+    bool frameless = false, closed_by_box = false;
+    DrawnBar drawn;
+    QString title;
     QSize window, client;
-    QRect bar_rect;
     int result = 0;
     qt_test::drive([&] { result = d.run(); },
                    [&](QWidget* w) {
@@ -438,31 +506,60 @@ TEST_F(QtServices, EveryDialogShowsTheFrameOfItsTemplate) {
                      window = w->size();
                      QWidget* area = w->findChild<QWidget*>("client");
                      client = area ? area->size() : w->size();
-                     QWidget* b = w->findChild<QWidget*>("caption");
-                     bar = b && b->isVisibleTo(w);
-                     if (bar) shown = b->accessibleName(), bar_rect = b->geometry();
-                     auto* x = b ? b->findChild<QToolButton*>("close") : nullptr;
-                     close_box = x && x->isVisibleTo(w);
-                     if (close_box) {
-                       x->click();  // ends the dialog as cancelled
+                     drawn = drawn_bar(w);
+                     if (drawn.close_box) {
+                       const QPoint box(w->width() - CAPTION_HEIGHT / 2, CAPTION_HEIGHT / 2);
+                       QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, box);
                        closed_by_box = !w->isVisible();
                      }
                      if (w->isVisible()) static_cast<QDialog*>(w)->reject();
                    });
     SCOPED_TRACE("dialog " + std::to_string(id));
     EXPECT_TRUE(frameless);
-    EXPECT_EQ(bar, bar_expected);
-    EXPECT_EQ(close_box, close_expected);
+    EXPECT_EQ(drawn.bar, bar_expected);
+    EXPECT_EQ(drawn.close_box, close_expected);
     EXPECT_EQ(closed_by_box, close_expected);
     EXPECT_EQ(result, IDCANCEL);
     // The window system is never handed an empty title, which it would replace.
     EXPECT_FALSE(title.isEmpty());
     EXPECT_EQ(title.trimmed().toStdString(), caption);
     EXPECT_EQ(window, client + QSize(0, CAPTION_HEIGHT));
-    if (bar) {
-      EXPECT_EQ(shown.toStdString(), caption);
-      EXPECT_EQ(bar_rect, QRect(0, 0, window.width(), CAPTION_HEIGHT));
+    if (caption.empty()) {
+      EXPECT_EQ(drawn.text_left, -1);
+    } else if (drawn.bar) {
+      const int wide = m.horizontalAdvance(QString::fromUtf8(caption.c_str()));
+      EXPECT_NEAR(drawn.text_right - drawn.text_left + 1, wide, 3) << caption;
     }
   }
   EXPECT_EQ(seen, 24);
+}
+
+// A drag on a dialog's caption bar moves the dialog by the drag, the first time too:
+// pressed 120 pixels in from its left edge and dragged by (+40, +30) from (300, 200).
+TEST_F(QtServices, ADialogMovesByTheDragOfItsCaptionBar) {
+  Dialog d;
+  DialogTemplate t;
+  std::string error;
+  ASSERT_TRUE(parse_dialog_template(VALUE_DIALOG, t, error)) << error;
+  ASSERT_TRUE(d.init(t));
+  QPoint before, after;
+  qt_test::drive([&] { d.run(); },
+                 [&](QWidget* w) {
+                   w->move(300, 200);
+                   EXPECT_TRUE(QTest::qWaitFor([&] { return w->pos() == QPoint(300, 200); }, 1000));
+                   before = w->pos();
+                   QWindow* h = w->windowHandle();
+                   const QPoint grip(120, CAPTION_HEIGHT / 2);
+                   QTest::mousePress(h, Qt::LeftButton, {}, grip);
+                   // The pointer goes by (+40, +30) on the screen; the window under it is
+                   // where it was until it moves.
+                   QTest::mouseMove(h, grip + QPoint(40, 30));
+                   QTest::qWait(50);
+                   QTest::mouseRelease(h, Qt::LeftButton, {}, grip + QPoint(40, 30) - (w->pos() - before));
+                   EXPECT_TRUE(QTest::qWaitFor([&] { return w->pos() != before; }, 500));
+                   after = w->pos();
+                   static_cast<QDialog*>(w)->reject();
+                 });
+  EXPECT_EQ(before, QPoint(300, 200));
+  EXPECT_EQ(after, QPoint(340, 230));
 }
