@@ -130,13 +130,20 @@ void SUBCLASSINIT() {
   // 5. The main child.
   MYWINDOWS.MAINHANDLE = 1;
   set_active_window(UNIT_MAIN);
-  // 6.-7. A graphics window of the frame's client area less the border.
+  // 6.-9. A graphics window of the frame's client area less the border, its sizes to
+  // the graphics layer, and the font. A window manager may answer the show late: while
+  // the client area changed during the sizing, it is sized again from the new one, so
+  // that the first drawing has the final size.
   int l, t, r, b;
   frame_client_area(l, t, r, b);
-  WindowConfig c = configura((r - l) - kBordo, (b - t) - kBordo);
-  // 8.-9. Sizes to the graphics layer, and the font.
-  memorizza(c);
-  scegli_font(c.numxpixels - 1);
+  for (int giro = 0; giro < 4; ++giro) {
+    WindowConfig c = configura((r - l) - kBordo, (b - t) - kBordo);
+    memorizza(c);
+    scegli_font(c.numxpixels - 1);
+    const int w = r - l, h = b - t;
+    frame_client_area(l, t, r, b);
+    if (r - l == w && b - t == h) break;
+  }
   // 10.-11. The child shows the whole graphics window (the window system places it).
   // 12. Drawing goes to the main child; the layer re-reads its sizes.
   set_active_window(UNIT_MAIN);
