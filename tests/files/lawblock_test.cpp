@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <string>
 
 #include "files/vrlread.h"
 #include "files/vrlwrite.h"
 #include "kinematics/kinstate.h"
+#include "platform/units.h"
 #include "vrl_fixture.h"
 
 using namespace vrltest;
@@ -169,7 +171,10 @@ TEST_F(LawBlock, WritingOverAFileInAnotherCaseReplacesIt) {
 TEST_F(LawBlock, AWriteErrorIsReported) {
   build_fourbar();
   int U = 0;
-  EXPECT_EQ(WRITC21("/dev/full", false, U), VRL_ERR_SCRITTURA);
+  fio::inject_fault(fio::Fault::Write, 1, ENOSPC);
+  EXPECT_EQ(WRITC21("full.vrl", false, U), VRL_ERR_SCRITTURA);
+  fio::inject_fault(fio::Fault::None, 0, 0);
+  EXPECT_FALSE(fs::exists("full.vrl"));
   std::vector<std::string> b = boxes();
   ASSERT_GE(b.size(), 1u);
   EXPECT_EQ(b[0], "101 -> ERRORE NELLA SCRITTURA DEL FILE `TRASF.DAT`");

@@ -208,7 +208,9 @@ TEST_F(Units, WriteAfterBackspaceOrRewindTruncates) {
 
   // Written anew over a longer file, the file ends after the last write: for a read
   // after the writes, after steps back, for a flush while open, and once closed.
+  // A unit on its file in place, so that its size shows while it is open.
   ASSERT_EQ(fio::open(9, "t.bin", "SEQUENTIAL", "UNFORMATTED", "UNKNOWN"), 0);
+  ASSERT_EQ(fio::in_place(9), 0);
   for (int i = 1; i <= 5; ++i) write_reals(9, float(i), 0, 0);
   ASSERT_EQ(fio::rewind(9), 0);
   write_reals(9, 8, 0, 0);
@@ -483,8 +485,9 @@ TEST_F(Units, StatusOldNewScratchAndDelete) {
   EXPECT_EQ(fio::open(1, "missing.dat", "SEQUENTIAL", "FORMATTED", "OLD    "), fio::IOS_NO_FILE);
   EXPECT_FALSE(fs::exists("missing.dat"));
   ASSERT_EQ(fio::open(1, "new.dat", "sequential", "formatted", "new"), 0);
-  EXPECT_TRUE(fs::exists("new.dat"));
+  EXPECT_FALSE(fs::exists("new.dat"));  // a new file appears whole, at the close
   ASSERT_EQ(fio::close(1), 0);
+  EXPECT_TRUE(fs::exists("new.dat"));
   EXPECT_EQ(fio::open(1, "new.dat", "SEQUENTIAL", "FORMATTED", "NEW"), fio::IOS_FILE_EXISTS);
   EXPECT_EQ(fio::open(1, "new.dat", "DIRECT", "FORMATTED", "OLD"), fio::IOS_BAD_SPECIFIER);
   EXPECT_EQ(fio::open(1, "   ", "SEQUENTIAL", "FORMATTED", "UNKNOWN"), fio::IOS_BAD_NAME);
@@ -510,6 +513,7 @@ TEST_F(Units, StatusOldNewScratchAndDelete) {
 TEST_F(Units, LargeUnitNumbersAndInquiry) {
   fs::create_directory("sub");
   for (int u : {8888, 1111, 113, 10000}) {
+    put_file("sub/f" + std::to_string(u) + ".txt", "");
     ASSERT_EQ(fio::open(u, "sub/f" + std::to_string(u) + ".txt"), 0) << u;
   }
   fio::UnitInfo info;
@@ -552,6 +556,7 @@ TEST_F(Units, NamesWithBackslashesAndAnotherCase) {
   EXPECT_EQ(unit, 3);
   // A new file goes into the existing folder.
   ASSERT_EQ(fio::open(4, "ARCHIVIO\\nuovo.vrl", "SEQUENTIAL", "FORMATTED", "NEW"), 0);
+  ASSERT_EQ(fio::close(4), 0);
   EXPECT_TRUE(fs::exists("Archivio/nuovo.vrl"));
 }
 
@@ -578,11 +583,7 @@ TEST_F(Units, WrongFormAndUnconnectedUnit) {
 
 TEST_F(Units, ReadOnlyFileCanBeRead) {
   put_file("ro.txt", "1 2\n");
-  fs::permissions("ro.txt", fs::perms::owner_read);
-  if (std::FILE* f = std::fopen("ro.txt", "r+b")) {
-    std::fclose(f);
-    GTEST_SKIP() << "running with rights over every file";
-  }
+  fs::permissions("ro.txt", fs::perms::owner_read);  // read-only for root too
   ASSERT_EQ(fio::open(3, "ro.txt", "SEQUENTIAL", "FORMATTED", "OLD"), 0);
   std::string l;
   EXPECT_EQ(fio::read_line(3, l), 0);
