@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 
+#include "app/messages.h"
 #include "app/scratch.h"
 #include "app/textutil.h"
 #include "platform/format.h"
@@ -196,7 +197,18 @@ void JOPENSTD(int U, std::string_view FILE, int& IERR, std::string_view TAG) {
            first(info.access, 12), first(info.form, 12), "");
 }
 
-void JCLOSE(int U, std::string_view TAG) { close_logged(U, TAG); }
+// With no flag to tell its caller, a close that could not put a file in place says so:
+// the file named stays as it was.
+void JCLOSE(int U, std::string_view TAG) {
+  fio::UnitInfo info;
+  fio::inquire_unit(U, info);
+  if (close_logged(U, TAG) != 0) FILE_NON_SCRITTO(info.name);
+}
+
+void FILE_NON_SCRITTO(std::string_view FILE) {
+  ERRORE("Il file " + std::string(FILE) + " non e' stato scritto (" + fio::error_text(fio::last_error()) +
+         "): resta com'era.");
+}
 
 void JCLOSEERR(int U, int& IERR, std::string_view TAG) {
   IERR = close_logged(U, TAG) != 0 ? -1 : 0;

@@ -580,6 +580,17 @@ void close_all() {
   while (!g_units.empty()) close_unit(g_units.begin(), false);
 }
 
+int abandon(int unit) {
+  UnitLock lock;
+  auto it = g_units.find(unit);
+  if (it == g_units.end()) return 0;
+  Unit& u = it->second;
+  const bool dropped = !u.temp.empty();
+  if (dropped && u.fail == 0) u.fail = ECANCELED;
+  const int ios = close_unit(it, false);
+  return dropped ? 0 : ios;
+}
+
 int in_place(int unit) {
   UnitLock lock;
   Unit* u = find_unit(unit);

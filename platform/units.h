@@ -71,6 +71,9 @@ int open(int unit, std::string_view file, std::string_view access = "SEQUENTIAL"
 // STATUS "KEEP" or "DELETE". Closing a unit that is not connected is not an error.
 int close(int unit, std::string_view status = "KEEP");
 void close_all();  // tests: forget every unit
+// Closes the unit giving up what it wrote: the file named stays as it was (a new one
+// is not made). For a writer that finds, part way, that its file must not be saved.
+int abandon(int unit);
 // From now on the unit writes its file where it stands (a trace the program writes as
 // it runs, on disk up to its last line whatever ends the run); a file made by the open
 // is put in place at once.

@@ -152,12 +152,13 @@ TEST_F(LawBlock, ALawFileThatCannotBeOpenedRefusesTheSave) {
 TEST_F(LawBlock, AFileThatCannotBeWrittenLeavesTheOldOne) {
   spit("mech.vrl", "OLD CONTENT\n");
   build_fourbar();
-  // The temporary's place is taken by a folder: the open fails.
-  fs::create_directories("~mech.vrl." + std::to_string(::getpid()) + ".tmp");
+  // The disk is full from the first write on.
+  fio::inject_fault(fio::Fault::Write, 1, ENOSPC);
   EXPECT_FALSE(SALVA_FILE_VRL("mech.vrl"));
+  fio::inject_fault(fio::Fault::None, 0, 0);
   EXPECT_EQ(slurp("mech.vrl"), "OLD CONTENT\n");
   ASSERT_EQ(boxes().size(), 1u);
-  EXPECT_EQ(boxes()[0], "100 -> ERRORE NELL`APERTURA DEL FILE `TRASF.DAT`");
+  EXPECT_EQ(boxes()[0], "101 -> ERRORE NELLA SCRITTURA DEL FILE `TRASF.DAT`");
 }
 
 TEST_F(LawBlock, WritingOverAFileInAnotherCaseReplacesIt) {
