@@ -307,7 +307,7 @@ int to_temp(Unit& u) {
 // person may not write and after a failed change; counted by the fault seam.
 int to_change(Unit& u) {
   u.wrote = true;
-  if (int e = injected(Fault::Write)) return failed(u, e);
+  if (int e = u.whole ? injected(Fault::Write) : 0) return failed(u, e);
   if (u.fail) return IOS_IO_ERROR;
   if (u.readonly) return failed(u, EACCES);
   if (u.whole && u.temp.empty()) [[unlikely]] {
@@ -360,9 +360,10 @@ int close_unit(std::map<int, Unit>::iterator it, bool del) {
   Unit& u = it->second;
   if (u.f) {
     if (!apply_cut(u) || std::fflush(u.f) != 0) failed(u);
-    if (int e = u.wrote ? injected(Fault::Flush) : 0) failed(u, e);
+    const bool seam = u.wrote && u.whole;
+    if (int e = seam ? injected(Fault::Flush) : 0) failed(u, e);
     if (std::fclose(u.f) != 0) failed(u);
-    if (int e = u.wrote ? injected(Fault::Close) : 0) failed(u, e);
+    if (int e = seam ? injected(Fault::Close) : 0) failed(u, e);
   }
   u.f = nullptr;
   keep_buffer(g_spare_streams, u.buffer);
@@ -1000,7 +1001,7 @@ int flush(int unit) {
   if (!u) return IOS_NOT_CONNECTED;
   if (!apply_cut(*u)) return failed(*u);
   if (u->last == LastOp::Write && std::fflush(u->f) != 0) return failed(*u);
-  if (int e = u->wrote ? injected(Fault::Flush) : 0) return failed(*u, e);
+  if (int e = u->wrote && u->whole ? injected(Fault::Flush) : 0) return failed(*u, e);
   return 0;
 }
 

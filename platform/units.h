@@ -95,10 +95,11 @@ int write_file(std::string_view name, std::string_view text);
 int last_error();
 std::string error_text(int err);
 
-// Tests: makes the N-th write (a line, a group of lines, a record, a cut or a
-// write_file) counted from this call fail with the errno ERR, as a full disk (ENOSPC)
-// or a refusal (EACCES) would; or, with Flush or Close, every flush or close of a unit
-// that has written. None stops the faults. writes_counted: the writes since the call.
+// Tests: makes the N-th write of a file written whole (a line, a group of lines, a
+// record, a cut, or a write_file) counted from this call fail with the errno ERR, as a
+// full disk (ENOSPC) or a refusal (EACCES) would; or, with Flush or Close, every flush
+// or close of such a file that has been written. None stops the faults.
+// writes_counted: the writes counted since the call.
 enum class Fault { None, Write, Flush, Close };
 void inject_fault(Fault where, int n, int err);
 int writes_counted();
