@@ -11,12 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "app/palette.h"
+#include "app/textutil.h"
 #include "app/shell.h"
 #include "digitize/tablet.h"
 #include "files/archivio.h"
+#include "files/directories.h"
 #include "files/transfer.h"
 #include "files/vrlread.h"
 #include "files/vrlwrite.h"
+#include "lawedit/dispinfile.h"
+#include "outputs/dxf/dxf.h"
 #include "outputs/plotter/plotfile.h"
 #include "platform/settings.h"
 #include "platform/units.h"
@@ -32,6 +37,12 @@ struct Writer {
   std::function<bool(const std::string&)> save;  // false when the save says it failed
   const char* message;                           // what the person is told on a failure
 };
+
+std::string colours_file() {
+  FText<256> p;
+  STNAMFCO(GET_DIR_BIN(), "color", "cfg", p.span());
+  return p.trimmed();
+}
 
 // What each writer needs beyond its file: the mechanism, a file dialog's answer.
 std::vector<Writer> writers() {
@@ -65,6 +76,21 @@ std::vector<Writer> writers() {
          if (!ok) return false;
          for (int i = 0; i < 3; ++i) POUT("PU0,0;PD100,100;");
          LUCLOSE();
+         return true;
+       },
+       "non e' stato scritto"},
+      {"DXF drawing", "schema.dxf",
+       [&ui](const std::string& f) {
+         ui.file_answers.push_back(f);
+         ui.box_answers.push_back(platform::IDYES);
+         return SALVA_DXF();
+       },
+       "schema.dxf"},
+      {"law table", "legge.txt", [](const std::string& f) { return DISPIN_FILE(1, f); },
+       "Errore nella scrittura del file"},
+      {"colours", colours_file(),
+       [](const std::string&) {
+         SAVEMYCOLORS();
          return true;
        },
        "non e' stato scritto"},
