@@ -92,7 +92,7 @@ class UnitLock {
 };
 std::map<int, Unit> g_units;
 
-int g_last_error = 0;
+std::atomic<int> g_last_error{0};
 
 // The fault seam: the operation it names fails with g_fault_err (see inject_fault).
 Fault g_fault = Fault::None;
@@ -123,8 +123,9 @@ int new_temp(const fs::path& target, std::string& name, int& fd) {
   const fs::path folder = target.parent_path();
   if (int e = may_write(folder)) return e;
   for (;;) {
-    fs::path t = folder / ("~" + target.filename().string() + "." + std::to_string(getpid()) + "." +
-                           std::to_string(serial++) + ".tmp");
+    // The file's name is cut so that a long one leaves room for the rest.
+    fs::path t = folder / ("~" + target.filename().string().substr(0, 200) + "." + std::to_string(getpid()) +
+                           "." + std::to_string(serial++) + ".tmp");
     fd = ::open(t.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
       name = t.string();

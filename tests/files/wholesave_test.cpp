@@ -85,7 +85,7 @@ std::vector<Writer> writers() {
          ui.box_answers.push_back(platform::IDYES);
          return SALVA_DXF();
        },
-       "schema.dxf"},
+       "Errore scrivendo il file"},
       {"law table", "legge.txt", [](const std::string& f) { return DISPIN_FILE(1, f); },
        "Errore nella scrittura del file"},
       {"colours", colours_file(),
@@ -111,10 +111,14 @@ bool temporaries_left() {
   return false;
 }
 
+// Told once: the writer's message, and no other beside the question about replacing.
 bool told(const std::vector<std::string>& boxes, const char* text) {
-  for (const auto& b : boxes)
-    if (b.find(text) != std::string::npos) return true;
-  return false;
+  int said = 0, others = 0;
+  for (const auto& b : boxes) {
+    if (b.find(text) != std::string::npos) ++said;
+    else if (b.find(" esiste gia'") == std::string::npos) ++others;
+  }
+  return said == 1 && others == 0;
 }
 
 class WholeSave : public VrlTest {
