@@ -13,6 +13,7 @@
 
 #include "app/palette.h"
 #include "app/textutil.h"
+#include "cams/filgeo.h"
 #include "app/shell.h"
 #include "digitize/tablet.h"
 #include "files/archivio.h"
@@ -94,6 +95,15 @@ std::vector<Writer> writers() {
          return true;
        },
        "non e' stato scritto"},
+      {"follower file", "cedente.cam",
+       [&ui](const std::string& f) {
+         ui.file_answers.push_back(f);
+         ui.box_answers.push_back(platform::IDYES);
+         bool ok = false;
+         SAVE_FILE_CEDENTE(ok, true, "prova", 1, 10, 5, 0, 0, 0, 1, 3);
+         return ok;
+       },
+       "Errore nella scrittura del file"},
       {"menu positions", std::string(FILE_MENU_POS),
        [](const std::string&) {
          SCRIVI_MENU_POS(1, 2, 3, 4);
