@@ -45,18 +45,22 @@ std::string colours_file() {
   return p.trimmed();
 }
 
+// The file dialog answers F, and the question whether to replace it yes.
+void chosen(const std::string& f) {
+  platform::script_ui().file_answers.push_back(f);
+  platform::script_ui().box_answers.push_back(platform::IDYES);
+}
+
 // What each writer needs beyond its file: the mechanism, a file dialog's answer.
 std::vector<Writer> writers() {
-  auto& ui = platform::script_ui();
   return {
       {"A W, text form", "mech.vrl", [](const std::string& f) { return SALVA_FILE_VRL(f); },
        "DEL FILE `TRASF.DAT`"},
       {"A M, binary form", "mech.mm", [](const std::string& f) { return SALVA_FILE(f, 0); },
        "DEL FILE `TRASF.DAT`"},
       {"A T, transfer file", "mech.t",
-       [&ui](const std::string& f) {
-         ui.file_answers.push_back(f);
-         ui.box_answers.push_back(platform::IDYES);  // the file exists: replace it
+       [](const std::string& f) {
+         chosen(f);
          TRASF_WRITE();
          return true;
        },
@@ -68,9 +72,8 @@ std::vector<Writer> writers() {
        },
        "Errore nella copia del file"},
       {"O P, plot file", "schema.plt",
-       [&ui](const std::string& f) {
-         ui.file_answers.push_back(f);
-         ui.box_answers.push_back(platform::IDYES);
+       [](const std::string& f) {
+         chosen(f);
          std::string name;
          bool ok = false;
          LUOPEN(name, ok);
@@ -81,9 +84,8 @@ std::vector<Writer> writers() {
        },
        "non e' stato scritto"},
       {"DXF drawing", "schema.dxf",
-       [&ui](const std::string& f) {
-         ui.file_answers.push_back(f);
-         ui.box_answers.push_back(platform::IDYES);
+       [](const std::string& f) {
+         chosen(f);
          return SALVA_DXF();
        },
        "Errore scrivendo il file"},
@@ -96,9 +98,8 @@ std::vector<Writer> writers() {
        },
        "non e' stato scritto"},
       {"follower file", "cedente.cam",
-       [&ui](const std::string& f) {
-         ui.file_answers.push_back(f);
-         ui.box_answers.push_back(platform::IDYES);
+       [](const std::string& f) {
+         chosen(f);
          bool ok = false;
          SAVE_FILE_CEDENTE(ok, true, "prova", 1, 10, 5, 0, 0, 0, 1, 3);
          return ok;
