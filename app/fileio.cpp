@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 
+#include "app/messages.h"
 #include "app/scratch.h"
 #include "app/textutil.h"
 #include "platform/format.h"
@@ -96,6 +97,18 @@ std::string_view collision(const OpenBefore& b) {
   return (b.unit_connected || b.old_unit != 0) ? "ER GA" : "     ";
 }
 
+// The run's own work files, named after its process ("xy." and the digits of PID), are
+// written where they stand, as the run updates them: every other file is written whole
+// (see fio::open).
+bool work_file(std::string_view FILE) {
+  std::string_view pid = PID.view();
+  pid = pid.substr(0, std::min(pid.find('\0'), pid.size()));
+  pid = trimmed(pid);
+  std::string_view n = FILE.substr(0, std::min(FILE.find('\0'), FILE.size()));
+  n = trimmed(n);
+  return !pid.empty() && n.size() > pid.size() && n.ends_with(pid) && n[n.size() - pid.size() - 1] == '.';
+}
+
 // The steps of JCLOSE; returns the status code of the close.
 int close_logged(int U, std::string_view TAG) {
   bool log = LOG_ATTIVO;
@@ -134,7 +147,10 @@ bool skip_lines(int U, char C, std::size_t width, bool blank_skips) {
 }  // namespace
 
 void JINIT() {
-  if (fio::open(LOG_UNIT, "log.dbg", "SEQUENTIAL", "FORMATTED", "UNKNOWN") != 0) {
+  // The log is written where it stands, so that it holds every line up to the last
+  // one whatever ends the run.
+  if (fio::open(LOG_UNIT, "log.dbg", "SEQUENTIAL", "FORMATTED", "UNKNOWN") != 0 || fio::in_place(LOG_UNIT) != 0) {
+    fio::close(LOG_UNIT, "KEEP");
     LOG_ATTIVO = false;
     return;
   }
@@ -159,6 +175,7 @@ void JOPEN(int U, std::string_view FILE, std::string_view ACCESS, std::string_vi
   if (log) before = inquire_before_open(U, FILE);
   IERR = 0;
   int code = fio::open(U, FILE, ACCESS, FORM, STATUS);
+  if (code == 0 && work_file(FILE)) code = fio::in_place(U);
   if (code != 0) IERR = -1;
   if (!log) return;
   log_line('O', FILE, U, code, collision(before), before.old_name, before.old_unit, TAG, ACCESS,
@@ -171,6 +188,7 @@ void JOPENSTD(int U, std::string_view FILE, int& IERR, std::string_view TAG) {
   if (log) before = inquire_before_open(U, FILE);
   IERR = 0;
   int code = fio::open(U, FILE, "SEQUENTIAL", "FORMATTED", "UNKNOWN");
+  if (code == 0 && work_file(FILE)) code = fio::in_place(U);
   if (code != 0) IERR = -1;
   if (!log) return;
   fio::UnitInfo info;
@@ -179,7 +197,18 @@ void JOPENSTD(int U, std::string_view FILE, int& IERR, std::string_view TAG) {
            first(info.access, 12), first(info.form, 12), "");
 }
 
-void JCLOSE(int U, std::string_view TAG) { close_logged(U, TAG); }
+// With no flag to tell its caller, a close that could not put a file in place says so:
+// the file named stays as it was.
+void JCLOSE(int U, std::string_view TAG) {
+  fio::UnitInfo info;
+  fio::inquire_unit(U, info);
+  if (close_logged(U, TAG) != 0) FILE_NON_SCRITTO(info.name);
+}
+
+void FILE_NON_SCRITTO(std::string_view FILE) {
+  ERRORE("Il file " + std::string(FILE) + " non e' stato scritto (" + fio::error_text(fio::last_error()) +
+         "): resta com'era.");
+}
 
 void JCLOSEERR(int U, int& IERR, std::string_view TAG) {
   IERR = close_logged(U, TAG) != 0 ? -1 : 0;

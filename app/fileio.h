@@ -9,8 +9,12 @@ void JINIT();
 void JOPEN(int U, std::string_view FILE, std::string_view ACCESS, std::string_view FORM,
            std::string_view STATUS, int& IERR, std::string_view TAG);
 void JOPENSTD(int U, std::string_view FILE, int& IERR, std::string_view TAG);
+// A failed close of a file written (see fio::open) is told with FILE_NON_SCRITTO.
 void JCLOSE(int U, std::string_view TAG);
 void JCLOSEERR(int U, int& IERR, std::string_view TAG);
+// Tells the person that FILE was not written, and why (fio::last_error); the file stays
+// as it was. For writers with no message of their own.
+void FILE_NON_SCRITTO(std::string_view FILE);
 void JDONE();
 int GETUNIT();
 bool ISOPEN_U(int U);

@@ -54,6 +54,8 @@ void trace(const std::string& line) {
     int ierr = 0;
     JOPEN(TRACE_UNIT, "exec" + PID.str() + ".dbg", "SEQUENTIAL ", "FORMATTED   ", "UNKNOWN", ierr,
           "File: Exec / [S]: Exec()");
+    // The trace is written where it stands, a line at a time, as the commands run.
+    if (ierr == 0 && fio::in_place(TRACE_UNIT) != 0) ierr = -1;
     if (ierr != 0) {
       platform::console_write("Error opening EXEC.tmp");
       return;

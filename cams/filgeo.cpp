@@ -177,7 +177,8 @@ void M_SALGEO(bool& OK, std::string_view FILE, std::string_view NOME, std::strin
   rec.push_back(l.str());
   for (const std::string& r : rec)
     if (fio::write_line(U, r) != 0) OK = false;
-  JCLOSE(U, TAG_W);
+  JCLOSEERR(U, ierr, TAG_W);
+  if (ierr != 0) OK = false;
 }
 
 void M_FILGEO(bool ROT, bool& KINDOK, bool& OK, std::string_view FILE, std::string& DATA,

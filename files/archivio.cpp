@@ -150,24 +150,9 @@ bool SALVA_FILE(std::string_view PERCORSO, int FORMA) {
   std::string path(PERCORSO.substr(0, PERCORSO.find('\0')));
   while (!path.empty() && path.back() == ' ') path.pop_back();
   if (FORMA != 0) return SALVA_FILE_VRL(path);
-  // The binary form under a temporary name beside the file, which then replaces it.
-  const std::string target = fio::host_path(path);
-  const std::string tmp = target + ".tmp" + PID.str();
   int u = 0;
-  if (WRITC2(tmp, true, u) != 0) {
-    std::error_code ec;
-    fs::remove(tmp, ec);
-    return false;
-  }
-  WRITE_LDM(u);
-  std::error_code ec;
-  fs::rename(tmp, target, ec);
-  if (ec) {
-    fs::remove(tmp, ec);
-    ERRORE(MSG_IMG_SCRITTURA);
-    return false;
-  }
-  return true;
+  if (WRITC2(path, true, u) != 0) return false;
+  return WRITE_LDM(u);
 }
 
 bool WRITE_FILE_ARCHIVIO(int FORMA) {

@@ -368,7 +368,7 @@ int WRITC2(std::string_view FILE, bool TIENI, int& U) {
   }
   emit();
   if (ios != 0) {
-    JCLOSE(UNIT, TAG_WRITE);
+    JCLOSEERR(UNIT, ierr, TAG_WRITE);
     ERRORE(MSG_IMG_SCRITTURA);
     return 2;
   }
@@ -399,7 +399,7 @@ int READCO() {
   return READC2(NOMETRAS.view(), false, u);
 }
 
-void WRITE_LDM(int U) {
+bool WRITE_LDM(int U) {
   int ios = 0;
   for (int L = 1; L <= 4; ++L) {
     if (DATAB.VERCO(L) == 0) continue;
@@ -426,8 +426,10 @@ void WRITE_LDM(int U) {
       if (ios == 0) ios = write_block(U, "+++", have ? &prev : nullptr);
     }
   }
-  JCLOSE(U, TAG_WLDM);
-  if (ios != 0) ERRORE(MSG_IMG_SCRITTURA);
+  int ierr = 0;
+  JCLOSEERR(U, ierr, TAG_WLDM);
+  if (ios != 0 || ierr != 0) ERRORE(MSG_IMG_SCRITTURA);
+  return ios == 0 && ierr == 0;
 }
 
 int READ_LDM(int U) {

@@ -32,7 +32,7 @@ int READCO();
 // and driver order; each record holds a 3-byte tag and time, displacement, velocity,
 // acceleration; the block's last record is tagged "+++". A law value file that is
 // missing or empty gives a block of the tag alone, so the blocks stay paired.
-void WRITE_LDM(int U);
+bool WRITE_LDM(int U);  // closes U; false (and said) when the file was not written
 // Reads the law blocks from U, which it closes, and writes each driver's law value
 // file. Only plain names are written, in the working directory (FILEIN becomes the plain
 // name); the block of a name without a plain part is passed over. The laws are written

@@ -1,13 +1,10 @@
 #include "files/lawname.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <system_error>
 
 #include "app/fileio.h"
 #include "laws/lawrecord.h"
-#include "platform/os.h"
 #include "platform/units.h"
 
 namespace fs = std::filesystem;
@@ -23,24 +20,7 @@ std::string LAW_PLAIN_NAME(std::string_view NAME) {
   return s;
 }
 
-namespace {
-
-// Whether the file at P, when there is one, may be replaced: not a folder, and not a
-// file that no one may write (root, whom the system lets write anything, included).
-bool sostituibile(const fs::path& p) {
-  std::error_code ec;
-  const fs::file_status st = fs::status(p, ec);
-  if (!fs::exists(st)) return true;
-  if (!fs::is_regular_file(st)) return false;
-  constexpr fs::perms w = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-  return (st.permissions() & w) != fs::perms::none && ::access(p.c_str(), W_OK) == 0;
-}
-
-}  // namespace
-
 bool LeggiInArrivo::fallito() {
-  if (aperta_) JCLOSE(unit_, tag_chiudi_);
-  aperta_ = false;
   ok_ = false;
   scarta();
   return false;
@@ -50,15 +30,12 @@ bool LeggiInArrivo::apri(const std::string& name) {
   if (!ok_) return false;
   if (aperta_ && !chiudi()) return false;
   fallita_ = name;
-  // The file the name stands for, and a temporary beside it in its folder.
+  // A temporary beside the file the name stands for, in its folder; a file that may not
+  // be replaced refuses the law at once.
+  std::string temp;
+  if (fio::may_replace(name) != 0 || fio::make_temp(name, temp) != 0) return fallito();
   const fs::path finale = fio::host_path(name);
-  std::string temp = "~";
-  temp.append(finale.filename().string()).append(".");
-  temp.append(std::to_string(platform::os::process_id())).append(".");
-  temp.append(std::to_string(leggi_.size())).append(".tmp");
-  temp = (finale.parent_path() / temp).string();
   leggi_.push_back({temp, finale.string()});
-  if (!sostituibile(finale)) return fallito();
   int ierr = 0;
   JOPEN(unit_, temp, "SEQUENTIAL", "UNFORMATTED", "UNKNOWN", ierr, tag_apri_);
   if (ierr != 0) return fallito();
@@ -66,8 +43,6 @@ bool LeggiInArrivo::apri(const std::string& name) {
   // The file put in place keeps the permissions of the one it replaces.
   std::error_code ec;
   if (fs::exists(finale, ec)) fs::permissions(temp, fs::status(finale, ec).permissions(), ec);
-  // A temporary left by an earlier run is written anew, also by an empty law.
-  if (fio::rewind(unit_) != 0 || fio::endfile(unit_) != 0) return fallito();
   return true;
 }
 
@@ -89,20 +64,21 @@ bool LeggiInArrivo::chiudi() {
 bool LeggiInArrivo::al_posto() {
   if (!chiudi()) return false;
   for (Legge& l : leggi_) {
-    std::error_code ec;
-    fs::rename(l.temp, l.finale, ec);
-    if (ec) {
+    const int e = fio::put_in_place(l.temp, l.finale);
+    l.temp.clear();  // put in place, or removed by the refusal
+    if (e != 0) {
       fallita_ = fs::path(l.finale).filename().string();
       return fallito();
     }
-    l.temp.clear();
   }
   leggi_.clear();
   return true;
 }
 
 void LeggiInArrivo::scarta() {
-  if (aperta_) JCLOSE(unit_, tag_chiudi_);
+  // The law given up is closed without a word: the read says why it is refused.
+  int ierr = 0;
+  if (aperta_) JCLOSEERR(unit_, ierr, tag_chiudi_);
   aperta_ = false;
   for (const Legge& l : leggi_) {
     std::error_code ec;

@@ -489,7 +489,7 @@ int WRITC2ASC(std::string_view FILE, bool TIENI, int& U) {
   fio::rewind(UNIT);
   fio::endfile(UNIT);
   if (write_lines(W, 0, W.v.size(), codes) != 0) {
-    JCLOSE(UNIT, TAG_W_CLOSE);
+    JCLOSEERR(UNIT, ierr, TAG_W_CLOSE);  // the file is not written: said just below
     ERRORE(msg_scrittura(101));
     return 101;
   }

@@ -422,54 +422,31 @@ int WRITE_LDM_SELTRO(int U) {
 }
 
 bool SALVA_FILE_VRL(std::string_view FILE) {
-  namespace fs = std::filesystem;
   std::string name = field_name(FILE);
   if (name.empty()) {
     ERRORE(MSG_100);
     return false;
   }
-  // The file written over: an existing file whose name differs only in case is the
-  // same file for the users of this program.
-  fs::path target = fio::host_path(name);
-  std::string tmp_name = "~";
-  tmp_name += target.filename().string();
-  tmp_name += '.';
-  tmp_name += std::to_string(platform::os::process_id());
-  tmp_name += ".tmp";
-  fs::path tmp = target.parent_path() / tmp_name;
-  std::error_code ec;
-  auto drop_tmp = [&] { fs::remove(tmp, ec); };
-
+  // The file is written whole or not at all (see fio::open): a save that fails keeps
+  // the file as it was.
   int U = 0;
-  int st = WRITC21(tmp.string(), true, U);
+  int st = WRITC21(name, true, U);
   if (st == VRL_ERR_APERTURA || st == VRL_ERR_VALORE) return false;
-  if (st != VRL_OK) {
-    JCLOSE(U, TAG_LDM);
-    drop_tmp();
-    return false;
-  }
-  st = WRITE_LDM_SELTRO(U);
-  if (st != VRL_OK) {
+  if (st == VRL_OK) {
+    st = WRITE_LDM_SELTRO(U);
     if (st == VRL_ERR_SCRITTURA) ERRORE(MSG_101);
-    JCLOSE(U, TAG_LDM);
-    drop_tmp();
+  }
+  if (st != VRL_OK) {
+    fio::abandon(U);
     return false;
   }
   WRITE_BMP_SELTRO(U, name);
   SALVA_INGR(U);
   SALVA_GUIDE(U);
-  int ferr = fio::flush(U);
   int cerr = 0;
   JCLOSEERR(U, cerr, TAG_LDM);
-  if (ferr != 0 || cerr != 0) {
+  if (cerr != 0) {
     ERRORE(MSG_101);
-    drop_tmp();
-    return false;
-  }
-  fs::rename(tmp, target, ec);
-  if (ec) {
-    ERRORE(MSG_101);
-    drop_tmp();
     return false;
   }
   return true;

@@ -160,7 +160,9 @@ bool SCRIVI_INFO_GUIDA(int ID, const std::string& PATH) {
   for (const std::string& r : righe)
     if (fio::write_line(UNITA, r) != 0) ok = false;
   if (fio::flush(UNITA) != 0) ok = false;
-  JCLOSE(UNITA, TAG);
+  ierr = 0;
+  JCLOSEERR(UNITA, ierr, TAG);
+  if (ierr != 0) ok = false;
   if (!ok) ERRORE("ERRORE NELLA SCRITTURA DEL FILE " + PATH);
   return ok;
 }

@@ -11,7 +11,11 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
+
+#include "platform/units.h"
 
 extern char** environ;
 
@@ -171,8 +175,15 @@ bool copy_file(std::string_view from, std::string_view to, std::string& reason) 
     reason = "source and destination are the same file";
     return false;
   }
-  if (!fs::copy_file(src, dst, fs::copy_options::overwrite_existing, ec) || ec) {
-    reason = ec ? ec.message() : "copy failed";
+  // The copy is written whole, or the file it replaces stays as it was.
+  std::ifstream in(src, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    reason = "read error";
+    return false;
+  }
+  if (int e = fio::write_file(dst.string(), text)) {
+    reason = fio::error_text(e);
     return false;
   }
   return true;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/getline.h"
+#include "platform/units.h"
 
 namespace fs = std::filesystem;
 
@@ -128,30 +129,11 @@ bool setting_get(std::string_view name, std::string& value) {
 
 namespace {
 
-// Writes lines to p through a file beside it renamed over it, so that a failed write
-// keeps the old contents.
+// Writes the file whole (see fio::write_file): a failed write keeps the old contents.
 bool replace_file(const fs::path& p, const std::string& text) {
   std::error_code ec;
   fs::create_directories(p.parent_path(), ec);
-  fs::path tmp = p;
-  tmp += ".new";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << text;
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(tmp, ec);
-      return false;
-    }
-  }
-  fs::rename(tmp, p, ec);
-  if (ec) {
-    fs::remove(tmp, ec);
-    return false;
-  }
-  return true;
+  return fio::write_file(p.string(), text) == 0;
 }
 
 bool setting_set_locked(std::string_view name, std::string_view value) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -34,6 +35,15 @@ struct Unit {
   bool formatted = true;
   bool scratch = false;
   bool readonly = false;
+  // Whole-file writing: the unit's writes go to TEMP, a file beside the one named, put
+  // in its place by the close when every write, the flush and the close succeeded.
+  // An existing file gets its temporary at the first write, holding what the unit
+  // had passed before it; a missing one from the open. Units that write in place
+  // (scratch, append, the traces) have WHOLE false.
+  bool whole = true;
+  std::string temp;
+  int fail = 0;  // errno of the first write, flush or close that failed, 0 while none
+  bool wrote = false;  // a write or a cut was asked of the unit
   // Formatted units: start of the latest lines passed since the open or the last
   // rewind (at most MAX_STARTS), so that BACKSPACE steps back exactly one; beyond
   // them the line end before is looked up on disk. Unformatted records are stepped
@@ -53,9 +63,7 @@ struct Unit {
   // see past it (a read, a step back, a flush, the close): a file written anew in
   // place keeps its blocks instead of being emptied and grown again.
   int64_t cut_at = -1;
-  bool regular = true;  // a regular file (others are cut at once, or refuse it)
   bool eof = false;    // the last read met the end of the file
-  bool wrote = false;  // a line or a record has been written since the open
   LastOp last = LastOp::None;
 };
 
@@ -84,24 +92,76 @@ class UnitLock {
 };
 std::map<int, Unit> g_units;
 
-// The fault seam (inject_fault): the operation it names fails.
-Fault g_fault = Fault::None;
-int g_fault_n = 0, g_writes = 0;
+std::atomic<int> g_last_error{0};
 
-bool injected(Fault where) {
+// The fault seam: the operation it names fails with g_fault_err (see inject_fault).
+Fault g_fault = Fault::None;
+int g_fault_n = 0, g_fault_err = 0, g_writes = 0;
+
+int injected(Fault where) {
   if (where == Fault::Write) ++g_writes;
-  return g_fault == where && (where != Fault::Write || g_writes == g_fault_n);
+  if (g_fault != where || (where == Fault::Write && g_writes != g_fault_n)) return 0;
+  return g_fault_err;
 }
 
-// The waiting records to the file. A regular file takes them straight from the pending
-// buffer, without a copy into the stream: the stream is flushed first, so that its own
-// data reach the file before them and it forgets the position it kept (it asks the
-// system for it when it next needs it). Others take them through the stream.
+// Whether the person may change P (a file, or the folder a file is made in): 0, or the
+// errno of the refusal. The file's mode decides for root too, to whom the system
+// grants every write: a file that no one may write is kept as read-only for all.
+int may_write(const fs::path& p) {
+  struct stat st;
+  const char* c = p.empty() ? "." : p.c_str();
+  if (::stat(c, &st) != 0) return errno;
+  if (geteuid() == 0 && (st.st_mode & 0222) == 0) return EACCES;
+  return ::access(c, W_OK) == 0 ? 0 : errno;
+}
+
+// A new empty file beside TARGET, in its folder, open for reading and writing on FD;
+// 0 or the errno of the failure. Its name begins with "~" and ends in ".tmp", so that
+// no listing of the system's files shows it.
+int new_temp(const fs::path& target, std::string& name, int& fd) {
+  static std::atomic<unsigned> serial{0};
+  const fs::path folder = target.parent_path();
+  if (int e = may_write(folder)) return e;
+  for (;;) {
+    // The file's name is cut so that a long one leaves room for the rest.
+    fs::path t = folder / ("~" + target.filename().string().substr(0, 200) + "." + std::to_string(getpid()) +
+                           "." + std::to_string(serial++) + ".tmp");
+    fd = ::open(t.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      name = t.string();
+      return 0;
+    }
+    if (errno != EEXIST) return errno;
+  }
+}
+
+// The first N bytes of FROM copied to TO; 0 or an errno.
+int copy_head(int from, int to, int64_t n) {
+  char buf[64 * 1024];
+  for (int64_t at = 0; at < n;) {
+    const ssize_t r = pread(from, buf, std::size_t(std::min<int64_t>(n - at, sizeof buf)), off_t(at));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return r < 0 ? errno : EIO;
+    for (ssize_t done = 0; done < r;) {
+      const ssize_t w = ::write(to, buf + done, std::size_t(r - done));
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) return w < 0 ? errno : EIO;
+      done += w;
+    }
+    at += r;
+  }
+  return 0;
+}
+
+
+// The waiting records to the file, straight from the pending buffer, without a copy
+// into the stream: the stream is flushed first, so that its own data reach the file
+// before them and it forgets the position it kept (it asks the system for it when it
+// next needs it).
 bool drain(Unit& u) {
   if (u.pend_n == 0) return true;
   const std::size_t n = u.pend_n;
   u.pend_n = 0;
-  if (!u.regular) return fwrite_unlocked(u.pend.get(), 1, n, u.f) == n;
   if (std::fflush(u.f) != 0) return false;
   const int fd = fileno(u.f);
   for (std::size_t done = 0; done < n;) {
@@ -114,11 +174,17 @@ bool drain(Unit& u) {
 }
 
 // At the end of the run the units left open give their data to the system while
-// their buffers still exist.
+// their buffers still exist. A file written whole that was never closed is not put in
+// place: its temporary goes.
 struct FlushAtExit {
   ~FlushAtExit() {
-    for (auto& [n, u] : g_units)
-      if (u.f && drain(u)) std::fflush(u.f);
+    for (auto& [n, u] : g_units) {
+      if (!u.temp.empty()) {
+        ::unlink(u.temp.c_str());
+      } else if (u.f && drain(u)) {
+        std::fflush(u.f);
+      }
+    }
   }
 } g_flush_at_exit;
 
@@ -201,22 +267,66 @@ int prepare_read(Unit& u) {
   return 0;
 }
 
+// The first failure of a unit that changes its file: ERR, or the errno the system
+// left (EIO when none). The unit keeps it: its file is not put in place.
+int failed(Unit& u, int err = 0) {
+  if (u.fail == 0) u.fail = err ? err : errno ? errno : EIO;
+  g_last_error = u.fail;
+  return IOS_IO_ERROR;
+}
+
+// A whole-file unit on an existing file moves to its temporary before its first
+// change: what the unit has passed is copied there, and it goes on there.
+int to_temp(Unit& u) {
+  int fd = -1;
+  std::string t;
+  if (int e = new_temp(u.canon, t, fd)) return e;
+  int e = 0;
+  struct stat st;
+  if (fstat(fileno(u.f), &st) != 0) e = errno;
+  if (!e && fchmod(fd, st.st_mode & 07777) != 0) e = errno;
+  if (!e && geteuid() == 0 && fchown(fd, st.st_uid, st.st_gid) != 0) e = errno;
+  if (!e) e = copy_head(fileno(u.f), fd, u.pos);
+  std::FILE* f = e ? nullptr : fdopen(fd, "w+b");
+  if (!f) {
+    if (!e) e = errno;
+    ::close(fd);
+    ::unlink(t.c_str());
+    return e;
+  }
+  std::fclose(u.f);  // only read so far: nothing of it is lost
+  u.f = f;
+  setvbuf(u.f, u.buffer.get(), _IOFBF, STREAM_BUFFER);
+  u.temp = std::move(t);
+  u.tail = false;
+  u.cut_at = -1;
+  u.last = LastOp::None;
+  return 0;
+}
+
+// The unit made ready to change its file (a write or a cut): refused for a file the
+// person may not write and after a failed change; counted by the fault seam.
+int to_change(Unit& u) {
+  u.wrote = true;
+  if (int e = u.whole ? injected(Fault::Write) : 0) return failed(u, e);
+  if (u.fail) return IOS_IO_ERROR;
+  if (u.readonly) return failed(u, EACCES);
+  if (u.whole && u.temp.empty()) [[unlikely]] {
+    if (int e = to_temp(u)) return failed(u, e);
+  }
+  return 0;
+}
+
 // Inlined: it stands on the path of every record written.
 [[gnu::always_inline]] inline int prepare_write(Unit& u) {
-  u.wrote = true;
-  if (g_fault != Fault::None && injected(Fault::Write)) [[unlikely]]
-    return IOS_IO_ERROR;
-  if (u.readonly) return IOS_IO_ERROR;
+  if (int s = to_change(u)) return s;
   if (u.last != LastOp::Write || u.tail) {
-    if (!sync_to(u)) return IOS_IO_ERROR;
+    if (!sync_to(u)) return failed(u);
   }
   if (u.tail) {
     // A sequential write makes this record the last one of the file: the file is cut
     // after the last of the writes that follow.
-    if (u.regular)
-      u.cut_at = u.pos;
-    else if (ftruncate(fileno(u.f), off_t(u.pos)) != 0)
-      return IOS_IO_ERROR;
+    u.cut_at = u.pos;
     u.tail = false;
   }
   u.last = LastOp::Write;
@@ -244,19 +354,33 @@ void keep_buffer(std::vector<std::unique_ptr<T[]>>& spare, std::unique_ptr<T[]>&
   if (b && spare.size() < SPARE_BUFFERS) spare.push_back(std::move(b));
 }
 
+// Ends the unit's connection. A whole-file unit puts its temporary in place only when
+// every change, the flush and the close succeeded; else it removes it, and the file
+// named stays as it was.
 int close_unit(std::map<int, Unit>::iterator it, bool del) {
   Unit& u = it->second;
-  int ios = 0;
-  if (u.f && !apply_cut(u)) ios = IOS_IO_ERROR;
-  if (u.f && u.wrote && injected(Fault::Close)) ios = IOS_IO_ERROR;
-  if (u.f && std::fclose(u.f) != 0) ios = IOS_IO_ERROR;
+  if (u.f) {
+    if (!apply_cut(u) || std::fflush(u.f) != 0) failed(u);
+    const bool seam = u.wrote && u.whole;
+    if (int e = seam ? injected(Fault::Flush) : 0) failed(u, e);
+    if (std::fclose(u.f) != 0) failed(u);
+    if (int e = seam ? injected(Fault::Close) : 0) failed(u, e);
+  }
   u.f = nullptr;
   keep_buffer(g_spare_streams, u.buffer);
   keep_buffer(g_spare_pending, u.pend);
   if (del || u.scratch) {
+    if (!u.temp.empty()) ::unlink(u.temp.c_str());
     std::error_code ec;
     fs::remove(u.path, ec);
+  } else if (!u.temp.empty()) {
+    if (u.fail) {
+      ::unlink(u.temp.c_str());
+    } else if (int e = put_in_place(u.temp, u.canon.string())) {
+      failed(u, e);
+    }
   }
+  const int ios = u.fail ? IOS_IO_ERROR : 0;
   if (it->first >= 0 && it->first < FAST_UNITS) g_fast[it->first] = nullptr;
   g_units.erase(it);
   return ios;
@@ -379,36 +503,55 @@ int open(int unit, std::string_view file, std::string_view access, std::string_v
     }
     u.path = buf.data();
     u.name = u.path;
+    u.canon = canonical_of(u.path);
     u.scratch = true;
+    u.whole = false;
   } else {
     std::string_view given = clean_name(file);
     if (given.empty()) return IOS_BAD_NAME;
     u.name = std::string(given);
     u.path = host_path(given);
+    u.canon = canonical_of(u.path);
+    u.whole = !(acc == "APPEND" || ps == "APPEND");
     std::error_code ec;
     fs::file_status fst = fs::status(u.path, ec);
     existed = fs::exists(fst);
-    if (existed && fs::is_directory(fst)) return IOS_BAD_NAME;
+    // Only regular files are units: a folder, a named pipe or a device is refused
+    // before it is opened (a pipe would wait for ever for a writer).
+    if (existed && !fs::is_regular_file(fst)) return IOS_BAD_NAME;
     if (st == "OLD" && !existed) return IOS_NO_FILE;
     if (st == "NEW" && existed) return IOS_FILE_EXISTS;
+    int fd = -1;
     if (existed) {
-      u.f = std::fopen(u.path.c_str(), "r+b");
-      if (!u.f && (errno == EACCES || errno == EROFS || errno == EPERM)) {
-        u.f = std::fopen(u.path.c_str(), "rb");
-        u.readonly = u.f != nullptr;
+      u.readonly = may_write(u.path) != 0;
+      fd = ::open(u.path.c_str(), (u.readonly ? O_RDONLY : O_RDWR) | O_NONBLOCK | O_CLOEXEC);
+      if (fd < 0 && !u.readonly && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+        u.readonly = true;
+        fd = ::open(u.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
       }
+      struct stat fs_st;
+      if (fd >= 0 && (fstat(fd, &fs_st) != 0 || !S_ISREG(fs_st.st_mode))) {
+        ::close(fd);
+        return IOS_BAD_NAME;
+      }
+      if (fd >= 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    } else if (u.whole) {
+      // A new file is made under its temporary name: it appears whole, or not at all.
+      if (new_temp(u.canon, u.temp, fd) != 0) return IOS_OPEN_FAILED;
     } else {
-      u.f = std::fopen(u.path.c_str(), "w+b");
+      fd = ::open(u.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     }
-    if (!u.f) return IOS_OPEN_FAILED;
+    if (fd >= 0) u.f = fdopen(fd, u.readonly ? "rb" : "r+b");
+    if (!u.f) {
+      if (fd >= 0) ::close(fd);
+      if (!u.temp.empty()) ::unlink(u.temp.c_str());
+      return IOS_OPEN_FAILED;
+    }
   }
-  struct stat fs_st;
-  u.regular = fstat(fileno(u.f), &fs_st) == 0 && S_ISREG(fs_st.st_mode);
   u.buffer = take_buffer(g_spare_streams, STREAM_BUFFER);
   if (!u.formatted) u.pend = take_buffer(g_spare_pending, PENDING);
   setvbuf(u.f, u.buffer.get(), _IOFBF, STREAM_BUFFER);
-  u.canon = canonical_of(u.path);
-  if (acc == "APPEND" || ps == "APPEND") {
+  if (!u.whole) {
     if (fseeko(u.f, 0, SEEK_END) != 0) {
       std::fclose(u.f);
       return IOS_OPEN_FAILED;
@@ -438,6 +581,116 @@ void close_all() {
   UnitLock lock;
   while (!g_units.empty()) close_unit(g_units.begin(), false);
 }
+
+int abandon(int unit) {
+  UnitLock lock;
+  auto it = g_units.find(unit);
+  if (it == g_units.end()) return 0;
+  Unit& u = it->second;
+  const bool dropped = !u.temp.empty();
+  if (dropped && u.fail == 0) u.fail = ECANCELED;
+  const int ios = close_unit(it, false);
+  return dropped ? 0 : ios;
+}
+
+int in_place(int unit) {
+  UnitLock lock;
+  Unit* u = find_unit(unit);
+  if (!u) return IOS_NOT_CONNECTED;
+  u->whole = false;
+  if (u->temp.empty()) return 0;
+  // A new file: its temporary becomes the file now, the unit stays on it.
+  if (!drain(*u) || std::fflush(u->f) != 0) return failed(*u);
+  if (int e = put_in_place(u->temp, u->canon.string())) return failed(*u, e);
+  u->temp.clear();
+  return 0;
+}
+
+int make_temp(std::string_view target, std::string& temp) {
+  temp.clear();
+  int fd = -1;
+  if (int e = new_temp(canonical_of(host_path(target)), temp, fd)) return e;
+  ::close(fd);
+  return 0;
+}
+
+namespace {
+int may_replace_path(const fs::path& t) {
+  struct stat st;
+  int e = may_write(t.parent_path());
+  if (!e && ::stat(t.c_str(), &st) == 0) e = S_ISREG(st.st_mode) ? may_write(t) : EISDIR;
+  return e;
+}
+}  // namespace
+
+int may_replace(std::string_view target) { return may_replace_path(canonical_of(host_path(target))); }
+
+int put_in_place(const std::string& temp, std::string_view target) {
+  const fs::path t = canonical_of(host_path(target));
+  int e = may_replace_path(t);
+  if (!e && ::rename(temp.c_str(), t.c_str()) != 0) e = errno;
+  if (e) {
+    ::unlink(temp.c_str());
+    g_last_error = e;
+  }
+  return e;
+}
+
+int write_file(std::string_view name, std::string_view text) {
+  const fs::path t = canonical_of(host_path(name));
+  std::string temp;
+  int fd = -1;
+  struct stat st;
+  const bool existed = ::stat(t.c_str(), &st) == 0;
+  int e = existed && !S_ISREG(st.st_mode) ? EISDIR : existed ? may_write(t) : 0;
+  if (!e) e = new_temp(t, temp, fd);
+  if (e) {
+    g_last_error = e;
+    return e;
+  }
+  if (existed && fchmod(fd, st.st_mode & 07777) != 0) e = errno;
+  for (std::size_t done = 0; !e && done < text.size();) {
+    const ssize_t w = ::write(fd, text.data() + done, text.size() - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) e = w < 0 ? errno : EIO;
+    else done += std::size_t(w);
+  }
+  if (!e) e = injected(Fault::Write);
+  if (!e) e = injected(Fault::Flush);
+  if (::close(fd) != 0 && !e) e = errno;
+  if (!e) e = injected(Fault::Close);
+  if (e) {
+    ::unlink(temp.c_str());
+    g_last_error = e;
+    return e;
+  }
+  return put_in_place(temp, t.string());
+}
+
+int last_error() { return g_last_error; }
+
+std::string error_text(int err) {
+  switch (err) {
+    case ENOSPC: return "disco pieno";
+    case EDQUOT: return "spazio concesso sul disco esaurito";
+    case EACCES:
+    case EPERM: return "scrittura non permessa (file o cartella di sola lettura)";
+    case EROFS: return "disco di sola lettura";
+    case EISDIR: return "il nome e' quello di una cartella";
+    case ENOENT: return "cartella inesistente";
+    default: return "errore di scrittura (" + std::to_string(err) + ")";
+  }
+}
+
+void inject_fault(Fault where, int n, int err) {
+  UnitLock lock;
+  g_fault = where;
+  g_fault_n = n;
+  g_fault_err = err;
+  g_writes = 0;
+}
+
+int writes_counted() { return g_writes; }
 
 int inquire_unit(int unit, UnitInfo& info) {
   info = UnitInfo{};
@@ -517,7 +770,7 @@ int write_line(int unit, std::string_view line) {
   if (!u->formatted) return IOS_WRONG_FORM;
   if (int s = prepare_write(*u)) return s;
   if (fwrite_unlocked(line.data(), 1, line.size(), u->f) != line.size() || fputc_unlocked('\n', u->f) == EOF)
-    return IOS_IO_ERROR;
+    return failed(*u);
   push_start(*u, u->pos);
   u->pos += int64_t(line.size()) + 1;
   if (u->cut_at >= 0) u->cut_at = u->pos;
@@ -531,7 +784,7 @@ int write_lines(int unit, std::string_view text) {
   if (!u->formatted) return IOS_WRONG_FORM;
   if (text.empty()) return 0;
   if (int s = prepare_write(*u)) return s;
-  if (fwrite_unlocked(text.data(), 1, text.size(), u->f) != text.size()) return IOS_IO_ERROR;
+  if (fwrite_unlocked(text.data(), 1, text.size(), u->f) != text.size()) return failed(*u);
   // The start of the last line is listed; when the text holds more lines, the list
   // starts anew from it, and a step back beyond it finds the line end before on disk
   // as for any line not listed: the lines need no search for their ends.
@@ -566,7 +819,7 @@ namespace {
 [[gnu::always_inline]] inline int pend_record(Unit& u, std::size_t bytes, void (*fill)(void* ctx, unsigned char* dst),
                                               void* ctx) {
   const std::size_t total = bytes + 8;
-  if (u.pend_n + total > PENDING && !drain(u)) return IOS_IO_ERROR;
+  if (u.pend_n + total > PENDING && !drain(u)) return failed(u);
   unsigned char* p = u.pend.get() + u.pend_n;
   put_le32(p, uint32_t(bytes));
   fill(ctx, p + 4);
@@ -598,12 +851,12 @@ int write_record(int unit, const void* data, std::size_t bytes) {
     return pend_record(*u, bytes, copy_bytes, &b);
   }
   // A record larger than the pending buffer goes to the stream after the waiting ones.
-  if (!drain(*u)) return IOS_IO_ERROR;
+  if (!drain(*u)) return failed(*u);
   unsigned char frame[4];
   put_le32(frame, uint32_t(bytes));
   if (fwrite_unlocked(frame, 1, 4, u->f) != 4 || fwrite_unlocked(data, 1, bytes, u->f) != bytes ||
       fwrite_unlocked(frame, 1, 4, u->f) != 4)
-    return IOS_IO_ERROR;
+    return failed(*u);
   u->pos += int64_t(bytes) + 8;
   if (u->cut_at >= 0) u->cut_at = u->pos;
   return 0;
@@ -756,32 +1009,20 @@ int flush(int unit) {
   UnitLock lock;
   Unit* u = find_unit(unit);
   if (!u) return IOS_NOT_CONNECTED;
-  if (!apply_cut(*u)) return IOS_IO_ERROR;
-  if (u->last == LastOp::Write && std::fflush(u->f) != 0) return IOS_IO_ERROR;
-  if (u->wrote && injected(Fault::Flush)) return IOS_IO_ERROR;
+  if (!apply_cut(*u)) return failed(*u);
+  if (u->last == LastOp::Write && std::fflush(u->f) != 0) return failed(*u);
+  if (int e = u->wrote && u->whole ? injected(Fault::Flush) : 0) return failed(*u, e);
   return 0;
-}
-
-void inject_fault(Fault where, int n) {
-  UnitLock lock;
-  g_fault = where;
-  g_fault_n = n;
-  g_writes = 0;
 }
 
 int endfile(int unit) {
   UnitLock lock;
   Unit* u = find_unit(unit);
   if (!u) return IOS_NOT_CONNECTED;
-  if (u->readonly) return IOS_IO_ERROR;
-  if (!sync_to(*u)) return IOS_IO_ERROR;
-  if (u->regular) {
-    // Cut with the writes that follow, before anything reads past them.
-    u->cut_at = u->pos;
-  } else {
-    u->cut_at = -1;
-    if (ftruncate(fileno(u->f), off_t(u->pos)) != 0) return IOS_IO_ERROR;
-  }
+  if (int s = to_change(*u)) return s;
+  if (!sync_to(*u)) return failed(*u);
+  // Cut with the writes that follow, before anything reads past them.
+  u->cut_at = u->pos;
   u->tail = false;
   u->last = LastOp::None;
   return 0;

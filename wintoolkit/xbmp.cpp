@@ -273,13 +273,8 @@ bool XBMP_SAVE(const XBMP& B, std::string_view FILE, OptInt BITS) {
     px += r;
   }
   // 5.-6. The file, replaced when it exists.
-  std::ofstream out(fio::host_path(n), std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(head.data(), std::streamsize(head.size()));
-  out.write(info.data(), std::streamsize(info.size()));
-  out.write(px.data(), std::streamsize(px.size()));
-  out.close();
-  return bool(out);
+  // Written whole: a failed write keeps the file it replaces.
+  return fio::write_file(n, head + info + px) == 0;
 }
 
 int32_t XBMP_LOADRES(XBMP& B, std::string_view NAME, OptInt, OptInt W, OptInt H, OptInt) {

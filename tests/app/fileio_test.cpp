@@ -191,8 +191,9 @@ TEST_F(FileIo, LongNameAndTagAreCut) {
   std::string padded = std::string("x.dat") + '\0' + std::string(20, ' ');
   JOPEN(31, padded, "SEQUENTIAL", "FORMATTED", "UNKNOWN", ierr, TAG);
   EXPECT_EQ(ierr, 0);
-  EXPECT_TRUE(fs::exists("x.dat"));
   EXPECT_EQ(log_entries()[1].substr(1, 83), std::string(77, ' ') + "x.dat|");
+  JCLOSE(31, TAG);
+  EXPECT_TRUE(fs::exists("x.dat"));
 }
 
 TEST_F(FileIo, NoLogWhenItCannotBeCreated) {

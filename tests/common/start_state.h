@@ -90,6 +90,7 @@ void fresh(T& x) {
 inline void reset_start_state() {
   // Files and the trace log first: a unit still open would be written to later.
   fio::close_all();
+  fio::inject_fault(fio::Fault::None, 0, 0);
   LOG_ATTIVO = false;
 
   // The mechanism and its analysis tables.

@@ -338,7 +338,7 @@ TEST_F(DigRoad, AFailedSaveIsReportedAndNamesNoFile) {
   int errori = 0;
   for (const auto& s : platform::script_ui().shown)
     if (s.kind == "box" && s.caption.find("Errore") != std::string::npos &&
-        s.text.find("ERRORE NELLA SCRITTURA") != std::string::npos)
+        s.text.find("ERRORE NELL`APERTURA") != std::string::npos)  // a folder is not opened
       ++errori;
   EXPECT_EQ(errori, 1);
   EXPECT_EQ(NOMECORRENTE.view().find_first_not_of(' '), std::string_view::npos);

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <string>
 
 #include "files/vrlread.h"
 #include "files/vrlwrite.h"
 #include "kinematics/kinstate.h"
+#include "platform/units.h"
 #include "vrl_fixture.h"
 
 using namespace vrltest;
@@ -150,12 +152,13 @@ TEST_F(LawBlock, ALawFileThatCannotBeOpenedRefusesTheSave) {
 TEST_F(LawBlock, AFileThatCannotBeWrittenLeavesTheOldOne) {
   spit("mech.vrl", "OLD CONTENT\n");
   build_fourbar();
-  // The temporary's place is taken by a folder: the open fails.
-  fs::create_directories("~mech.vrl." + std::to_string(::getpid()) + ".tmp");
+  // The disk is full from the first write on.
+  fio::inject_fault(fio::Fault::Write, 1, ENOSPC);
   EXPECT_FALSE(SALVA_FILE_VRL("mech.vrl"));
+  fio::inject_fault(fio::Fault::None, 0, 0);
   EXPECT_EQ(slurp("mech.vrl"), "OLD CONTENT\n");
   ASSERT_EQ(boxes().size(), 1u);
-  EXPECT_EQ(boxes()[0], "100 -> ERRORE NELL`APERTURA DEL FILE `TRASF.DAT`");
+  EXPECT_EQ(boxes()[0], "101 -> ERRORE NELLA SCRITTURA DEL FILE `TRASF.DAT`");
 }
 
 TEST_F(LawBlock, WritingOverAFileInAnotherCaseReplacesIt) {
@@ -169,7 +172,10 @@ TEST_F(LawBlock, WritingOverAFileInAnotherCaseReplacesIt) {
 TEST_F(LawBlock, AWriteErrorIsReported) {
   build_fourbar();
   int U = 0;
-  EXPECT_EQ(WRITC21("/dev/full", false, U), VRL_ERR_SCRITTURA);
+  fio::inject_fault(fio::Fault::Write, 1, ENOSPC);
+  EXPECT_EQ(WRITC21("full.vrl", false, U), VRL_ERR_SCRITTURA);
+  fio::inject_fault(fio::Fault::None, 0, 0);
+  EXPECT_FALSE(fs::exists("full.vrl"));
   std::vector<std::string> b = boxes();
   ASSERT_GE(b.size(), 1u);
   EXPECT_EQ(b[0], "101 -> ERRORE NELLA SCRITTURA DEL FILE `TRASF.DAT`");
@@ -186,9 +192,9 @@ TEST_F(LawBlock, ALawThatCannotBeWrittenKeepsEveryLawFileAsItWas) {
   write_law("b.ldm", LAW_A);
   const std::string a = slurp("a.ldm"), b = slurp("b.ldm");
   reset_tables();
-  fio::inject_fault(fio::Fault::Write, int(LAW_A.size()) + 1);
+  fio::inject_fault(fio::Fault::Write, int(LAW_A.size()) + 1, ENOSPC);
   EXPECT_FALSE(READC21("mech.vrl", true));
-  fio::inject_fault(fio::Fault::None);
+  fio::inject_fault(fio::Fault::None, 0, 0);
   EXPECT_EQ(boxes(), (std::vector<std::string>{"Errore in read_ldm_seltro (Un tasto)\nImpossibile scrivere per intero "
                                                "il file della legge di moto b.ldm",
                                                "Impossibile caricare mech.vrl"}));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <map>
 #include <string>
@@ -82,7 +83,7 @@ class RefusedRead : public ArchTest {
     DIR_ARCH = std::string(1, '\0');
   }
   void TearDown() override {
-    fio::inject_fault(fio::Fault::None);
+    fio::inject_fault(fio::Fault::None, 0, 0);
     platform::script_keys().reset();
     RESET_KEYS();
     ArchTest::TearDown();
@@ -259,7 +260,6 @@ TEST_F(RefusedRead, EveryReaderRefusesALawItCannotTakeWholeAndKeepsTheMechanismH
   // stays byte for byte, and the mechanism held saves as before.
   const std::string LETTURA_VRL = " Errore nel file *.vrl (leggi di moto)\n";
   const std::string NON_SCRITTA = "\nImpossibile scrivere per intero il file della legge di moto legge.swp";
-  const std::string CHIUSURA_COPIA(MSG_IMG_CHIUSURA);  // the command's work copy, on its entry
   struct Case {
     const char* what;
     const char* file;
@@ -280,13 +280,13 @@ TEST_F(RefusedRead, EveryReaderRefusesALawItCannotTakeWholeAndKeepsTheMechanismH
       {"older binary form, a closing count one too large", "vecchio.m", "DG", rotto, fio::Fault::None,
        {std::string(MSG_IMG_LETTURA)}},
       {"text file on a full disk", "m.vrl", "RG", nullptr, fio::Fault::Close,
-       {CHIUSURA_COPIA, "Errore in read_ldm_seltro (Un tasto)" + NON_SCRITTA, "Impossibile caricare m.vrl"}},
+       {"Errore in read_ldm_seltro (Un tasto)" + NON_SCRITTA, "Impossibile caricare m.vrl"}},
       {"transfer file on a full disk", "m.t", "IG", nullptr, fio::Fault::Close,
-       {CHIUSURA_COPIA, " 112 ERRORE NELLA SCRITTURA DEL FILE `TRASF.DAT`" + NON_SCRITTA}},
+       {" 112 ERRORE NELLA SCRITTURA DEL FILE `TRASF.DAT`" + NON_SCRITTA}},
       {"binary image on a full disk", "m.mm", "DG", nullptr, fio::Fault::Close,
-       {CHIUSURA_COPIA, std::string(MSG_IMG_SCRITTURA) + NON_SCRITTA}},
+       {std::string(MSG_IMG_SCRITTURA) + NON_SCRITTA}},
       {"older binary form on a full disk", "vecchio.m", "DG", nullptr, fio::Fault::Close,
-       {CHIUSURA_COPIA, std::string(MSG_IMG_SCRITTURA) + NON_SCRITTA}},
+       {std::string(MSG_IMG_SCRITTURA) + NON_SCRITTA}},
       {"text file, its law file read-only", "m.vrl", "RG", nullptr, fio::Fault::None,
        {"Errore in read_ldm_seltro (Un tasto)" + NON_SCRITTA, "Impossibile caricare m.vrl"}, true},
       {"binary image, its law file read-only", "m.mm", "DG", nullptr, fio::Fault::None,
@@ -307,9 +307,9 @@ TEST_F(RefusedRead, EveryReaderRefusesALawItCannotTakeWholeAndKeepsTheMechanismH
     const auto before = folder();
     ui().reset();
     ui().file_answers = {f == "vecchio.m" ? "vecchio.mm" : f};
-    fio::inject_fault(c.guasto);
+    fio::inject_fault(c.guasto, 1, ENOSPC);
     run(c.keys);
-    fio::inject_fault(fio::Fault::None);
+    fio::inject_fault(fio::Fault::None, 0, 0);
     EXPECT_EQ(boxes(), c.messages);
     EXPECT_EQ(cambiati(before, folder()), std::vector<std::string>{});
     fs::permissions("legge.swp", fs::perms::owner_write, fs::perm_options::add);
@@ -339,9 +339,9 @@ TEST_F(RefusedRead, AFullDiskKeepsALongLawHeldWholeForTheNextSave) {
   const auto before = folder();
 
   // The disk fills while the law is written: its 171st record cannot be.
-  fio::inject_fault(fio::Fault::Write, 171);
+  fio::inject_fault(fio::Fault::Write, 171, ENOSPC);
   EXPECT_FALSE(READC21("lunga.vrl", true));
-  fio::inject_fault(fio::Fault::None);
+  fio::inject_fault(fio::Fault::None, 0, 0);
   EXPECT_EQ(boxes(), (std::vector<std::string>{
                          "Errore in read_ldm_seltro (Un tasto)\n"
                          "Impossibile scrivere per intero il file della legge di moto legge.swp",
@@ -351,9 +351,9 @@ TEST_F(RefusedRead, AFullDiskKeepsALongLawHeldWholeForTheNextSave) {
   // The same through the command, the law's data failing at its close.
   ui().reset();
   ui().file_answers = {"lunga.vrl"};
-  fio::inject_fault(fio::Fault::Close);
+  fio::inject_fault(fio::Fault::Close, 0, ENOSPC);
   run("RG");
-  fio::inject_fault(fio::Fault::None);
+  fio::inject_fault(fio::Fault::None, 0, 0);
   EXPECT_EQ(cambiati(before, folder()), std::vector<std::string>{});
   // The next save carries the law held, whole.
   ui().reset();

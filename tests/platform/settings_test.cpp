@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/settings.h"
+#include "platform/units.h"
 
 namespace fs = std::filesystem;
 using namespace platform;
@@ -65,8 +67,9 @@ TEST_F(Settings, ForeignLinesAreSkippedAndAValueCanHoldALineFeed) {
 
 TEST_F(Settings, AFailedWriteKeepsTheOldValue) {
   EXPECT_TRUE(setting_set("VARLO_ARCH", "/old"));
-  fs::create_directories(dir / "varlo" / "environment.new");  // the new file cannot be made
+  fio::inject_fault(fio::Fault::Write, 1, ENOSPC);  // the disk is full
   EXPECT_FALSE(setting_set("VARLO_ARCH", "/new"));
+  fio::inject_fault(fio::Fault::None, 0, 0);
   std::string v;
   ASSERT_TRUE(setting_get("VARLO_ARCH", v));
   EXPECT_EQ(v, "/old");

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -208,7 +211,9 @@ TEST_F(Units, WriteAfterBackspaceOrRewindTruncates) {
 
   // Written anew over a longer file, the file ends after the last write: for a read
   // after the writes, after steps back, for a flush while open, and once closed.
+  // A unit on its file in place, so that its size shows while it is open.
   ASSERT_EQ(fio::open(9, "t.bin", "SEQUENTIAL", "UNFORMATTED", "UNKNOWN"), 0);
+  ASSERT_EQ(fio::in_place(9), 0);
   for (int i = 1; i <= 5; ++i) write_reals(9, float(i), 0, 0);
   ASSERT_EQ(fio::rewind(9), 0);
   write_reals(9, 8, 0, 0);
@@ -483,8 +488,9 @@ TEST_F(Units, StatusOldNewScratchAndDelete) {
   EXPECT_EQ(fio::open(1, "missing.dat", "SEQUENTIAL", "FORMATTED", "OLD    "), fio::IOS_NO_FILE);
   EXPECT_FALSE(fs::exists("missing.dat"));
   ASSERT_EQ(fio::open(1, "new.dat", "sequential", "formatted", "new"), 0);
-  EXPECT_TRUE(fs::exists("new.dat"));
+  EXPECT_FALSE(fs::exists("new.dat"));  // a new file appears whole, at the close
   ASSERT_EQ(fio::close(1), 0);
+  EXPECT_TRUE(fs::exists("new.dat"));
   EXPECT_EQ(fio::open(1, "new.dat", "SEQUENTIAL", "FORMATTED", "NEW"), fio::IOS_FILE_EXISTS);
   EXPECT_EQ(fio::open(1, "new.dat", "DIRECT", "FORMATTED", "OLD"), fio::IOS_BAD_SPECIFIER);
   EXPECT_EQ(fio::open(1, "   ", "SEQUENTIAL", "FORMATTED", "UNKNOWN"), fio::IOS_BAD_NAME);
@@ -510,6 +516,7 @@ TEST_F(Units, StatusOldNewScratchAndDelete) {
 TEST_F(Units, LargeUnitNumbersAndInquiry) {
   fs::create_directory("sub");
   for (int u : {8888, 1111, 113, 10000}) {
+    put_file("sub/f" + std::to_string(u) + ".txt", "");
     ASSERT_EQ(fio::open(u, "sub/f" + std::to_string(u) + ".txt"), 0) << u;
   }
   fio::UnitInfo info;
@@ -552,6 +559,7 @@ TEST_F(Units, NamesWithBackslashesAndAnotherCase) {
   EXPECT_EQ(unit, 3);
   // A new file goes into the existing folder.
   ASSERT_EQ(fio::open(4, "ARCHIVIO\\nuovo.vrl", "SEQUENTIAL", "FORMATTED", "NEW"), 0);
+  ASSERT_EQ(fio::close(4), 0);
   EXPECT_TRUE(fs::exists("Archivio/nuovo.vrl"));
 }
 
@@ -578,11 +586,7 @@ TEST_F(Units, WrongFormAndUnconnectedUnit) {
 
 TEST_F(Units, ReadOnlyFileCanBeRead) {
   put_file("ro.txt", "1 2\n");
-  fs::permissions("ro.txt", fs::perms::owner_read);
-  if (std::FILE* f = std::fopen("ro.txt", "r+b")) {
-    std::fclose(f);
-    GTEST_SKIP() << "running with rights over every file";
-  }
+  fs::permissions("ro.txt", fs::perms::owner_read);  // read-only for root too
   ASSERT_EQ(fio::open(3, "ro.txt", "SEQUENTIAL", "FORMATTED", "OLD"), 0);
   std::string l;
   EXPECT_EQ(fio::read_line(3, l), 0);
@@ -766,4 +770,151 @@ TEST_F(Units, FreeFormAndNumberFieldsReadBack) {
     const float tol = pass == 0 ? 1e-6f : 1e-5f;  // seven and six significant digits
     for (int i = 0; i < 8; ++i) EXPECT_NEAR(got[i], vals[i], std::fabs(vals[i]) * tol) << pass << " " << i;
   }
+}
+
+// ---------------------------------------------------------------------------
+// Whole-file writing
+
+namespace {
+
+bool temporaries_in(const fs::path& folder) {
+  for (const auto& e : fs::directory_iterator(folder))
+    if (e.path().filename().string().front() == '~') return true;
+  return false;
+}
+
+}  // namespace
+
+// Each way a unit can fail to write its file, over an existing file and a new one: the
+// close reports it, the old file keeps its bytes (a new one is not made), the reason
+// is known, and nothing is left beside it.
+TEST_F(Units, AFailedWriteFlushOrCloseKeepsTheOldFile) {
+  struct Case {
+    const char* name;
+    fio::Fault where;
+    int n;
+    int err;
+  };
+  const Case cases[] = {
+      {"first write, disk full", fio::Fault::Write, 1, ENOSPC},
+      {"third write, disk full", fio::Fault::Write, 3, ENOSPC},
+      {"the cut, refused", fio::Fault::Write, 1, EACCES},
+      {"the flush", fio::Fault::Flush, 0, ENOSPC},
+      {"the close", fio::Fault::Close, 0, EDQUOT},
+  };
+  for (const Case& c : cases) {
+    for (bool existed : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.name << (existed ? ", old file" : ", new file"));
+      std::error_code ec;
+      fs::remove("f.txt", ec);
+      if (existed) put_file("f.txt", "old one\nold two\n");
+      ASSERT_EQ(fio::open(3, "f.txt", "SEQUENTIAL", "FORMATTED", "UNKNOWN"), 0);
+      fio::inject_fault(c.where, c.n, c.err);
+      if (c.err == EACCES) fio::endfile(3);
+      for (int i = 0; i < 4; ++i) fio::write_line(3, "new line");
+      fio::flush(3);
+      EXPECT_EQ(fio::close(3), fio::IOS_IO_ERROR);
+      fio::inject_fault(fio::Fault::None, 0, 0);
+      EXPECT_EQ(fio::last_error(), c.err);
+      if (existed) {
+        EXPECT_EQ(bytes_of("f.txt"), "old one\nold two\n");
+      } else {
+        EXPECT_FALSE(fs::exists("f.txt"));
+      }
+      EXPECT_FALSE(temporaries_in("."));
+    }
+  }
+}
+
+TEST_F(Units, AWholeWriteKeepsWhatWasReadBeforeItAndTheFileItself) {
+  put_file("f.txt", "one\ntwo\nthree\n");
+  fs::permissions("f.txt", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink("f.txt", "link.txt");
+  ASSERT_EQ(fio::open(3, "link.txt"), 0);
+  std::string l;
+  ASSERT_EQ(fio::read_line(3, l), 0);
+  ASSERT_EQ(fio::write_line(3, "TWO"), 0);
+  // Until the close the file is as it was; the unit reads its own lines back.
+  EXPECT_EQ(bytes_of("f.txt"), "one\ntwo\nthree\n");
+  ASSERT_EQ(fio::rewind(3), 0);
+  ASSERT_EQ(fio::read_line(3, l), 0);
+  EXPECT_EQ(l, "one");
+  ASSERT_EQ(fio::close(3), 0);
+  EXPECT_EQ(bytes_of("f.txt"), "one\nTWO\n");
+  // The link stays a link, and the file its mode.
+  EXPECT_TRUE(fs::is_symlink("link.txt"));
+  EXPECT_EQ(fs::status("f.txt").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_FALSE(temporaries_in("."));
+}
+
+TEST_F(Units, AReadOnlyFileOrFolderIsNotWritten) {
+  put_file("ro.txt", "kept\n");
+  fs::permissions("ro.txt", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  ASSERT_EQ(fio::open(3, "ro.txt"), 0);
+  EXPECT_EQ(fio::write_line(3, "x"), fio::IOS_IO_ERROR);
+  EXPECT_EQ(fio::close(3), fio::IOS_IO_ERROR);
+  EXPECT_EQ(fio::last_error(), EACCES);
+  EXPECT_EQ(bytes_of("ro.txt"), "kept\n");
+  EXPECT_EQ(fio::write_file("ro.txt", "x\n"), EACCES);
+  EXPECT_EQ(bytes_of("ro.txt"), "kept\n");
+
+  fs::create_directory("ro");
+  put_file("ro/old.txt", "kept\n");
+  fs::permissions("ro", fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(fio::open(4, "ro/new.txt"), fio::IOS_OPEN_FAILED);
+  ASSERT_EQ(fio::open(4, "ro/old.txt"), 0);
+  EXPECT_EQ(fio::write_line(4, "x"), fio::IOS_IO_ERROR);
+  EXPECT_EQ(fio::close(4), fio::IOS_IO_ERROR);
+  fs::permissions("ro", fs::perms::owner_all);
+  EXPECT_EQ(bytes_of("ro/old.txt"), "kept\n");
+  EXPECT_FALSE(fs::exists("ro/new.txt"));
+}
+
+TEST_F(Units, OnlyRegularFilesAreOpened) {
+  ASSERT_EQ(::mkfifo("pipe.vrl", 0644), 0);
+  for (const char* status : {"OLD", "UNKNOWN"}) {
+    SCOPED_TRACE(status);
+    EXPECT_EQ(fio::open(3, "pipe.vrl", "SEQUENTIAL", "FORMATTED", status), fio::IOS_BAD_NAME);
+  }
+  EXPECT_EQ(fio::open(3, "/dev/null", "SEQUENTIAL", "FORMATTED", "OLD"), fio::IOS_BAD_NAME);
+  fs::create_directory("cartella");
+  EXPECT_EQ(fio::open(3, "cartella"), fio::IOS_BAD_NAME);
+}
+
+TEST_F(Units, AnAbandonedUnitLeavesTheFileAsItWas) {
+  put_file("f.txt", "old\n");
+  ASSERT_EQ(fio::open(3, "f.txt"), 0);
+  ASSERT_EQ(fio::write_line(3, "half"), 0);
+  EXPECT_EQ(fio::abandon(3), 0);
+  EXPECT_EQ(bytes_of("f.txt"), "old\n");
+  ASSERT_EQ(fio::open(3, "g.txt"), 0);
+  ASSERT_EQ(fio::write_line(3, "half"), 0);
+  EXPECT_EQ(fio::abandon(3), 0);
+  EXPECT_FALSE(fs::exists("g.txt"));
+  EXPECT_FALSE(temporaries_in("."));
+}
+
+// The pieces for a writer that decides later: a temporary written in place, then put
+// in place or given up; a file the person may not write is refused.
+TEST_F(Units, ATemporaryIsPutInPlaceOnlyWhereThePersonMayWrite) {
+  put_file("legge.swp", "old\n");
+  std::string t;
+  ASSERT_EQ(fio::make_temp("legge.swp", t), 0);
+  EXPECT_EQ(fs::path(t).filename().string().front(), '~');
+  EXPECT_EQ(fs::path(t).parent_path(), fs::current_path());
+  ASSERT_EQ(fio::open(3, t, "SEQUENTIAL", "UNFORMATTED", "OLD"), 0);
+  ASSERT_EQ(fio::in_place(3), 0);
+  write_reals(3, 1, 2, 3);
+  ASSERT_EQ(fio::close(3), 0);
+  EXPECT_EQ(bytes_of("legge.swp"), "old\n");
+  EXPECT_EQ(fs::file_size(t), 20u);
+  ASSERT_EQ(fio::put_in_place(t, "legge.swp"), 0);
+  EXPECT_EQ(fs::file_size("legge.swp"), 20u);
+
+  fs::permissions("legge.swp", fs::perms::owner_read);
+  ASSERT_EQ(fio::make_temp("legge.swp", t), 0);
+  EXPECT_EQ(fio::put_in_place(t, "legge.swp"), EACCES);
+  EXPECT_EQ(fs::file_size("legge.swp"), 20u);
+  EXPECT_FALSE(temporaries_in("."));
 }
