@@ -359,6 +359,25 @@ TEST_F(Image, DamagedOrMissingFileKeepsTheMechanism) {
       {"counts record of 0xFFFF0000 bytes", with_length(good, 119, 0xFFFF0000u), MSG_IMG_LETTURA},
       {"counts record ending one byte past the file",
        with_length(good, 119, uint32_t(good.size() - 119 - 8 + 1)), MSG_IMG_LETTURA},
+      // Negative counts.
+      {"a negative node count", [&] {
+         std::string b = good;
+         const int32_t v = -4;
+         std::memcpy(&b[119 + 4], &v, 4);  // NNODI(1)
+         return b;
+       }(), MSG_IMG_LETTURA},
+      {"a negative driver count", [&] {
+         std::string b = good;
+         const int32_t v = -1;
+         std::memcpy(&b[267 + 4], &v, 4);  // NINP(1)
+         return b;
+       }(), MSG_IMG_LETTURA},
+      {"a negative segment count", [&] {
+         std::string b = good;
+         const int32_t v = -2;
+         std::memcpy(&b[287 + 4 + 94], &v, 4);  // NTRAT of driver 1
+         return b;
+       }(), MSG_IMG_LETTURA},
       // Values the mechanism files could not hold again.
       {"a node coordinate that is NaN", [&] {
          std::string b = good;

@@ -84,6 +84,12 @@ TEST_F(VrlErrors, BadFileGivesItsCodeAndKeepsTheLoadedMechanism) {
       {"table period of 1e39", line_of("        2        3"), "        2        1e39", " errore LETTURA FILE .VRL  --> 25000 "},
       {"table point of 1e39", line_of("  0.1000000E-01"), "  0.1000000E-01       1e39",
        " Errore NELLE LETTURA DELLA  TABELLE    1105"},
+      // Negative counts, refused at their own section.
+      {"negative node count", line_of("        4       0"), "       -1       0       0       0",
+       " errore LETTURA FILE .VRL  --> 4000 "},
+      {"negative driver count", line_of("         1              0.1"), "        -1              0.100000E-01             1.00000",
+       " errore LETTURA FILE .VRL  --> 6100 "},
+      {"negative segment count", line_of("@    No.Tratti") + 2, "      -2", " errore LETTURA FILE .VRL  --> 12000 "},
       // The points of a table with a negative count would be read as the lines after it.
       {"negative table count", line_of("      molla.tab") + 1, "          -5", " Errore NELLE LETTURA DELLA  TABELLE    1105"},
       // Lines longer than a line may be, where a step reads, where a caption is passed
