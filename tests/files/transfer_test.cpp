@@ -307,6 +307,9 @@ TEST_F(Transfer, DamagedFileIsRefusedAndNothingChanges) {
       // Values the mechanism files could not hold again.
       {1, "    2    0    4    0    1  100", " 102 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
       {3, "           1e39         0.0000    1    0    0    0    0", " 103 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
+      {3, "            inf         0.0000    1    0    0    0    0", " 103 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
+      {3, "         1.#INF         0.0000    1    0    0    0    0", " 103 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
+      {3, "        1.#QNAN         0.0000    1    0    0    0    0", " 103 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
       {3, "         0.0000         0.0000    1    0 1000    0    0", " 103 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
       {3, " 1.23456789E+12         0.0000    1    0    0    0    0", " 103 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
   };
