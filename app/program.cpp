@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "app/fileio.h"
 #include "app/gestore.h"
@@ -22,10 +23,22 @@
 #include "model/datab.h"
 #include "model/equaut.h"
 #include "platform/os.h"
+#include "platform/runtime.h"
 
 // Start-up in its fixed order, the reload of the previous run's mechanism, then the
 // command loop, which returns only when the program ends.
 void VARLO_MAIN() {
+  // The working folder is this run's alone; a run that finds it held by another ends
+  // before it reads or writes anything there.
+  if (!platform::os::take_working_folder()) {
+    ERRORE("La directory di lavoro\n" + std::filesystem::current_path().string() +
+           "\ne' gia' usata da un'altra copia di VARLO in esecuzione.\nIl programma termina.");
+    platform::request_exit(1);
+    return;
+  }
+  struct Rilascio {
+    ~Rilascio() { platform::os::release_working_folder(); }
+  } rilascio;
   // 1.-2. Display toggles; no current file.
   RESETFLAGS();
   NOMECORRENTE = "";

@@ -40,9 +40,7 @@ bool read_real(const std::string& line, float& v) {
   const std::string item = first_item(line);
   if (!fio::real_text(item, c)) {
     // NaN and infinity, in any of their spellings, are no value a modulus can take.
-    char* e = nullptr;
-    const float x = std::strtof(item.c_str(), &e);
-    if (!item.empty() && e == item.c_str() + item.size() && !std::isfinite(x)) fuori_campo = true;
+    if (!c.empty()) fuori_campo = true;
     return false;
   }
   v = std::strtof(c.c_str(), nullptr);

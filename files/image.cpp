@@ -162,7 +162,7 @@ int read_image(std::string_view FILE, bool TIENI, int& U, bool OLD, std::string_
       VRL_NOME_LEGGE(std::string_view(reinterpret_cast<const char*>(buf.data()) + o + 44, 50),
                      LEGINP.FILEIN(i, L).span());
       at(o + 94, LEGINP.NTRAT(i, L));
-      if (LEGINP.ISOTTP(i, L) <= 2 && LEGINP.NTRAT(i, L) > 30) ok = false;
+      if (LEGINP.NTRAT(i, L) < 0 || (LEGINP.ISOTTP(i, L) <= 2 && LEGINP.NTRAT(i, L) > 30)) ok = false;
     }
     const std::size_t seg = OLD ? 36 : 52;
     for (int i = 1; ok && i <= n; ++i) {

@@ -350,7 +350,7 @@ bool read_sections(Reader& R, float w[4]) {
       R.i(59, 63, LEGINP.NCICLI(i, L));
       if (R.ok) VRL_NOME_LEGGE(columns(R.line, 64, 73), LEGINP.FILEIN(i, L).span());
       R.i(74, 76, LEGINP.NTRAT(i, L));
-      if (R.ok && LEGINP.ISOTTP(i, L) <= 2 && LEGINP.NTRAT(i, L) > 30) R.fail(105);
+      if (R.ok && (LEGINP.NTRAT(i, L) < 0 || (LEGINP.ISOTTP(i, L) <= 2 && LEGINP.NTRAT(i, L) > 30))) R.fail(105);
     }
     for (int i = 1; R.ok && i <= nd; ++i) {
       const int s = segments(i, L);

@@ -27,12 +27,16 @@ struct Esito {
   }
 };
 
+// A control character, written as a blank: the bytes below 32 and DEL. The bytes from
+// 128 are printable in the users' code page (Windows-1252) and stay.
+bool controllo(char c) { return static_cast<unsigned char>(c) < 32 || c == '\x7f'; }
+
 // A text the reader would take for a caption line, as it is written (up to its first
 // NUL, control characters as blanks).
 bool caption(std::string_view s) {
   for (char c : s) {
     if (c == '\0') return false;
-    if (c != ' ' && static_cast<unsigned char>(c) >= 32) return c == '@';
+    if (c != ' ' && !controllo(c)) return c == '@';
   }
   return false;
 }
@@ -141,7 +145,7 @@ void VRL_LISTA(std::string& line, int v) {
 std::string VRL_TESTO(std::string_view s) {
   std::string r(s.size(), ' ');
   for (std::size_t i = 0; i < s.size() && s[i] != '\0'; ++i)
-    r[i] = static_cast<unsigned char>(s[i]) < 32 ? ' ' : s[i];
+    r[i] = controllo(s[i]) ? ' ' : s[i];
   return r;
 }
 

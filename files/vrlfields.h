@@ -15,7 +15,8 @@ void VRL_LISTA(std::string& line, float x);
 void VRL_LISTA(std::string& line, int v);
 
 // A text field as the text files hold it: up to its first NUL, blank-padded to its
-// length; other control characters become blanks, so the field stays on its line.
+// length; other control characters (DEL among them) become blanks, so the field stays
+// on its line and shows as written.
 std::string VRL_TESTO(std::string_view s);
 // A law-file name into NAME as the text file gives it back: VRL_TESTO's text without
 // its leading blanks. Every mechanism reader holds the name so.

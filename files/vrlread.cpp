@@ -160,7 +160,7 @@ bool Corpo::read(float area[4]) {
     if (!done(r, 4000)) return false;
   }
   for (int h = 1; h <= 4; ++h) {
-    if (DATAB.NNODI(h) > MAXNODI) {
+    if (DATAB.NNODI(h) < 0 || DATAB.NNODI(h) > MAXNODI) {
       read_error(4000);
       return false;
     }
@@ -235,7 +235,7 @@ bool Corpo::level(int h) {
     r >> LEGINP.NINP(h) >> LEGINP.PASSO(h) >> LEGINP.TMAX(h);
     if (!done(r, 6100)) return false;
   }
-  if (LEGINP.NINP(h) > 40) {
+  if (LEGINP.NINP(h) < 0 || LEGINP.NINP(h) > 40) {
     read_error(6100);
     return false;
   }
@@ -276,7 +276,7 @@ bool Corpo::level(int h) {
       r >> LEGINP.NTRAT(j, h);
       if (!done(r, 12000)) return false;
     }
-    if (LEGINP.NTRAT(j, h) > 30) {
+    if (LEGINP.NTRAT(j, h) < 0 || LEGINP.NTRAT(j, h) > 30) {
       read_error(12000);
       return false;
     }

@@ -1,6 +1,8 @@
 #include "platform/os.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <thread>
 
 #include "platform/units.h"
@@ -73,6 +76,57 @@ void sleep_ms(int ms) {
 }
 
 int process_id() { return int(::getpid()); }
+
+namespace {
+std::mutex folder_mutex;
+int folder_fd = -1;  // the lock file this run holds
+fs::path folder_lock;
+}  // namespace
+
+bool take_working_folder() {
+  std::lock_guard<std::mutex> g(folder_mutex);
+  std::error_code ec;
+  const fs::path p = fs::absolute(fs::path(WORKING_FOLDER_LOCK), ec);
+  if (ec) return true;
+  if (folder_fd >= 0) {
+    if (p == folder_lock) return true;
+    ::unlink(folder_lock.c_str());
+    ::close(folder_fd);
+    folder_fd = -1;
+  }
+  for (;;) {
+    const int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const bool held = errno == EWOULDBLOCK;
+      ::close(fd);
+      return !held;
+    }
+    // The file locked must still be the one of that name: a run that ended removes its
+    // own after another had opened it, and then the name is taken anew.
+    struct stat a {}, b {};
+    if (::fstat(fd, &a) == 0 && ::stat(p.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino) {
+      // The process id is for whoever looks: the lock is the file's lock, and holds
+      // even when the id could not be written.
+      const std::string pid = std::to_string(::getpid()) + "\n";
+      const bool named = ::ftruncate(fd, 0) == 0 && ::pwrite(fd, pid.data(), pid.size(), 0) == ssize_t(pid.size());
+      static_cast<void>(named);
+      folder_fd = fd;
+      folder_lock = p;
+      return true;
+    }
+    ::close(fd);
+  }
+}
+
+void release_working_folder() {
+  std::lock_guard<std::mutex> g(folder_mutex);
+  if (folder_fd < 0) return;
+  // Removed while still locked, so that no run takes the file on its way out.
+  ::unlink(folder_lock.c_str());
+  ::close(folder_fd);
+  folder_fd = -1;
+}
 
 std::string program_folder() {
   std::error_code ec;

@@ -28,6 +28,15 @@ void sleep_ms(int ms);
 // The operating system's id of this process.
 int process_id();
 
+// The working folder taken for this run alone, so that a second run started there
+// cannot mix its laws and scratch files with this one's: the lock file "varlo.lck"
+// names this process and stays locked while it lives, so that a lock left by a run
+// that is gone is taken over. take_working_folder gives false when a live run holds
+// the folder; it takes nothing where no lock file can be made (a folder this run
+// cannot write in either). release_working_folder removes the lock.
+inline constexpr std::string_view WORKING_FOLDER_LOCK = "varlo.lck";
+bool take_working_folder();
+void release_working_folder();
 // The folder that holds the running program, without a final separator; empty when
 // the system does not tell.
 std::string program_folder();

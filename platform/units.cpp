@@ -124,8 +124,10 @@ int new_temp(const fs::path& target, std::string& name, int& fd) {
   if (int e = may_write(folder)) return e;
   for (;;) {
     // The file's name is cut so that a long one leaves room for the rest.
-    fs::path t = folder / ("~" + target.filename().string().substr(0, 200) + "." + std::to_string(getpid()) +
-                           "." + std::to_string(serial++) + ".tmp");
+    std::string leaf = "~";
+    leaf.append(target.filename().string(), 0, 200);
+    leaf.append(".").append(std::to_string(getpid())).append(".").append(std::to_string(serial++)).append(".tmp");
+    const fs::path t = folder / leaf;
     fd = ::open(t.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
       name = t.string();
@@ -1079,11 +1081,29 @@ bool parse_int(const std::string& t, long long lo, long long hi, long long& v) {
 }
 
 // Fortran real forms: 1.5, -.5, 3, 1.5E3, 1.5D3, 1.5e+03, and 1.5+3 (exponent
-// without its letter). Builds the text strtod reads; false for anything else.
+// without its letter). Builds the text strtod reads; false for anything else. NaN and
+// infinity are no real a file holds: false, with OUT their own spelling for a reader
+// that tells them from a text that is no number.
 bool real_text(const std::string& t, std::string& out) {
   out.clear();
   std::size_t i = 0;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) out.push_back(t[i++]);
+  const bool signed_ = i < t.size() && (t[i] == '+' || t[i] == '-');
+  const std::string sign = signed_ && t[0] == '-' ? "-" : "";
+  if (signed_) ++i;
+  // Their spellings: strtod's, and those Windows programs write (1.#INF, -1.#IND,
+  // 1.#QNAN, 1.#SNAN, with the zeros their printing pads them with).
+  std::string w;
+  for (std::size_t k = i; k < t.size(); ++k) w += char(std::toupper(static_cast<unsigned char>(t[k])));
+  if (w.rfind("1.#", 0) == 0)
+    while (w.size() > 3 && w.back() == '0') w.pop_back();
+  const bool inf = w == "INF" || w == "INFINITY" || w == "1.#INF";
+  const bool nan = w == "NAN" || (w.rfind("NAN(", 0) == 0 && w.back() == ')') || w == "1.#IND" ||
+                   w == "1.#QNAN" || w == "1.#SNAN";
+  if (inf || nan) {
+    out = sign + (inf ? "INF" : "NAN");
+    return false;
+  }
+  std::string r = signed_ ? std::string(1, t[0]) : std::string();
   bool digits = false, point = false;
   while (i < t.size() && (std::isdigit(static_cast<unsigned char>(t[i])) || t[i] == '.')) {
     if (t[i] == '.') {
@@ -1092,23 +1112,25 @@ bool real_text(const std::string& t, std::string& out) {
     } else {
       digits = true;
     }
-    out.push_back(t[i++]);
+    r.push_back(t[i++]);
   }
   if (!digits) return false;
-  if (i == t.size()) return true;
-  char c = char(std::toupper(static_cast<unsigned char>(t[i])));
-  if (c == 'E' || c == 'D' || c == 'Q') {
-    ++i;
-  } else if (c != '+' && c != '-') {
-    return false;
+  if (i < t.size()) {
+    char c = char(std::toupper(static_cast<unsigned char>(t[i])));
+    if (c == 'E' || c == 'D' || c == 'Q') {
+      ++i;
+    } else if (c != '+' && c != '-') {
+      return false;
+    }
+    r.push_back('E');
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) r.push_back(t[i++]);
+    if (i == t.size()) return false;
+    for (; i < t.size(); ++i) {
+      if (!std::isdigit(static_cast<unsigned char>(t[i]))) return false;
+      r.push_back(t[i]);
+    }
   }
-  out.push_back('E');
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) out.push_back(t[i++]);
-  if (i == t.size()) return false;
-  for (; i < t.size(); ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(t[i]))) return false;
-    out.push_back(t[i]);
-  }
+  out = r;
   return true;
 }
 

@@ -182,7 +182,9 @@ class RecordIn {
 
 // The number forms of a free-form read. parse_int: an optional sign and digits, in
 // LO..HI. real_text: Fortran real forms (1.5, -.5, 3, 1.5E3, 1.5D3, 1.5e+03, 1.5+3)
-// as the text strtod reads; false for anything else.
+// as the text strtod reads; false for anything else, OUT empty, but for NaN and
+// infinity, in strtod's spellings and in those Windows programs write (1.#INF,
+// -1.#IND, 1.#QNAN, 1.#SNAN): false, OUT "NAN", "INF" or "-INF", as strtod reads them.
 bool parse_int(const std::string& t, long long lo, long long hi, long long& v);
 bool real_text(const std::string& t, std::string& out);
 // The values of one free-form line as texts: blanks, tabs and commas separate them.

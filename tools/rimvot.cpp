@@ -6,6 +6,11 @@
 //
 // Words after the two factors are accepted and ignored. Exit status 0 on success,
 // 1 for wrong arguments, 2 when a file cannot be read or written, 3 for a bad line.
+// The output is written whole under a temporary name beside it and put in place only
+// then: a failure leaves no partial file, and an output file that was there as it was.
+#include <unistd.h>
+
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +18,46 @@
 #include <string>
 
 #include "platform/getline.h"
+
+namespace {
+
+// A value of a law line: a number written whole, and finite (NaN and infinity, in any
+// spelling, are no value of a law).
+bool value(std::istream& is, double& x) {
+  std::string w;
+  if (!(is >> w)) return false;
+  char* end = nullptr;
+  x = std::strtod(w.c_str(), &end);
+  return end == w.c_str() + w.size() && std::isfinite(x);
+}
+
+// Scales the law of IN into OUT; 0, or the exit status of the failure.
+int scale(std::istream& in, std::ostream& out, double tf, double af) {
+  std::string line;
+  int n = 0;
+  // A law line holds four numbers: a line longer than a text file may hold is not
+  // one, and is not read.
+  for (int ios; (ios = fio::get_line(in, line)) != fio::IOS_EOF;) {
+    ++n;
+    for (char& c : line)
+      if (c == ',' || c == '\r') c = ' ';
+    std::istringstream is(line);
+    double t, s, v, a;
+    if (ios == 0 && line.find_first_not_of(" \t") == std::string::npos) continue;  // an empty line
+    if (ios != 0 || !value(is, t) || !value(is, s) || !value(is, v) || !value(is, a)) {
+      std::fprintf(stderr, "rimvot: riga %d non valida\n", n);
+      return 3;
+    }
+    char buf[128];
+    std::snprintf(buf, sizeof buf, " %15.7G %15.7G %15.7G %15.7G\r\n", t * tf, s * af, v * af / tf,
+                  a * af / (tf * tf));
+    out << buf;
+  }
+  out.flush();
+  return out ? 0 : 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 5) {
@@ -26,32 +71,12 @@ int main(int argc, char** argv) {
   if (end == argv[4] || af == 0) return 1;
   std::ifstream in(argv[1]);
   if (!in) return 2;
-  std::ofstream out(argv[2], std::ios::binary);
+  const std::string out_name = argv[2], tmp = out_name + "." + std::to_string(::getpid()) + ".tmp";
+  std::ofstream out(tmp, std::ios::binary);
   if (!out) return 2;
-  std::string line;
-  int n = 0;
-  // A law line holds four numbers: a line longer than a text file may hold is not
-  // one, and is not read.
-  for (int ios; (ios = fio::get_line(in, line)) != fio::IOS_EOF;) {
-    ++n;
-    if (ios != 0) {
-      std::fprintf(stderr, "rimvot: riga %d non valida\n", n);
-      return 3;
-    }
-    for (char& c : line)
-      if (c == ',' || c == '\r') c = ' ';
-    std::istringstream is(line);
-    double t, s, v, a;
-    if (!(is >> t)) continue;  // an empty line
-    if (!(is >> s >> v >> a)) {
-      std::fprintf(stderr, "rimvot: riga %d non valida\n", n);
-      return 3;
-    }
-    char buf[128];
-    std::snprintf(buf, sizeof buf, " %15.7G %15.7G %15.7G %15.7G\r\n", t * tf, s * af, v * af / tf,
-                  a * af / (tf * tf));
-    out << buf;
-  }
+  int rc = scale(in, out, tf, af);
   out.close();
-  return out ? 0 : 2;
+  if (rc == 0 && (!out || std::rename(tmp.c_str(), out_name.c_str()) != 0)) rc = 2;
+  if (rc != 0) std::remove(tmp.c_str());
+  return rc;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/textutil.h"
+#include "files/vrlfields.h"
 #include "outputs/plotter/plotfile.h"
 #include "platform/format.h"
 
@@ -33,10 +34,8 @@ std::string formatta(double v, bool intero, std::string_view f, std::size_t larg
 
 void LABEL(std::string_view TEXT) {
   // A control character would end the label (ETX) or the line early, or reach the
-  // plotter as a command: it is written as a blank.
-  std::string t(TEXT.substr(0, std::min(TEXT.find('\0'), TEXT.size())));
-  for (char& c : t)
-    if (static_cast<unsigned char>(c) < 32) c = ' ';
+  // plotter as a command: it is written as a blank, as the text files write it.
+  const std::string t = VRL_TESTO(TEXT.substr(0, std::min(TEXT.find('\0'), TEXT.size())));
   std::size_t a = 0;
   do {
     POUT("LB" + std::string(t.substr(a, 100)) + HPGL.TERM);

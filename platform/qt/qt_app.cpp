@@ -12,6 +12,7 @@
 
 #include "app/program.h"
 #include "platform/qt/qt_ui.h"
+#include "platform/os.h"
 #include "platform/qt/qt_window.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
@@ -66,6 +67,7 @@ int qt_main(int argc, char** argv) {
   // The window was closed while the program thread still runs: the process ends
   // at once, as a close of the frame does.
   std::fflush(nullptr);
+  os::release_working_folder();
   std::_Exit(rc);
 }
 

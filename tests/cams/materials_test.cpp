@@ -139,7 +139,8 @@ TEST_F(Materials, AValueBeyondAFourByteRealRefusesTheFile) {
   file("@BUTTONNAME\nA\n@PLIMITE\n400\n");
   load();
   ASSERT_EQ(DEFCED.NUM_BUTT, 1);
-  for (const char* valore : {"1e39", "-1e39", "NaN", "-nan", "inf", "+Infinity", "INF, x"}) {
+  for (const char* valore : {"1e39", "-1e39", "NaN", "-nan", "inf", "+Infinity", "INF, x", "1.#INF", "-1.#INF",
+                             "-1.#IND", "1.#QNAN", "1.#SNAN", "1.#INF00 x", "-1.#IND00"}) {
     platform::script_ui().reset();
     file(std::string("@BUTTONNAME\nB\n@BUTTONNAME\nC\n@MODULOELASTCAMMA\n") + valore + "\n");
     LOADFILEMATERIALI();

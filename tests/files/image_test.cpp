@@ -36,7 +36,8 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-// The stream with the byte count of the record at OFFSET set to N (its head only).
+// The stream with the 4 bytes at OFFSET set to N: the byte count of a record (its head
+// only) or a count the record holds.
 std::string with_length(std::string b, std::size_t offset, uint32_t n) {
   for (int k = 0; k < 4; ++k) b[offset + std::size_t(k)] = char((n >> (8 * k)) & 0xFF);
   return b;
@@ -359,6 +360,10 @@ TEST_F(Image, DamagedOrMissingFileKeepsTheMechanism) {
       {"counts record of 0xFFFF0000 bytes", with_length(good, 119, 0xFFFF0000u), MSG_IMG_LETTURA},
       {"counts record ending one byte past the file",
        with_length(good, 119, uint32_t(good.size() - 119 - 8 + 1)), MSG_IMG_LETTURA},
+      // Negative counts, as 4 bytes in place.
+      {"a negative node count", with_length(good, 119 + 4, uint32_t(-4)), MSG_IMG_LETTURA},       // NNODI(1)
+      {"a negative driver count", with_length(good, 267 + 4, uint32_t(-1)), MSG_IMG_LETTURA},     // NINP(1)
+      {"a negative segment count", with_length(good, 287 + 4 + 94, uint32_t(-2)), MSG_IMG_LETTURA},  // NTRAT
       // Values the mechanism files could not hold again.
       {"a node coordinate that is NaN", [&] {
          std::string b = good;

@@ -1,6 +1,7 @@
 // A text file far longer than a line may be, without a line end: every text reader
 // refuses it with the message it gives for a line it cannot read, keeps what it held,
-// and reads no further into the file than a line may hold.
+// and reads no further into the file than a line may hold (the settings and registry
+// readers read through it, for the lines after it).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,6 +16,7 @@
 #include "diagrams/grafcin.h"
 #include "digitize/tablet.h"
 #include "files/archlist.h"
+#include "files/directories.h"
 #include "files/transfer.h"
 #include "files/vrlread.h"
 #include "files/vrlwrite.h"
@@ -170,32 +172,41 @@ TEST_F(LongLines, EveryTextReaderRefusesALineLongerThanItsFormatHolds) {
   }
 }
 
-// The two files of the settings are read up to a line too long to be one of theirs;
-// a value whose line would be longer is not stored.
-TEST_F(LongLines, TheSettingsAreReadUpToALongLineAndNoLongerLineIsWritten) {
+// The two files of the settings are read past a line too long to be one of theirs,
+// and a store keeps it and every other line as they stand; a value whose line would
+// be longer is not stored.
+TEST_F(LongLines, TheSettingsAreReadPastALongLineAndNoLongerLineIsWritten) {
   const fs::path env = platform::settings_file();
   fs::create_directories(env.parent_path());
   const std::string c(fio::MAX_LINE - 2, 'c');
-  spit(env, "A=1\r\nC=" + c + "\n" + std::string(fio::MAX_LINE + 1, 'x') + "\nB=2\n");
+  const std::string prima = "A=1\r\nC=" + c + "\n" + std::string(fio::MAX_LINE + 1, 'x') + "\nB=2\n";
+  spit(env, prima);
   std::string v;
   ASSERT_TRUE(platform::setting_get("A", v));
   EXPECT_EQ(v, "1");
   ASSERT_TRUE(platform::setting_get("C", v));
   EXPECT_EQ(v, c);
-  EXPECT_FALSE(platform::setting_get("B", v));
-  // A value whose line the reader would refuse is not stored; one that fits is, and
-  // the file is written again without the long line.
+  ASSERT_TRUE(platform::setting_get("B", v));
+  EXPECT_EQ(v, "2");
+  // A value whose line the reader would refuse is not stored; one that fits is, as a
+  // new last line after the others, the long one too, as they were.
   EXPECT_FALSE(platform::setting_set("D", std::string(fio::MAX_LINE - 1, 'd')));
   EXPECT_FALSE(platform::setting_get("D", v));
+  EXPECT_EQ(slurp(env), prima);
   ASSERT_TRUE(platform::setting_set("D", std::string(fio::MAX_LINE - 2, 'd')));
   ASSERT_TRUE(platform::setting_get("D", v));
   EXPECT_EQ(v.size(), fio::MAX_LINE - 2);
-  EXPECT_EQ(slurp(env), "A=1\nC=" + c + "\nD=" + v + "\n");
-  // A line just as long as a line may be, ending in a lone backslash, would be written
-  // back one longer: it is not a value the file keeps.
-  spit(env, "E=" + std::string(fio::MAX_LINE - 3, 'e') + "\\\n");
-  EXPECT_FALSE(platform::setting_get("E", v));
+  EXPECT_EQ(slurp(env), prima + "D=" + v + "\n");
+  // A line just as long as a line may be, ending in a lone backslash, is read as it
+  // stands (the backslash is the value's) and kept by the next store; stored again, the
+  // value would be written one longer, and is refused.
+  const std::string e = "E=" + std::string(fio::MAX_LINE - 3, 'e') + "\\\n";
+  spit(env, e);
+  ASSERT_TRUE(platform::setting_get("E", v));
+  EXPECT_EQ(v, std::string(fio::MAX_LINE - 3, 'e') + "\\");
   EXPECT_TRUE(platform::setting_set("F", "1"));
+  EXPECT_EQ(slurp(env), e + "F=1\n");
+  EXPECT_FALSE(platform::setting_set("E", v));
   // A binary value is written as two digits a byte.
   const std::string chiave = "HKEY_CURRENT_USER\\Software\\Varlo";
   ASSERT_TRUE(platform::reg_create_key(chiave));
@@ -204,6 +215,29 @@ TEST_F(LongLines, TheSettingsAreReadUpToALongLineAndNoLongerLineIsWritten) {
   platform::RegValue r;
   ASSERT_TRUE(platform::reg_get(chiave, "x", r));
   EXPECT_EQ(r.bytes, std::string(1000, 'x'));
+}
+
+// The folders stored again with the dialog's OK, unchanged, beside a note longer than
+// a line may be: the settings file stays byte for byte, and the values after the note
+// are read.
+TEST_F(LongLines, TheFoldersStoredAgainKeepALongNoteAndTheValuesAfterIt) {
+  const fs::path env = platform::settings_file();
+  fs::create_directories(env.parent_path());
+  fs::create_directories("archivio");
+  fs::create_directories("programma");
+  const std::string arch = fs::absolute("archivio").string(), bin = fs::absolute("programma").string();
+  const std::string prima = "VARLO_ARCH=" + arch + "\nNOTA=" + std::string(5000, 'x') + "\nVARLO_BIN=" + bin +
+                            "\r\nALTRO=da_tenere\n";
+  spit(env, prima);
+  SET_DIRECTORY();
+  EXPECT_EQ(GET_DIR_BIN(), bin);
+  platform::script_ui().dialog_press(platform::IDOK);
+  MOD_DIR();
+  EXPECT_EQ(platform::script_ui().dialogs.size(), 1u);
+  EXPECT_EQ(slurp(env), prima);
+  std::string v;
+  ASSERT_TRUE(platform::setting_get("ALTRO", v));
+  EXPECT_EQ(v, "da_tenere");
 }
 
 // A gigabyte without a line end (a sparse file, nothing written) is refused at once:

@@ -299,9 +299,17 @@ TEST_F(Transfer, DamagedFileIsRefusedAndNothingChanges) {
       {6, "  1  1  3  0  1  2     0.000     x.000", " 105 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
       {15, "", " 108 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
       {18, "", " 111 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
+      // Negative counts, refused at their own section.
+      {1, "   -2    0    4    0    1    1", " 102 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
+      {5, "   -1        0.01000          2.000", " 104 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
+      {6, "  1  1  1  0  1  2     0.000     2.000     0.000     1.000   -1nessunfile -2",
+       " 105 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
       // Values the mechanism files could not hold again.
       {1, "    2    0    4    0    1  100", " 102 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
       {3, "           1e39         0.0000    1    0    0    0    0", " 103 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
+      {3, "            inf         0.0000    1    0    0    0    0", " 103 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
+      {3, "         1.#INF         0.0000    1    0    0    0    0", " 103 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
+      {3, "        1.#QNAN         0.0000    1    0    0    0    0", " 103 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
       {3, "         0.0000         0.0000    1    0 1000    0    0", " 103 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
       {3, " 1.23456789E+12         0.0000    1    0    0    0    0", " 103 ERRORE NELLA LETTURA DEL FILE `TRASF.DAT`"},
   };

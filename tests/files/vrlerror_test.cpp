@@ -73,6 +73,12 @@ TEST_F(VrlErrors, BadFileGivesItsCodeAndKeepsTheLoadedMechanism) {
        " errore LETTURA FILE .VRL  --> 5000 "},
       {"node coordinate of 1e39", line_of("       3"), "       3      1e39           45.0000        4      0      0      0      1",
        " errore LETTURA FILE .VRL  --> 6000 "},
+      {"node coordinate of inf", line_of("       3"), "       3      inf           45.0000        4      0      0      0      1",
+       " errore LETTURA FILE .VRL  --> 6000 "},
+      {"node coordinate of 1.#INF, as Windows writes infinity", line_of("       3"),
+       "       3      1.#INF           45.0000        4      0      0      0      1", " errore LETTURA FILE .VRL  --> 6000 "},
+      {"step of -1.#IND, as Windows writes NaN", line_of("         1              0.1"),
+       "         1              -1.#IND             1.00000", " errore LETTURA FILE .VRL  --> 6100 "},
       {"coincident node of 1000", line_of("       3"), "       3      80.0000           45.0000        4      0   1000      0      1",
        " errore LETTURA FILE .VRL  --> 6000 "},
       {"step of 1e39", line_of("         1              0.1"), "         1              1e39             1.00000",
@@ -84,6 +90,12 @@ TEST_F(VrlErrors, BadFileGivesItsCodeAndKeepsTheLoadedMechanism) {
       {"table period of 1e39", line_of("        2        3"), "        2        1e39", " errore LETTURA FILE .VRL  --> 25000 "},
       {"table point of 1e39", line_of("  0.1000000E-01"), "  0.1000000E-01       1e39",
        " Errore NELLE LETTURA DELLA  TABELLE    1105"},
+      // Negative counts, refused at their own section.
+      {"negative node count", line_of("        4       0"), "       -1       0       0       0",
+       " errore LETTURA FILE .VRL  --> 4000 "},
+      {"negative driver count", line_of("         1              0.1"), "        -1              0.100000E-01             1.00000",
+       " errore LETTURA FILE .VRL  --> 6100 "},
+      {"negative segment count", line_of("@    No.Tratti") + 2, "      -2", " errore LETTURA FILE .VRL  --> 12000 "},
       // The points of a table with a negative count would be read as the lines after it.
       {"negative table count", line_of("      molla.tab") + 1, "          -5", " Errore NELLE LETTURA DELLA  TABELLE    1105"},
       // Lines longer than a line may be, where a step reads, where a caption is passed

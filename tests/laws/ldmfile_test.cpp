@@ -1,6 +1,9 @@
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <limits>
+#include <set>
+#include <sstream>
 
 #include "app/fileio.h"
 #include "app/scratch.h"
@@ -10,6 +13,7 @@
 #include "laws/ldmfile.h"
 #include "laws/lawunits.h"
 #include "laws/leginp.h"
+#include "platform/os.h"
 #include "lawtest.h"
 
 namespace {
@@ -223,6 +227,76 @@ TEST_F(Ldm, ScalingCommandAsksTheFileAndTheFactors) {
   ASSERT_TRUE(in >> t >> s >> v >> a);
   EXPECT_FLOAT_EQ(t, 2.0f);
   EXPECT_FLOAT_EQ(s, -1.0f);
+}
+
+// The law-scaling program refuses a line that is not four numbers written whole and
+// finite (NaN and infinity in every spelling, the Windows ones among them): it leaves
+// no partial file and the output file that was there as it was. A law it scales is put
+// in place whole.
+TEST_F(Ldm, TheScalingProgramRefusingALineLeavesTheOldOutput) {
+  const struct {
+    const char* what;
+    std::string law;
+    int status;
+  } cases[] = {
+      {"a law", "0 1 2 4\r\n\r\n1,2,3,8\n", 0},
+      {"NaN first", "0 1 2 4\nnan 1 2 3\n", 3},
+      {"Windows infinity last", "0 1 2 4\n0 1 2 1.#INF\n", 3},
+      {"Windows indefinite", "0 1 2 4\n0 -1.#IND 2 3\n", 3},
+      {"Windows quiet NaN", "0 1 2 4\n0 1 1.#QNAN 3\n", 3},
+      {"infinity", "0 1 2 4\n0 1 2 inf\n", 3},
+      {"three values", "0 1 2 4\n0 1 2\n", 3},
+      {"a word", "0 1 2 4\n0 uno 2 3\n", 3},
+      {"a line longer than a line may be", "0 1 2 4\n" + std::string(fio::MAX_LINE + 1, '1') + "\n", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all("s");
+    std::filesystem::create_directory("s");
+    std::ofstream("s/legge.txt", std::ios::binary) << c.law;
+    std::ofstream("s/uscita.txt", std::ios::binary) << "vecchia\n";
+    const auto r = platform::os::run_program({VARLO_RIMVOT, "s/legge.txt", "s/uscita.txt", "2", "-0.5"}, true);
+    EXPECT_EQ(r.exit_status, c.status);
+    std::ifstream in("s/uscita.txt", std::ios::binary);
+    const std::string uscita(std::istreambuf_iterator<char>(in), {});
+    if (c.status == 0) {
+      std::istringstream is(uscita);
+      double t, x, v, a;
+      ASSERT_TRUE(is >> t >> x >> v >> a >> t >> x >> v >> a);
+      EXPECT_EQ(t, 2.0);   // 1 * 2
+      EXPECT_EQ(x, -1.0);  // 2 * -0.5
+      EXPECT_EQ(v, -0.75);  // 3 * -0.5 / 2
+      EXPECT_EQ(a, -1.0);  // 8 * -0.5 / 4
+    } else {
+      EXPECT_EQ(uscita, "vecchia\n");
+    }
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator("s")) files += e.is_regular_file();
+    EXPECT_EQ(files, 2);
+  }
+  std::filesystem::remove_all("s");
+}
+
+// A scaling whose law the program refuses (a record that is not a number) keeps the
+// output file the person chose as it was, and says that the law was not scaled.
+TEST_F(Ldm, AFailedScalingKeepsTheOldOutputFile) {
+  fio::open(60, "valori.bin", "SEQUENTIAL", "UNFORMATTED", "UNKNOWN");
+  write_law_record(60, 0.0f, 0.0f, 1.0f, 4.0f);
+  write_law_record(60, 1.0f, std::numeric_limits<float>::quiet_NaN(), 3.0f, 8.0f);
+  fio::close(60);
+  std::ofstream("scalata.txt", std::ios::binary) << "vecchia\n";
+  LEGINP.ISOTTP(1, 1) = 2;
+  LEGINP.FILEIN(1, 1) = "valori.bin";
+  EXPECT_FALSE(SCALA_LEGGE_FILE(1, "scalata.txt", 2.0f, -0.5f, VARLO_RIMVOT));
+  EXPECT_TRUE(shown("La legge non e' stata scalata: il programma di scalatura ha restituito un errore"));
+  EXPECT_FALSE(shown("La legge scalata e' stata salvata"));
+  std::ifstream in("scalata.txt", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "vecchia\n");
+  // No partial file: the folder holds the law, the law's text for the program, the
+  // trace of the commands run and the old output.
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(".")) names.insert(e.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"_sca_.777", "exec777.dbg", "scalata.txt", "valori.bin"}));
 }
 
 // No success message when the program did not run or did not write its output.

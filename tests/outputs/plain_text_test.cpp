@@ -1,9 +1,10 @@
-// The texts written for people and other programs hold no control byte but their
-// line ends and the codes of their own format, when the mechanism's name, title and
-// law-file name hold a NUL and control bytes: the report, the ME10 macro and
-// positions files, the HP-GL scheme page and the DXF drawing, each scanned byte by
-// byte. A text field is written up to its first NUL, blank-padded, other control
-// bytes as blanks.
+// The texts written for people and other programs hold no control byte (DEL among
+// them) but their line ends and the codes of their own format, when the mechanism's
+// name, title and law-file name hold a NUL and control bytes: the report, the ME10
+// macro and positions files, the HP-GL scheme page, the DXF drawing, the mechanism
+// text file and the transfer file, each scanned byte by byte. A text field is written
+// up to its first NUL, blank-padded, other control bytes as blanks; the bytes 0x80 to
+// 0x9f are printable in the users' code page (Windows-1252) and stay.
 #include <algorithm>
 #include <functional>
 
@@ -12,6 +13,8 @@
 #include "app/scratch.h"
 #include "app/valuedlg.h"
 #include "files/directories.h"
+#include "files/transfer.h"
+#include "files/vrlwrite.h"
 #include "graphics/primitives.h"
 #include "kinematics/kinstate.h"
 #include "laws/leginp.h"
@@ -29,8 +32,8 @@ using platform::script_ui;
 
 namespace {
 
-// The first byte below 32 that is neither CR nor LF nor one that FORMAT allows at
-// its place (the line it ends, its offset in that line); -1 when there is none.
+// The first byte below 32 or DEL that is neither CR nor LF nor one that FORMAT allows
+// at its place (the line it ends, its offset in that line); -1 when there is none.
 using Ammesso = std::function<bool(char c, const std::string& line, std::size_t at)>;
 
 long primo_controllo(const std::string& b, const Ammesso& formato) {
@@ -42,7 +45,8 @@ long primo_controllo(const std::string& b, const Ammesso& formato) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     for (std::size_t k = 0; k < line.size(); ++k) {
       const char c = line[k];
-      if (static_cast<unsigned char>(c) < 32 && !(formato && formato(c, line, k))) return long(a + k);
+      if ((static_cast<unsigned char>(c) < 32 || c == '\x7f') && !(formato && formato(c, line, k)))
+        return long(a + k);
     }
     a = e + 1;
   }
@@ -74,8 +78,8 @@ class TestoPiano : public rfx::Report {
     // A name and a title with control bytes before their NUL and text after it; the
     // crank's law read from a file whose name holds them too.
     using namespace std::string_view_literals;
-    NOME_MECCANISMO = "qua\x19" "dro\x01\0resto"sv;
-    TITOLO_LAVORO = "PROVA\x03 \x1b.Y\x0c" "fine\0resto"sv;
+    NOME_MECCANISMO = "qua\x19" "dro\x01\x7f\x80\x9f\0resto"sv;
+    TITOLO_LAVORO = "PROVA\x03 \x1b.Y\x0c" "fi\x7fne\x80\x9f\0resto"sv;
     LEGINP.ISOTTP(1, 1) = 2;
     LEGINP.FILEIN(1, 1) = "le\x02gge.swp\0resto"sv;
     LEGINP.PASSO(1) = 0.05f;
@@ -98,6 +102,7 @@ TEST_F(TestoPiano, NoControlBytesInTheWrittenTexts) {
     std::function<void()> scrivi;
     std::vector<const char*> file;
     Ammesso formato;
+    std::string mostra;  // what the first file shows of the name or the title
   } casi[] = {
       {"report",
        [&] {
@@ -107,7 +112,8 @@ TEST_F(TestoPiano, NoControlBytesInTheWrittenTexts) {
          STAMPA();
        },
        {"report.txt"},
-       salto_pagina},
+       salto_pagina,
+       "qua dro  \x80\x9f"},
       {"ME10",
        [&] {
          CINEMATICA_OK = true;
@@ -118,7 +124,8 @@ TEST_F(TestoPiano, NoControlBytesInTheWrittenTexts) {
          WRITE_MAC();
        },
        {"arch/varlo2312.mac", "arch/simu2312.pos"},
-       tab},
+       tab,
+       "quadro\x80\x9f_"},
       {"HP-GL",
        [&] {
          auto& u = script_ui();
@@ -131,14 +138,26 @@ TEST_F(TestoPiano, NoControlBytesInTheWrittenTexts) {
          PLOTER();
        },
        {"page.plt"},
-       hpgl},
+       hpgl,
+       "PROVA   .Y fi ne\x80\x9f"},
       {"DXF",
        [&] {
          script_ui().file_answers.push_back((dir_ / "disegno.dxf").string());
          EXPECT_TRUE(SALVA_DXF());
        },
        {"disegno.dxf"},
-       nullptr},
+       nullptr,
+       ""},
+      {"mechanism text file", [&] { EXPECT_TRUE(SALVA_FILE_VRL("m.vrl")); }, {"m.vrl"}, nullptr,
+       "qua dro  \x80\x9f"},
+      {"transfer file",
+       [&] {
+         int u = 0;
+         EXPECT_EQ(WRITC2ASC("m.t", false, u), 0);
+       },
+       {"m.t"},
+       nullptr,
+       "PROVA   .Y fi ne\x80\x9f"},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.uscita);
@@ -152,6 +171,7 @@ TEST_F(TestoPiano, NoControlBytesInTheWrittenTexts) {
       // Nothing after a field's NUL is written.
       EXPECT_EQ(b.find("resto"), std::string::npos) << f;
     }
+    EXPECT_NE(ofx::bytes(dir_ / c.file[0]).find(c.mostra), std::string::npos);
   }
 }
 
@@ -163,8 +183,8 @@ TEST_F(TestoPiano, ReportFieldsEndAtTheirNul) {
   STAMPA();
   const auto l = spool();
   ASSERT_GE(l.size(), 3u);
-  EXPECT_EQ(l[1], "  NOME SIST. ART. : qua dro " + rfx::bl(42));
-  EXPECT_EQ(l[2], "  TITOLO LAVORO   : PROVA   .Y fine" + rfx::bl(45));
+  EXPECT_EQ(l[1], "  NOME SIST. ART. : qua dro  \x80\x9f" + rfx::bl(39));
+  EXPECT_EQ(l[2], "  TITOLO LAVORO   : PROVA   .Y fi ne\x80\x9f" + rfx::bl(42));
   const std::string legge = "     MOTO VARIO LETTO DAL FILE : le gge.swp" + rfx::bl(40);
   EXPECT_NE(std::find(l.begin(), l.end(), legge), l.end());
   EXPECT_EQ(std::count(l.begin(), l.end(), l[1]), 2);  // the dump's head and the laws'

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include <unistd.h>
@@ -96,17 +97,18 @@ TEST_F(Settings, RegistryLinesTheWriterCannotMakeArePassedOver) {
 }
 
 TEST_F(Settings, CarriageReturnsAtALineEndAreItsLineEnd) {
-  // A file whose lines end in CR CR LF: the first store writes plain lines, the second
-  // the same bytes, and every value reads as it did before.
+  // A file whose lines end in CR CR LF: the first store keeps them as they stand and
+  // adds its own line, the second writes the same bytes, and every value reads as it
+  // did before.
   const std::string K = "HKEY_CURRENT_USER\\Software\\Varlo";
   const RegValue nuovo{4, std::string("\1\2\3\4", 4)};
   struct Case {
     const char* file;
     std::string text, written;
   } cases[] = {
-      {"environment", "VARLO_ARCH=/a\r\r\nVARLO_BIN=/b\\r\r\n", "VARLO_ARCH=/a\nVARLO_BIN=/b\\r\nX=uno\n"},
+      {"environment", "VARLO_ARCH=/a\r\r\nVARLO_BIN=/b\\r\r\n", "VARLO_ARCH=/a\r\r\nVARLO_BIN=/b\\r\r\nX=uno\n"},
       {"registry", "K\t" + K + "\r\r\nV\t" + K + "\tbuono\t4\t01000000\r\r\n",
-       "K\t" + K + "\nV\t" + K + "\tbuono\t4\t01000000\nV\t" + K + "\tnuovo\t4\t01020304\n"},
+       "K\t" + K + "\r\r\nV\t" + K + "\tbuono\t4\t01000000\r\r\nV\t" + K + "\tnuovo\t4\t01020304\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -136,4 +138,66 @@ TEST_F(Settings, CarriageReturnsAtALineEndAreItsLineEnd) {
       EXPECT_EQ(v, "/b\r");  // an escaped carriage return is the value's own
     }
   }
+}
+
+// A store changes the lines of what it stores and nothing else: a line longer than a
+// line may be, foreign lines, CR LF lines and a last line without its line end stay
+// byte for byte, and the values after the long line are read.
+TEST_F(Settings, AStoreChangesOnlyTheLinesOfWhatItStores) {
+  const std::string K = "HKEY_CURRENT_USER\\Software\\Varlo", A = "HKEY_CURRENT_USER\\Software\\Altro";
+  const std::string nota = "NOTA=" + std::string(5000, 'x') + "\n";
+  const std::string env = "VARLO_ARCH=/a\r\n" + nota + "# nota\r\nVARLO_BIN=/b\r\nALTRO=da_tenere";
+  const std::string lungo = "V\t" + K + "\tlungo\t1\t" + std::string(5000, '4') + "\n";
+  const std::string reg = "K\t" + K + "\r\n" + lungo + "V\t" + K + "\ta\t4\t01000000\r\nK\t" + A + "\nV\t" + A +
+                          "\tb\t1\t41\nriga estranea";
+  struct Case {
+    const char* what;
+    const char* file;
+    std::function<bool()> store;
+    std::string from, to;  // the file after the store: the first FROM become TO
+  } cases[] = {
+      {"setting changed", "environment", [] { return setting_set("VARLO_BIN", "/c"); }, "VARLO_BIN=/b\r\n",
+       "VARLO_BIN=/c\r\n"},
+      {"setting changed, its name as the file spells it", "environment", [] { return setting_set("altro", "x"); },
+       "ALTRO=da_tenere", "ALTRO=x"},
+      {"setting added", "environment", [] { return setting_set("NUOVO", "1"); }, "ALTRO=da_tenere",
+       "ALTRO=da_tenere\nNUOVO=1\n"},
+      {"setting removed", "environment", [] { return reg_delete_value(ENVIRONMENT_KEY, "VARLO_ARCH"); },
+       "VARLO_ARCH=/a\r\n", ""},
+      {"value changed", "registry", [&] { return reg_set(K, "a", {4, std::string("\2\0\0\0", 4)}); },
+       "\ta\t4\t01000000\r\n", "\ta\t4\t02000000\r\n"},
+      {"value added", "registry", [&] { return reg_set(K, "nuovo", {1, "A"}); }, "riga estranea",
+       "riga estranea\nV\t" + K + "\tnuovo\t1\t41\n"},
+      {"value removed", "registry", [&] { return reg_delete_value(K, "a"); }, "V\t" + K + "\ta\t4\t01000000\r\n",
+       ""},
+      {"key added", "registry", [&] { return reg_create_key(K + "\\Sotto"); }, "riga estranea",
+       "riga estranea\nK\tHKEY_CURRENT_USER\\SOFTWARE\nK\tHKEY_CURRENT_USER\\SOFTWARE\\VARLO\\SOTTO\n"},
+      {"key removed", "registry", [&] { return reg_delete_key(A); }, "K\t" + A + "\nV\t" + A + "\tb\t1\t41\n", ""},
+  };
+  auto fresh = [&] {
+    fs::remove_all(dir / "varlo");
+    fs::create_directories(dir / "varlo");
+    std::ofstream(dir / "varlo" / "environment", std::ios::binary) << env;
+    std::ofstream(dir / "varlo" / "registry", std::ios::binary) << reg;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    std::string before = std::string(c.file) == "registry" ? reg : env;
+    ASSERT_TRUE(c.store());
+    std::ifstream in(dir / "varlo" / c.file, std::ios::binary);
+    const std::string after(std::istreambuf_iterator<char>(in), {});
+    const std::size_t at = before.find(c.from);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(after, before.replace(at, c.from.size(), c.to));
+  }
+  // What follows the long lines is read.
+  fresh();
+  std::string v;
+  ASSERT_TRUE(setting_get("VARLO_BIN", v));
+  EXPECT_EQ(v, "/b");
+  RegValue r;
+  EXPECT_TRUE(reg_key_exists(A));
+  ASSERT_TRUE(reg_get(K, "a", r));
+  EXPECT_EQ(r.bytes, std::string("\1\0\0\0", 4));
 }

@@ -690,6 +690,30 @@ TEST_F(Units, ListReadLogicalAndRealForms) {
   }
 }
 
+// The real forms a text gives: NaN and infinity, in strtod's spellings and in those of
+// Windows programs, are no real (false), and come back as strtod spells them; any other
+// text that is no real comes back empty, whatever of it looked like a number.
+TEST_F(Units, RealTextTellsNaNAndInfinityFromTextsThatAreNoNumber) {
+  const struct {
+    const char* text;
+    bool real;
+    const char* out;
+  } cases[] = {
+      {"1.5D2", true, "1.5E2"},   {"-.5", true, "-.5"},       {"2.5+1", true, "2.5E+1"},
+      {"inf", false, "INF"},      {"-Infinity", false, "-INF"}, {"nan", false, "NAN"},
+      {"-nan(0x1)", false, "-NAN"}, {"1.#INF", false, "INF"},   {"-1.#INF", false, "-INF"},
+      {"-1.#IND", false, "-NAN"}, {"1.#QNAN", false, "NAN"},  {"1.#SNAN", false, "NAN"},
+      {"1.#INF00", false, "INF"}, {"-1.#IND00", false, "-NAN"}, {"1.#J", false, ""},
+      {"1.#INFx", false, ""},     {"1.5x", false, ""},        {"1e999x", false, ""},
+      {"", false, ""},            {"1.", true, "1."},
+  };
+  for (const auto& c : cases) {
+    std::string out = "prima";
+    EXPECT_EQ(fio::real_text(c.text, out), c.real) << c.text;
+    EXPECT_EQ(out, c.out) << c.text;
+  }
+}
+
 TEST_F(Units, ListReadErrorsAndEndOfFile) {
   struct Case {
     const char* text;

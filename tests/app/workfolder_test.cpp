@@ -1,0 +1,119 @@
+// One run per working folder: a run holds its folder with a lock file naming its
+// process; a second run finds it held, says so and ends without touching the folder;
+// a lock whose process is gone is taken over, and every end of a run releases it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "program_fixture.h"
+#include "files/asksalva.h"
+#include "model/datab.h"
+#include "platform/os.h"
+
+namespace fs = std::filesystem;
+using platform::script_keys;
+using platform::script_ui;
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Every file of the folder with its bytes.
+std::map<std::string, std::string> contents(const fs::path& dir) {
+  std::map<std::string, std::string> r;
+  for (const auto& e : fs::recursive_directory_iterator(dir))
+    if (e.is_regular_file()) r[fs::relative(e.path(), dir).string()] = slurp(e.path());
+  return r;
+}
+
+const std::string LOCK(platform::os::WORKING_FOLDER_LOCK);
+
+class WorkFolder : public program_fx::ProgramTest {
+ protected:
+  WorkFolder() : ProgramTest("varlo_workfolder_") {}
+  void SetUp() override {
+    ProgramTest::SetUp();
+    fs::copy_file(fs::path(VARLO_FIXTURES) / "quadrilatero.vrl", dir_ / std::string(NOME_ULTIMO));
+  }
+};
+
+}  // namespace
+
+// Another process holds the folder as a run does: the program started there shows one
+// message naming the folder and ends, and the folder is as it was, the previous run's
+// mechanism unread. Once that process is gone, its lock is taken over.
+TEST_F(WorkFolder, ASecondRunEndsAtOnceAndALockWhoseProcessIsGoneIsTakenOver) {
+  int ready[2], quit[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(quit), 0);
+  const pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    // The other run: it holds the folder until told to go (the end of the pipe), and
+    // goes without releasing it.
+    ::close(quit[1]);
+    char c = platform::os::take_working_folder() ? 'y' : 'n';
+    if (::write(ready[1], &c, 1) == 1) static_cast<void>(::read(quit[0], &c, 1));
+    ::_exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  ASSERT_EQ(c, 'y');
+  EXPECT_EQ(slurp(LOCK), std::to_string(other) + "\n");
+  const auto before = contents(dir_);
+  platform::set_input_hook([](platform::InputWait w) { script_keys().on_wait(int(w)); });
+  EXPECT_TRUE(program_fx::run_program());  // ended by itself
+  ASSERT_EQ(script_ui().shown.size(), 1u);
+  EXPECT_EQ(script_ui().shown[0].kind, "box");
+  EXPECT_EQ(script_ui().shown[0].text, "La directory di lavoro\n" + fs::current_path().string() +
+                                           "\ne' gia' usata da un'altra copia di VARLO in esecuzione.\n"
+                                           "Il programma termina.");
+  EXPECT_TRUE(platform::exit_requested());
+  EXPECT_EQ(DATAB.NNODI(1), 0);
+  EXPECT_EQ(contents(dir_), before);
+
+  // The other run is gone, its lock file left behind: the next run takes the folder,
+  // reloads the previous mechanism, and leaves no lock when it ends.
+  ::close(quit[1]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(other, &status, 0), other);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  ::close(quit[0]);
+  ASSERT_TRUE(fs::exists(LOCK));
+  fresh();
+  std::string during;
+  platform::set_input_hook([&](platform::InputWait w) {
+    if (during.empty()) during = slurp(LOCK);
+    script_keys().on_wait(int(w));
+  });
+  EXPECT_FALSE(program_fx::run_program());  // waiting for a command when the script ran out
+  EXPECT_EQ(during, std::to_string(::getpid()) + "\n");
+  EXPECT_EQ(DATAB.NNODI(1), 4);
+  EXPECT_FALSE(fs::exists(LOCK));
+}
+
+// Runs one after the other in one folder and one process, as tests run: each takes
+// the folder and releases it, whether it ends with E or with the script run out.
+TEST_F(WorkFolder, RunsOneAfterTheOtherEachTakeAndReleaseTheFolder) {
+  fs::remove(std::string(NOME_ULTIMO));  // no mechanism: E ends without a question
+  for (const bool with_e : {false, true, false}) {
+    SCOPED_TRACE(with_e ? "E" : "script run out");
+    fresh();
+    platform::set_input_hook([](platform::InputWait w) { script_keys().on_wait(int(w)); });
+    if (with_e) script_keys().key('E');
+    EXPECT_EQ(program_fx::run_program(), with_e);
+    EXPECT_TRUE(shown(" G > "));  // the run started
+    EXPECT_FALSE(shown("e' gia' usata"));
+    EXPECT_FALSE(fs::exists(LOCK));
+  }
+}
