@@ -8,8 +8,6 @@
 // 1 for wrong arguments, 2 when a file cannot be read or written, 3 for a bad line.
 // The output is written whole under a temporary name beside it and put in place only
 // then: a failure leaves no partial file, and an output file that was there as it was.
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +16,7 @@
 #include <string>
 
 #include "platform/getline.h"
+#include "platform/units.h"
 
 namespace {
 
@@ -71,12 +70,8 @@ int main(int argc, char** argv) {
   if (end == argv[4] || af == 0) return 1;
   std::ifstream in(argv[1]);
   if (!in) return 2;
-  const std::string out_name = argv[2], tmp = out_name + "." + std::to_string(::getpid()) + ".tmp";
-  std::ofstream out(tmp, std::ios::binary);
-  if (!out) return 2;
-  int rc = scale(in, out, tf, af);
-  out.close();
-  if (rc == 0 && (!out || std::rename(tmp.c_str(), out_name.c_str()) != 0)) rc = 2;
-  if (rc != 0) std::remove(tmp.c_str());
-  return rc;
+  // Written whole by the file units' rule, so a failure leaves the old output as it was.
+  std::ostringstream out;
+  if (int rc = scale(in, out, tf, af)) return rc;
+  return fio::write_file(argv[2], out.str()) == 0 ? 0 : 2;
 }
