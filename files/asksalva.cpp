@@ -22,9 +22,10 @@ void ASK_SALVA(std::string_view TESTO, bool& GO) {
     PURGENODI();
     SALVA_FILE_VRL(NOME_BACKUP);
     GO = ARCH_WRITE_VRL();
-    SALVA_FILE_VRL(NOME_ULTIMO);
+    GO = SALVA_FILE_VRL(NOME_ULTIMO) && GO;
   } else if (answer == 'N') {
-    GO = true;
-    SALVA_FILE_VRL(NOME_ULTIMO);
+    // The mechanism left behind lives on only in the previous-run file: when that
+    // cannot be written (its save said why), the command does not go on.
+    GO = SALVA_FILE_VRL(NOME_ULTIMO);
   }
 }

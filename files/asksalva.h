@@ -10,5 +10,6 @@ inline constexpr std::string_view NOME_ULTIMO = "-Ultimo-.vrl";
 // TESTO names the phase about to begin. GO comes back true when the command may go
 // on: No (after "-Ultimo-.vrl"), or Yes when the archive save wrote its file (after
 // the purge of isolated nodes, "-Backup-.vrl", the archive save and "-Ultimo-.vrl");
-// false on Cancel and when the archive save was cancelled or failed.
+// false on Cancel, when the archive save was cancelled or failed, and when
+// "-Ultimo-.vrl" could not be written, so that the mechanism held is not left behind.
 void ASK_SALVA(std::string_view TESTO, bool& GO);

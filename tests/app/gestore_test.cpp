@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -447,6 +448,29 @@ TEST_F(Gestore, EndSavesTheMechanismForTheNextStart) {
   EXPECT_FALSE(run({}));
   EXPECT_EQ(DATAB.NNODI(1), 4);
   EXPECT_FLOAT_EQ(DATAB.XM(3, 1), 81.0f);
+}
+
+// E answered No on a full disk: the previous run's file cannot be written, so the
+// work does not end with the mechanism held lost; the old file stays as it was and
+// nothing says it was saved.
+TEST_F(Gestore, EndWhoseMechanismCannotBeSavedGoesBackToTheMenu) {
+  previous_run();
+  const std::string old = slurp(NOME_ULTIMO);
+  before_key = [&](int k) {
+    if (k == 3) {  // the main prompt after U and its G
+      DATAB.XM(3, 1) = 81.0f;
+      fio::inject_fault(fio::Fault::Close, 0, ENOSPC);
+    }
+  };
+  script_ui().box_answers.push_back(platform::IDNO);
+  const bool ended = run({"U", "G", "E"});
+  fio::inject_fault(fio::Fault::None, 0, 0);
+  EXPECT_FALSE(ended);
+  EXPECT_FALSE(platform::exit_requested());
+  EXPECT_EQ(slurp(NOME_ULTIMO), old);
+  EXPECT_FLOAT_EQ(DATAB.XM(3, 1), 81.0f);
+  EXPECT_EQ(boxes("101 -> ERRORE NELLA SCRITTURA").size(), 1u);
+  for (const auto& s : script_ui().shown) EXPECT_NE(s.text, "meccanismo corrente salvato in -ULTIMO-.VRL");
 }
 
 // The temporary shell: the user's terminal with the user's shell, as an argument list.
