@@ -63,6 +63,12 @@ struct QtFrame : UiTest {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
   }
+  // The frame maximised to 1024 x 740, the graphics set up, and the frame active.
+  bool started() {
+    maximized_to(1024, 740);
+    program([] { INITT(0); });
+    return QTest::qWaitForWindowActive(frame_.get());
+  }
   // Counts the program's reads of the pointer state: a pick follows the pointer.
   static void count_pointer_reads(std::atomic<int>& reads) {
     set_input_hook([&reads](InputWait w) {
@@ -186,9 +192,7 @@ TEST_F(QtFrame, PopUpPickPostsTheItemsLetter) {
 // (here another window takes the focus while the box is up, as the screen's root
 // does when a window ends without a window manager).
 TEST_F(QtFrame, TheMainWindowTakesTheFocusBackAfterADialog) {
-  maximized_to(1024, 740);
-  program([] { INITT(0); });
-  ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
+  ASSERT_TRUE(started());
   QWidget altrove;
   altrove.setWindowTitle("altrove");
   Dialog cartelle;
@@ -236,9 +240,7 @@ TEST_F(QtFrame, TheMainWindowTakesTheFocusBackAfterADialog) {
 // main window, which sees no release). When the window ends, the drawing area has the
 // keyboard focus and the next pick takes a typed key at once, with no pointer event.
 TEST_F(QtFrame, AKeyTypedAfterAWindowOpenedByAPickIsTakenAtOnce) {
-  maximized_to(1024, 740);
-  program([] { INITT(0); });
-  ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
+  ASSERT_TRUE(started());
   PRIMO_PICK = true;
   std::atomic<int> reads{0};
   count_pointer_reads(reads);
@@ -338,9 +340,7 @@ TEST_F(QtFrame, AKeyTypedAfterAWindowOpenedByAPickIsTakenAtOnce) {
 // program has ended; once it lets go (Escape, the menu closed), a key typed into the
 // main window reaches the program again, with no click into the drawing area.
 TEST_F(QtFrame, KeysReachTheProgramOnceTheMenuBarLetsGoOfTheKeyboard) {
-  maximized_to(1024, 740);
-  program([] { INITT(0); });
-  ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
+  ASSERT_TRUE(started());
   QWindow* finestra = frame_->windowHandle();
   struct Caso {
     const char* nome;
@@ -385,9 +385,7 @@ TEST_F(QtFrame, KeysReachTheProgramOnceTheMenuBarLetsGoOfTheKeyboard) {
 // the key comes, though the pointer moved over the box, which kept its moves from the
 // main window: the same point as a pick ended there by a click.
 TEST_F(QtFrame, AKeyEndingAPickAfterABoxTakesThePointerWhereItIs) {
-  maximized_to(1024, 740);
-  program([] { INITT(0); });
-  ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
+  ASSERT_TRUE(started());
   PRIMO_PICK = true;
   std::atomic<int> reads{0};
   count_pointer_reads(reads);
@@ -447,9 +445,7 @@ TEST_F(QtFrame, AKeyEndingAPickAfterABoxTakesThePointerWhereItIs) {
 // program waits for it; when it ends none of the program's windows has the focus, and
 // the main window's drawing area takes it back.
 TEST_F(QtFrame, TheMainWindowTakesTheFocusBackAfterAnOutsideProgram) {
-  maximized_to(1024, 740);
-  program([] { INITT(0); });
-  ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
+  ASSERT_TRUE(started());
   QWidget fuori;
   fuori.setWindowTitle("fuori");
   fuori.show();
@@ -520,9 +516,7 @@ TEST_F(QtFrame, StressWindowGoesBesideTheFrameRightEdge) {
 // it does under a window manager), and a click. Keys typed into either window reach the
 // key mailbox throughout.
 TEST_F(QtFrame, TheFocusUnitFollowsTheWindowActivatedOrClickedWhileTheStressWindowIsOpen) {
-  maximized_to(1024, 740);
-  program([] { INITT(0); });
-  ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
+  ASSERT_TRUE(started());
   apri_camme();
   QWidget* cam = frame_->cam_area();
   ASSERT_NE(cam, nullptr);
