@@ -160,11 +160,14 @@ void MOUSEINIT(int32_t FLAG) {
   register_pointer_events(unit, kPointerEvents, [](int u, unsigned e, unsigned k, int x, int y) {
     CBMOUSE(u, int32_t(e), int32_t(k), x, y);
   });
-  // Putting the pointer where it is makes the window system report a move, so the
-  // pointer state is fresh at once.
+  // The pick starts where the pointer was last heard of (a move, or the place the
+  // window reported when it became active after a box). Putting the pointer there
+  // reports no move when it is there already, so the pointer state takes it too.
   int x, y;
   system_pointer(unit, x, y);
   set_system_pointer(unit, x, y);
+  std::lock_guard<std::mutex> g(pointer_lock);
+  pointer = Pointer{PTR_MOVE, 0, x, y};
 }
 
 void MOUSEFINIT(int32_t FLAG) { unregister_pointer_events(FLAG != 0 ? UNIT_MAIN : UNIT_CAM, kPointerEvents); }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/cursor.h"
+#include "app/keys.h"
 #include "outputs/dxf/dxf.h"
 #include "platform/dialog.h"
 #include "platform/qt/qt_ui.h"
@@ -434,10 +435,29 @@ TEST_F(QtFrame, AKeyEndingAPickAfterABoxTakesThePointerWhereItIs) {
   float kx = 0, ky = 0;
   pick([] { ui().message_box("Fatto", "Varlo", MB_OK); },
        [&] { QTest::keyClick(finestra, Qt::Key_H, Qt::ShiftModifier); }, kx, ky);
-  utente.stop();
   EXPECT_TRUE(answered);
   EXPECT_EQ(kx, cx);
   EXPECT_EQ(ky, cy);
+  // The same for the first pick of a run, which comes a while after the box: the window
+  // has reported the pointer's place by then, before the pick took the pointer's events,
+  // and putting the pointer where it already is brings no move.
+  QCursor::setPos(finestra->mapToGlobal(prima));
+  QTest::mouseMove(finestra, prima);
+  answered = false;
+  float lx = 0, ly = 0;
+  pick([&] {
+         // The pointer state as a run starts: nothing heard of yet.
+         MOUSEFINIT(1);
+         CBMOUSE(0, 0, 0, 0, 0);
+         PRIMO_PICK = true;
+         ui().message_box("Fatto", "Varlo", MB_OK);
+         std::this_thread::sleep_for(std::chrono::milliseconds(300));
+       },
+       [&] { QTest::keyClick(finestra, Qt::Key_H, Qt::ShiftModifier); }, lx, ly);
+  utente.stop();
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(lx, cx);
+  EXPECT_EQ(ly, cy);
   set_input_hook(nullptr);
 }
 
