@@ -70,6 +70,17 @@ struct QtFrame : UiTest {
     program([] { INITT(0); });
     return QTest::qWaitForWindowActive(frame_.get());
   }
+  // Another window takes the keyboard and ends, so that none of the program's has it.
+  static bool none_active() {
+    QWidget fuori;
+    fuori.setWindowTitle("fuori");
+    fuori.show();
+    fuori.activateWindow();
+    if (!QTest::qWaitForWindowActive(&fuori)) return false;
+    fuori.hide();
+    QTest::qWait(20);
+    return QApplication::activeWindow() == nullptr;
+  }
   // Counts the program's reads of the pointer state: a pick follows the pointer.
   static void count_pointer_reads(std::atomic<int>& reads) {
     set_input_hook([&reads](InputWait w) {
@@ -355,13 +366,7 @@ TEST_F(QtFrame, KeysReachTheProgramOnceTheMenuBarLetsGoOfTheKeyboard) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     // Another window had the keyboard and has ended: none of the program's has it.
-    QWidget fuori;
-    fuori.show();
-    fuori.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&fuori));
-    fuori.hide();
-    QTest::qWait(20);
-    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    ASSERT_TRUE(none_active());
     for (const auto& [k, m] : c.tasti) {
       if (QWidget* menu = QApplication::activePopupWidget())
         QTest::keyClick(menu, k, m);
@@ -466,14 +471,7 @@ TEST_F(QtFrame, AKeyEndingAPickAfterABoxTakesThePointerWhereItIs) {
 // the main window's drawing area takes it back.
 TEST_F(QtFrame, TheMainWindowTakesTheFocusBackAfterAnOutsideProgram) {
   ASSERT_TRUE(started());
-  QWidget fuori;
-  fuori.setWindowTitle("fuori");
-  fuori.show();
-  fuori.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&fuori));
-  fuori.hide();
-  QTest::qWait(20);
-  ASSERT_EQ(QApplication::activeWindow(), nullptr);
+  ASSERT_TRUE(none_active());
   program([] { ui().outside_program_ended(); });
   EXPECT_EQ(QApplication::activeWindow(), frame_.get());
   EXPECT_EQ(QApplication::focusWidget(), frame_->drawing_area());
