@@ -137,6 +137,19 @@ int new_temp(const fs::path& target, std::string& name, int& fd) {
   }
 }
 
+// N bytes from P written to FD whole, through interrupted and partial writes; 0 or
+// the errno of the failure.
+int write_all(int fd, const void* p, std::size_t n) {
+  const char* c = static_cast<const char*>(p);
+  for (std::size_t done = 0; done < n;) {
+    const ssize_t w = ::write(fd, c + done, n - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return w < 0 ? errno : EIO;
+    done += std::size_t(w);
+  }
+  return 0;
+}
+
 // The first N bytes of FROM copied to TO; 0 or an errno.
 int copy_head(int from, int to, int64_t n) {
   char buf[64 * 1024];
@@ -144,17 +157,11 @@ int copy_head(int from, int to, int64_t n) {
     const ssize_t r = pread(from, buf, std::size_t(std::min<int64_t>(n - at, sizeof buf)), off_t(at));
     if (r < 0 && errno == EINTR) continue;
     if (r <= 0) return r < 0 ? errno : EIO;
-    for (ssize_t done = 0; done < r;) {
-      const ssize_t w = ::write(to, buf + done, std::size_t(r - done));
-      if (w < 0 && errno == EINTR) continue;
-      if (w <= 0) return w < 0 ? errno : EIO;
-      done += w;
-    }
+    if (int e = write_all(to, buf, std::size_t(r))) return e;
     at += r;
   }
   return 0;
 }
-
 
 // The waiting records to the file, straight from the pending buffer, without a copy
 // into the stream: the stream is flushed first, so that its own data reach the file
@@ -165,14 +172,7 @@ bool drain(Unit& u) {
   const std::size_t n = u.pend_n;
   u.pend_n = 0;
   if (std::fflush(u.f) != 0) return false;
-  const int fd = fileno(u.f);
-  for (std::size_t done = 0; done < n;) {
-    const ssize_t w = ::write(fd, u.pend.get() + done, n - done);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return false;
-    done += std::size_t(w);
-  }
-  return true;
+  return write_all(fileno(u.f), u.pend.get(), n) == 0;
 }
 
 // At the end of the run the units left open give their data to the system while
@@ -644,19 +644,14 @@ int write_file(std::string_view name, std::string_view text) {
   int fd = -1;
   struct stat st;
   const bool existed = ::stat(t.c_str(), &st) == 0;
-  int e = existed && !S_ISREG(st.st_mode) ? EISDIR : existed ? may_write(t) : 0;
+  int e = may_replace_path(t);
   if (!e) e = new_temp(t, temp, fd);
   if (e) {
     g_last_error = e;
     return e;
   }
   if (existed && fchmod(fd, st.st_mode & 07777) != 0) e = errno;
-  for (std::size_t done = 0; !e && done < text.size();) {
-    const ssize_t w = ::write(fd, text.data() + done, text.size() - done);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) e = w < 0 ? errno : EIO;
-    else done += std::size_t(w);
-  }
+  if (!e) e = write_all(fd, text.data(), text.size());
   if (!e) e = injected(Fault::Write);
   if (!e) e = injected(Fault::Flush);
   if (::close(fd) != 0 && !e) e = errno;
