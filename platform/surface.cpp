@@ -13,6 +13,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/fonts.h"
+
 namespace platform {
 
 namespace {
@@ -55,9 +57,9 @@ uint32_t get_le32(const uint8_t* p) {
 }
 
 QFont make_font(const FontSpec& s) {
-  QFont f;
-  f.setStyleHint(s.face == "courier" ? QFont::Monospace : QFont::SansSerif);
-  f.setFamily(s.face == "courier" ? "Monospace" : "Sans Serif");
+  const ShownFace face = shown_face(s.face);
+  QFont f(QString::fromLatin1(face.family));
+  f.setStyleHint(face.fixed_pitch ? QFont::Monospace : QFont::SansSerif);
   f.setPixelSize(std::max(1, s.height));
   f.setBold(s.bold);
   // The width asked for is the average of the 52 letters, as the window system

@@ -24,7 +24,7 @@ namespace platform {
 enum class WriteMode { Copy, Xor };
 
 struct FontSpec {
-  std::string face = "helv";  // any sans-serif face stands for "helv"
+  std::string face = "helv";  // shown as platform/fonts.h says
   int height = 14;            // pixels
   int width = 8;              // average character width in pixels, 0 = the face's own
   bool bold = true;

@@ -10,6 +10,7 @@
 #include <qdrawutil.h>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -45,6 +46,7 @@
 #include <QResizeEvent>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -53,6 +55,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/dialog.h"
+#include "platform/fonts.h"
 #include "platform/resources.h"
 
 namespace platform {
@@ -191,20 +194,24 @@ int show_box(QWidget* owner, std::string_view text, std::string_view caption, un
 
 // ---- Dialog models --------------------------------------------------------------
 
+// The font a template is shown in: the family the program shows its face in (see
+// platform/fonts.h), at the template's points.
 QFont dialog_font(const DialogTemplate& t) {
-  QFont f(qs(t.font));
-  bool courier = t.font == "Courier" || t.font == "COURIER" || t.font == "courier";
-  f.setStyleHint(courier ? QFont::TypeWriter : QFont::SansSerif);
+  const ShownFace face = shown_face(t.font);
+  QFont f(QString::fromLatin1(face.family));
+  f.setStyleHint(face.fixed_pitch ? QFont::TypeWriter : QFont::SansSerif);
   // The pixel size of the face the window system would pick: the Courier raster face
   // starts at 10 points.
-  int points = courier ? std::max(t.font_size, 10) : t.font_size;
+  int points = face.fixed_pitch ? std::max(t.font_size, 10) : t.font_size;
   f.setPixelSize(std::max(1, (points * 4 + 1) / 3));
   return f;
 }
 
 // Base units of the font a template is shown in, by the window system's rule: the
 // width is half of one more than the average width of the 52 letters (truncated),
-// the height the font's character height.
+// the height the font's character height: the whole pixels a line of its text takes,
+// as a label lays the line out (the rounded ascent and descent may come a pixel short
+// of it).
 bool shown_base_units(std::string_view face, int points, BaseUnits& b) {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;  // no fonts yet
   static std::mutex lock;
@@ -220,7 +227,8 @@ bool shown_base_units(std::string_view face, int points, BaseUnits& b) {
   t.font_size = points;
   QFontMetrics m(dialog_font(t));
   int letters = m.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-  b = {std::max(1, (letters / 26 + 1) / 2), std::max(1, m.height())};
+  const int line = int(std::ceil(QFontMetricsF(dialog_font(t)).height()));
+  b = {std::max(1, (letters / 26 + 1) / 2), std::max(1, line)};
   known[key] = b;
   return true;
 }
@@ -272,10 +280,16 @@ QStyle::SubElement contents_of(const QAbstractButton* b) {
   return QStyle::SE_PushButtonContents;
 }
 
-// Where a label's or a button's text goes, what it says and how it is laid out; false
-// for other controls and for a picture.
-bool text_room(QWidget* w, QRect& inside, QString& text, int& flags) {
+// Where a label's, a button's or a group box's text goes (a group's title: title_room
+// pixels wide), what it says and how it is laid out; false for other controls and for
+// a picture.
+bool text_room(QWidget* w, int title_room, QRect& inside, QString& text, int& flags) {
   flags = Qt::TextShowMnemonic;
+  if (auto* g = qobject_cast<QGroupBox*>(w)) {
+    text = g->title();
+    inside = QRect(0, 0, title_room, 100000);
+    return true;
+  }
   if (auto* l = qobject_cast<QLabel*>(w)) {
     if (!l->pixmap().isNull()) return false;
     text = l->buddy() ? l->text() : l->text().replace("&", "&&");
@@ -292,23 +306,31 @@ bool text_room(QWidget* w, QRect& inside, QString& text, int& flags) {
   return true;
 }
 
-// The templates' sizes were made for a narrower face than the one shown: a text that
-// does not fit its control is shown condensed, down to four fifths of its width,
-// until it fits.
-void fit_text(QWidget* w) {
+// The templates' sizes were made for other faces than the one shown, and a text put
+// in at run time may be longer than its control: a text that does not fit is shown
+// condensed, down to four fifths of its width, and where that is not enough one pixel
+// smaller at a time, each size condensed again, until it fits in width and height.
+// The text itself is never cut.
+void fit_text(QWidget* w, int title_room) {
   QRect inside;
   QString text;
   int flags = 0;
-  if (!text_room(w, inside, text, flags) || text.trimmed().isEmpty()) return;
+  if (!text_room(w, title_room, inside, text, flags) || text.trimmed().isEmpty() || inside.isEmpty()) return;
   auto fits = [&](const QFont& f) {
     QRect need = QFontMetrics(f).boundingRect(QRect(0, 0, inside.width(), 100000), flags, text);
     return need.width() <= inside.width() && need.height() <= inside.height();
   };
   QFont f = w->font();
   if (fits(f)) return;
-  for (int stretch = 95; stretch > 75; stretch -= 5) {
-    f.setStretch(stretch);
-    if (fits(f)) break;
+  for (int pixels = QFontInfo(f).pixelSize(); pixels >= 1; --pixels) {
+    f.setPixelSize(pixels);
+    for (int stretch = 100; stretch > 75; stretch -= 5) {
+      f.setStretch(stretch);
+      if (fits(f)) {
+        w->setFont(f);
+        return;
+      }
+    }
   }
   w->setFont(f);
 }
@@ -840,11 +862,28 @@ class ModelDialog : public QDialog, public DialogView {
       f.setUnderline(c.font.underline);
       f.setWeight(c.font.weight >= 700 ? QFont::Bold : QFont::Normal);
       w->setFont(f);
-    } else if (w->font().stretch() != font().stretch()) {
-      w->setFont(font());
+    } else if (w->font() != font()) {
+      w->setFont(font());  // a text fitted before starts again from the dialog's font
     }
-    fit_text(w);
+    fit_text(w, c.kind == ControlKind::GroupBox ? title_room(i) : 0);
     updating_ = was;
+  }
+
+  // The width a group box's title may take, as the frame style draws it (6 pixels in,
+  // 2 of room each side): the box's less its margins, and no further than the first
+  // control inside the box that reaches up into the title's line.
+  int title_room(int i) const {
+    const Rect& g = m_.control(i).rect;
+    const int line = QFontMetrics(font()).height();
+    int right = g.x + g.w - 6;
+    for (int k = 0; k < m_.count(); ++k) {
+      const Control& o = m_.control(k);
+      const Rect& r = o.rect;
+      if (k == i || !o.visible) continue;
+      if (r.x > g.x + 6 && r.y >= g.y && r.y < g.y + line && r.x + r.w <= g.x + g.w && r.y + r.h <= g.y + g.h)
+        right = std::min(right, r.x);
+    }
+    return right - g.x - 6 - 4;
   }
 
   // The header arrows of a sorted list view: 14 x 14 pictures of our own, 0 up and 1

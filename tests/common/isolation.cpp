@@ -50,8 +50,12 @@ class Isolation : public ::testing::EmptyTestEventListener {
   fs::path old_, dir_;
 };
 
-// Registered before gtest_main runs the tests; the listener list owns it.
+// Registered before gtest_main runs the tests; the listener list owns it. The font
+// set-up is named before any test starts Qt: tests/fonts.conf holds only the fonts
+// the project installs, so that texts measure alike on every machine, however the
+// binary is started.
 const bool registered = [] {
+  ::setenv("FONTCONFIG_FILE", VARLO_FONTS_CONF, 1);
   ::testing::UnitTest::GetInstance()->listeners().Append(new Isolation);
   return true;
 }();
