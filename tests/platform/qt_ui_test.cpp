@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QGroupBox>
@@ -298,6 +299,94 @@ TEST_F(QtServices, EveryTemplateTextFitsItsControlInTheShownFont) {
     EXPECT_TRUE(faults.isEmpty()) << "dialog " << id << ":\n  " << faults.join("\n  ").toStdString();
   }
   EXPECT_EQ(seen, 24);  // every template of the resources
+}
+
+TEST_F(QtServices, EveryTemplateFaceIsShownInTheFontTheProgramNames) {
+  // Each face the templates ask for, and the face of the message boxes, in the family
+  // the program names, whatever font the machine would pick for the name. The faces
+  // of the Windows dialogs had 6 x 13 base units at 8 points, the Courier raster face
+  // 8 wide (at 10 points, its least size): the fonts shown keep those widths, and the
+  // sans-serif faces the height.
+  struct Faccia {
+    const char* face;
+    const char* family;
+    int x, y;  // base units at 8 points, y 0: not checked
+  };
+  const Faccia facce[] = {
+      {"MS Shell Dlg", "Liberation Sans", 6, 13}, {"MS Sans Serif", "Liberation Sans", 6, 13},
+      {"Helv", "Liberation Sans", 6, 13},         {"Courier", "Liberation Mono", 8, 0},
+      {"COURIER", "Liberation Mono", 8, 0},
+  };
+  for (const Faccia& f : facce) {
+    const BaseUnits b = dialog_base_units(f.face, 8);
+    EXPECT_EQ(b.x, f.x) << f.face;
+    if (f.y > 0) {
+      EXPECT_EQ(b.y, f.y) << f.face;
+    }
+    DialogTemplate t;
+    t.id = 900;
+    t.font = f.face;
+    t.cx = 100;
+    t.cy = 40;
+    ControlTemplate c;
+    c.kind = ControlKind::Static;
+    c.id = 1;
+    c.text = "Testo";
+    c.cx = 80;
+    c.cy = 10;
+    t.controls.push_back(c);
+    Dialog d;
+    ASSERT_TRUE(d.init(t));
+    QString shown;
+    qt_test::drive([&] { d.run(); },
+                   [&](QWidget* w) {
+                     if (auto* l = w->findChild<QLabel*>("1")) shown = QFontInfo(l->font()).family();
+                     static_cast<QDialog*>(w)->reject();
+                   });
+    EXPECT_EQ(shown.toStdString(), f.family) << f.face;
+  }
+  // The templates name no other face.
+  for (int id = 100; id < 1000; ++id) {
+    DialogTemplate t;
+    if (!load_dialog_template(id, t)) continue;
+    EXPECT_TRUE(t.font == "MS Shell Dlg" || t.font == "MS Sans Serif" || t.font == "Courier") << id << ": " << t.font;
+  }
+}
+
+TEST_F(QtServices, ATextLongerThanItsControlIsShownWholeInASmallerFont) {
+  // Texts put in at run time that even condensed to four fifths do not fit: a prompt
+  // of two lines' length in the one-line prompt, a long text on a narrow button and in
+  // the one-line error text. Each is shown whole, in a font smaller than the dialog's.
+  struct Testo {
+    int control;
+    const char* text;
+  };
+  const Testo messi[] = {
+      {1352, "VELOCITA'MOVENTE (verde) rad/s e ACCELERAZIONE MOVENTE (rosso) rad/s^2"},
+      {1355, "AZZERA I VALORI"},
+      {1354, "IMMETTERE UN NUMERO INTERO TRA 1 E 300 E POI PREMERE OK"},
+  };
+  for (const Testo& t : messi) {
+    Dialog d;
+    ASSERT_TRUE(d.init(174));
+    d.set_text(t.control, t.text);
+    QString fault, text;
+    int pixels = 0, dialog_pixels = 0;
+    qt_test::drive([&] { d.run(); },
+                   [&](QWidget* w) {
+                     if (auto* c = w->findChild<QWidget*>(QString::number(t.control))) {
+                       fault = clipped(c);
+                       pixels = QFontInfo(c->font()).pixelSize();
+                       if (auto* l = qobject_cast<QLabel*>(c)) text = l->text();
+                       if (auto* b = qobject_cast<QAbstractButton*>(c)) text = b->text();
+                     }
+                     dialog_pixels = QFontInfo(w->font()).pixelSize();
+                     static_cast<QDialog*>(w)->reject();
+                   });
+    EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
+    EXPECT_EQ(text.toStdString(), t.text);
+    EXPECT_LT(pixels, dialog_pixels) << t.text;
+  }
 }
 
 namespace {
