@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -317,6 +318,8 @@ TEST_F(QtServices, EveryTemplateFaceIsShownInTheFontTheProgramNames) {
       {"Helv", "Liberation Sans", 6, 13},         {"Courier", "Liberation Mono", 8, 0},
       {"COURIER", "Liberation Mono", 8, 0},
   };
+  for (const char* family : {"Liberation Sans", "Liberation Mono"})
+    if (!QFontDatabase::hasFamily(family)) GTEST_SKIP() << family << " is not installed (scripts/install-deps)";
   for (const Faccia& f : facce) {
     const BaseUnits b = dialog_base_units(f.face, 8);
     EXPECT_EQ(b.x, f.x) << f.face;
