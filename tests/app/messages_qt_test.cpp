@@ -203,7 +203,7 @@ TEST_F(QtMessages, SubaskynShowsDialog175SizedToItsText) {
   qt_test::drive([&] { SUBASKYN(text, cmd); },
                  [&](QWidget* w) {
                    g.client = w->findChild<QWidget*>("client")->size();
-                   g.char_height = QFontMetrics(w->font()).height();
+                   g.char_height = QFontMetrics(w->font()).boundingRect(QRect(0, 0, 10000, 1000), 0, "Xg").height();
                    for (QLabel* l : w->findChildren<QLabel*>()) {
                      if (!l->pixmap().isNull())
                        g.has_picture = true;
@@ -218,7 +218,8 @@ TEST_F(QtMessages, SubaskynShowsDialog175SizedToItsText) {
   EXPECT_EQ(cmd, 'Y');
   EXPECT_EQ(g.shown.toStdString(), text);
   EXPECT_TRUE(g.has_picture);
-  // Heights in units of the font the dialog shows (Courier keeps its 8-pixel width):
+  // Heights in units of the font the dialog shows, of the height a line of its text
+  // takes (Courier keeps its 8-pixel width):
   // the 70 units grow by the two lines and 16, less the text's 19 units; the buttons,
   // at 43 units below the caption, move by the lines less the text's height and 9.
   auto down = [&](int units) { return (units * g.char_height + 4) / 8; };

@@ -122,10 +122,12 @@ TEST_F(QtServices, ADialogModelShowsItsGeometryAndTakesTheUsersTyping) {
                    if (w->isVisible()) static_cast<QDialog*>(w)->reject();  // the test failed; do not hang
                  });
   // 232 x 88 units in the font the dialog shows: a quarter of the letters' average
-  // width (half of one more than the 52 letters' width / 26) and an eighth of the height.
+  // width (half of one more than the 52 letters' width / 26) and an eighth of the height
+  // a line of its text takes.
   QFontMetrics m(shown);
-  const int bx = (m.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 + 1) / 2;
-  const int by = m.height();
+  const QString letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  const int bx = (m.horizontalAdvance(letters) / 26 + 1) / 2;
+  const int by = m.boundingRect(QRect(0, 0, 10000, 1000), Qt::TextWordWrap, letters).height();
   auto across = [&](int u) { return (u * bx + 2) / 4; };
   auto down = [&](int u) { return (u * by + 4) / 8; };
   EXPECT_EQ(client, QSize(across(232), down(88)));
