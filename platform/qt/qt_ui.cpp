@@ -225,9 +225,9 @@ bool shown_base_units(std::string_view face, int points, BaseUnits& b) {
   DialogTemplate t;
   t.font = key.first;
   t.font_size = points;
-  QFontMetrics m(dialog_font(t));
-  int letters = m.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-  const int line = int(std::ceil(QFontMetricsF(dialog_font(t)).height()));
+  const QFont f = dialog_font(t);
+  int letters = QFontMetrics(f).horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  const int line = int(std::ceil(QFontMetricsF(f).height()));
   b = {std::max(1, (letters / 26 + 1) / 2), std::max(1, line)};
   known[key] = b;
   return true;
