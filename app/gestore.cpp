@@ -221,16 +221,17 @@ void INIT_MENU_GESTORE() {
 void SENDEXIT() { platform::close_frame(1); }
 
 bool FINE_LAVORO(bool ESISTE) {
+  bool salvato = false;
   if (ESISTE) {
     bool avanti = false;
-    ASK_SALVA(con_nul("COMANDO DI FINE LAVORO"), avanti);
+    ASK_SALVA(con_nul("COMANDO DI FINE LAVORO"), avanti, &salvato);
     if (!avanti) return false;
   }
   CLOSFILE();
   JDONE();
   SYS_RM("*." + PID.str());
   FINITT();
-  if (ESISTE) {
+  if (salvato) {
     platform::console_write("");
     platform::console_write("meccanismo corrente salvato in -ULTIMO-.VRL");
     platform::console_write("");
