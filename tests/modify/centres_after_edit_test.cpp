@@ -58,12 +58,7 @@ TEST_F(ModRoad, CentresAfterANodeMoveReadBackAsHeld) {
                {40 + poco(rng), poco(rng), 4, 1},
                {40 + roadfx::A4 + poco(rng), roadfx::H4 + poco(rng), 4, 1},
                {100 + poco(rng), poco(rng), 1, 1}});
-    fx::driver(1, 1, 2);
-    DEFLEG(1);
-    LEGINP.TMAX(1) = 1.0f;
-    LEGINP.PASSO(1) = 0.05f;
-    NOME_MECCANISMO = "QUADRILATERO";
-    TITOLO_LAVORO = "PROVA";
+    roadfx::movente_e_nomi();
     CIN_RICERCA();
     DEF_IN();
     INITBAR();
