@@ -101,14 +101,18 @@ TEST_F(ModRoad, CentresAfterANodeMoveReadBackAsHeld) {
       cambiati += !BARICENTRO_SCRITTO(k, 1, tx, ty);
     }
     ASSERT_TRUE(SALVA_FILE_VRL("dopo.vrl"));
-    program_fx::reset_tables();
-    ASSERT_TRUE(READC21("dopo.vrl", true));
-    for (int k = 1; k <= 3; ++k) {
-      SCOPED_TRACE("link " + std::to_string(k));
-      const Centre c = centre(k);
-      EXPECT_TRUE(same(c.xg, held[k].xg) && same(c.yg, held[k].yg))
-          << c.xg << " " << c.yg << " held " << held[k].xg << " " << held[k].yg;
-      EXPECT_TRUE(same(c.x, held[k].x) && same(c.y, held[k].y));
+    // A save now, and the backup the command wrote on its way back, read again.
+    for (const char* f : {"dopo.vrl", "-Backup-.vrl"}) {
+      SCOPED_TRACE(f);
+      program_fx::reset_tables();
+      ASSERT_TRUE(READC21(f, true));
+      for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE("link " + std::to_string(k));
+        const Centre c = centre(k);
+        EXPECT_TRUE(same(c.xg, held[k].xg) && same(c.yg, held[k].yg))
+            << c.xg << " " << c.yg << " held " << held[k].xg << " " << held[k].yg;
+        EXPECT_TRUE(same(c.x, held[k].x) && same(c.y, held[k].y));
+      }
     }
   }
   EXPECT_EQ(cambiati, 0);
