@@ -21,6 +21,7 @@
 
 namespace {
 
+using platform::script_keys;
 using platform::script_ui;
 using roadfx::ModRoad;
 
@@ -41,16 +42,18 @@ Centre centre(int k) {
 
 bool same(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// Random four-bars whose centres are set through SETBARL, read from the archive; X
-// moves node 3 alone by up to 3 mm, and G goes back to the main menu.
-TEST_F(ModRoad, CentresAfterANodeMoveReadBackAsHeld) {
+// Random four-bars whose centres are set through SETBARL, read from the archive, then
+// one edit of the modification: X moves node 3 alone by up to 3 mm, or N puts the
+// origin on node 2 and the axis at an angle, mirrored; G goes back to the main menu.
+TEST_F(ModRoad, CentresAfterAnEditReadBackAsHeld) {
   std::mt19937 rng(66);
   std::uniform_real_distribution<float> poco(-5.0f, 5.0f), spostamento(-3.0f, 3.0f), lungo(0.1f, 0.9f),
-      largo(-0.4f, 0.4f);
-  const int quadrilateri = 40;
-  int cambiati = 0;  // centres the move left unheld, by the rule of the writer
-  for (int q = 0; q < quadrilateri; ++q) {
-    SCOPED_TRACE("four-bar " + std::to_string(q));
+      largo(-0.4f, 0.4f), angolo(-180.0f, 180.0f);
+  const int quadrilateri = 25;
+  int cambiati = 0;  // centres the edit left unheld, by the rule of the writer
+  for (int q = 0; q < 2 * quadrilateri; ++q) {
+    const bool sposta = q < quadrilateri;
+    SCOPED_TRACE(std::string(sposta ? "X" : "N") + ", four-bar " + std::to_string(q));
     fresh();
     RESET_UNDO();
     PRIMO_PICK = true;
@@ -79,21 +82,36 @@ TEST_F(ModRoad, CentresAfterANodeMoveReadBackAsHeld) {
     script_ui().file_answers.push_back(file_);
     keys("ARG");
     keys("M");
-    const float dx = spostamento(rng), dy = spostamento(rng);
+    const float dx = spostamento(rng), dy = spostamento(rng), gradi = angolo(rng);
     float x3 = 0, y3 = 0;
     step(" M >", [&] {
       x3 = DATAB.XM(3, 1);
       y3 = DATAB.YM(3, 1);
-      punta(x3, y3);
-      keys("XA");
-      script_ui().dialog_set_text(1359, std::to_string(dx));
-      script_ui().dialog_set_text(1360, std::to_string(dy));
-      script_ui().dialog_press(platform::IDOK);
+      if (sposta) {
+        punta(x3, y3);
+        keys("XA");
+        script_ui().dialog_set_text(1359, std::to_string(dx));
+        script_ui().dialog_set_text(1360, std::to_string(dy));
+        script_ui().dialog_press(platform::IDOK);
+      } else {
+        punta(DATAB.XM(2, 1), DATAB.YM(2, 1));
+        keys("N");
+        script_ui().dialog_press(platform::IDOK);  // scale 1
+        script_keys().key('A');
+        script_ui().dialog_set_text(1353, std::to_string(gradi));
+        script_ui().dialog_press(platform::IDOK);
+        script_keys().key('X');
+      }
     });
     step(" M >", [] { keys("G"); });
     ASSERT_TRUE(run());
-    ASSERT_NEAR(DATAB.XM(3, 1), x3 + dx, 1e-3f);
-    ASSERT_NEAR(DATAB.YM(3, 1), y3 + dy, 1e-3f);
+    if (sposta) {
+      ASSERT_NEAR(DATAB.XM(3, 1), x3 + dx, 1e-3f);
+      ASSERT_NEAR(DATAB.YM(3, 1), y3 + dy, 1e-3f);
+    } else {
+      ASSERT_NEAR(DATAB.XM(2, 1), 0.0f, 1e-3f);
+      ASSERT_NEAR(DATAB.YM(2, 1), 0.0f, 1e-3f);
+    }
     Centre held[4];
     for (int k = 1; k <= 3; ++k) {
       held[k] = centre(k);
