@@ -24,6 +24,7 @@
 #include "files/archivio.h"
 #include "files/asksalva.h"
 #include "files/vrlwrite.h"
+#include "forces/barycentre.h"
 #include "forces/datiforze.h"
 #include "forces/inerz.h"
 #include "forces/inerzia.h"
@@ -119,7 +120,10 @@ void help(const FText<1000>& menu) {
 
 void backup() { SALVA_FILE_VRL(NOME_BACKUP); }
 
-// The level's links, and its default masses while the user has not given any.
+// The level's links, and its default masses while the user has not given any. Every
+// command that moves nodes (the modification, the position a simulation takes, a new
+// digitizing) comes back here before the next command: the centres are held by the
+// rule of a read, so that the analysis sees the centres a save and reload give.
 void dati_masse() {
   const int L = DATAB.LIVELLO;
   CIN_RICERCA();
@@ -128,6 +132,7 @@ void dati_masse() {
     INITBAR();
     DATIFORZE.TOTFORZE(L) = 0;
   }
+  TIENI_BARICENTRI();
 }
 
 // The automatic kinematic analysis before a result command. False when the command
@@ -221,16 +226,17 @@ void INIT_MENU_GESTORE() {
 void SENDEXIT() { platform::close_frame(1); }
 
 bool FINE_LAVORO(bool ESISTE) {
+  bool salvato = false;
   if (ESISTE) {
     bool avanti = false;
-    ASK_SALVA(con_nul("COMANDO DI FINE LAVORO"), avanti);
+    ASK_SALVA(con_nul("COMANDO DI FINE LAVORO"), avanti, &salvato);
     if (!avanti) return false;
   }
   CLOSFILE();
   JDONE();
   SYS_RM("*." + PID.str());
   FINITT();
-  if (ESISTE) {
+  if (salvato) {
     platform::console_write("");
     platform::console_write("meccanismo corrente salvato in -ULTIMO-.VRL");
     platform::console_write("");

@@ -10,6 +10,8 @@ inline constexpr std::string_view NOME_ULTIMO = "-Ultimo-.vrl";
 // TESTO names the phase about to begin. GO comes back true when the command may go
 // on: No (after "-Ultimo-.vrl"), or Yes when the archive save wrote its file (after
 // the purge of isolated nodes, "-Backup-.vrl", the archive save and "-Ultimo-.vrl");
-// false on Cancel, when the archive save was cancelled or failed, and when
-// "-Ultimo-.vrl" could not be written, so that the mechanism held is not left behind.
-void ASK_SALVA(std::string_view TESTO, bool& GO);
+// false on Cancel, and when the archive save was cancelled or failed. When
+// "-Ultimo-.vrl" could not be written, a question names the file and the reason and
+// GO is true only when the person chooses to go on without it: else the mechanism
+// held is not left behind. ULTIMO, when given, tells whether "-Ultimo-.vrl" was written.
+void ASK_SALVA(std::string_view TESTO, bool& GO, bool* ULTIMO = nullptr);

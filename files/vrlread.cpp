@@ -573,23 +573,6 @@ bool leggi_blocchi(int U, char C, LeggiInArrivo& leggi) {
   return true;
 }
 
-// The guides of the sections put their reference nodes on their first points, which
-// moves the links at those nodes after their centres were read: a centre whose
-// fractions the geometry now held no longer keeps by the rule of BARICENTRO_SCRITTO
-// is held again from the point they give.
-void centri_sulle_guide() {
-  for (int o = 1; o <= 4; ++o) {
-    if (DATAB.VERCO(o) == 0 || !MASSE.INERZIA(o)) continue;
-    for (int v = 1; v <= std::min(MASSE.NELEM(o), 75); ++v) {
-      std::string tx, ty;
-      if (BARICENTRO_SCRITTO(v, o, tx, ty)) continue;
-      float x = 0, y = 0;
-      GETBARABSXYL(v, x, y, o);
-      if (std::isfinite(x) && std::isfinite(y)) SETBARL(v, x, y, o);
-    }
-  }
-}
-
 }  // namespace
 
 void READ_LDM_SELTRO(int U, char C) {
@@ -669,7 +652,9 @@ bool READC21(std::string_view FILE, bool SECTIONS) {
       ERRORE("Impossibile caricare " + name);
       return false;
     }
-    centri_sulle_guide();
+    // The guides of the sections put their reference nodes on their first points,
+    // which moves the links at those nodes after their centres were read.
+    TIENI_BARICENTRI();
     // The file's pictures stay; those held before are released.
     PRENDI_BITMAP(bmp_nuove);
     RIMETTI_BITMAP(bmp_prima);

@@ -226,3 +226,16 @@ bool BARICENTRO_SCRITTO(int K, int LEVEL, std::string& X, std::string& Y) {
   if (LEVEL < 1 || LEVEL > 4 || !telaio(K, LEVEL, t)) return true;
   return testi(t, MASSE.XG(K, LEVEL), MASSE.YG(K, LEVEL), X, Y);
 }
+
+void TIENI_BARICENTRI() {
+  for (int o = 1; o <= 4; ++o) {
+    if (DATAB.VERCO(o) == 0 || !MASSE.INERZIA(o)) continue;
+    for (int v = 1; v <= std::min(MASSE.NELEM(o), 75); ++v) {
+      std::string tx, ty;
+      if (BARICENTRO_SCRITTO(v, o, tx, ty)) continue;
+      float x = 0, y = 0;
+      GETBARABSXYL(v, x, y, o);
+      if (std::isfinite(x) && std::isfinite(y)) SETBARL(v, x, y, o);
+    }
+  }
+}

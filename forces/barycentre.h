@@ -17,3 +17,8 @@ void SETBARL(int K, float X, float Y, int LEVEL);
 // fewest digits (6 to 9, the same for both) of its point that SETBARL reads back as the
 // fractions held, else the point's own digits; false when those read back as others.
 bool BARICENTRO_SCRITTO(int K, int LEVEL, std::string& X, std::string& Y);
+// After the nodes of a link moved (an edit, a read whose guides placed their nodes):
+// every centre of a level whose masses are the user's, whose fractions the geometry
+// now held no longer keeps by the rule of BARICENTRO_SCRITTO, is held again by SETBARL
+// from the point they give. Centres already held are left as they are.
+void TIENI_BARICENTRI();

@@ -95,7 +95,11 @@ bool take_working_folder() {
     folder_fd = -1;
   }
   for (;;) {
-    const int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // flock needs no write access: a lock file this run may not write (another user's,
+    // or read-only) is locked read-only. Only where none exists or can be made does the
+    // run go without a lock.
+    int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return true;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       const bool held = errno == EWOULDBLOCK;

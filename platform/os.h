@@ -32,8 +32,9 @@ int process_id();
 // cannot mix its laws and scratch files with this one's: the lock file "varlo.lck"
 // names this process and stays locked while it lives, so that a lock left by a run
 // that is gone is taken over. take_working_folder gives false when a live run holds
-// the folder; it takes nothing where no lock file can be made (a folder this run
-// cannot write in either). release_working_folder removes the lock.
+// the folder; a lock file this run may not write is locked all the same, read-only.
+// It takes nothing where no lock file exists or can be made (a folder this run cannot
+// write in either). release_working_folder removes the lock.
 inline constexpr std::string_view WORKING_FOLDER_LOCK = "varlo.lck";
 bool take_working_folder();
 void release_working_folder();

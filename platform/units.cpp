@@ -539,7 +539,10 @@ int open(int unit, std::string_view file, std::string_view access, std::string_v
       if (fd >= 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     } else if (u.whole) {
       // A new file is made under its temporary name: it appears whole, or not at all.
-      if (new_temp(u.canon, u.temp, fd) != 0) return IOS_OPEN_FAILED;
+      if (int e = new_temp(u.canon, u.temp, fd)) {
+        g_last_error = e;
+        return IOS_OPEN_FAILED;
+      }
     } else {
       fd = ::open(u.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     }

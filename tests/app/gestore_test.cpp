@@ -473,6 +473,55 @@ TEST_F(Gestore, EndWhoseMechanismCannotBeSavedGoesBackToTheMenu) {
   for (const auto& s : script_ui().shown) EXPECT_NE(s.text, "meccanismo corrente salvato in -ULTIMO-.VRL");
 }
 
+// E or D answered No with a read-only previous-run file: the question on the missing
+// file decides. Going on ends the work (or starts the digitizing) without saying the
+// mechanism was saved; going back keeps it held and the old file as it was.
+TEST_F(Gestore, EndOrDigitizeWithoutThePreviousRunFileAsksTheUser) {
+  struct Case {
+    const char* key;
+    int decision;
+    bool ended;      // the program ended by itself
+    bool digitizes;  // the digitizing began: the mechanism left loses its name
+  };
+  const Case cases[] = {
+      {"E", platform::IDYES, true, false},
+      {"E", platform::IDNO, false, false},
+      {"D", platform::IDYES, false, true},
+      {"D", platform::IDNO, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + (c.decision == platform::IDYES ? " on" : " back"));
+    fresh();
+    if (fs::exists(NOME_ULTIMO)) fs::permissions(NOME_ULTIMO, fs::perms(0644));
+    fs::remove(NOME_ULTIMO);
+    previous_run();
+    const std::string old = slurp(NOME_ULTIMO);
+    before_key = [&](int k) {
+      if (k == 3) {  // the main prompt after U and its G
+        DATAB.XM(3, 1) = 81.0f;
+        fs::permissions(NOME_ULTIMO, fs::perms(0444));
+      }
+    };
+    // The error boxes of the failed save take answers of their own before the question.
+    script_ui().box_answers = {platform::IDNO};
+    for (int i = 0; i < 8; ++i) script_ui().box_answers.push_back(c.decision);
+    const bool ended = run({"U", "G", c.key});
+    EXPECT_EQ(ended, c.ended);
+    EXPECT_EQ(platform::exit_requested(), c.ended);
+    EXPECT_EQ(slurp(NOME_ULTIMO), old);
+    const auto q = boxes("Il file -Ultimo-.vrl non e' stato scritto (scrittura non permessa");
+    ASSERT_EQ(q.size(), 1u);
+    EXPECT_EQ(q[0].answer, c.decision);
+    EXPECT_EQ(NOMECORRENTE.trimmed().empty(), c.digitizes);
+    EXPECT_FALSE(shown("meccanismo corrente salvato in -ULTIMO-.VRL"));
+    if (!c.ended && !c.digitizes) {
+      EXPECT_EQ(DATAB.NNODI(1), 4);
+      EXPECT_FLOAT_EQ(DATAB.XM(3, 1), 81.0f);
+    }
+  }
+  fs::permissions(NOME_ULTIMO, fs::perms(0644));
+}
+
 // The temporary shell: the user's terminal with the user's shell, as an argument list.
 TEST_F(Gestore, TemporaryShellOpensTheUsersTerminal) {
   previous_run();

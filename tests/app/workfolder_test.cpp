@@ -3,6 +3,8 @@
 // a lock whose process is gone is taken over, and every end of a run releases it.
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,6 +38,24 @@ std::map<std::string, std::string> contents(const fs::path& dir) {
 }
 
 const std::string LOCK(platform::os::WORKING_FOLDER_LOCK);
+
+// A run of an ordinary user in a forked process: as root, the process first drops to
+// the unprivileged "nobody" (root would open a read-only file for writing all the
+// same). It takes the folder, says 'y' or 'n' (or 'x' when it could not drop to
+// "nobody") on READY[1], and holds what it took until QUIT is closed. Returns the process.
+pid_t ordinary_run(const int ready[2], const int quit[2]) {
+  const pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  ::close(quit[1]);
+  const int out = ready[1];
+  const uid_t nobody = 65534;
+  char c = 'x';
+  if (::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setresgid(nobody, nobody, nobody) == 0 &&
+                           ::setresuid(nobody, nobody, nobody) == 0))
+    c = platform::os::take_working_folder() ? 'y' : 'n';
+  if (::write(out, &c, 1) == 1) static_cast<void>(::read(quit[0], &c, 1));
+  ::_exit(0);
+}
 
 class WorkFolder : public program_fx::ProgramTest {
  protected:
@@ -115,5 +135,47 @@ TEST_F(WorkFolder, RunsOneAfterTheOtherEachTakeAndReleaseTheFolder) {
     EXPECT_TRUE(shown(" G > "));  // the run started
     EXPECT_FALSE(shown("e' gia' usata"));
     EXPECT_FALSE(fs::exists(LOCK));
+  }
+}
+
+// A lock file the user may not write (read-only, or another user's) is locked
+// read-only: a second run of an ordinary user finds the folder held. Only where no
+// lock file exists or can be made do the runs go without one.
+TEST_F(WorkFolder, ALockFileTheUserMayNotWriteStillHoldsTheFolder) {
+  struct Case {
+    const char* what;
+    int mode;           // of the lock file there; -1: none
+    int folder;         // mode of the working folder during the runs
+    bool second_takes;  // the second run takes the folder
+  };
+  const Case cases[] = {
+      {"read-only lock file", 0444, 0755, false},
+      {"lock file of another user", 0644, 0755, false},  // as root: the runs are "nobody"
+      {"no lock file, and none can be made", -1, 0555, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(LOCK);
+    if (c.mode >= 0) {
+      std::ofstream(LOCK) << "1\n";
+      fs::permissions(LOCK, fs::perms(c.mode));
+    }
+    ::chmod(dir_.c_str(), mode_t(c.folder));
+    int ready[2], quit[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(quit), 0);
+    const pid_t first = ordinary_run(ready, quit);
+    char a = 0, b = 0;
+    ASSERT_EQ(::read(ready[0], &a, 1), 1);
+    const pid_t second = ordinary_run(ready, quit);
+    ASSERT_EQ(::read(ready[0], &b, 1), 1);
+    ::close(quit[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(first, &status, 0), first);
+    ASSERT_EQ(::waitpid(second, &status, 0), second);
+    for (int fd : {ready[0], ready[1], quit[0]}) ::close(fd);
+    ::chmod(dir_.c_str(), 0755);
+    EXPECT_EQ(a, 'y');
+    EXPECT_EQ(b, c.second_takes ? 'y' : 'n');
   }
 }

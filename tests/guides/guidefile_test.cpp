@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -279,8 +280,9 @@ TEST_F(SezioneGuide, TheFirstReadHoldsWhatItsSaveGivesBack) {
 
 // Generated guides of 2 to 5 lines and arcs, with reals of 0 to 7 decimals: the first
 // read of each, saved, read and saved again, gives the same bytes and holds the same
-// values. Three kinds: every element below the reference point; every element above
-// it; the first above, the others on either side.
+// values. Four kinds: every element below the reference point; every element above
+// it; the first above, the others on either side; four lines whose far ends lie
+// within 128 mm of the reference point.
 TEST_F(SezioneGuide, GeneratedGuidesReadBackAsThemselves) {
   std::mt19937 g(61);
   // A size has two decimals at least, so that none is written as zero.
@@ -297,14 +299,32 @@ TEST_F(SezioneGuide, GeneratedGuidesReadBackAsThemselves) {
     return " ARCO\n" + reale(-200, 200) + reale(-200, 200) + reale(-7, 7) + reale(-7, 7) + reale(0.01, 6.28) +
            reale(0.5, 300) + (g() % 2 ? " 1 " : " -1 ") + std::to_string(lato) + "\n";
   };
-  const char* const tipo[] = {"all below", "all above", "first above, then mixed"};
-  for (int k = 0; k < 3; ++k) {
+  // A line of a length between LO and HI, its length held as the first read holds it.
+  auto retta = [&](double lo, double hi, int lato, double& lunga) {
+    const std::string l = reale(lo, hi);
+    lunga = std::strtod(l.c_str(), nullptr);
+    return " RETTA\n" + reale(-200, 200) + reale(-200, 200) + reale(-7, 7) + l + ' ' + std::to_string(lato) + "\n";
+  };
+  const char* const tipo[] = {"all below", "all above", "first above, then mixed", "four lines out to 128 mm"};
+  for (int k = 0; k < 4; ++k) {
     int falliti = 0;
     std::string primo;
     for (int n = 0; n < 300; ++n) {
-      std::string testo = " LIVEL\n 1\n GUIDA\n 0\n NODO RIFERIMENTO\n 3\n" + elemento(k == 0 ? -1 : 1);
-      const int elementi = 2 + int(g() % 4);
-      for (int e = 1; e < elementi; ++e) testo += elemento(k == 0 ? -1 : k == 1 ? 1 : (g() % 2 ? 1 : -1));
+      std::string testo = " LIVEL\n 1\n GUIDA\n 0\n NODO RIFERIMENTO\n 3\n";
+      if (k == 3) {
+        // On each side a line of 16 to 32 mm from the reference point, then one out to
+        // 64 to 128 mm from it: there a length given as its span in 4-byte arithmetic
+        // comes back a step off and moves the far end.
+        double sopra = 0, sotto = 0, altra = 0;
+        testo += retta(16, 32, 1, sopra);
+        testo += retta(64 - sopra, 128 - sopra, 1, altra);
+        testo += retta(16, 32, -1, sotto);
+        testo += retta(64 - sotto, 128 - sotto, -1, altra);
+      } else {
+        testo += elemento(k == 0 ? -1 : 1);
+        const int elementi = 2 + int(g() % 4);
+        for (int e = 1; e < elementi; ++e) testo += elemento(k == 0 ? -1 : k == 1 ? 1 : (g() % 2 ? 1 : -1));
+      }
       testo += " END\n";
       clear_all();
       for (int l = 1; l <= 4; ++l) DATAB.NNODI(l) = 20;
@@ -322,7 +342,11 @@ TEST_F(SezioneGuide, GeneratedGuidesReadBackAsThemselves) {
 
 // Guides built as the guide commands build them, a segment at a time next to either
 // end of a first line above the reference point: the first save, read, holds what was
-// built and writes the same section again.
+// built and writes the same section again. Two kinds: lines and arcs of any size; and
+// four lines, on each side one of 16 to 32 mm from the reference point and then one
+// out to 64 to 128 mm from it, where a line's length given as its span in 4-byte
+// arithmetic (its far end less its joint) comes back a step off and moves its far end
+// (about one such line in thirty-five).
 TEST_F(SezioneGuide, BuiltGuidesReadBackAsThemselves) {
   std::mt19937 g(16);
   auto reale = [&](double lo, double hi) {
@@ -330,25 +354,35 @@ TEST_F(SezioneGuide, BuiltGuidesReadBackAsThemselves) {
     std::snprintf(b, sizeof b, "%.*f", 2 + int(g() % 4), std::uniform_real_distribution<double>(lo, hi)(g));
     return std::strtof(b, nullptr);
   };
-  int falliti = 0;
-  for (int n = 0; n < 300; ++n) {
-    clear_all();
-    DATAB.LIVELLO = 1;
-    DATAB.NNODI(1) = 20;
-    prima_retta(reale(-200, 200), reale(-200, 200), reale(0, 6.28), reale(0.01, 300));
-    for (int e = 1 + int(g() % 4); e > 0; --e) {
-      const int lato = g() % 2 ? 1 : -1;
-      if (g() % 2)
-        aggiungi_retta(reale(0.01, 300), lato);
-      else
-        aggiungi_arco(reale(0.5, 300), reale(0.01, 6.28), g() % 2 ? 1 : -1, lato);
+  for (const bool quattro_rette : {false, true}) {
+    int falliti = 0;
+    for (int n = 0; n < 300; ++n) {
+      clear_all();
+      DATAB.LIVELLO = 1;
+      DATAB.NNODI(1) = 20;
+      if (quattro_rette) {
+        const float sopra = reale(16, 32), sotto = reale(16, 32);
+        prima_retta(reale(-200, 200), reale(-200, 200), reale(0, 6.28), sopra);
+        aggiungi_retta(reale(64 - sopra, 128 - sopra), 1);
+        aggiungi_retta(sotto, -1);
+        aggiungi_retta(reale(64 - sotto, 128 - sotto), -1);
+      } else {
+        prima_retta(reale(-200, 200), reale(-200, 200), reale(0, 6.28), reale(0.01, 300));
+        for (int e = 1 + int(g() % 4); e > 0; --e) {
+          const int lato = g() % 2 ? 1 : -1;
+          if (g() % 2)
+            aggiungi_retta(reale(0.01, 300), lato);
+          else
+            aggiungi_arco(reale(0.5, 300), reale(0.01, 6.28), g() % 2 ? 1 : -1, lato);
+        }
+      }
+      const std::string valori = valori_guide(1), prima = scritta();
+      via_le_guide();
+      ASSERT_TRUE(letta(prima)) << prima << ultimo_messaggio();
+      if (valori_guide(1) != valori || scritta() != prima) ++falliti;
     }
-    const std::string valori = valori_guide(1), prima = scritta();
-    via_le_guide();
-    ASSERT_TRUE(letta(prima)) << prima << ultimo_messaggio();
-    if (valori_guide(1) != valori || scritta() != prima) ++falliti;
+    EXPECT_EQ(falliti, 0) << (quattro_rette ? "four lines out to 128 mm" : "lines and arcs") << ", of 300";
   }
-  EXPECT_EQ(falliti, 0) << "of 300";
 }
 
 TEST_F(SezioneGuide, KeywordsInAnyCaseCommentsAndCrLf) {

@@ -35,14 +35,20 @@ using platform::script_ui;
 inline const float A4 = (120.0f * 120.0f - 80.0f * 80.0f + 60.0f * 60.0f) / 120.0f;
 inline const float H4 = std::sqrt(120.0f * 120.0f - A4 * A4);
 
-inline void quadrilatero() {
-  fx::nodes({{0, 0, 1}, {40, 0, 4, 1}, {40 + A4, H4, 4, 1}, {100, 0, 1, 1}});
+// The crank driven over 1 s in steps of 0.05 s, and the names, of a four-bar whose
+// nodes are in place.
+inline void movente_e_nomi() {
   fx::driver(1, 1, 2);
   DEFLEG(1);
   LEGINP.TMAX(1) = 1.0f;
   LEGINP.PASSO(1) = 0.05f;
   NOME_MECCANISMO = "QUADRILATERO";
   TITOLO_LAVORO = "PROVA";
+}
+
+inline void quadrilatero() {
+  fx::nodes({{0, 0, 1}, {40, 0, 4, 1}, {40 + A4, H4, 4, 1}, {100, 0, 1, 1}});
+  movente_e_nomi();
 }
 
 inline std::string slurp(const fs::path& p) {
