@@ -117,10 +117,12 @@ TEST_F(QtFrame, ClientAreaGivesTheGraphicsWindowExtentAndFont) {
     EXPECT_EQ(h, k.eh);
     EXPECT_EQ(surface(UNIT_MAIN).font().height, k.fh);
   }
-  // What Qt shows: the title, a frame that keeps its size, the program's menus.
+  // What Qt shows: the title, the program's menus, and a frame with a window manager's
+  // frame (the offscreen platform gives one) never held at one size, which would take
+  // its maximise away.
   program([] { std::this_thread::sleep_for(std::chrono::milliseconds(60)); });
   EXPECT_EQ(frame_->windowTitle().toStdString(), "VaRLO 10  v1.1");
-  EXPECT_EQ(frame_->minimumSize(), frame_->maximumSize());
+  EXPECT_NE(frame_->minimumSize(), frame_->maximumSize());
   QList<QAction*> tops = frame_->menuBar()->actions();
   ASSERT_EQ(tops.size(), 3);
   EXPECT_EQ(tops[0]->text().toStdString(), "Opzioni");
