@@ -260,6 +260,9 @@ void RIDIMENSIONA_GRAFICA() {
   const float ymin = float(GFXSTATO.YMIN), yrange = float(GFXSTATO.YRANGE);
   set_active_window(UNIT_MAIN);
   dimensiona();
+  // The picture at the old size goes whole (a redraw of the scheme covers the graphic
+  // area only, not the text rows below it).
+  NEWPAG();
   GETWINDOWSIZE(1);
   // The stored sizes are the active window's again.
   if (camme) {
