@@ -22,26 +22,13 @@
 #include "platform/dialog.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/qt/qt_window.h"
-#include "tests/app/ui_fixture.h"
+#include "tests/app/qt_frame_fixture.h"
 
 using namespace platform;
 
 namespace {
 
-struct QtFrame : UiTest {
-  void SetUp() override {
-    UiTest::SetUp();
-    set_input_hook(nullptr);
-    ui_.reset(create_qt_ui(nullptr));
-    set_ui(ui_.get());
-    frame_ = std::make_unique<qt::FrameWindow>();
-    static_cast<QtUi*>(ui_.get())->set_owner(frame_.get());
-  }
-  void TearDown() override {
-    frame_.reset();
-    set_ui(nullptr);
-    UiTest::TearDown();
-  }
+struct QtFrame : QtFrameTest {
   // The window system maximises the frame to a client area of w x h pixels.
   void maximized_to(int w, int h) {
     set_frame_maximizer([this, w, h] {
@@ -93,8 +80,6 @@ struct QtFrame : UiTest {
     QList<QAction*> items = tops[menu]->menu()->actions();
     return item < items.size() ? items[item] : nullptr;
   }
-  std::unique_ptr<Ui> ui_;
-  std::unique_ptr<qt::FrameWindow> frame_;
 };
 
 TEST_F(QtFrame, ClientAreaGivesTheGraphicsWindowExtentAndFont) {

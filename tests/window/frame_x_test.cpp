@@ -14,28 +14,16 @@
 
 #include "app/keys.h"
 #include "app/menu.h"
-#include "platform/qt/qt_ui.h"
-#include "platform/qt/qt_window.h"
-#include "tests/app/ui_fixture.h"
+#include "tests/app/qt_frame_fixture.h"
 
 using namespace platform;
 
 namespace {
 
-struct FrameX : UiTest {
+struct FrameX : QtFrameTest {
   void SetUp() override {
-    UiTest::SetUp();
+    QtFrameTest::SetUp();
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (xcb)";
-    set_input_hook(nullptr);
-    ui_.reset(create_qt_ui(nullptr));
-    set_ui(ui_.get());
-    frame_ = std::make_unique<qt::FrameWindow>();
-    static_cast<QtUi*>(ui_.get())->set_owner(frame_.get());
-  }
-  void TearDown() override {
-    frame_.reset();
-    set_ui(nullptr);
-    UiTest::TearDown();
   }
   // Runs f in a program thread while this (the window) thread handles events and
   // calls each, once, between the steps; a program still waiting 5 s after the last
@@ -66,8 +54,6 @@ struct FrameX : UiTest {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !frame_->isMaximized(); }, 2000));
     QTest::qWait(1200);
   }
-  std::unique_ptr<Ui> ui_;
-  std::unique_ptr<qt::FrameWindow> frame_;
 };
 
 // Un-maximised, the frame (its window manager's frame with the caption included) lies
