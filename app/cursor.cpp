@@ -141,6 +141,7 @@ void VCURSR3(int MODE, std::string_view PROMPT, float& X, float& Y, char& CH) {
   bool primo = true;
   int x_prec = p.x, y_prec = p.y;
   int32_t stato_prec = p.keystate;
+  SEGUI_AREA(true);  // a change of the client area ends the pick, as F1 does
   for (;;) {
     GETPTRPOS(p);
     if (primo || p.x != x_prec || p.y != y_prec || p.keystate != stato_prec) {
@@ -198,6 +199,7 @@ void VCURSR3(int MODE, std::string_view PROMPT, float& X, float& Y, char& CH) {
     }
     SETPTRPOS(x, y);
   }
+  SEGUI_AREA(false);
 
   // 8. End of the pick: the information line cleared, the rubber figure and the
   // prompt box removed, the windows and the colour given back. The figure goes

@@ -27,6 +27,10 @@ constexpr int kSogliaFont = 800;  // wider extents take the large font
 constexpr int kSovradimensione = 100;  // a child window is this much larger than its extent
 constexpr int kMargineCamme = 10;      // the cam window's distance from the frame's right edge
 
+// The frame's client area the main child's graphics window was last sized from; none
+// before the set-up.
+int area_w = -1, area_h = -1;
+
 // The run-time's save of the active window's picture as a bitmap file.
 void salva_bitmap() {
   Ui::FileRequest r;
@@ -91,9 +95,30 @@ void area_figlio(int unit, int32_t& LEFT, int32_t& TOP, int32_t& RIGHT, int32_t&
   BOTTOM = b - 1;
 }
 
+// 6.-9. of the set-up: a graphics window of the frame's client area less the border on
+// the active window, its sizes to the graphics layer, and the font. A window manager may
+// answer late: while the client area changed during the sizing, it is sized again from
+// the new one.
+void dimensiona() {
+  int l, t, r, b;
+  frame_client_area(l, t, r, b);
+  for (int giro = 0; giro < 4; ++giro) {
+    WindowConfig c = configura((r - l) - kBordo, (b - t) - kBordo);
+    memorizza(c);
+    scegli_font(c.numxpixels - 1);
+    area_w = r - l;
+    area_h = b - t;
+    frame_client_area(l, t, r, b);
+    if (r - l == area_w && b - t == area_h) break;
+  }
+}
+
 }  // namespace
 
-void reset_windows() { MYWINDOWS = MyWindows{}; }
+void reset_windows() {
+  MYWINDOWS = MyWindows{};
+  area_w = area_h = -1;
+}
 
 void MODIFICA_MENU_STANDARD() {
   // 1.-5. The run-time's bar gives way to the program's: its status bar off, its file
@@ -130,20 +155,9 @@ void SUBCLASSINIT() {
   // 5. The main child.
   MYWINDOWS.MAINHANDLE = 1;
   set_active_window(UNIT_MAIN);
-  // 6.-9. A graphics window of the frame's client area less the border, its sizes to
-  // the graphics layer, and the font. A window manager may answer the show late: while
-  // the client area changed during the sizing, it is sized again from the new one, so
-  // that the first drawing has the final size.
-  int l, t, r, b;
-  frame_client_area(l, t, r, b);
-  for (int giro = 0; giro < 4; ++giro) {
-    WindowConfig c = configura((r - l) - kBordo, (b - t) - kBordo);
-    memorizza(c);
-    scegli_font(c.numxpixels - 1);
-    const int w = r - l, h = b - t;
-    frame_client_area(l, t, r, b);
-    if (r - l == w && b - t == h) break;
-  }
+  // 6.-9. The graphics window from the frame's client area, so that the first drawing
+  // has the final size.
+  dimensiona();
   // 10.-11. The child shows the whole graphics window (the window system places it).
   // 12. Drawing goes to the main child; the layer re-reads its sizes.
   set_active_window(UNIT_MAIN);
@@ -229,6 +243,37 @@ void CLOSEWINDOWCAMME() {
 }
 
 void ISWINDOWCAMMEOPEN(bool& APERTA) { APERTA = MYWINDOWS.CAMHANDLE > 0; }
+
+bool AREA_FRAME_CAMBIATA() {
+  if (area_w < 0) return false;
+  int l, t, r, b;
+  frame_client_area(l, t, r, b);
+  return r - l != area_w || b - t != area_h;
+}
+
+void RIDIMENSIONA_GRAFICA() {
+  if (area_w < 0) return;
+  const bool camme = active_window() == UNIT_CAM;
+  float x0, w, y0, h;
+  SEESW(x0, w, y0, h);
+  const float xmin = float(GFXSTATO.XMIN), xrange = float(GFXSTATO.XRANGE);
+  const float ymin = float(GFXSTATO.YMIN), yrange = float(GFXSTATO.YRANGE);
+  set_active_window(UNIT_MAIN);
+  dimensiona();
+  // The picture at the old size goes whole (a redraw of the scheme covers the graphic
+  // area only, not the text rows below it).
+  NEWPAG();
+  GETWINDOWSIZE(1);
+  // The stored sizes are the active window's again.
+  if (camme) {
+    SETWINDOWS(0);
+    return;
+  }
+  // The drawing window keeps its place as fractions of the graphics window, and its
+  // world window.
+  SWINDO(x0, w, y0, h);
+  VWINDO(xmin, xrange, ymin, yrange);
+}
 
 void SETWINDOWS(int32_t MAIN) {
   int unit = MAIN != 0 ? UNIT_MAIN : (MYWINDOWS.CAMHANDLE > 0 ? UNIT_CAM : UNIT_MAIN);

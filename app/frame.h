@@ -46,6 +46,14 @@ void OPENWINDOWCAMME();
 void CLOSEWINDOWCAMME();
 void ISWINDOWCAMMEOPEN(bool& APERTA);
 void SETWINDOWS(int32_t MAIN);
+// True when the frame's client area is no longer the one the main child's graphics
+// window was sized from at the set-up or since (the maximise undone, a resize by the
+// user, a late answer of the window manager); false before the set-up.
+bool AREA_FRAME_CAMBIATA();
+// Sizes the main child's graphics window again from the frame's client area, as the
+// set-up does (its sizes to the graphics layer, the font); the active window and its
+// stored sizes stay. The picture is the caller's to draw anew.
+void RIDIMENSIONA_GRAFICA();
 void GETMAINFRAMECLIENTAREA(int32_t& LEFT, int32_t& TOP, int32_t& RIGHT, int32_t& BOTTOM);
 void GETWINVARLOCLIENTAREA(int32_t& LEFT, int32_t& TOP, int32_t& RIGHT, int32_t& BOTTOM);
 void GETWINCAMMECLIENTAREA(int32_t& LEFT, int32_t& TOP, int32_t& RIGHT, int32_t& BOTTOM);

@@ -9,6 +9,7 @@
 
 #include "app/comandod.h"
 #include "app/fileio.h"
+#include "app/keys.h"
 #include "app/menu.h"
 #include "app/messages.h"
 #include "app/scratch.h"
@@ -283,6 +284,13 @@ void GESTORE() {
       continue;
     }
     if (SERVI_DXF()) continue;  // the DXF export asked from the menu bar
+    // A change of the frame's client area: the graphics window is sized again from it
+    // (at the prompt's key) and the whole picture drawn anew; it is no command.
+    if (c == char(TASTO_AREA)) {
+      RIDIS = false;
+      testa = true;
+      continue;
+    }
     RIDISEGNA();
 
     if (!esiste && (!tra(c, "ACDEH") || c == 'H')) {

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/frame.h"
 #include "platform/runtime.h"
 
 using namespace platform;
@@ -39,6 +40,20 @@ int arrow_code(int scan, bool ctrl, bool alt) {
 }
 
 void sleep_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// A command wait that follows the frame's client area (program thread only).
+bool segue_area = false;
+
+// The frame's client area changed while a command wait follows it: TASTO_AREA goes to
+// the mailbox, when no key is there, and the wait ends as by a key.
+void area_come_tasto() {
+  if (!segue_area || !AREA_FRAME_CAMBIATA()) return;
+  Guard g(mailbox);
+  if (PEEK.TASTO_PENDENTE) return;
+  PEEK.TASTO_CODICE = 0;
+  PEEK.TASTO_SCAN = TASTO_AREA;
+  PEEK.TASTO_PENDENTE = true;
+}
 
 // Pointer state: one record, written and read whole.
 struct Pointer {
@@ -106,6 +121,7 @@ void GET_CHAR(char& C) {
   if (reader_state == 255) {
     while (!PEEK.TASTO_PENDENTE) {
       input_wait(InputWait::KeyBlocking);
+      area_come_tasto();
       if (PEEK.TASTO_PENDENTE) break;
       sleep_ms(1);
     }
@@ -133,10 +149,14 @@ void GET_CHAR(char& C) {
 bool PEEK_CHAR() {
   sleep_ms(10);
   if (!PEEK.TASTO_PENDENTE) input_wait(InputWait::KeyPoll);
+  area_come_tasto();
   return PEEK.TASTO_PENDENTE;
 }
 
+void SEGUI_AREA(bool ON) { segue_area = ON; }
+
 void RESET_KEYS() {
+  segue_area = false;
   Guard g(mailbox);
   PEEK.TASTO_PENDENTE = false;
   PEEK.TASTO_CODICE = 0;

@@ -19,6 +19,15 @@ void GET_CHAR(char& C);
 bool PEEK_CHAR();
 void RESET_KEYS();  // empties the mailbox and the reader state (tests, start-up)
 
+// The extended key (NUL, then this code) that ends a command wait when the frame's
+// client area changed: SET_FLAGS sizes the graphics window again and asks for the
+// redraw of the scheme, as F1 and F3 ask for it. No key of the keyboard has the code.
+inline constexpr unsigned char TASTO_AREA = 165;
+// While on (a prompt or a menu box waits, a pick runs), a wait for a key also ends,
+// with TASTO_AREA, when the frame's client area changes; the other waits for a key
+// never see it.
+void SEGUI_AREA(bool ON);
+
 // A key message as the window system reports it to a child window.
 enum class KeyKind { KeyDown, SysKeyDown, KeyUp, SysKeyUp, Char, Other };
 struct KeyMessage {

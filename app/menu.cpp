@@ -169,7 +169,9 @@ void MENU(float X, float Y, std::string_view TESTO, char& LETTO, int NOWAIT, int
   MENUBOX.SALVATO = true;
   if (NOWAIT != 0) return;
   char c = 0;
+  SEGUI_AREA(true);  // a change of the client area ends the wait, as F1 does
   GET_CHAR(c);
+  SEGUI_AREA(false);
   LETTO = TOUPPER(c);
   if (c == '\0') {
     GET_CHAR(c);

@@ -46,6 +46,7 @@
 #include <QResizeEvent>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -531,6 +532,23 @@ class ModelDialog : public QDialog, public DialogView {
     p.setPen(palette().color(QPalette::Dark));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
   }
+  // The focus starts at the first control that takes it, as Qt has it; a tab bar
+  // first would hold it unseen (it shows the focus only after a Tab), so a dialog of
+  // pages starts at the first control on the page shown that takes the focus.
+  void showEvent(QShowEvent* e) override {
+    QDialog::showEvent(e);
+    auto takes = [this](QWidget* w) {
+      return w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+    };
+    auto first = std::find_if(w_.begin(), w_.end(), takes);
+    if (first == w_.end() || !qobject_cast<QTabBar*>(*first)) return;
+    const QRect page = (*first)->geometry();
+    for (QWidget* w : w_)
+      if (w != *first && takes(w) && page.contains(w->geometry())) {
+        w->setFocus(Qt::OtherFocusReason);
+        return;
+      }
+  }
 
  private:
   QWidget* watched(QWidget* w, int i) {
@@ -727,7 +745,12 @@ class ModelDialog : public QDialog, public DialogView {
       }
       case ControlKind::Edit:
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
-          if (e->text() != text) e->setText(text);
+          // A text put in a field the user is not typing in shows from its start (Qt
+          // leaves the cursor at its end, and a long text scrolled to it).
+          if (e->text() != text) {
+            e->setText(text);
+            if (!e->hasFocus()) e->setCursorPosition(0);
+          }
         } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
           if (p->toPlainText() != text) p->setPlainText(text);
         }

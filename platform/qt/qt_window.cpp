@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "app/keys.h"
 #include "platform/keycodes.h"
 #include "platform/qt/qt_ui.h"
@@ -222,6 +224,7 @@ void DrawingArea::focusOutEvent(QFocusEvent* e) {
 
 FrameWindow::FrameWindow() : area_(new DrawingArea(UNIT_MAIN)), timer_(new QTimer(this)) {
   setCentralWidget(area_);
+  area_->installEventFilter(this);
   menuBar()->setNativeMenuBar(false);
   menuBar()->installEventFilter(this);
   setWindowTitle(QString::fromStdString(window_title(UNIT_MAIN)));
@@ -265,7 +268,12 @@ FrameWindow::~FrameWindow() {
 // F10, a menu's letter). Once it lets go of the menus (Escape, a menu closed or picked)
 // it may keep the focus, as it does when it took it while no widget of the program had
 // it: the next key is the drawing area's, and the focus goes back there with it.
+//
+// The client area is the drawing area: whatever changes its size (the window manager's
+// maximise or its undoing, a resize by the user, the menu bar or the status bar) is
+// reported at once, and the program sizes its graphics window again from it.
 bool FrameWindow::eventFilter(QObject* o, QEvent* e) {
+  if (o == area_ && e->type() == QEvent::Resize) set_frame_client_area(area_->width(), area_->height());
   const bool key = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease;
   if (o == menuBar() && key && !menuBar()->activeAction()) {
     area_->setFocus(Qt::OtherFocusReason);
@@ -328,16 +336,59 @@ void FrameWindow::set_client_size(int w, int h) {
   apply_fixed();
 }
 
-// A frame without a sizing border keeps the size it has. Under a window manager a
-// maximised frame keeps it by being maximised: a window manager takes the maximised
-// state away from a window whose least and greatest sizes agree.
+// A frame without a sizing border keeps the size it has. Without a window manager
+// nothing else could resize it, and equal least and greatest sizes say so. Under a
+// window manager they are never given: a window manager takes the maximise away from a
+// window whose least and greatest sizes agree (and Qt gives every framed window the
+// resize function), so the frame keeps its size by being maximised, and once the user
+// undoes that, the program follows its client area.
+bool FrameWindow::held_fixed() const { return frame_fixed() && !managed(); }
+
 void FrameWindow::apply_fixed() {
-  if (frame_fixed() && !(isMaximized() && managed()))
+  if (held_fixed())
     setFixedSize(size());
   else {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   }
+}
+
+// A window manager that answers only after the wait for the final size found the frame
+// held at the screen's size, as a frame without one is: it can maximise it only once the
+// frame is free, and the frame asks for the maximise anew.
+void FrameWindow::follow_late_manager() {
+  if (!frame_fixed() || minimumSize() != maximumSize() || !managed()) return;
+  apply_fixed();
+  setWindowState(windowState() & ~Qt::WindowMaximized);
+  setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// Un-maximised, the frame goes back to its normal size, which for a frame first shown
+// maximised is the screen's free area as its client area, the caption above the screen.
+// For a while after the maximise is undone (the window manager gives the frame its
+// normal place and its frame extents in steps), the frame is brought whole into the
+// free area instead, its caption on the screen.
+void FrameWindow::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() != QEvent::WindowStateChange) return;
+  const auto* c = static_cast<QWindowStateChangeEvent*>(e);
+  if ((c->oldState() & Qt::WindowMaximized) && !isMaximized()) unmaximised_.start();
+}
+
+void FrameWindow::keep_on_screen() {
+  constexpr qint64 kSettle = 1000;
+  if (!unmaximised_.isValid() || unmaximised_.elapsed() > kSettle) return;
+  if (!managed() || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) return;
+  QScreen* s = screen();
+  if (!s) return;
+  const QRect free = s->availableGeometry(), outer = frameGeometry();
+  if (free.contains(outer)) return;
+  const QSize decor = outer.size() - size();
+  const QSize client(std::min(width(), free.width() - decor.width()), std::min(height(), free.height() - decor.height()));
+  const QSize whole = client + decor;
+  resize(client);
+  move(std::clamp(outer.x(), free.left(), free.left() + free.width() - whole.width()),
+       std::clamp(outer.y(), free.top(), free.top() + free.height() - whole.height()));
 }
 
 void FrameWindow::rebuild_menus() {
@@ -358,8 +409,11 @@ void FrameWindow::rebuild_menus() {
   }
 }
 
-// Shows the run-time's state: menus, titles, the cam window, the exit request.
+// Shows the run-time's state: menus, titles, the cam window, the exit request; keeps
+// the frame on the screen.
 void FrameWindow::sync() {
+  follow_late_manager();
+  keep_on_screen();
   if (menus_revision() != menus_rev_) {
     menus_rev_ = menus_revision();
     rebuild_menus();
@@ -373,8 +427,7 @@ void FrameWindow::sync() {
     if (!child.empty()) title += " - [" + child + "]";
     setWindowTitle(QString::fromLatin1(title.c_str()));
     statusBar()->setVisible(status_bar());
-    bool fixed = minimumSize() == maximumSize();
-    if (frame_fixed() != fixed) apply_fixed();
+    if (held_fixed() != (minimumSize() == maximumSize())) apply_fixed();
     WindowPlacement place;
     if (window_open(UNIT_CAM) && !cam_ && window_placement(UNIT_CAM, place)) {
       show_cam(place);
@@ -428,11 +481,6 @@ void FrameWindow::closeEvent(QCloseEvent* e) {
   }
   if (cam_) cam_->close();
   e->accept();
-}
-
-void FrameWindow::resizeEvent(QResizeEvent* e) {
-  QMainWindow::resizeEvent(e);
-  set_frame_client_area(area_->width(), area_->height());
 }
 
 }  // namespace platform::qt

@@ -2,6 +2,7 @@
 // The frame window with its menu bar and the drawing areas that show the child
 // windows' surfaces. Keys go through the one key table below to the key procedure
 // (subclasschild); pointer events to the run-time's pointer routines.
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QWidget>
 
@@ -61,7 +62,7 @@ class FrameWindow : public QMainWindow {
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   void sync();
@@ -69,6 +70,9 @@ class FrameWindow : public QMainWindow {
   void report_client_area();
   void await_final_size();
   void apply_fixed();
+  bool held_fixed() const;
+  void follow_late_manager();
+  void keep_on_screen();
   bool managed() const;
   void show_cam(const WindowPlacement& p);
   DrawingArea* area_;
@@ -76,6 +80,7 @@ class FrameWindow : public QMainWindow {
   uint64_t menus_rev_ = ~uint64_t(0);
   uint64_t windows_rev_ = ~uint64_t(0);
   QTimer* timer_;
+  QElapsedTimer unmaximised_;  // since the maximise was last undone
   int32_t handle_ = 0, child_ = 0;  // window handles of the frame and its main child
 };
 

@@ -22,26 +22,13 @@
 #include "platform/dialog.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/qt/qt_window.h"
-#include "tests/app/ui_fixture.h"
+#include "tests/app/qt_frame_fixture.h"
 
 using namespace platform;
 
 namespace {
 
-struct QtFrame : UiTest {
-  void SetUp() override {
-    UiTest::SetUp();
-    set_input_hook(nullptr);
-    ui_.reset(create_qt_ui(nullptr));
-    set_ui(ui_.get());
-    frame_ = std::make_unique<qt::FrameWindow>();
-    static_cast<QtUi*>(ui_.get())->set_owner(frame_.get());
-  }
-  void TearDown() override {
-    frame_.reset();
-    set_ui(nullptr);
-    UiTest::TearDown();
-  }
+struct QtFrame : QtFrameTest {
   // The window system maximises the frame to a client area of w x h pixels.
   void maximized_to(int w, int h) {
     set_frame_maximizer([this, w, h] {
@@ -93,8 +80,6 @@ struct QtFrame : UiTest {
     QList<QAction*> items = tops[menu]->menu()->actions();
     return item < items.size() ? items[item] : nullptr;
   }
-  std::unique_ptr<Ui> ui_;
-  std::unique_ptr<qt::FrameWindow> frame_;
 };
 
 TEST_F(QtFrame, ClientAreaGivesTheGraphicsWindowExtentAndFont) {
@@ -117,10 +102,12 @@ TEST_F(QtFrame, ClientAreaGivesTheGraphicsWindowExtentAndFont) {
     EXPECT_EQ(h, k.eh);
     EXPECT_EQ(surface(UNIT_MAIN).font().height, k.fh);
   }
-  // What Qt shows: the title, a frame that keeps its size, the program's menus.
+  // What Qt shows: the title, the program's menus, and a frame with a window manager's
+  // frame (the offscreen platform gives one) never held at one size, which would take
+  // its maximise away.
   program([] { std::this_thread::sleep_for(std::chrono::milliseconds(60)); });
   EXPECT_EQ(frame_->windowTitle().toStdString(), "VaRLO 10  v1.1");
-  EXPECT_EQ(frame_->minimumSize(), frame_->maximumSize());
+  EXPECT_NE(frame_->minimumSize(), frame_->maximumSize());
   QList<QAction*> tops = frame_->menuBar()->actions();
   ASSERT_EQ(tops.size(), 3);
   EXPECT_EQ(tops[0]->text().toStdString(), "Opzioni");

@@ -33,6 +33,7 @@
 
 #include <unistd.h>
 
+#include "guides/segdlg.h"
 #include "platform/dialog.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/resources.h"
@@ -113,6 +114,7 @@ TEST_F(QtServices, ADialogModelShowsItsGeometryAndTakesTheUsersTyping) {
                    shown = w->font();
                    auto* e = w->findChild<QLineEdit*>();
                    edit = e->geometry();
+                   e->end(false);  // the field opens at its start; the user goes to its end
                    type(e, ".5");
                    ok_disabled = !button(w, "OK")->isEnabled();
                    for (QLabel* l : w->findChildren<QLabel*>())
@@ -656,4 +658,46 @@ TEST_F(QtServices, ADialogMovesByTheDragOfItsCaptionBar) {
                  });
   EXPECT_EQ(before, QPoint(300, 200));
   EXPECT_EQ(after, QPoint(340, 230));
+}
+
+// The guide segment dialog opens on its arc page with the focus in that page's first
+// field (the start point's x), not on the tab bar, which would hold it unseen.
+TEST_F(QtServices, APagedDialogOpensWithTheFocusInTheFirstFieldOfThePageShown) {
+  Dialog d;
+  ASSERT_TRUE(d.init(102));
+  d.on_create(ACTIVATE);
+  QString focus;
+  qt_test::drive([&] { d.run(); },
+                 [&](QWidget* w) {
+                   EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+                   if (QWidget* f = QApplication::focusWidget()) focus = f->objectName();
+                   static_cast<QDialog*>(w)->reject();
+                 });
+  EXPECT_EQ(focus, "1038");
+}
+
+// A field that opens with a text longer than it shows its first letters: the letter
+// at the field's left edge is the text's first.
+TEST_F(QtServices, AFieldOpensShowingItsTextFromItsStart) {
+  Dialog d;
+  DialogTemplate t;
+  std::string error;
+  ASSERT_TRUE(parse_dialog_template(VALUE_DIALOG, t, error)) << error;
+  ASSERT_TRUE(d.init(t));
+  d.set_text(1353, "Quadrilatero articolato di prova con manovella");
+  int at_left = -1, length = 0;
+  bool longer = false;
+  qt_test::drive([&] { d.run(); },
+                 [&](QWidget* w) {
+                   EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+                   auto* e = w->findChild<QLineEdit*>();
+                   e->grab();  // painted: the field has scrolled where it shows
+                   longer = e->fontMetrics().horizontalAdvance(e->text()) > e->width();
+                   length = int(e->text().size());
+                   at_left = e->cursorPositionAt(QPoint(e->contentsRect().left() + 3, e->height() / 2));
+                   static_cast<QDialog*>(w)->reject();
+                 });
+  EXPECT_TRUE(longer);
+  EXPECT_EQ(length, 46);
+  EXPECT_EQ(at_left, 0);
 }

@@ -1,0 +1,115 @@
+// The frame window on a real X server under a window manager: its normal size after
+// the maximise is undone, and the graphics window following a change of the client
+// area. Each test needs the xcb platform and a window manager that frames the window,
+// and is skipped without them.
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "app/keys.h"
+#include "app/menu.h"
+#include "tests/app/qt_frame_fixture.h"
+
+using namespace platform;
+
+namespace {
+
+struct FrameX : QtFrameTest {
+  void SetUp() override {
+    QtFrameTest::SetUp();
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (xcb)";
+  }
+  // Runs f in a program thread while this (the window) thread handles events and
+  // calls each, once, between the steps; a program still waiting 5 s after the last
+  // step gets a key.
+  static void program(const std::function<void()>& f, const std::function<void()>& meanwhile = {}) {
+    std::atomic<bool> done{false};
+    std::thread t([&] {
+      f();
+      done = true;
+    });
+    if (meanwhile) meanwhile();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done) {
+      QApplication::processEvents(QEventLoop::AllEvents, 5);
+      if (std::chrono::steady_clock::now() > deadline && !PEEK.TASTO_PENDENTE) CHPRES('Q');
+    }
+    t.join();
+    QTest::qWait(50);
+  }
+  // The frame shown maximised and the graphics set up; false without a window manager.
+  bool started_managed() {
+    program([] { INITT(0); });
+    return frame_->frameGeometry() != frame_->geometry();
+  }
+  // The maximise undone, as by a double click on the caption, and the frame settled.
+  void unmaximise() {
+    frame_->showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !frame_->isMaximized(); }, 2000));
+    QTest::qWait(1200);
+  }
+};
+
+// Un-maximised, the frame (its window manager's frame with the caption included) lies
+// whole in the screen's free area, not at the free area's size with its caption above it.
+TEST_F(FrameX, TheFrameUnMaximisedLiesWholeInTheScreensFreeArea) {
+  if (!started_managed()) GTEST_SKIP() << "no window manager";
+  ASSERT_TRUE(frame_->isMaximized());
+  unmaximise();
+  const QRect free = frame_->screen()->availableGeometry();
+  EXPECT_FALSE(frame_->isMaximized());
+  EXPECT_TRUE(free.contains(frame_->frameGeometry())) << "free area " << free.x() << "," << free.y() << " "
+                                                       << free.width() << "x" << free.height() << ", frame "
+                                                       << frame_->frameGeometry().x() << ","
+                                                       << frame_->frameGeometry().y() << " "
+                                                       << frame_->frameGeometry().width() << "x"
+                                                       << frame_->frameGeometry().height();
+}
+
+// A resize of the frame ends the waiting prompt with the client area's key: the
+// graphics window has been sized again from the new client area (30 pixels less each
+// way), the old picture is gone from it, and the scheme's redraw is asked for.
+TEST_F(FrameX, AResizedFrameSizesTheGraphicsWindowAgainAndAsksForTheRedraw) {
+  if (!started_managed()) GTEST_SKIP() << "no window manager";
+  unmaximise();
+  std::atomic<bool> pronto{false}, via{false};
+  char letto = 0;
+  bool ridisegno = false;
+  int16_t ew = 0, eh = 0, eg = 0;
+  program(
+      [&] {
+        // The old picture: the whole graphics window in colour 4.
+        Surface& s = surface(UNIT_MAIN);
+        s.set_color(4);
+        s.rectangle(true, 0, 0, s.width() - 1, s.height() - 1);
+        pronto = true;
+        while (!via) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        PROMPT(" G > ", letto);
+        ridisegno = GET_RIDIS();
+        READWINDOWSIZE(ew, eh, eg);
+      },
+      [&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pronto.load(); }, 2000));
+        frame_->resize(frame_->width() - 300, frame_->height() - 200);
+        QTest::qWait(500);
+        via = true;
+      });
+  const QSize area = frame_->drawing_area()->size();
+  Surface& s = surface(UNIT_MAIN);
+  EXPECT_EQ(letto, char(TASTO_AREA));
+  EXPECT_TRUE(ridisegno);
+  EXPECT_EQ(s.width(), area.width() - 30);
+  EXPECT_EQ(s.height(), area.height() - 30);
+  EXPECT_EQ(ew, area.width() - 31);
+  EXPECT_EQ(eh, area.height() - 31);
+  // Below the prompt's box, where nothing has drawn since: the background again.
+  EXPECT_NE(s.get_pixel(s.width() / 2, s.height() - 2), 4);
+}
+
+}  // namespace
