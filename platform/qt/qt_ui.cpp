@@ -125,6 +125,8 @@ std::string std_text(const QString& s) {
 QColor to_qcolor(int32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 int32_t from_qcolor(const QColor& c) { return int32_t(c.red() | (c.green() << 8) | (c.blue() << 16)); }
 
+void own_caption_when_bare(QDialog* window);
+
 // ---- Message boxes --------------------------------------------------------------
 
 // Swallows the Escape key and the close box of a Yes/No box, which the window
@@ -182,6 +184,7 @@ int show_box(QWidget* owner, std::string_view text, std::string_view caption, un
     box.setWindowFlags(box.windowFlags() & ~Qt::WindowCloseButtonHint);
   }
   if (flags & MB_TOPMOST) box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+  own_caption_when_bare(&box);
   box.exec();
   QAbstractButton* clicked = box.clickedButton();
   for (std::size_t i = 0; i < made.size(); ++i)
@@ -432,6 +435,46 @@ class CaptionBar : public QWidget {
   bool dragging_ = false;
   QPoint grip_;
 };
+
+// A box or file dialog is framed by a window manager, which shows its caption and
+// moves it; without one it has neither. Once such a window is on the screen with
+// nothing drawn around it, it takes the caption bar of the template dialogs above its
+// contents, with its title and a close box where its frame would have one.
+class BareCaption : public QObject {
+ public:
+  explicit BareCaption(QDialog* window) : QObject(window), w_(window) { w_->installEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    // The window-system window, made at the show, is on the screen at its first expose.
+    if (o == w_ && e->type() == QEvent::Show && w_->windowHandle()) w_->windowHandle()->installEventFilter(this);
+    if (o == w_->windowHandle() && e->type() == QEvent::Expose && !bar_ && w_->windowHandle()->isExposed() &&
+        w_->windowHandle()->frameMargins().isNull())
+      add_bar();
+    if (o == w_ && bar_ && e->type() == QEvent::Resize) bar_->setGeometry(0, 0, w_->width(), CAPTION_HEIGHT);
+    if (o == w_ && bar_ && e->type() == QEvent::WindowTitleChange) bar_->set_text(w_->windowTitle());
+    return false;
+  }
+
+ private:
+  // The contents go down by the bar's height and the window grows by it.
+  void add_bar() {
+    const int h = w_->height() + CAPTION_HEIGHT;
+    bar_ = new CaptionBar(w_, w_->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    bar_->set_text(w_->windowTitle());
+    QMargins m = w_->contentsMargins();
+    m.setTop(m.top() + CAPTION_HEIGHT);
+    w_->setContentsMargins(m);
+    if (w_->minimumHeight() == w_->maximumHeight()) w_->setFixedHeight(h);
+    else w_->resize(w_->width(), h);
+    bar_->setGeometry(0, 0, w_->width(), CAPTION_HEIGHT);
+    bar_->show();
+    bar_->raise();
+  }
+
+  QDialog* w_;
+  CaptionBar* bar_ = nullptr;
+};
+
+void own_caption_when_bare(QDialog* window) { new BareCaption(window); }
 
 class ModelDialog : public QDialog, public DialogView {
  public:
@@ -911,6 +954,7 @@ void QtUi::show_text(std::string_view caption, std::string_view text) {
     QObject::connect(b, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     box->addWidget(b);
     d.resize(900, 500);
+    own_caption_when_bare(&d);
     d.exec();
   });
 }
@@ -946,6 +990,7 @@ bool QtUi::file_dialog(const FileRequest& req, std::string& chosen) {
     if (!filters.isEmpty()) d.setNameFilters(filters);
     if (!qpath(req.default_ext).isEmpty()) d.setDefaultSuffix(qpath(req.default_ext));
     if (!qpath(req.initial_name).isEmpty()) d.selectFile(qpath(req.initial_name));
+    own_caption_when_bare(&d);
     if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
       chosen = std_text(d.selectedFiles().first());
       ok = true;
@@ -966,6 +1011,7 @@ bool QtUi::file_dialog_multi(const FileRequest& req, std::vector<std::string>& c
     for (const auto& [desc, pat] : req.filters) filters << name_filter(desc, pat);
     if (!filters.isEmpty()) d.setNameFilters(filters);
     if (!qpath(req.initial_name).isEmpty()) d.selectFile(qpath(req.initial_name));
+    own_caption_when_bare(&d);
     if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
       chosen.clear();
       for (const QString& f : d.selectedFiles()) chosen.push_back(std_text(f));
@@ -1000,6 +1046,7 @@ bool QtUi::choose_color(int32_t& colour, std::array<int32_t, 16>& custom) {
     }
     QColorDialog d(to_qcolor(colour), owner_);
     d.setOption(QColorDialog::DontUseNativeDialog);
+    own_caption_when_bare(&d);
     if (d.exec() == QDialog::Accepted) {
       colour = from_qcolor(d.selectedColor());
       for (int i = 0; i < 16; ++i) custom[std::size_t(i)] = from_qcolor(QColorDialog::customColor(i));
@@ -1018,6 +1065,7 @@ bool QtUi::browse_folder(std::string_view title, std::string& folder) {
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setFileMode(QFileDialog::Directory);
     d.setOption(QFileDialog::ShowDirsOnly);
+    own_caption_when_bare(&d);
     if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
       folder = std_text(d.selectedFiles().first());
       ok = true;

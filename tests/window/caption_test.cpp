@@ -1,0 +1,225 @@
+// Caption bars on a real X display: the template dialogs' own bar, and the boxes and
+// file dialogs, which a window manager frames and which otherwise take that bar.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/dialog.h"
+#include "platform/qt/qt_ui.h"
+#include "tests/window/x_fixture.h"
+
+using namespace platform;
+
+namespace {
+
+const char* VALUE_DIALOG = R"T(DIALOG 900
+SIZE 232 88
+FONT 8 "Courier"
+STYLE MODALFRAME CAPTION
+CONTROL STATIC 1352 "Valore (mm)" 9 9 197 8
+CONTROL EDIT 1353 "" 16 24 82 14 BORDER AUTOHSCROLL
+CONTROL STATIC 1354 " " 16 45 124 13
+CONTROL DEFPUSHBUTTON 1 "OK" 31 63 34 15
+CONTROL PUSHBUTTON 2 "CANCEL" 159 63 34 15
+)T";
+
+struct Captions : XWindow {
+  void SetUp() override {
+    XWindow::SetUp();
+    if (IsSkipped()) return;
+    ui_.reset(create_qt_ui(nullptr));
+    set_ui(ui_.get());
+  }
+  void TearDown() override { set_ui(nullptr); }
+  std::unique_ptr<Ui> ui_;
+};
+
+// A press on a window's point grip, the pointer then taken by d on the screen and let
+// go there; the window under the pointer is where it was until it moves. True once
+// the window has moved.
+bool drag(QWidget* w, QPoint grip, QPoint d) {
+  const QPoint before = w->pos();
+  QWindow* h = w->windowHandle();
+  QTest::mousePress(h, Qt::LeftButton, {}, grip);
+  QTest::mouseMove(h, grip + d);
+  QTest::qWait(50);
+  QTest::mouseRelease(h, Qt::LeftButton, {}, grip + d - (w->pos() - before));
+  return QTest::qWaitFor([&] { return w->pos() != before; }, 1000);
+}
+
+// What the screen shows in the top rows of a window: a bar of a colour other than the
+// window's own, and the columns where text of another colour is drawn on it.
+struct ShownBar {
+  bool bar = false;
+  int text_left = -1, text_right = -1;
+};
+
+ShownBar shown_bar(QWidget* w) {
+  const QRect g = w->geometry();
+  const QImage im = w->screen()->grabWindow(0, g.x(), g.y(), g.width(), CAPTION_HEIGHT).toImage();
+  ShownBar s;
+  if (im.isNull()) return s;
+  const QColor back = im.pixelColor(2, CAPTION_HEIGHT / 2);
+  s.bar = back != w->palette().color(QPalette::Window);
+  if (!s.bar) return s;
+  for (int x = 1; x < im.width() - CAPTION_HEIGHT; ++x)
+    for (int y = 2; y < CAPTION_HEIGHT - 2; ++y)
+      if (im.pixelColor(x, y) != back) {
+        if (s.text_left < 0) s.text_left = x;
+        s.text_right = x;
+        break;
+      }
+  return s;
+}
+
+}  // namespace
+
+// A drag on a dialog's caption bar moves the dialog by the drag, the first time too:
+// pressed 120 pixels in from its left edge and dragged by (+40, +30) from (300, 200),
+// then by (-70, +15). (A window manager's own move, asked for at the press, took no
+// part of a drag the program was handed, and moved a dialog by its own position as
+// well on its first drag.)
+TEST_F(Captions, ADialogMovesByTheDragOfItsCaptionBar) {
+  Dialog d;
+  DialogTemplate t;
+  std::string error;
+  ASSERT_TRUE(parse_dialog_template(VALUE_DIALOG, t, error)) << error;
+  ASSERT_TRUE(d.init(t));
+  QPoint before, first, second;
+  qt_test::drive([&] { d.run(); },
+                 [&](QWidget* w) {
+                   w->move(300, 200);
+                   EXPECT_TRUE(QTest::qWaitFor([&] { return w->pos() == QPoint(300, 200); }, 1000));
+                   before = w->pos();
+                   drag(w, QPoint(120, CAPTION_HEIGHT / 2), QPoint(40, 30));
+                   first = w->pos();
+                   drag(w, QPoint(120, CAPTION_HEIGHT / 2), QPoint(-70, 15));
+                   second = w->pos();
+                   static_cast<QDialog*>(w)->reject();
+                 });
+  EXPECT_EQ(before, QPoint(300, 200));
+  EXPECT_EQ(first, QPoint(340, 230));
+  EXPECT_EQ(second, QPoint(270, 245));
+}
+
+// Every box and file dialog the program shows has its caption on the screen and moves
+// by a drag of it: under a window manager by the manager's frame, untouched by the
+// program; with none by the caption bar of the template dialogs, which it takes over
+// its contents, all of which stay in sight below the bar. Seen on the screen's pixels:
+// the bar, and its text as wide as the caption is in the bar's bold face.
+TEST_F(Captions, EveryBoxAndFileDialogShowsItsCaptionAndMovesByItsDrag) {
+  struct Box {
+    const char* kind;
+    const char* caption;  // null: the title the window system's dialog gives itself
+    std::function<void(Ui&)> show;
+  };
+  const Box boxes[] = {
+      {"help box", "- Comandi Modulo Gestore -",
+       [](Ui& u) {
+         u.message_box(" Tasti Abilitati:\nA Archivio\nH Aiuto", "- Comandi Modulo Gestore -",
+                       MB_OK | MB_ICONINFORMATION | MB_TOPMOST);
+       }},
+      {"error box", " ------ Errore -----",
+       [](Ui& u) { u.message_box("Inserire un nome di massimo 50 caratteri", " ------ Errore -----", MB_OK | MB_ICONSTOP); }},
+      {"yes/no question", "Messaggio Varlo",
+       [](Ui& u) { u.message_box("Salvare il meccanismo?", "Messaggio Varlo", MB_YESNO | MB_ICONQUESTION); }},
+      {"yes/no/cancel question", "Messaggio Varlo",
+       [](Ui& u) {
+         u.message_box("Salvare il meccanismo?", "Messaggio Varlo", MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON3);
+       }},
+      {"save file dialog", "Salva nell'archivio",
+       [](Ui& u) {
+         Ui::FileRequest r;
+         r.open = false;
+         r.title = "Salva nell'archivio";
+         r.initial_dir = QDir::tempPath().toStdString();
+         r.filters = {{"Varlo files (*.Vrl)", "*.vrl"}};
+         std::string chosen;
+         u.file_dialog(r, chosen);
+       }},
+      {"open files dialog", "Apri",
+       [](Ui& u) {
+         Ui::FileRequest r;
+         r.title = "Apri";
+         r.initial_dir = QDir::tempPath().toStdString();
+         std::vector<std::string> chosen;
+         u.file_dialog_multi(r, chosen);
+       }},
+      {"folder dialog", "Cartella dell'archivio",
+       [](Ui& u) {
+         std::string folder = QDir::tempPath().toStdString();
+         u.browse_folder("Cartella dell'archivio", folder);
+       }},
+      {"colour dialog", nullptr,
+       [](Ui& u) {
+         int32_t colour = 0x0000FF;
+         std::array<int32_t, 16> custom{};
+         u.choose_color(colour, custom);
+       }},
+      {"text window", "Elenco", [](Ui& u) { u.show_text("Elenco", "riga 1\nriga 2\n"); }},
+  };
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  const QFontMetrics m(bold);
+  const bool wm = x_test::window_manager();
+  for (const Box& b : boxes) {
+    SCOPED_TRACE(b.kind);
+    QString caption;
+    bool framed = false, own_bar = false, below_bar = true;
+    ShownBar shown;
+    QPoint before, first, second;
+    qt_test::drive([&] { b.show(*ui_); },
+                   [&](QWidget* w) {
+                     caption = b.caption ? QString::fromUtf8(b.caption) : w->windowTitle();
+                     QWindow* h = w->windowHandle();
+                     // On the screen, then framed by the window manager or given the bar.
+                     EXPECT_TRUE(QTest::qWaitFor([&] { return h->isExposed(); }, 2000));
+                     EXPECT_TRUE(QTest::qWaitFor(
+                         [&] { return !h->frameMargins().isNull() || w->findChild<QWidget*>("caption"); }, 2000));
+                     QTest::qWait(100);
+                     framed = !h->frameMargins().isNull();
+                     own_bar = w->findChild<QWidget*>("caption") != nullptr;
+                     shown = shown_bar(w);
+                     for (QWidget* c : w->findChildren<QWidget*>()) {
+                       if (!c->isVisible() || c->objectName() == "caption" || c->parentWidget() != w) continue;
+                       const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
+                       if (r.top() < CAPTION_HEIGHT || !w->rect().contains(r)) below_bar = false;
+                     }
+                     if (!wm) {
+                       before = w->pos();
+                       drag(w, QPoint(40, CAPTION_HEIGHT / 2), QPoint(40, 30));
+                       first = w->pos();
+                       drag(w, QPoint(40, CAPTION_HEIGHT / 2), QPoint(-70, 15));
+                       second = w->pos();
+                     }
+                     static_cast<QDialog*>(w)->reject();
+                   });
+    if (wm) {
+      EXPECT_TRUE(framed);
+      EXPECT_FALSE(own_bar);
+      continue;
+    }
+    EXPECT_FALSE(framed);
+    EXPECT_TRUE(own_bar);
+    EXPECT_TRUE(below_bar);
+    EXPECT_TRUE(shown.bar);
+    if (shown.bar) {
+      EXPECT_NEAR(shown.text_right - shown.text_left + 1, m.horizontalAdvance(caption.trimmed()), 3);
+    }
+    EXPECT_EQ(first, before + QPoint(40, 30));
+    EXPECT_EQ(second, before + QPoint(-30, 45));
+  }
+}
