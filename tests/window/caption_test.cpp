@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/dialog.h"
 #include "platform/qt/qt_ui.h"
@@ -24,17 +25,6 @@
 using namespace platform;
 
 namespace {
-
-const char* VALUE_DIALOG = R"T(DIALOG 900
-SIZE 232 88
-FONT 8 "Courier"
-STYLE MODALFRAME CAPTION
-CONTROL STATIC 1352 "Valore (mm)" 9 9 197 8
-CONTROL EDIT 1353 "" 16 24 82 14 BORDER AUTOHSCROLL
-CONTROL STATIC 1354 " " 16 45 124 13
-CONTROL DEFPUSHBUTTON 1 "OK" 31 63 34 15
-CONTROL PUSHBUTTON 2 "CANCEL" 159 63 34 15
-)T";
 
 struct Captions : XWindow {
   void SetUp() override {
@@ -58,6 +48,22 @@ bool drag(QWidget* w, QPoint grip, QPoint d) {
   QTest::qWait(50);
   QTest::mouseRelease(h, Qt::LeftButton, {}, grip + d - (w->pos() - before));
   return QTest::qWaitFor([&] { return w->pos() != before; }, 1000);
+}
+
+// Where a window is, then after a drag by (+40, +30) from grip and one by (-70, +15)
+// from the same point of the window.
+struct Drags {
+  QPoint before, first, second;
+};
+
+Drags two_drags(QWidget* w, QPoint grip) {
+  Drags d;
+  d.before = w->pos();
+  drag(w, grip, QPoint(40, 30));
+  d.first = w->pos();
+  drag(w, grip, QPoint(-70, 15));
+  d.second = w->pos();
+  return d;
 }
 
 // What the screen shows in the top rows of a window: a bar of a colour other than the
@@ -94,25 +100,18 @@ ShownBar shown_bar(QWidget* w) {
 // well on its first drag.)
 TEST_F(Captions, ADialogMovesByTheDragOfItsCaptionBar) {
   Dialog d;
-  DialogTemplate t;
-  std::string error;
-  ASSERT_TRUE(parse_dialog_template(VALUE_DIALOG, t, error)) << error;
-  ASSERT_TRUE(d.init(t));
-  QPoint before, first, second;
+  ASSERT_TRUE(d.init(109));  // the folder settings, with a caption and a close box
+  Drags moved;
   qt_test::drive([&] { d.run(); },
                  [&](QWidget* w) {
                    w->move(300, 200);
                    EXPECT_TRUE(QTest::qWaitFor([&] { return w->pos() == QPoint(300, 200); }, 1000));
-                   before = w->pos();
-                   drag(w, QPoint(120, CAPTION_HEIGHT / 2), QPoint(40, 30));
-                   first = w->pos();
-                   drag(w, QPoint(120, CAPTION_HEIGHT / 2), QPoint(-70, 15));
-                   second = w->pos();
+                   moved = two_drags(w, QPoint(120, CAPTION_HEIGHT / 2));
                    static_cast<QDialog*>(w)->reject();
                  });
-  EXPECT_EQ(before, QPoint(300, 200));
-  EXPECT_EQ(first, QPoint(340, 230));
-  EXPECT_EQ(second, QPoint(270, 245));
+  EXPECT_EQ(moved.before, QPoint(300, 200));
+  EXPECT_EQ(moved.first, QPoint(340, 230));
+  EXPECT_EQ(moved.second, QPoint(270, 245));
 }
 
 // Every box and file dialog the program shows has its caption on the screen and moves
@@ -180,7 +179,7 @@ TEST_F(Captions, EveryBoxAndFileDialogShowsItsCaptionAndMovesByItsDrag) {
     QString caption;
     bool framed = false, own_bar = false, below_bar = true;
     ShownBar shown;
-    QPoint before, first, second;
+    Drags moved;
     qt_test::drive([&] { b.show(*ui_); },
                    [&](QWidget* w) {
                      caption = b.caption ? QString::fromUtf8(b.caption) : w->windowTitle();
@@ -198,13 +197,7 @@ TEST_F(Captions, EveryBoxAndFileDialogShowsItsCaptionAndMovesByItsDrag) {
                        const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
                        if (r.top() < CAPTION_HEIGHT || !w->rect().contains(r)) below_bar = false;
                      }
-                     if (!wm) {
-                       before = w->pos();
-                       drag(w, QPoint(40, CAPTION_HEIGHT / 2), QPoint(40, 30));
-                       first = w->pos();
-                       drag(w, QPoint(40, CAPTION_HEIGHT / 2), QPoint(-70, 15));
-                       second = w->pos();
-                     }
+                     if (!wm) moved = two_drags(w, QPoint(40, CAPTION_HEIGHT / 2));
                      static_cast<QDialog*>(w)->reject();
                    });
     if (wm) {
@@ -219,7 +212,7 @@ TEST_F(Captions, EveryBoxAndFileDialogShowsItsCaptionAndMovesByItsDrag) {
     if (shown.bar) {
       EXPECT_NEAR(shown.text_right - shown.text_left + 1, m.horizontalAdvance(caption.trimmed()), 3);
     }
-    EXPECT_EQ(first, before + QPoint(40, 30));
-    EXPECT_EQ(second, before + QPoint(-30, 45));
+    EXPECT_EQ(moved.first, moved.before + QPoint(40, 30));
+    EXPECT_EQ(moved.second, moved.before + QPoint(-30, 45));
   }
 }
