@@ -365,7 +365,7 @@ QStyle* group_frame_style() {
 // frame adds boxes a template may have none of (a close box without a system menu) and
 // names an empty caption after the program, and without a window manager there is no
 // frame at all. The close box is there when the template has a system menu; a press
-// on the bar moves the window.
+// on the bar moves the window. Boxes and file dialogs with no frame take it too.
 class CaptionBar : public QWidget {
  public:
   CaptionBar(QWidget* dialog, bool close_box) : QWidget(dialog) {
