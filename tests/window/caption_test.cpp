@@ -67,7 +67,8 @@ Drags two_drags(QWidget* w, QPoint grip) {
 }
 
 // What the screen shows in the top rows of a window: a bar of a colour other than the
-// window's own, and the columns where text of another colour is drawn on it.
+// window's own, and the columns where text of another colour is drawn on it, in the
+// device pixels of the screen (more than the window's own when it is scaled).
 struct ShownBar {
   bool bar = false;
   int text_left = -1, text_right = -1;
@@ -78,11 +79,12 @@ ShownBar shown_bar(QWidget* w) {
   const QImage im = w->screen()->grabWindow(0, g.x(), g.y(), g.width(), CAPTION_HEIGHT).toImage();
   ShownBar s;
   if (im.isNull()) return s;
-  const QColor back = im.pixelColor(2, CAPTION_HEIGHT / 2);
+  const int h = im.height();
+  const QColor back = im.pixelColor(2, h / 2);
   s.bar = back != w->palette().color(QPalette::Window);
   if (!s.bar) return s;
-  for (int x = 1; x < im.width() - CAPTION_HEIGHT; ++x)
-    for (int y = 2; y < CAPTION_HEIGHT - 2; ++y)
+  for (int x = 1; x < im.width() - h; ++x)
+    for (int y = 2; y < h - 2; ++y)
       if (im.pixelColor(x, y) != back) {
         if (s.text_left < 0) s.text_left = x;
         s.text_right = x;
@@ -210,7 +212,8 @@ TEST_F(Captions, EveryBoxAndFileDialogShowsItsCaptionAndMovesByItsDrag) {
     EXPECT_TRUE(below_bar);
     EXPECT_TRUE(shown.bar);
     if (shown.bar) {
-      EXPECT_NEAR(shown.text_right - shown.text_left + 1, m.horizontalAdvance(caption.trimmed()), 3);
+      const qreal scale = QGuiApplication::primaryScreen()->devicePixelRatio();
+      EXPECT_NEAR(shown.text_right - shown.text_left + 1, m.horizontalAdvance(caption.trimmed()) * scale, 3 * scale);
     }
     EXPECT_EQ(moved.first, moved.before + QPoint(40, 30));
     EXPECT_EQ(moved.second, moved.before + QPoint(-30, 45));
