@@ -119,29 +119,33 @@ TEST_F(Captions, ADialogMovesByTheDragOfItsCaptionBar) {
 // Every box and file dialog the program shows has its caption on the screen and moves
 // by a drag of it: under a window manager by the manager's frame, untouched by the
 // program; with none by the caption bar of the template dialogs, which it takes over
-// its contents, all of which stay in sight below the bar. Seen on the screen's pixels:
-// the bar, and its text as wide as the caption is in the bar's bold face.
+// its contents, all of which stay in sight below the bar, with a close box that ends
+// it where its frame would have one. Seen on the screen's pixels: the bar, and its
+// text as wide as the caption is in the bar's bold face.
 TEST_F(Captions, EveryBoxAndFileDialogShowsItsCaptionAndMovesByItsDrag) {
   struct Box {
     const char* kind;
     const char* caption;  // null: the title the window system's dialog gives itself
+    bool close_box;       // a Yes/No box is ended by its buttons alone
     std::function<void(Ui&)> show;
   };
   const Box boxes[] = {
-      {"help box", "- Comandi Modulo Gestore -",
+      {"help box", "- Comandi Modulo Gestore -", true,
        [](Ui& u) {
          u.message_box(" Tasti Abilitati:\nA Archivio\nH Aiuto", "- Comandi Modulo Gestore -",
                        MB_OK | MB_ICONINFORMATION | MB_TOPMOST);
        }},
-      {"error box", " ------ Errore -----",
-       [](Ui& u) { u.message_box("Inserire un nome di massimo 50 caratteri", " ------ Errore -----", MB_OK | MB_ICONSTOP); }},
-      {"yes/no question", "Messaggio Varlo",
+      {"error box", " ------ Errore -----", true,
+       [](Ui& u) {
+         u.message_box("Inserire un nome di massimo 50 caratteri", " ------ Errore -----", MB_OK | MB_ICONSTOP);
+       }},
+      {"yes/no question", "Messaggio Varlo", false,
        [](Ui& u) { u.message_box("Salvare il meccanismo?", "Messaggio Varlo", MB_YESNO | MB_ICONQUESTION); }},
-      {"yes/no/cancel question", "Messaggio Varlo",
+      {"yes/no/cancel question", "Messaggio Varlo", true,
        [](Ui& u) {
          u.message_box("Salvare il meccanismo?", "Messaggio Varlo", MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON3);
        }},
-      {"save file dialog", "Salva nell'archivio",
+      {"save file dialog", "Salva nell'archivio", true,
        [](Ui& u) {
          Ui::FileRequest r;
          r.open = false;
@@ -151,7 +155,7 @@ TEST_F(Captions, EveryBoxAndFileDialogShowsItsCaptionAndMovesByItsDrag) {
          std::string chosen;
          u.file_dialog(r, chosen);
        }},
-      {"open files dialog", "Apri",
+      {"open files dialog", "Apri", true,
        [](Ui& u) {
          Ui::FileRequest r;
          r.title = "Apri";
@@ -159,18 +163,18 @@ TEST_F(Captions, EveryBoxAndFileDialogShowsItsCaptionAndMovesByItsDrag) {
          std::vector<std::string> chosen;
          u.file_dialog_multi(r, chosen);
        }},
-      {"folder dialog", "Cartella dell'archivio",
+      {"folder dialog", "Cartella dell'archivio", true,
        [](Ui& u) {
          std::string folder = QDir::tempPath().toStdString();
          u.browse_folder("Cartella dell'archivio", folder);
        }},
-      {"colour dialog", nullptr,
+      {"colour dialog", nullptr, true,
        [](Ui& u) {
          int32_t colour = 0x0000FF;
          std::array<int32_t, 16> custom{};
          u.choose_color(colour, custom);
        }},
-      {"text window", "Elenco", [](Ui& u) { u.show_text("Elenco", "riga 1\nriga 2\n"); }},
+      {"text window", "Elenco", true, [](Ui& u) { u.show_text("Elenco", "riga 1\nriga 2\n"); }},
   };
   QFont bold = QApplication::font();
   bold.setBold(true);
@@ -179,7 +183,7 @@ TEST_F(Captions, EveryBoxAndFileDialogShowsItsCaptionAndMovesByItsDrag) {
   for (const Box& b : boxes) {
     SCOPED_TRACE(b.kind);
     QString caption;
-    bool framed = false, own_bar = false, below_bar = true;
+    bool framed = false, own_bar = false, below_bar = true, close_box = false, closed_by_box = false;
     ShownBar shown;
     Drags moved;
     qt_test::drive([&] { b.show(*ui_); },
@@ -199,7 +203,16 @@ TEST_F(Captions, EveryBoxAndFileDialogShowsItsCaptionAndMovesByItsDrag) {
                        const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
                        if (r.top() < CAPTION_HEIGHT || !w->rect().contains(r)) below_bar = false;
                      }
-                     if (!wm) moved = two_drags(w, QPoint(40, CAPTION_HEIGHT / 2));
+                     if (!wm) {
+                       moved = two_drags(w, QPoint(40, CAPTION_HEIGHT / 2));
+                       close_box = w->findChild<QWidget*>("close") != nullptr;
+                       if (close_box) {
+                         const QPoint box(w->width() - CAPTION_HEIGHT / 2, CAPTION_HEIGHT / 2);
+                         QTest::mouseClick(h, Qt::LeftButton, {}, box);
+                         closed_by_box = QTest::qWaitFor([&] { return !w->isVisible(); }, 1000);
+                       }
+                     }
+                     if (!w->isVisible()) return;
                      static_cast<QDialog*>(w)->reject();
                    });
     if (wm) {
@@ -217,5 +230,7 @@ TEST_F(Captions, EveryBoxAndFileDialogShowsItsCaptionAndMovesByItsDrag) {
     }
     EXPECT_EQ(moved.first, moved.before + QPoint(40, 30));
     EXPECT_EQ(moved.second, moved.before + QPoint(-30, 45));
+    EXPECT_EQ(close_box, b.close_box);
+    EXPECT_EQ(closed_by_box, b.close_box);
   }
 }
