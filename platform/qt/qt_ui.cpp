@@ -439,13 +439,22 @@ class CaptionBar : public QWidget {
 // A box or file dialog is framed by a window manager, which shows its caption and
 // moves it; without one it has neither. Once such a window is on the screen with
 // nothing drawn around it, it takes the caption bar of the template dialogs above its
-// contents, with its title and a close box where its frame would have one.
+// contents, with its title and a close box where its frame would have one. So does
+// every box it shows over itself (a file dialog's question before it replaces a file).
 class BareCaption : public QObject {
  public:
-  explicit BareCaption(QDialog* window) : QObject(window), w_(window) { w_->installEventFilter(this); }
+  explicit BareCaption(QDialog* window) : QObject(window), w_(window) {
+    setObjectName("bare caption");
+    w_->installEventFilter(this);
+  }
   bool eventFilter(QObject* o, QEvent* e) override {
     // The window-system window, made at the show, is on the screen at its first expose.
     if (o == w_ && e->type() == QEvent::Show && w_->windowHandle()) w_->windowHandle()->installEventFilter(this);
+    if (o == w_ && e->type() == QEvent::ChildPolished) {
+      auto* box = qobject_cast<QDialog*>(static_cast<QChildEvent*>(e)->child());
+      if (box && box->isWindow() && !box->findChild<QObject*>("bare caption", Qt::FindDirectChildrenOnly))
+        new BareCaption(box);
+    }
     if (o == w_->windowHandle() && e->type() == QEvent::Expose && !bar_ && w_->windowHandle()->isExposed() &&
         w_->windowHandle()->frameMargins().isNull())
       add_bar();

@@ -5,14 +5,19 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -91,6 +96,56 @@ ShownBar shown_bar(QWidget* w) {
         break;
       }
   return s;
+}
+
+// What a box or dialog shows once it is on the screen, framed by the window manager or
+// given the bar; without a window manager, where it is, then after two drags of its
+// caption.
+struct Seen {
+  bool framed = false, own_bar = false, below_bar = true;
+  ShownBar shown;
+  Drags moved;
+};
+
+Seen look_at(QWidget* w) {
+  Seen s;
+  QWindow* h = w->windowHandle();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return h->isExposed(); }, 2000));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return !h->frameMargins().isNull() || w->findChild<QWidget*>("caption"); }, 2000));
+  QTest::qWait(100);
+  s.framed = !h->frameMargins().isNull();
+  s.own_bar = w->findChild<QWidget*>("caption") != nullptr;
+  s.shown = shown_bar(w);
+  for (QWidget* c : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (!c->isVisible() || c->objectName() == "caption") continue;
+    if (c->geometry().top() < CAPTION_HEIGHT || !w->rect().contains(c->geometry())) s.below_bar = false;
+  }
+  if (!x_test::window_manager()) s.moved = two_drags(w, QPoint(40, CAPTION_HEIGHT / 2));
+  return s;
+}
+
+// Under a window manager its frame, and nothing of the program's; else the bar over
+// the contents with the caption in the bar's bold face, moved by each drag.
+void expect_caption(const Seen& s, const QString& caption) {
+  if (x_test::window_manager()) {
+    EXPECT_TRUE(s.framed);
+    EXPECT_FALSE(s.own_bar);
+    return;
+  }
+  EXPECT_FALSE(s.framed);
+  EXPECT_TRUE(s.own_bar);
+  EXPECT_TRUE(s.below_bar);
+  EXPECT_TRUE(s.shown.bar);
+  if (s.shown.bar) {
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const qreal scale = QGuiApplication::primaryScreen()->devicePixelRatio();
+    EXPECT_NEAR(s.shown.text_right - s.shown.text_left + 1,
+                QFontMetrics(bold).horizontalAdvance(caption.trimmed()) * scale, 3 * scale);
+  }
+  EXPECT_EQ(s.moved.first, s.moved.before + QPoint(40, 30));
+  EXPECT_EQ(s.moved.second, s.moved.before + QPoint(-30, 45));
 }
 
 }  // namespace
@@ -176,61 +231,58 @@ TEST_F(Captions, EveryBoxAndFileDialogShowsItsCaptionAndMovesByItsDrag) {
        }},
       {"text window", "Elenco", true, [](Ui& u) { u.show_text("Elenco", "riga 1\nriga 2\n"); }},
   };
-  QFont bold = QApplication::font();
-  bold.setBold(true);
-  const QFontMetrics m(bold);
   const bool wm = x_test::window_manager();
   for (const Box& b : boxes) {
     SCOPED_TRACE(b.kind);
     QString caption;
-    bool framed = false, own_bar = false, below_bar = true, close_box = false, closed_by_box = false;
-    ShownBar shown;
-    Drags moved;
+    Seen seen;
+    bool close_box = false, closed_by_box = false;
     qt_test::drive([&] { b.show(*ui_); },
                    [&](QWidget* w) {
                      caption = b.caption ? QString::fromUtf8(b.caption) : w->windowTitle();
-                     QWindow* h = w->windowHandle();
-                     // On the screen, then framed by the window manager or given the bar.
-                     EXPECT_TRUE(QTest::qWaitFor([&] { return h->isExposed(); }, 2000));
-                     EXPECT_TRUE(QTest::qWaitFor(
-                         [&] { return !h->frameMargins().isNull() || w->findChild<QWidget*>("caption"); }, 2000));
-                     QTest::qWait(100);
-                     framed = !h->frameMargins().isNull();
-                     own_bar = w->findChild<QWidget*>("caption") != nullptr;
-                     shown = shown_bar(w);
-                     for (QWidget* c : w->findChildren<QWidget*>()) {
-                       if (!c->isVisible() || c->objectName() == "caption" || c->parentWidget() != w) continue;
-                       const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
-                       if (r.top() < CAPTION_HEIGHT || !w->rect().contains(r)) below_bar = false;
-                     }
+                     seen = look_at(w);
                      if (!wm) {
-                       moved = two_drags(w, QPoint(40, CAPTION_HEIGHT / 2));
                        close_box = w->findChild<QWidget*>("close") != nullptr;
                        if (close_box) {
                          const QPoint box(w->width() - CAPTION_HEIGHT / 2, CAPTION_HEIGHT / 2);
-                         QTest::mouseClick(h, Qt::LeftButton, {}, box);
+                         QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, box);
                          closed_by_box = QTest::qWaitFor([&] { return !w->isVisible(); }, 1000);
                        }
                      }
-                     if (!w->isVisible()) return;
-                     static_cast<QDialog*>(w)->reject();
+                     if (w->isVisible()) static_cast<QDialog*>(w)->reject();
                    });
-    if (wm) {
-      EXPECT_TRUE(framed);
-      EXPECT_FALSE(own_bar);
-      continue;
-    }
-    EXPECT_FALSE(framed);
-    EXPECT_TRUE(own_bar);
-    EXPECT_TRUE(below_bar);
-    EXPECT_TRUE(shown.bar);
-    if (shown.bar) {
-      const qreal scale = QGuiApplication::primaryScreen()->devicePixelRatio();
-      EXPECT_NEAR(shown.text_right - shown.text_left + 1, m.horizontalAdvance(caption.trimmed()) * scale, 3 * scale);
-    }
-    EXPECT_EQ(moved.first, moved.before + QPoint(40, 30));
-    EXPECT_EQ(moved.second, moved.before + QPoint(-30, 45));
+    expect_caption(seen, caption);
+    if (wm) continue;
     EXPECT_EQ(close_box, b.close_box);
     EXPECT_EQ(closed_by_box, b.close_box);
   }
+}
+
+// The boxes a file dialog shows over itself are the same: the question before the save
+// dialog replaces a file that is there, with the dialog's own caption.
+TEST_F(Captions, AFileDialogsOwnBoxShowsItsCaptionAndMovesByItsDrag) {
+  std::ofstream("pompa.vrl") << "0\n";  // in the test's own folder
+  Ui::FileRequest r;
+  r.open = false;
+  r.title = "Salva nell'archivio";
+  r.initial_dir = std::filesystem::current_path().string();
+  r.filters = {{"Varlo files (*.Vrl)", "*.vrl"}};
+  QPointer<QFileDialog> dialog;
+  bool asked = false;
+  Seen seen;
+  qt_test::drive([&] { std::string chosen; ui_->file_dialog(r, chosen); },
+                 [&](QWidget* w) {
+                   if (auto* d = qobject_cast<QFileDialog*>(w)) {
+                     dialog = d;
+                     d->selectFile("pompa.vrl");
+                     QTimer::singleShot(0, d, [d] { static_cast<QDialog*>(d)->accept(); });  // asks in a loop of its own
+                     return;
+                   }
+                   asked = true;
+                   seen = look_at(w);
+                   static_cast<QDialog*>(w)->reject();  // not replaced: the dialog stays
+                   QTimer::singleShot(0, qApp, [&] { if (dialog) dialog->reject(); });
+                 });
+  ASSERT_TRUE(asked);
+  expect_caption(seen, "Salva nell'archivio");
 }
