@@ -275,7 +275,8 @@ TEST_F(Captions, AFileDialogsOwnBoxShowsItsCaptionAndMovesByItsDrag) {
                    if (auto* d = qobject_cast<QFileDialog*>(w)) {
                      dialog = d;
                      d->selectFile("pompa.vrl");
-                     QTimer::singleShot(0, d, [d] { static_cast<QDialog*>(d)->accept(); });  // asks in a loop of its own
+                     // The save asks its question in an event loop of its own.
+                     QTimer::singleShot(0, d, [d] { static_cast<QDialog*>(d)->accept(); });
                      return;
                    }
                    asked = true;
