@@ -129,6 +129,8 @@ std::string std_text(const QString& s) {
 QColor to_qcolor(int32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 int32_t from_qcolor(const QColor& c) { return int32_t(c.red() | (c.green() << 8) | (c.blue() << 16)); }
 
+void own_caption_when_bare(QDialog* window);
+
 // ---- Message boxes --------------------------------------------------------------
 
 // Swallows the Escape key and the close box of a Yes/No box, which the window
@@ -186,6 +188,7 @@ int show_box(QWidget* owner, std::string_view text, std::string_view caption, un
     box.setWindowFlags(box.windowFlags() & ~Qt::WindowCloseButtonHint);
   }
   if (flags & MB_TOPMOST) box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+  own_caption_when_bare(&box);
   box.exec();
   QAbstractButton* clicked = box.clickedButton();
   for (std::size_t i = 0; i < made.size(); ++i)
@@ -385,7 +388,7 @@ QStyle* group_frame_style() {
 // frame adds boxes a template may have none of (a close box without a system menu) and
 // names an empty caption after the program, and without a window manager there is no
 // frame at all. The close box is there when the template has a system menu; a press
-// on the bar moves the window.
+// on the bar moves the window. Boxes and file dialogs with no frame take it too.
 class CaptionBar : public QWidget {
  public:
   CaptionBar(QWidget* dialog, bool close_box) : QWidget(dialog) {
@@ -455,6 +458,55 @@ class CaptionBar : public QWidget {
   bool dragging_ = false;
   QPoint grip_;
 };
+
+// A box or file dialog is framed by a window manager, which shows its caption and
+// moves it; without one it has neither. Once such a window is on the screen with
+// nothing drawn around it, it takes the caption bar of the template dialogs above its
+// contents, with its title and a close box where its frame would have one. So does
+// every box it shows over itself (a file dialog's question before it replaces a file).
+class BareCaption : public QObject {
+ public:
+  explicit BareCaption(QDialog* window) : QObject(window), w_(window) {
+    setObjectName("bare caption");
+    w_->installEventFilter(this);
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    // The window-system window, made at the show, is on the screen at its first expose.
+    if (o == w_ && e->type() == QEvent::Show && w_->windowHandle()) w_->windowHandle()->installEventFilter(this);
+    if (o == w_ && e->type() == QEvent::ChildPolished) {
+      auto* box = qobject_cast<QDialog*>(static_cast<QChildEvent*>(e)->child());
+      if (box && box->isWindow() && !box->findChild<QObject*>("bare caption", Qt::FindDirectChildrenOnly))
+        new BareCaption(box);
+    }
+    if (o == w_->windowHandle() && e->type() == QEvent::Expose && !bar_ && w_->windowHandle()->isExposed() &&
+        w_->windowHandle()->frameMargins().isNull())
+      add_bar();
+    if (o == w_ && bar_ && e->type() == QEvent::Resize) bar_->setGeometry(0, 0, w_->width(), CAPTION_HEIGHT);
+    if (o == w_ && bar_ && e->type() == QEvent::WindowTitleChange) bar_->set_text(w_->windowTitle());
+    return false;
+  }
+
+ private:
+  // The contents go down by the bar's height and the window grows by it.
+  void add_bar() {
+    const int h = w_->height() + CAPTION_HEIGHT;
+    bar_ = new CaptionBar(w_, w_->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    bar_->set_text(w_->windowTitle());
+    QMargins m = w_->contentsMargins();
+    m.setTop(m.top() + CAPTION_HEIGHT);
+    w_->setContentsMargins(m);
+    if (w_->minimumHeight() == w_->maximumHeight()) w_->setFixedHeight(h);
+    else w_->resize(w_->width(), h);
+    bar_->setGeometry(0, 0, w_->width(), CAPTION_HEIGHT);
+    bar_->show();
+    bar_->raise();
+  }
+
+  QDialog* w_;
+  CaptionBar* bar_ = nullptr;
+};
+
+void own_caption_when_bare(QDialog* window) { new BareCaption(window); }
 
 class ModelDialog : public QDialog, public DialogView {
  public:
@@ -973,6 +1025,7 @@ void QtUi::show_text(std::string_view caption, std::string_view text) {
     QObject::connect(b, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     box->addWidget(b);
     d.resize(900, 500);
+    own_caption_when_bare(&d);
     d.exec();
   });
 }
@@ -1008,6 +1061,7 @@ bool QtUi::file_dialog(const FileRequest& req, std::string& chosen) {
     if (!filters.isEmpty()) d.setNameFilters(filters);
     if (!qpath(req.default_ext).isEmpty()) d.setDefaultSuffix(qpath(req.default_ext));
     if (!qpath(req.initial_name).isEmpty()) d.selectFile(qpath(req.initial_name));
+    own_caption_when_bare(&d);
     if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
       chosen = std_text(d.selectedFiles().first());
       ok = true;
@@ -1028,6 +1082,7 @@ bool QtUi::file_dialog_multi(const FileRequest& req, std::vector<std::string>& c
     for (const auto& [desc, pat] : req.filters) filters << name_filter(desc, pat);
     if (!filters.isEmpty()) d.setNameFilters(filters);
     if (!qpath(req.initial_name).isEmpty()) d.selectFile(qpath(req.initial_name));
+    own_caption_when_bare(&d);
     if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
       chosen.clear();
       for (const QString& f : d.selectedFiles()) chosen.push_back(std_text(f));
@@ -1062,6 +1117,7 @@ bool QtUi::choose_color(int32_t& colour, std::array<int32_t, 16>& custom) {
     }
     QColorDialog d(to_qcolor(colour), owner_);
     d.setOption(QColorDialog::DontUseNativeDialog);
+    own_caption_when_bare(&d);
     if (d.exec() == QDialog::Accepted) {
       colour = from_qcolor(d.selectedColor());
       for (int i = 0; i < 16; ++i) custom[std::size_t(i)] = from_qcolor(QColorDialog::customColor(i));
@@ -1080,6 +1136,7 @@ bool QtUi::browse_folder(std::string_view title, std::string& folder) {
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setFileMode(QFileDialog::Directory);
     d.setOption(QFileDialog::ShowDirsOnly);
+    own_caption_when_bare(&d);
     if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
       folder = std_text(d.selectedFiles().first());
       ok = true;

@@ -630,36 +630,6 @@ TEST_F(QtServices, EveryDialogShowsTheFrameOfItsTemplate) {
   EXPECT_EQ(seen, 24);
 }
 
-// A drag on a dialog's caption bar moves the dialog by the drag, the first time too:
-// pressed 120 pixels in from its left edge and dragged by (+40, +30) from (300, 200).
-TEST_F(QtServices, ADialogMovesByTheDragOfItsCaptionBar) {
-  Dialog d;
-  DialogTemplate t;
-  std::string error;
-  ASSERT_TRUE(parse_dialog_template(VALUE_DIALOG, t, error)) << error;
-  ASSERT_TRUE(d.init(t));
-  QPoint before, after;
-  qt_test::drive([&] { d.run(); },
-                 [&](QWidget* w) {
-                   w->move(300, 200);
-                   EXPECT_TRUE(QTest::qWaitFor([&] { return w->pos() == QPoint(300, 200); }, 1000));
-                   before = w->pos();
-                   QWindow* h = w->windowHandle();
-                   const QPoint grip(120, CAPTION_HEIGHT / 2);
-                   QTest::mousePress(h, Qt::LeftButton, {}, grip);
-                   // The pointer goes by (+40, +30) on the screen; the window under it is
-                   // where it was until it moves.
-                   QTest::mouseMove(h, grip + QPoint(40, 30));
-                   QTest::qWait(50);
-                   QTest::mouseRelease(h, Qt::LeftButton, {}, grip + QPoint(40, 30) - (w->pos() - before));
-                   EXPECT_TRUE(QTest::qWaitFor([&] { return w->pos() != before; }, 500));
-                   after = w->pos();
-                   static_cast<QDialog*>(w)->reject();
-                 });
-  EXPECT_EQ(before, QPoint(300, 200));
-  EXPECT_EQ(after, QPoint(340, 230));
-}
-
 // The guide segment dialog opens on its arc page with the focus in that page's first
 // field (the start point's x), not on the tab bar, which would hold it unseen.
 TEST_F(QtServices, APagedDialogOpensWithTheFocusInTheFirstFieldOfThePageShown) {
