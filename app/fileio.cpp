@@ -205,10 +205,13 @@ void JCLOSE(int U, std::string_view TAG) {
   if (close_logged(U, TAG) != 0) FILE_NON_SCRITTO(info.name);
 }
 
-void FILE_NON_SCRITTO(std::string_view FILE) {
-  ERRORE("Il file " + std::string(FILE) + " non e' stato scritto (" + fio::error_text(fio::last_error()) +
-         "): resta com'era.");
+std::string TESTO_NON_SCRITTO(std::string_view FILE) {
+  FILE = trimmed(FILE.substr(0, std::min(FILE.find('\0'), FILE.size())));
+  return "Il file " + std::string(FILE) + " non e' stato scritto (" + fio::error_text(fio::last_error()) +
+         "): resta com'era.";
 }
+
+void FILE_NON_SCRITTO(std::string_view FILE) { ERRORE(TESTO_NON_SCRITTO(FILE)); }
 
 void JCLOSEERR(int U, int& IERR, std::string_view TAG) {
   IERR = close_logged(U, TAG) != 0 ? -1 : 0;

@@ -15,6 +15,8 @@ void JCLOSEERR(int U, int& IERR, std::string_view TAG);
 // Tells the person that FILE was not written, and why (fio::last_error); the file stays
 // as it was. For writers with no message of their own.
 void FILE_NON_SCRITTO(std::string_view FILE);
+// The line of FILE_NON_SCRITTO, for a writer that adds it to a message of its own.
+std::string TESTO_NON_SCRITTO(std::string_view FILE);
 void JDONE();
 int GETUNIT();
 bool ISOPEN_U(int U);
