@@ -1,0 +1,151 @@
+// Every command that writes a file a person keeps, driven as a person would through the
+// scripted user, with the disk failing at the seam of the whole-file writes: the old
+// file stays byte for byte and the person is told which file and why. A writer that
+// goes around the seam is not failed by it, changes the file and fails its row.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../model/mech_fixtures.h"
+#include "program_fixture.h"
+#include "files/asksalva.h"
+#include "files/mechname.h"
+#include "files/vrlwrite.h"
+#include "laws/defleg.h"
+#include "laws/leginp.h"
+#include "model/datab.h"
+#include "platform/runtime.h"
+#include "platform/script/script_file.h"
+#include "platform/script/script_keys.h"
+#include "platform/script/script_ui.h"
+#include "platform/units.h"
+
+namespace fs = std::filesystem;
+using platform::script_keys;
+using platform::script_ui;
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+void spit(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+// Crank-rocker four-bar: frame hinges 1 (0,0) and 4 (100,0), crank 1-2 of 40 driven
+// from 0, coupler 2-3 of 120, rocker 3-4 of 80; analysed over 1 s.
+void four_bar_tables() {
+  const float a = (120.0f * 120.0f - 80.0f * 80.0f + 60.0f * 60.0f) / 120.0f;
+  const float h = std::sqrt(120.0f * 120.0f - a * a);
+  fx::nodes({{0, 0, 1}, {40, 0, 4, 1}, {40 + a, h, 4, 1}, {100, 0, 1, 1}});
+  fx::driver(1, 1, 2);
+  DEFLEG(1);
+  LEGINP.TMAX(1) = 1.0f;
+  LEGINP.PASSO(1) = 0.05f;
+  NOME_MECCANISMO = "QUADRILATERO";
+  TITOLO_LAVORO = "PROVA";
+}
+
+const std::string OLD = "contenuto di prima\n";
+
+// One command: the file it writes (in the working folder), the script a person would
+// follow, with FILE standing for the file's full name.
+struct Command {
+  const char* name;
+  std::string file;
+  std::vector<std::string> script;
+};
+
+std::vector<Command> commands() {
+  return {
+      {"A W", "mech.vrl", {"key A", "key W", "file FILE", "ext Enter", "key G"}},
+      {"A M", "mech.mm", {"key A", "key M", "file FILE", "ext Enter", "key G"}},
+      {"A T", "mech.t", {"key A", "key T", "file FILE", "key G"}},
+      {"O S on a file", "stampa.txt", {"key O", "key S", "key F", "file FILE", "key G"}},
+      {"O P", "schema.plt", {"key O", "key P", "dlgpress 1", "file FILE", "dlgtext 1353 10", "dlgpress 1", "key G"}},
+      {"Opzioni > Salva meccanismo in .dxf", "schema.dxf", {"menu 1 5", "file FILE"}},
+      {"Opzioni > Salva bitmap", "schermo.bmp", {"menu 1 1", "file FILE"}},
+  };
+}
+
+class SaveCommands : public program_fx::ProgramTest {
+ protected:
+  SaveCommands() : ProgramTest("varlo_savecmd_") {}
+
+  // The previous run's mechanism in the working folder, for the program to start on.
+  void previous_run() {
+    four_bar_tables();
+    ASSERT_TRUE(SALVA_FILE_VRL(NOME_ULTIMO));
+    program_fx::reset_tables();
+  }
+
+  // Runs the program on the command's script; from the first prompt on (start-up done)
+  // every whole-file write fails at its close with the errno ERR.
+  void run(const Command& c, int err) {
+    for (std::string l : c.script) {
+      if (auto p = l.find("FILE"); p != std::string::npos) l.replace(p, 4, (dir_ / c.file).string());
+      std::string error;
+      ASSERT_TRUE(platform::queue_script_line(l, error)) << l << ": " << error;
+    }
+    bool first = true;
+    platform::set_input_hook([&](platform::InputWait w) {
+      if (first && err != 0 && w == platform::InputWait::KeyBlocking) {
+        first = false;
+        fio::inject_fault(fio::Fault::Close, 0, err);
+      }
+      script_keys().on_wait(int(w));
+    });
+    program_fx::run_program();
+    if (getenv("DBG")) for (const auto& s : script_ui().shown) fprintf(stderr, "%s: %s\n", s.kind.c_str(), s.text.c_str());
+    fio::inject_fault(fio::Fault::None, 0, 0);
+    platform::set_input_hook(nullptr);
+  }
+
+  // A box that names the file and gives the reason.
+  static bool told(const std::string& file, const std::string& reason) {
+    for (const auto& s : script_ui().shown)
+      if (s.kind == "box" && s.text.find(file) != std::string::npos && s.text.find(reason) != std::string::npos)
+        return true;
+    return false;
+  }
+};
+
+TEST_F(SaveCommands, WithoutAFaultEachCommandWritesItsFile) {
+  for (const Command& c : commands()) {
+    SCOPED_TRACE(c.name);
+    if (getenv("ROW") && std::string(getenv("ROW")) != c.name) continue;
+    fresh();
+    INIT_SCRATCH_NAMES();
+    previous_run();
+    spit(c.file, OLD);
+    run(c, 0);
+    EXPECT_NE(slurp(c.file), OLD);
+    EXPECT_GT(fs::file_size(c.file), 0u);
+  }
+}
+
+TEST_F(SaveCommands, AFullDiskKeepsTheOldFileAndSaysWhichAndWhy) {
+  for (const Command& c : commands()) {
+    SCOPED_TRACE(c.name);
+    if (getenv("ROW") && std::string(getenv("ROW")) != c.name) continue;
+    fresh();
+    INIT_SCRATCH_NAMES();
+    previous_run();
+    spit(c.file, OLD);
+    run(c, ENOSPC);
+    EXPECT_EQ(slurp(c.file), OLD);
+    EXPECT_TRUE(told(c.file, "disco pieno"));
+  }
+}
+
+}  // namespace
