@@ -106,7 +106,6 @@ class SaveCommands : public program_fx::ProgramTest {
       script_keys().on_wait(int(w));
     });
     program_fx::run_program();
-    if (getenv("DBG")) for (const auto& s : script_ui().shown) fprintf(stderr, "%s: %s\n", s.kind.c_str(), s.text.c_str());
     fio::inject_fault(fio::Fault::None, 0, 0);
     platform::set_input_hook(nullptr);
   }
@@ -123,7 +122,6 @@ class SaveCommands : public program_fx::ProgramTest {
 TEST_F(SaveCommands, WithoutAFaultEachCommandWritesItsFile) {
   for (const Command& c : commands()) {
     SCOPED_TRACE(c.name);
-    if (getenv("ROW") && std::string(getenv("ROW")) != c.name) continue;
     fresh();
     INIT_SCRATCH_NAMES();
     previous_run();
@@ -137,7 +135,6 @@ TEST_F(SaveCommands, WithoutAFaultEachCommandWritesItsFile) {
 TEST_F(SaveCommands, AFullDiskKeepsTheOldFileAndSaysWhichAndWhy) {
   for (const Command& c : commands()) {
     SCOPED_TRACE(c.name);
-    if (getenv("ROW") && std::string(getenv("ROW")) != c.name) continue;
     fresh();
     INIT_SCRATCH_NAMES();
     previous_run();
