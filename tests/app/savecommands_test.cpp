@@ -64,7 +64,24 @@ struct Command {
   const char* name;
   std::string file;
   std::vector<std::string> script;
+  // What the mechanism and the file hold before the run, when not the four-bar and OLD.
+  std::function<void(const std::string&)> before = [](const std::string& f) { spit(f, OLD); };
 };
+
+// The crank's law read from the law file F, of 21 records over a cycle of 1 s.
+void law_from_file(const std::string& f) {
+  std::ofstream o(f, std::ios::binary);
+  for (int k = 0; k <= 20; ++k) {
+    const int32_t n = 16;
+    const float r[4] = {0.05f * float(k), 0.1f * float(k), 2.0f, 0.0f};
+    o.write(reinterpret_cast<const char*>(&n), 4);
+    o.write(reinterpret_cast<const char*>(r), 16);
+    o.write(reinterpret_cast<const char*>(&n), 4);
+  }
+  LEGINP.ISOTTP(1, 1) = 2;
+  LEGINP.FILEIN(1, 1) = f + '\0';
+  LEGINP.TCICLO(1, 1) = 1.0f;
+}
 
 std::vector<Command> commands() {
   return {
@@ -75,6 +92,9 @@ std::vector<Command> commands() {
       {"O P", "schema.plt", {"key O", "key P", "dlgpress 1", "file FILE", "dlgtext 1353 10", "dlgpress 1", "key G"}},
       {"Opzioni > Salva meccanismo in .dxf", "schema.dxf", {"menu 1 5", "file FILE"}},
       {"Opzioni > Salva bitmap", "schermo.bmp", {"menu 1 1", "file FILE"}},
+      {"F C, a law read from a file", "legge.swp",
+       {"key F", "key C", "dlgtext 1353 1", "dlgpress 1", "dlgtext 1353 2", "dlgpress 1", "key G"},
+       law_from_file},
   };
 }
 
@@ -82,11 +102,14 @@ class SaveCommands : public program_fx::ProgramTest {
  protected:
   SaveCommands() : ProgramTest("varlo_savecmd_") {}
 
-  // The previous run's mechanism in the working folder, for the program to start on.
-  void previous_run() {
+  // The previous run's mechanism in the working folder, for the program to start on,
+  // and the command's file as it was before: its bytes.
+  std::string previous_run(const Command& c) {
     four_bar_tables();
-    ASSERT_TRUE(SALVA_FILE_VRL(NOME_ULTIMO));
+    c.before(c.file);
+    EXPECT_TRUE(SALVA_FILE_VRL(NOME_ULTIMO));
     program_fx::reset_tables();
+    return slurp(c.file);
   }
 
   // Runs the program on the command's script; from the first prompt on (start-up done)
@@ -124,10 +147,9 @@ TEST_F(SaveCommands, WithoutAFaultEachCommandWritesItsFile) {
     SCOPED_TRACE(c.name);
     fresh();
     INIT_SCRATCH_NAMES();
-    previous_run();
-    spit(c.file, OLD);
+    const std::string old = previous_run(c);
     run(c, 0);
-    EXPECT_NE(slurp(c.file), OLD);
+    EXPECT_NE(slurp(c.file), old);
     EXPECT_GT(fs::file_size(c.file), 0u);
   }
 }
@@ -137,10 +159,9 @@ TEST_F(SaveCommands, AFullDiskKeepsTheOldFileAndSaysWhichAndWhy) {
     SCOPED_TRACE(c.name);
     fresh();
     INIT_SCRATCH_NAMES();
-    previous_run();
-    spit(c.file, OLD);
+    const std::string old = previous_run(c);
     run(c, ENOSPC);
-    EXPECT_EQ(slurp(c.file), OLD);
+    EXPECT_EQ(slurp(c.file), old);
     EXPECT_TRUE(told(c.file, "disco pieno"));
   }
 }
