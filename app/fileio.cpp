@@ -211,7 +211,16 @@ std::string TESTO_NON_SCRITTO(std::string_view FILE) {
          "): resta com'era.";
 }
 
-void FILE_NON_SCRITTO(std::string_view FILE) { ERRORE(TESTO_NON_SCRITTO(FILE)); }
+void FILE_NON_SCRITTO(std::string_view FILE) {
+  if (!SCRATCH_GIA_DETTO(FILE)) ERRORE(TESTO_NON_SCRITTO(FILE));
+}
+
+bool SCRATCH_GIA_DETTO(std::string_view FILE) {
+  if (!work_file(FILE)) return false;
+  const bool detto = SCRATCH_DETTO;
+  SCRATCH_DETTO = true;
+  return detto;
+}
 
 void JCLOSEERR(int U, int& IERR, std::string_view TAG) {
   IERR = close_logged(U, TAG) != 0 ? -1 : 0;

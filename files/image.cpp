@@ -369,7 +369,7 @@ int WRITC2(std::string_view FILE, bool TIENI, int& U) {
   emit();
   if (ios != 0) {
     JCLOSEERR(UNIT, ierr, TAG_WRITE);
-    ERRORE(std::string(MSG_IMG_SCRITTURA) + "\n" + TESTO_NON_SCRITTO(name_of(FILE)));
+    if (!SCRATCH_GIA_DETTO(name_of(FILE))) ERRORE(std::string(MSG_IMG_SCRITTURA) + "\n" + TESTO_NON_SCRITTO(name_of(FILE)));
     return 2;
   }
   // 7. Close, or keep the unit for the law blocks.
@@ -379,7 +379,7 @@ int WRITC2(std::string_view FILE, bool TIENI, int& U) {
   }
   JCLOSEERR(UNIT, ierr, TAG_WRITE);
   if (ierr != 0) {
-    ERRORE(std::string(MSG_IMG_CHIUSURA) + "\n" + TESTO_NON_SCRITTO(name_of(FILE)));
+    if (!SCRATCH_GIA_DETTO(name_of(FILE))) ERRORE(std::string(MSG_IMG_CHIUSURA) + "\n" + TESTO_NON_SCRITTO(name_of(FILE)));
     return 3;
   }
   return 0;

@@ -4,7 +4,10 @@
 // goes around the seam is not failed by it, changes the file and fails its row.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cerrno>
+#include <csignal>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -164,6 +167,34 @@ TEST_F(SaveCommands, AFullDiskKeepsTheOldFileAndSaysWhichAndWhy) {
     EXPECT_EQ(slurp(c.file), old);
     EXPECT_TRUE(told(c.file, "disco pieno"));
   }
+}
+
+// With a working folder that takes no more bytes, the scratch files of the start-up and
+// of every A after it cannot be written: the person is told once in the run.
+TEST_F(SaveCommands, AFullWorkingFolderIsToldOnce) {
+  four_bar_tables();
+  ASSERT_TRUE(SALVA_FILE_VRL(NOME_ULTIMO));
+  program_fx::reset_tables();
+  for (const char* l : {"key A", "key G", "key A", "key G"}) {
+    std::string error;
+    ASSERT_TRUE(platform::queue_script_line(l, error));
+  }
+  // Every write past the files' present size fails as on a full disk (EFBIG).
+  struct rlimit before;
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  struct rlimit full = before;
+  full.rlim_cur = 0;
+  auto* old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+  platform::set_input_hook([](platform::InputWait w) { script_keys().on_wait(int(w)); });
+  program_fx::run_program();
+  platform::set_input_hook(nullptr);
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, old_handler);
+  int told = 0;
+  for (const auto& b : script_ui().shown)
+    if (b.kind == "box" && b.text.find("non e' stato scritto") != std::string::npos) ++told;
+  EXPECT_EQ(told, 1);
 }
 
 }  // namespace
