@@ -95,6 +95,8 @@ std::vector<Command> commands() {
       {"O P", "schema.plt", {"key O", "key P", "dlgpress 1", "file FILE", "dlgtext 1353 10", "dlgpress 1", "key G"}},
       {"Opzioni > Salva meccanismo in .dxf", "schema.dxf", {"menu 1 5", "file FILE"}},
       {"Opzioni > Salva bitmap", "schermo.bmp", {"menu 1 1", "file FILE"}},
+      {"Imposta Dir. Archivio", "cfg/varlo/environment", {"menu 3 1", "dlgtext 1025 /altro/archivio", "dlgpress 1"},
+       [](const std::string&) {}},
       {"F C, a law read from a file", "legge.swp",
        {"key F", "key C", "dlgtext 1353 1", "dlgpress 1", "dlgtext 1353 2", "dlgpress 1", "key G"},
        law_from_file},
