@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -45,18 +44,13 @@ std::string slurp(const fs::path& p) {
 
 void spit(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
-// Crank-rocker four-bar: frame hinges 1 (0,0) and 4 (100,0), crank 1-2 of 40 driven
-// from 0, coupler 2-3 of 120, rocker 3-4 of 80; analysed over 1 s.
+// The four-bar of the fixtures, driven at its crank, analysed over 1 s.
 void four_bar_tables() {
-  const float a = (120.0f * 120.0f - 80.0f * 80.0f + 60.0f * 60.0f) / 120.0f;
-  const float h = std::sqrt(120.0f * 120.0f - a * a);
-  fx::nodes({{0, 0, 1}, {40, 0, 4, 1}, {40 + a, h, 4, 1}, {100, 0, 1, 1}});
-  fx::driver(1, 1, 2);
+  fx::four_bar();
   DEFLEG(1);
   LEGINP.TMAX(1) = 1.0f;
   LEGINP.PASSO(1) = 0.05f;
   NOME_MECCANISMO = "QUADRILATERO";
-  TITOLO_LAVORO = "PROVA";
 }
 
 const std::string OLD = "contenuto di prima\n";
