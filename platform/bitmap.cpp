@@ -1,8 +1,11 @@
 #include "platform/bitmap.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPolygon>
 #include <QString>
@@ -36,6 +39,15 @@ std::string file_head(std::string_view path) {
   std::string b;
   fio::read_file(path, b, 64);
   return b;
+}
+
+void pixels_of(const QImage& im, Pixmap& out) {
+  QImage rgb = im.convertToFormat(QImage::Format_RGB32);
+  out.resize(rgb.width(), rgb.height());
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(rgb.constScanLine(y));
+    for (int x = 0; x < rgb.width(); ++x) out.at(x, y) = row[x] & 0x00FFFFFFu;
+  }
 }
 
 void put_le(std::string& b, uint32_t v, int n) {
@@ -117,16 +129,18 @@ bool read_bmp_file(std::string_view path, Pixmap& out) {
 
 bool read_bmp_bytes(std::string_view bytes, Pixmap& out) {
   out = Pixmap{};
-  QImage im;
-  if (bytes.empty() || !bmp_within_limits(bytes) ||
-      !im.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), qsizetype(bytes.size()), "BMP") || im.isNull())
-    return false;
-  QImage rgb = im.convertToFormat(QImage::Format_RGB32);
-  out.resize(rgb.width(), rgb.height());
-  for (int y = 0; y < rgb.height(); ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(rgb.constScanLine(y));
-    for (int x = 0; x < rgb.width(); ++x) out.at(x, y) = row[x] & 0x00FFFFFFu;
-  }
+  if (bytes.empty() || !bmp_within_limits(bytes)) return false;
+  // Decoded by the library's own bitmap reader alone: with the format told and no
+  // guessing from the content, no image plug-in is loaded by the program's thread.
+  QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+  QBuffer buffer(&data);
+  if (!buffer.open(QIODevice::ReadOnly)) return false;
+  QImageReader reader(&buffer, "bmp");
+  reader.setAutoDetectImageFormat(false);
+  reader.setDecideFormatFromContent(false);
+  const QImage im = reader.read();
+  if (im.isNull()) return false;
+  pixels_of(im, out);
   return true;
 }
 

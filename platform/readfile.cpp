@@ -11,20 +11,37 @@
 
 namespace fio {
 
-int read_file(std::string_view name, std::string& out, std::size_t max) {
-  out.clear();
+namespace {
+
+// FD open for reading on the regular file NAME, or the errno of the refusal, FD -1.
+int open_regular(std::string_view name, int& fd) {
+  fd = -1;
   const std::string path = host_path(name);
   if (path.empty()) return ENOENT;
   // Non-blocking, so that opening a named pipe does not wait for a writer; the check
   // on the open file, so that what is read is what was checked.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno;
+  const int f = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (f < 0) return errno;
   struct stat st;
   int e = 0;
-  if (::fstat(fd, &st) != 0) e = errno;
+  if (::fstat(f, &st) != 0) e = errno;
   else if (S_ISDIR(st.st_mode)) e = EISDIR;
   else if (!S_ISREG(st.st_mode)) e = EINVAL;
-  if (!e && st.st_size > 0) out.reserve(std::size_t(st.st_size) < max ? std::size_t(st.st_size) : max);
+  if (e) {
+    ::close(f);
+    return e;
+  }
+  fd = f;
+  return 0;
+}
+
+}  // namespace
+
+int read_file(std::string_view name, std::string& out, std::size_t max) {
+  out.clear();
+  int fd = -1;
+  int e = open_regular(name, fd);
+  if (e) return e;
   char buf[1 << 16];
   while (!e && out.size() < max) {
     const std::size_t want = std::min(sizeof buf, max - out.size());
