@@ -205,9 +205,21 @@ void JCLOSE(int U, std::string_view TAG) {
   if (close_logged(U, TAG) != 0) FILE_NON_SCRITTO(info.name);
 }
 
+std::string TESTO_NON_SCRITTO(std::string_view FILE) {
+  FILE = trimmed(FILE.substr(0, std::min(FILE.find('\0'), FILE.size())));
+  return "Il file " + std::string(FILE) + " non e' stato scritto (" + fio::error_text(fio::last_error()) +
+         "): resta com'era.";
+}
+
 void FILE_NON_SCRITTO(std::string_view FILE) {
-  ERRORE("Il file " + std::string(FILE) + " non e' stato scritto (" + fio::error_text(fio::last_error()) +
-         "): resta com'era.");
+  if (!SCRATCH_GIA_DETTO(FILE)) ERRORE(TESTO_NON_SCRITTO(FILE));
+}
+
+bool SCRATCH_GIA_DETTO(std::string_view FILE) {
+  if (!work_file(FILE)) return false;
+  const bool detto = SCRATCH_DETTO;
+  SCRATCH_DETTO = true;
+  return detto;
 }
 
 void JCLOSEERR(int U, int& IERR, std::string_view TAG) {

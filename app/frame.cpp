@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/fileio.h"
 #include "app/keys.h"
 #include "app/menu.h"
 #include "app/messages.h"
@@ -39,7 +40,7 @@ void salva_bitmap() {
   r.default_ext = "bmp";
   r.open = false;
   std::string scelto;
-  if (ui().file_dialog(r, scelto)) active_surface().save_bmp(scelto);
+  if (ui().file_dialog(r, scelto) && !active_surface().save_bmp(scelto)) FILE_NON_SCRITTO(scelto);
 }
 
 void about() { ui().message_box(about_text(), "About VaRLO", MB_OK | MB_ICONINFORMATION); }

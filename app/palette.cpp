@@ -14,6 +14,7 @@
 #include "graphics/scheme.h"
 #include "platform/format.h"
 #include "platform/ftext.h"
+#include "platform/readfile.h"
 #include "platform/runtime.h"
 #include "platform/surface.h"
 #include "platform/ui.h"
@@ -231,18 +232,15 @@ void LOADMYCOLORS() {
 }
 
 void SAVEMYCOLORS() {
-  int u = GETUNIT();
-  if (u <= 0) return;
-  int ierr = 0;
-  JOPENSTD(u, percorso(), ierr, "Open In SaveMyColors");
-  if (ierr != 0) return;
-  fio::rewind(u);
-  for (int i = 1; i <= 16; ++i) {
-    std::string riga = fio::fmt_i(i - 1, 5) + fio::fmt_z(uint32_t(VARLOCOLOR.VARLOPALETTE(i)), 8, 6);
-    if (fio::write_line(u, riga) != 0) break;
-  }
-  // Closed, so that the lines reach the disk whatever ends the run.
-  JCLOSE(u, "Close In SaveMyColors");
+  std::string testo;
+  for (int i = 1; i <= 16; ++i)
+    testo += fio::fmt_i(i - 1, 5) + fio::fmt_z(uint32_t(VARLOCOLOR.VARLOPALETTE(i)), 8, 6) + '\n';
+  // A file that holds these colours already is left alone: where the program folder
+  // may not be written (a shared install), an end with the colours unchanged says
+  // nothing.
+  std::string nel_file;
+  if (fio::read_file(percorso(), nel_file) == 0 && nel_file == testo) return;
+  if (fio::write_file(percorso(), testo) != 0) FILE_NON_SCRITTO(percorso());
 }
 
 void REMAP_MYPALETTE() {

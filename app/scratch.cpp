@@ -33,4 +33,5 @@ void INIT_SCRATCH_NAMES() {
   NOMESPINTA = "spinta." + digits;
   NOMEPRESS = "press." + digits;
   NOMEDATI = "dati." + digits;
+  SCRATCH_DETTO = false;
 }

@@ -11,6 +11,10 @@ inline FText<15> NOMECAMMA;
 // The cam module's scratch tables of thrust, pressure and both together.
 inline FText<15> NOMESPINTA, NOMEPRESS, NOMEDATI;
 
+// Set once a scratch file that could not be written has been told to the person: a full
+// working folder is told once in a run (see SCRATCH_GIA_DETTO).
+inline bool SCRATCH_DETTO = false;
+
 // Builds PID from the process id and the scratch names from it.
 // Called once at start-up, before any module names a scratch file.
 void INIT_SCRATCH_NAMES();

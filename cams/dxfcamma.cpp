@@ -44,13 +44,13 @@ void SAVE_CAMMA_DXF(std::string_view FILE, int UPROF, bool& FAILED) {
   }
   if (ios != fio::IOS_EOF) {
     MESSAGGIO("ERRORE IN SAVE_CAMMA_DXF");
-    fio::endfile(U_DXF);
-    fio::close(U_DXF);
+    fio::abandon(U_DXF);
     return;
   }
   righe({"SEQEND", "8", "0", "0"});
   righe({"LINE", "8", "0", "10", coord(x1), "20", coord(y1), "30", "0.0", "11", "0.0", "21", "0.0", "31", "0.0", "0"});
   righe({"ENDSEC", "0", "EOF"});
   fio::endfile(U_DXF);
-  fio::close(U_DXF);
+  JCLOSEERR(U_DXF, ierr, "File: save_camma_dxf");
+  if (ierr != 0) FILE_NON_SCRITTO(FILE);
 }

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "app/fileio.h"
@@ -14,6 +14,7 @@
 #include "app/textutil.h"
 #include "files/directories.h"
 #include "platform/getline.h"
+#include "platform/readfile.h"
 #include "platform/units.h"
 
 namespace fs = std::filesystem;
@@ -37,8 +38,11 @@ std::string up_to_nul(std::string_view s) {
 // The job title stored in a mechanism file: the second data line of a text file,
 // record 1 of a binary image; blank when the file does not hold one.
 std::string titolo_di(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  if (!f) return {};
+  // The head of the file, as far as a title may stand: a named pipe or a device
+  // listed under a mechanism's name is not opened for reading.
+  std::string testa;
+  if (fio::read_file(p.string(), testa, 40 * (fio::MAX_LINE + 2)) != 0) return {};
+  std::istringstream f(testa);
   std::string e = lower(p.extension().string());
   if (e == ".vrl") {
     std::string line;

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "app/fileio.h"
 #include "app/messages.h"
 #include "platform/os.h"
+#include "platform/settings.h"
 #include "platform/ui.h"
 #include "wintoolkit/xfile.h"
 #include "wintoolkit/xreg.h"
@@ -87,7 +89,8 @@ bool SET_DIR(std::string_view DIR, std::string_view WHICH) {
   int32_t status = key != 0 ? XREG_SETSTRING(key, name, std::span<const char>(value.data(), value.size())) : 1;
   if (key != 0) XREG_CLOSEKEY(key);
   if (status == 0) return true;
-  ERRORE(std::string("Impossibile memorizzare il valore ") + name + " nelle impostazioni");
+  ERRORE(std::string("Impossibile memorizzare il valore ") + name + " nelle impostazioni\n" +
+         TESTO_NON_SCRITTO(platform::settings_file().string()));
   return false;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "app/keys.h"
@@ -13,6 +12,7 @@
 #include "graphics/primitives.h"
 #include "model/datab.h"
 #include "platform/bitmap.h"
+#include "platform/readfile.h"
 #include "platform/units.h"
 #include "wintoolkit/xbmp.h"
 
@@ -58,11 +58,8 @@ std::string nome_file(std::string_view s) {
 
 // A picture file whose header reads but claims a picture beyond the limits.
 bool troppo_grande(std::string_view file) {
-  std::ifstream in(fio::host_path(nome_file(file)), std::ios::binary);
-  if (!in) return false;
-  std::string testa(64, '\0');
-  in.read(testa.data(), std::streamsize(testa.size()));
-  testa.resize(std::size_t(std::max<std::streamsize>(in.gcount(), 0)));
+  std::string testa;
+  if (fio::read_file(nome_file(file), testa, 64) != 0) return false;
   int w = 0, h = 0, bits = 0;
   return platform::bmp_header(testa, w, h, bits) &&
          (w > platform::BMP_LATO_MAX || h > platform::BMP_LATO_MAX ||

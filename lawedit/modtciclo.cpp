@@ -1,7 +1,7 @@
 #include "lawedit/modtciclo.h"
 
-#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/fileio.h"
 #include "app/messages.h"
@@ -15,13 +15,14 @@
 
 namespace {
 
-constexpr int U_LEGGE = 4, U_COPIA = 3;
+constexpr int U_LEGGE = 4;
 constexpr std::string_view TAG = "File: Mod_tcic / [S]: Mod_Tcic()";
 
 std::string z(std::string s) { return s + '\0'; }
 
-// The law file rescaled in time by K into a scratch copy, which then takes its place.
-// False, with the file as it was and no copy left, when any step fails.
+// The law file rescaled in time by K, read whole and written back on its own unit,
+// so that it is replaced whole or not at all, keeping its mode and its links. False,
+// with the file as it was, when any step fails.
 bool riscala_file(const std::string& nome, float k, float ik) {
   if (nome.empty() || !LEXIST(nome)) {
     ERRORE(z("Err (1) in Mod_Tciclo()"));
@@ -33,33 +34,20 @@ bool riscala_file(const std::string& nome, float k, float ik) {
     ERRORE(z("Err (1) in Mod_Tciclo()"));
     return false;
   }
-  const std::string copia = "temp." + PID.str();
-  SYS_RM(copia);
-  JOPEN(U_COPIA, copia, "SEQUENTIAL", "UNFORMATTED", "UNKNOWN", ierr, TAG);
-  if (ierr != 0) {
-    JCLOSE(U_LEGGE, TAG);
-    ERRORE(z("Err (2) in Mod_Tciclo()"));
+  fio::rewind(U_LEGGE);
+  std::vector<LawRecord> legge;
+  int ios = 0;
+  for (LawRecord r; (ios = read_law_record(U_LEGGE, r)) == 0;) legge.push_back(r);
+  if (ios != fio::IOS_EOF) {
+    fio::abandon(U_LEGGE);
+    ERRORE(z("Err (3) in Mod_Tciclo(): file della legge non riscritto\n" + nome));
     return false;
   }
   fio::rewind(U_LEGGE);
-  fio::rewind(U_COPIA);
-  int letti = 0, scritti = 0, ios = 0;
-  for (;;) {
-    LawRecord r;
-    ios = read_law_record(U_LEGGE, r);
-    if (ios != 0) break;
-    ++letti;
-    if (write_law_record(U_COPIA, r.t * k, r.s, r.v * ik, r.a * ik * ik) == 0) ++scritti;
-  }
-  JCLOSE(U_COPIA, TAG);
-  JCLOSE(U_LEGGE, TAG);
-  std::error_code ec;
-  const bool integra = ios == fio::IOS_EOF && scritti == letti &&
-                       std::filesystem::file_size(copia, ec) == std::uintmax_t(letti) * 24u && !ec;
-  if (integra) std::filesystem::rename(copia, nome, ec);
-  if (!integra || ec) {
-    SYS_RM(copia);
-    ERRORE(z("Err (3) in Mod_Tciclo(): file della legge non riscritto\n" + nome));
+  for (const LawRecord& r : legge) write_law_record(U_LEGGE, r.t * k, r.s, r.v * ik, r.a * ik * ik);
+  JCLOSEERR(U_LEGGE, ierr, TAG);
+  if (ierr != 0) {
+    ERRORE(z("Err (3) in Mod_Tciclo(): file della legge non riscritto\n" + nome + "\n" + TESTO_NON_SCRITTO(nome)));
     return false;
   }
   return true;

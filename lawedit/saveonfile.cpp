@@ -1,7 +1,5 @@
 #include "lawedit/saveonfile.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/filebr.h"
@@ -9,6 +7,7 @@
 #include "app/messages.h"
 #include "lawedit/dispinfile.h"
 #include "platform/ftext.h"
+#include "platform/readfile.h"
 #include "platform/units.h"
 #include "platform/ui.h"
 
@@ -40,13 +39,11 @@ bool ESPORTA_LEGGE(int I, std::string_view NAME) {
   std::string nome(NAME.substr(0, NAME.find('\0')));
   while (!nome.empty() && nome.back() == ' ') nome.pop_back();
   if (!DISPIN_FILE(I, nome)) return false;
-  std::ifstream f(fio::host_path(nome), std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  if (!f) {
+  std::string testo;
+  if (fio::read_file(nome, testo) != 0) {
     ERRORE(std::string("Errore: non posso leggere il file ") + nome + '\0');
     return false;
   }
-  platform::ui().show_text(nome, s.str());
+  platform::ui().show_text(nome, testo);
   return true;
 }

@@ -321,15 +321,13 @@ bool SCALA_LEGGE_FILE(int J, std::string_view OUTFILE, float TF, float AF, std::
     args.push_back(numbers.substr(b, e == std::string::npos ? std::string::npos : e - b));
     p = e == std::string::npos ? numbers.size() : e;
   }
-  // 10. The program must have run and written the scaled law. The output file that was
-  // there stays until the program puts its new one in place: written is a file that
-  // was not there before or changed while the program ran.
+  // 10. The program must have run and written the scaled law: its exit status says so
+  // (it puts its output in place whole, or leaves the old file as it was), and the file
+  // is there. A modification time is no witness: a file system with coarse time stamps
+  // gives a file rewritten within the same second the time it had.
   std::error_code ec;
-  const auto prima = std::filesystem::last_write_time(out, ec);
-  const bool cera = !ec;
   const int rc = EXEC(args);
-  const auto dopo = std::filesystem::last_write_time(out, ec);
-  if (rc != 0 || ec || (cera && dopo == prima)) {
+  if (rc != 0 || !std::filesystem::exists(out, ec)) {
     if (rc > 0) ERRORE("La legge non e' stata scalata: il programma di scalatura ha restituito un errore");
     else if (rc == 0) ERRORE("La legge non e' stata scalata: il file " + out + " non e' stato scritto");
     return false;

@@ -1,17 +1,22 @@
 #include "platform/bitmap.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPolygon>
 #include <QString>
 
 #include <algorithm>
 #include <climits>
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include "platform/readfile.h"
+#include "platform/units.h"
 
 namespace platform {
 
@@ -31,10 +36,56 @@ uint32_t le(std::string_view b, std::size_t at, int n) {
 
 // The first bytes of a file: enough for either header form.
 std::string file_head(std::string_view path) {
-  std::ifstream in{std::string(path), std::ios::binary};
-  std::string b(64, '\0');
-  in.read(b.data(), std::streamsize(b.size()));
-  b.resize(std::size_t(std::max<std::streamsize>(in.gcount(), 0)));
+  std::string b;
+  fio::read_file(path, b, 64);
+  return b;
+}
+
+void pixels_of(const QImage& im, Pixmap& out) {
+  QImage rgb = im.convertToFormat(QImage::Format_RGB32);
+  out.resize(rgb.width(), rgb.height());
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(rgb.constScanLine(y));
+    for (int x = 0; x < rgb.width(); ++x) out.at(x, y) = row[x] & 0x00FFFFFFu;
+  }
+}
+
+void put_le(std::string& b, uint32_t v, int n) {
+  for (int k = 0; k < n; ++k, v >>= 8) b += char(v & 0xFFu);
+}
+
+// The bytes of the 24-bit file of the picture: the 14-byte file header, the 40-byte
+// information header, then the rows bottom first, each padded to 4 bytes.
+std::string bmp_bytes(const Pixmap& p) {
+  const std::size_t row = (std::size_t(p.width) * 3 + 3) & ~std::size_t(3);
+  const std::size_t data = row * std::size_t(p.height);
+  std::string b;
+  b.reserve(54 + data);
+  b += "BM";
+  put_le(b, uint32_t(54 + data), 4);
+  put_le(b, 0, 4);
+  put_le(b, 54, 4);
+  put_le(b, 40, 4);
+  put_le(b, uint32_t(p.width), 4);
+  put_le(b, uint32_t(p.height), 4);
+  put_le(b, 1, 2);
+  put_le(b, 24, 2);
+  put_le(b, 0, 4);  // no compression
+  put_le(b, uint32_t(data), 4);
+  put_le(b, 3780, 4);
+  put_le(b, 3780, 4);
+  put_le(b, 0, 4);
+  put_le(b, 0, 4);
+  for (int y = p.height - 1; y >= 0; --y) {
+    const std::size_t start = b.size();
+    for (int x = 0; x < p.width; ++x) {
+      const uint32_t c = p.at(x, y);
+      b += char(c & 0xFFu);
+      b += char((c >> 8) & 0xFFu);
+      b += char((c >> 16) & 0xFFu);
+    }
+    b.append(row - (b.size() - start), '\0');
+  }
   return b;
 }
 
@@ -71,48 +122,32 @@ bool bmp_file_within_limits(std::string_view path) { return bmp_within_limits(fi
 
 bool read_bmp_file(std::string_view path, Pixmap& out) {
   out = Pixmap{};
-  QImage im;
-  const std::string name(path);
-  if (name.empty() || !bmp_file_within_limits(name) || !im.load(QString::fromStdString(name), "BMP") || im.isNull()) return false;
-  QImage rgb = im.convertToFormat(QImage::Format_RGB32);
-  out.resize(rgb.width(), rgb.height());
-  for (int y = 0; y < rgb.height(); ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(rgb.constScanLine(y));
-    for (int x = 0; x < rgb.width(); ++x) out.at(x, y) = row[x] & 0x00FFFFFFu;
-  }
-  return true;
+  std::string bytes;
+  if (path.empty() || !bmp_file_within_limits(path) || fio::read_file(path, bytes) != 0) return false;
+  return read_bmp_bytes(bytes, out);
 }
 
 bool read_bmp_bytes(std::string_view bytes, Pixmap& out) {
   out = Pixmap{};
-  QImage im;
-  if (bytes.empty() || !bmp_within_limits(bytes) ||
-      !im.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), qsizetype(bytes.size()), "BMP") || im.isNull())
-    return false;
-  QImage rgb = im.convertToFormat(QImage::Format_RGB32);
-  out.resize(rgb.width(), rgb.height());
-  for (int y = 0; y < rgb.height(); ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(rgb.constScanLine(y));
-    for (int x = 0; x < rgb.width(); ++x) out.at(x, y) = row[x] & 0x00FFFFFFu;
-  }
+  if (bytes.empty() || !bmp_within_limits(bytes)) return false;
+  // Decoded by the library's own bitmap reader alone: with the format told and no
+  // guessing from the content, no image plug-in is loaded by the program's thread.
+  QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+  QBuffer buffer(&data);
+  if (!buffer.open(QIODevice::ReadOnly)) return false;
+  QImageReader reader(&buffer, "bmp");
+  reader.setAutoDetectImageFormat(false);
+  reader.setDecideFormatFromContent(false);
+  const QImage im = reader.read();
+  if (im.isNull()) return false;
+  pixels_of(im, out);
   return true;
 }
 
 bool write_bmp_file(std::string_view path, const Pixmap& p) {
-  if (p.empty() || p.pixels.size() < std::size_t(p.width) * std::size_t(p.height)) return false;
-  QImage im(p.width, p.height, QImage::Format_RGB32);
-  if (im.isNull()) return false;
-  for (int y = 0; y < p.height; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(im.scanLine(y));
-    for (int x = 0; x < p.width; ++x) row[x] = 0xFF000000u | p.at(x, y);
-  }
-  im.setDotsPerMeterX(3780);
-  im.setDotsPerMeterY(3780);
-  const std::string name(path);
-  return !name.empty() && im.save(QString::fromStdString(name), "BMP");
+  if (path.empty() || p.empty() || p.pixels.size() < std::size_t(p.width) * std::size_t(p.height)) return false;
+  return fio::write_file(path, bmp_bytes(p)) == 0;
 }
-
-
 
 // ---- Drawing ----------------------------------------------------------------------
 

@@ -40,13 +40,15 @@ bool bmp_within_limits(std::string_view bytes);
 
 // Reads a ".bmp" file of any depth (the name is used as given; see fio::host_path
 // for the folder and case rules, applied by the caller). False, with an empty
-// picture, when the file is missing, is not a picture or is beyond the limits.
+// picture, when the file is missing, is not a regular file (fio::read_file), is not a
+// picture or is beyond the limits.
 bool read_bmp_file(std::string_view path, Pixmap& out);
 // The same from the bytes of a ".bmp" file held in memory.
 bool read_bmp_bytes(std::string_view bytes, Pixmap& out);
 // Writes the picture as a 24-bit Windows ".bmp" file with a 40-byte information
 // header, bottom row first, rows padded to 4 bytes, 3780 pixels per metre; an
-// existing file is replaced. False when the file could not be written whole.
+// existing file is replaced, whole or not at all (fio::write_file). False when the
+// file could not be written, fio::last_error telling why.
 bool write_bmp_file(std::string_view path, const Pixmap& p);
 
 // Drawing into a picture, in device pixels, colours 0x00RRGGBB. A pen of style 0

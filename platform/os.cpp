@@ -13,11 +13,11 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <mutex>
 #include <thread>
 
+#include "platform/readfile.h"
 #include "platform/units.h"
 
 extern char** environ;
@@ -234,9 +234,8 @@ bool copy_file(std::string_view from, std::string_view to, std::string& reason) 
     return false;
   }
   // The copy is written whole, or the file it replaces stays as it was.
-  std::ifstream in(src, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
+  std::string text;
+  if (fio::read_file(src.string(), text) != 0) {
     reason = "read error";
     return false;
   }

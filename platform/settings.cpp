@@ -4,12 +4,13 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <sstream>
 #include <mutex>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "platform/readfile.h"
 #include "platform/units.h"
 
 namespace fs = std::filesystem;
@@ -77,11 +78,16 @@ struct Line {
 // lines with CR CR LF.
 class LineReader {
  public:
-  LineReader(const fs::path& p, bool raw) : in_(p, std::ios::binary), raw_(raw), buf_(std::size_t(1) << 16) {}
+  LineReader(const fs::path& p, bool raw) : raw_(raw), buf_(std::size_t(1) << 16) {
+    std::string text;
+    open_ = fio::read_file(p.string(), text) == 0;
+    in_.str(std::move(text));
+  }
   bool next(Line& l);
 
  private:
-  std::ifstream in_;
+  std::istringstream in_;
+  bool open_ = false;
   bool raw_;
   std::vector<char> buf_;
   std::size_t pos_ = 0, len_ = 0;
@@ -93,7 +99,7 @@ bool LineReader::next(Line& l) {
   l.fits = true;
   std::size_t crs = 0;  // carriage returns not yet known to be inside the line
   bool any = false;
-  while (in_.is_open()) {
+  while (open_) {
     if (pos_ == len_) {
       pos_ = 0;
       len_ = std::size_t(std::max<std::streamsize>(0, in_.rdbuf()->sgetn(buf_.data(), std::streamsize(buf_.size()))));

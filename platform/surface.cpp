@@ -1,5 +1,7 @@
 #include "platform/surface.h"
 
+#include "platform/bitmap.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -739,8 +741,13 @@ bool Surface::save_png(const std::string& path) const {
 }
 
 bool Surface::save_bmp(const std::string& path) const {
-  Guard g(mutex_);
-  return d_->img.save(QString::fromStdString(path), "BMP");
+  Pixmap p;
+  read([&](const uint32_t* px, int w, int h, int stride) {
+    p.resize(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) p.at(x, y) = px[std::size_t(y) * std::size_t(stride) + std::size_t(x)] & 0x00FFFFFFu;
+  });
+  return write_bmp_file(path, p);
 }
 
 void init_text_rendering() {

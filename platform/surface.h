@@ -143,6 +143,7 @@ class Surface {
   // stride words.
   void read(const std::function<void(const uint32_t* pixels, int width, int height, int stride)>& f) const;
   bool save_png(const std::string& path) const;
+  // The picture as a 24-bit ".bmp" file, written whole or not at all (write_bmp_file).
   bool save_bmp(const std::string& path) const;
 
  private:

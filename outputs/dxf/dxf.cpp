@@ -134,7 +134,7 @@ bool SALVA_DXF() {
   const bool scritto = !errore_scrittura;
   JCLOSEERR(IUDXF, ierr, TAG);
   if (!scritto || ierr != 0) {
-    MESSAGGIO("Errore scrivendo il file " + nome + '\0');
+    MESSAGGIO("Errore scrivendo il file " + nome + "\n" + TESTO_NON_SCRITTO(nome) + '\0');
     return false;
   }
   return true;

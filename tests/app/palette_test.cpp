@@ -1,5 +1,6 @@
 // The screen palette: its file "color.cfg" and the colour dialog, driven by the
 // scripted user.
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -86,6 +87,47 @@ TEST_F(Palette, FileLinesSetTheirIndexOnly) {
     reset_palette();
     start();
     expect_built_in_except(k.indice, k.valore);
+  }
+}
+
+// The end of a run writes the colours only when the file does not hold them already:
+// with the program folder closed to writing (here every whole-file write fails), an end
+// with the colours unchanged says nothing, one with a colour changed says which file
+// and why, and the file stays as it was.
+TEST_F(Palette, TheEndWritesTheColoursOnlyWhenTheyChanged) {
+  start();
+  FINITT();
+  const std::string salvato = [] {
+    std::ifstream f("color.cfg", std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }();
+  ASSERT_EQ(salvato.size(), 16u * 14u);
+  struct Caso {
+    const char* name;
+    int32_t colore_0;
+    bool detto;
+  };
+  for (const Caso& c : {Caso{"unchanged", COLORE_DEFAULT(0), false}, Caso{"changed", 0x123456, true}}) {
+    SCOPED_TRACE(c.name);
+    reset_palette();
+    LOADMYCOLORS();
+    VARLOCOLOR.VARLOPALETTE(1) = c.colore_0;
+    user.shown.clear();
+    fio::inject_fault(fio::Fault::Close, 0, EACCES);
+    FINITT();
+    fio::inject_fault(fio::Fault::None, 0, 0);
+    std::ifstream f("color.cfg", std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    EXPECT_EQ(s.str(), salvato);
+    int detti = 0;
+    for (const auto& b : user.shown)
+      if (b.kind == "box") detti += b.text.find("color.cfg") != std::string::npos &&
+                                    b.text.find("scrittura non permessa") != std::string::npos;
+    EXPECT_EQ(detti, c.detto ? 1 : 0);
+    EXPECT_EQ(user.shown.size(), c.detto ? 1u : 0u);
   }
 }
 

@@ -1,7 +1,9 @@
 // The cam window's tools through the scripted user: data table (T, S), point file and
 // DXF (W) with the point spacing, position query (?), plotter sheet (P).
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "../graphics/recorder.h"
@@ -378,6 +380,27 @@ TEST_F(Tools, DxfOfTheProfileReadBack) {
   bool fallito = false;
   SAVE_CAMMA_DXF((dir / "no" / "x.dxf").string(), U_PROFILO, fallito);
   EXPECT_TRUE(fallito);
+}
+
+// The cam window's W on a full disk: the drawing is not put in place, the old file stays
+// byte for byte and the person is told which file and why.
+TEST_F(Tools, ADxfOfTheProfileOnAFullDiskKeepsTheOldFile) {
+  camma(5, [](double) { return Moto{0, 0, 0}; });
+  const std::string file = (dir / "Profilo.dxf").string();
+  std::ofstream(file, std::ios::binary) << "disegno di prima\r\n";
+  ui.dialog_press(1);
+  ui.file_answers.push_back(file);
+  ui.box_answers.push_back(IDYES);  // the file is there: replaced
+  ui.box_answers.push_back(IDOK);   // the failure told
+  fio::inject_fault(fio::Fault::Close, 0, ENOSPC);
+  traca("W");
+  fio::inject_fault(fio::Fault::None, 0, 0);
+  std::ifstream in(file, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "disegno di prima\r\n");
+  int detti = 0;
+  for (const auto& b : ui.shown)
+    detti += b.kind == "box" && b.text.find(file) != std::string::npos && b.text.find("disco pieno") != std::string::npos;
+  EXPECT_EQ(detti, 1);
 }
 
 TEST_F(Tools, QueryByTypedAngleShowsTheRecord) {

@@ -158,7 +158,9 @@ TEST_F(LawBlock, AFileThatCannotBeWrittenLeavesTheOldOne) {
   fio::inject_fault(fio::Fault::None, 0, 0);
   EXPECT_EQ(slurp("mech.vrl"), "OLD CONTENT\n");
   ASSERT_EQ(boxes().size(), 1u);
-  EXPECT_EQ(boxes()[0], "101 -> ERRORE NELLA SCRITTURA DEL FILE `TRASF.DAT`");
+  EXPECT_EQ(boxes()[0],
+            "101 -> ERRORE NELLA SCRITTURA DEL FILE `TRASF.DAT`\n"
+            "Il file mech.vrl non e' stato scritto (disco pieno): resta com'era.");
 }
 
 TEST_F(LawBlock, WritingOverAFileInAnotherCaseReplacesIt) {
@@ -178,7 +180,9 @@ TEST_F(LawBlock, AWriteErrorIsReported) {
   EXPECT_FALSE(fs::exists("full.vrl"));
   std::vector<std::string> b = boxes();
   ASSERT_GE(b.size(), 1u);
-  EXPECT_EQ(b[0], "101 -> ERRORE NELLA SCRITTURA DEL FILE `TRASF.DAT`");
+  EXPECT_EQ(b[0],
+            "101 -> ERRORE NELLA SCRITTURA DEL FILE `TRASF.DAT`\n"
+            "Il file full.vrl non e' stato scritto (disco pieno): resta com'era.");
 }
 
 TEST_F(LawBlock, ALawThatCannotBeWrittenKeepsEveryLawFileAsItWas) {

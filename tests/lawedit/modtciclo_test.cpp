@@ -169,3 +169,39 @@ TEST_F(ModTciclo, SameTimeRewritesTheFileUnchanged) {
 }
 
 }  // namespace
+
+// The law file is rewritten as its own save would be: a read-only file is refused and
+// kept, the mode stays, and a symbolic link stays a link to the law it scales.
+TEST_F(ModTciclo, TheFileKeepsItsModeAndItsLink) {
+  namespace fs = std::filesystem;
+  LEGINP.ISOTTP(1, 1) = 2;
+  const std::vector<Rec> before = {{0, 1, 2, 3}, {1, 3, 6, -12}};
+  struct Caso {
+    const char* name;
+    fs::perms mode;
+    bool link;
+    bool scaled;
+  };
+  const fs::perms r = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const fs::perms rw = fs::perms::owner_read | fs::perms::owner_write;
+  for (const Caso& c : {Caso{"read-only", r, false, false}, Caso{"owner only", rw, false, true},
+                        Caso{"through a link", rw, true, true}}) {
+    SCOPED_TRACE(c.name);
+    fs::remove("legge.swp");
+    fs::remove("vera.swp");
+    const std::string file = c.link ? "vera.swp" : "legge.swp";
+    write_raw(file, before);
+    fs::permissions(file, c.mode);
+    if (c.link) fs::create_symlink("vera.swp", "legge.swp");
+    LEGINP.FILEIN(1, 1) = std::string("legge.swp") + '\0';
+    LEGINP.TCICLO(1, 1) = 1.0f;
+    int st = -1;
+    MOD_TCICLO(1, 2.0f, st);
+    EXPECT_EQ(st, c.scaled ? 0 : 1);
+    EXPECT_EQ(fs::is_symlink("legge.swp"), c.link);
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, c.mode);
+    EXPECT_FLOAT_EQ(read_raw(file)[1][0], c.scaled ? 2.0f : 1.0f);
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+  }
+  EXPECT_EQ(count_shown("box", "scrittura non permessa"), 1);
+}

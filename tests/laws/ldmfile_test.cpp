@@ -312,3 +312,21 @@ TEST_F(Ldm, ScalingFailuresAreReported) {
   EXPECT_FALSE(SCALA_LEGGE_FILE(1, "x.txt", 1.0f, 1.0f, VARLO_RIMVOT));
   EXPECT_TRUE(shown("Legge non modificabile con questa opzione"));
 }
+
+// The scaler's exit status tells whether it wrote the law: on a file system with coarse
+// time stamps the output rewritten keeps the modification time it had, and the scaling
+// is a success all the same.
+TEST_F(Ldm, AScalingIsJudgedByTheScalersExitStatus) {
+  LEGINP.ISOTTP(1, 1) = 2;
+  LEGINP.FILEIN(1, 1) = "valori.bin";
+  const std::filesystem::path scaler = dir_ / "scalatore.sh";
+  std::ofstream(scaler) << "#!/bin/sh\nprintf 'nuova\\n' > \"$2\"\ntouch -d @946684800 \"$2\"\n";
+  std::filesystem::permissions(scaler, std::filesystem::perms::owner_all);
+  std::ofstream("scalata.txt", std::ios::binary) << "vecchia\n";
+  ASSERT_EQ(std::system("touch -d @946684800 scalata.txt"), 0);
+  EXPECT_TRUE(SCALA_LEGGE_FILE(1, "scalata.txt", 2.0f, -0.5f, scaler.string()));
+  EXPECT_TRUE(shown("La legge scalata e' stata salvata"));
+  EXPECT_FALSE(shown("non e' stata scalata"));
+  std::ifstream in("scalata.txt", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "nuova\n");
+}

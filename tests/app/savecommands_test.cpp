@@ -1,0 +1,196 @@
+// Every command that writes a file a person keeps, driven as a person would through the
+// scripted user, with the disk failing at the seam of the whole-file writes: the old
+// file stays byte for byte and the person is told which file and why. A writer that
+// goes around the seam is not failed by it, changes the file and fails its row.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../model/mech_fixtures.h"
+#include "program_fixture.h"
+#include "files/asksalva.h"
+#include "files/mechname.h"
+#include "files/vrlwrite.h"
+#include "laws/defleg.h"
+#include "laws/leginp.h"
+#include "model/datab.h"
+#include "platform/runtime.h"
+#include "platform/script/script_file.h"
+#include "platform/script/script_keys.h"
+#include "platform/script/script_ui.h"
+#include "platform/units.h"
+
+namespace fs = std::filesystem;
+using platform::script_keys;
+using platform::script_ui;
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+void spit(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+// The four-bar of the fixtures, driven at its crank, analysed over 1 s.
+void four_bar_tables() {
+  fx::four_bar();
+  DEFLEG(1);
+  LEGINP.TMAX(1) = 1.0f;
+  LEGINP.PASSO(1) = 0.05f;
+  NOME_MECCANISMO = "QUADRILATERO";
+}
+
+const std::string OLD = "contenuto di prima\n";
+
+// One command: the file it writes (in the working folder), the script a person would
+// follow, with FILE standing for the file's full name.
+struct Command {
+  const char* name;
+  std::string file;
+  std::vector<std::string> script;
+  // What the mechanism and the file hold before the run, when not the four-bar and OLD.
+  std::function<void(const std::string&)> before = [](const std::string& f) { spit(f, OLD); };
+};
+
+// The crank's law read from the law file F, of 21 records over a cycle of 1 s.
+void law_from_file(const std::string& f) {
+  std::ofstream o(f, std::ios::binary);
+  for (int k = 0; k <= 20; ++k) {
+    const int32_t n = 16;
+    const float r[4] = {0.05f * float(k), 0.1f * float(k), 2.0f, 0.0f};
+    o.write(reinterpret_cast<const char*>(&n), 4);
+    o.write(reinterpret_cast<const char*>(r), 16);
+    o.write(reinterpret_cast<const char*>(&n), 4);
+  }
+  LEGINP.ISOTTP(1, 1) = 2;
+  LEGINP.FILEIN(1, 1) = f + '\0';
+  LEGINP.TCICLO(1, 1) = 1.0f;
+}
+
+std::vector<Command> commands() {
+  return {
+      {"A W", "mech.vrl", {"key A", "key W", "file FILE", "ext Enter", "key G"}},
+      {"A M", "mech.mm", {"key A", "key M", "file FILE", "ext Enter", "key G"}},
+      {"A T", "mech.t", {"key A", "key T", "file FILE", "key G"}},
+      {"O S on a file", "stampa.txt", {"key O", "key S", "key F", "file FILE", "key G"}},
+      {"O P", "schema.plt", {"key O", "key P", "dlgpress 1", "file FILE", "dlgtext 1353 10", "dlgpress 1", "key G"}},
+      {"Opzioni > Salva meccanismo in .dxf", "schema.dxf", {"menu 1 5", "file FILE"}},
+      {"Opzioni > Salva bitmap", "schermo.bmp", {"menu 1 1", "file FILE"}},
+      {"Imposta Dir. Archivio", "cfg/varlo/environment", {"menu 3 1", "dlgtext 1025 /altro/archivio", "dlgpress 1"},
+       [](const std::string&) {}},
+      {"F C, a law read from a file", "legge.swp",
+       {"key F", "key C", "dlgtext 1353 1", "dlgpress 1", "dlgtext 1353 2", "dlgpress 1", "key G"},
+       law_from_file},
+  };
+}
+
+class SaveCommands : public program_fx::ProgramTest {
+ protected:
+  SaveCommands() : ProgramTest("varlo_savecmd_") {}
+
+  // The previous run's mechanism in the working folder, for the program to start on,
+  // and the command's file as it was before: its bytes.
+  std::string previous_run(const Command& c) {
+    four_bar_tables();
+    c.before(c.file);
+    EXPECT_TRUE(SALVA_FILE_VRL(NOME_ULTIMO));
+    program_fx::reset_tables();
+    return slurp(c.file);
+  }
+
+  // Runs the program on the command's script; from the first prompt on (start-up done)
+  // every whole-file write fails at its close with the errno ERR.
+  void run(const Command& c, int err) {
+    for (std::string l : c.script) {
+      if (auto p = l.find("FILE"); p != std::string::npos) l.replace(p, 4, (dir_ / c.file).string());
+      std::string error;
+      ASSERT_TRUE(platform::queue_script_line(l, error)) << l << ": " << error;
+    }
+    bool first = true;
+    platform::set_input_hook([&](platform::InputWait w) {
+      if (first && err != 0 && w == platform::InputWait::KeyBlocking) {
+        first = false;
+        fio::inject_fault(fio::Fault::Close, 0, err);
+      }
+      script_keys().on_wait(int(w));
+    });
+    program_fx::run_program();
+    fio::inject_fault(fio::Fault::None, 0, 0);
+    platform::set_input_hook(nullptr);
+  }
+
+  // A box that names the file and gives the reason.
+  static bool told(const std::string& file, const std::string& reason) {
+    for (const auto& s : script_ui().shown)
+      if (s.kind == "box" && s.text.find(file) != std::string::npos && s.text.find(reason) != std::string::npos)
+        return true;
+    return false;
+  }
+};
+
+TEST_F(SaveCommands, WithoutAFaultEachCommandWritesItsFile) {
+  for (const Command& c : commands()) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    INIT_SCRATCH_NAMES();
+    const std::string old = previous_run(c);
+    run(c, 0);
+    EXPECT_NE(slurp(c.file), old);
+    EXPECT_GT(fs::file_size(c.file), 0u);
+  }
+}
+
+TEST_F(SaveCommands, AFullDiskKeepsTheOldFileAndSaysWhichAndWhy) {
+  for (const Command& c : commands()) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    INIT_SCRATCH_NAMES();
+    const std::string old = previous_run(c);
+    run(c, ENOSPC);
+    EXPECT_EQ(slurp(c.file), old);
+    EXPECT_TRUE(told(c.file, "disco pieno"));
+  }
+}
+
+// With a working folder that takes no more bytes, the scratch files of the start-up and
+// of every A after it cannot be written: the person is told once in the run.
+TEST_F(SaveCommands, AFullWorkingFolderIsToldOnce) {
+  four_bar_tables();
+  ASSERT_TRUE(SALVA_FILE_VRL(NOME_ULTIMO));
+  program_fx::reset_tables();
+  for (const char* l : {"key A", "key G", "key A", "key G"}) {
+    std::string error;
+    ASSERT_TRUE(platform::queue_script_line(l, error));
+  }
+  // Every write past the files' present size fails as on a full disk (EFBIG).
+  struct rlimit before;
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  struct rlimit full = before;
+  full.rlim_cur = 0;
+  auto* old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+  platform::set_input_hook([](platform::InputWait w) { script_keys().on_wait(int(w)); });
+  program_fx::run_program();
+  platform::set_input_hook(nullptr);
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, old_handler);
+  int told = 0;
+  for (const auto& b : script_ui().shown)
+    if (b.kind == "box" && b.text.find("non e' stato scritto") != std::string::npos) ++told;
+  EXPECT_EQ(told, 1);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// Every reader of a person's file given a named pipe or a folder under the file's name:
+// refused at once, nothing read, the program as it was. A reader that opens the name
+// itself waits for ever on a pipe with no writer: the guard below opens the pipe's other
+// end after a while, so that such a reader ends and its row fails instead of hanging.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/shell.h"
+#include "files/archlist.h"
+#include "graphics/bitmaps.h"
+#include "model/datab.h"
+#include "platform/bitmap.h"
+#include "platform/readfile.h"
+#include "platform/settings.h"
+#include "vrl_fixture.h"
+
+namespace {
+
+using namespace vrltest;
+
+struct Reader {
+  const char* name;
+  std::string file;                              // the name it reads
+  std::function<bool(const std::string&)> read;  // true when it refused the file
+};
+
+std::vector<Reader> readers() {
+  return {
+      {"the whole-file reader", "legge.txt",
+       [](const std::string& f) {
+         std::string text = "prima";
+         return fio::read_file(f, text) != 0 && text.empty();
+       }},
+      {"a picture", "sfondo.bmp",
+       [](const std::string& f) {
+         platform::Pixmap p;
+         return !platform::read_bmp_file(f, p) && p.empty();
+       }},
+      {"a picture's size check", "sfondo.bmp", [](const std::string& f) { return !platform::bmp_file_within_limits(f); }},
+      {"the background picture of a level", "sfondo.bmp",
+       [](const std::string& f) {
+         DATAB.LIVELLO = 1;
+         CARICABITMAP(f);
+         return !MY_BMP(1).CARICATA;
+       }},
+      {"the settings", platform::settings_file().string(),
+       [](const std::string&) {
+         std::string v;
+         return !platform::setting_get("VARLO_PROVA", v);
+       }},
+      {"the copy of a file", "origine.txt", [](const std::string& f) { return SYS_CP(f, "copia.txt") != 0 && !fs::exists("copia.txt"); }},
+      {"the archive's titles", "mecc.vrl",
+       [](const std::string&) { return RUBROF(".", "elenco.txt") && slurp("elenco.txt").find("mecc") == std::string::npos; }},
+  };
+}
+
+// The reader's answer, or false when it was still waiting after two seconds (then the
+// pipe's other end is opened to end the wait).
+bool refused_without_waiting(const Reader& r, const std::string& pipe) {
+  std::packaged_task<bool()> task([&] { return r.read(r.file); });
+  std::future<bool> done = task.get_future();
+  std::thread t(std::move(task));
+  bool waited = done.wait_for(std::chrono::seconds(2)) != std::future_status::ready;
+  while (waited && done.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+    const int fd = pipe.empty() ? -1 : ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+  }
+  t.join();
+  const bool refused = done.get();
+  return refused && !waited;
+}
+
+class Readers : public VrlTest {};
+
+TEST_F(Readers, ANamedPipeIsRefusedAtOnce) {
+  for (const Reader& r : readers()) {
+    SCOPED_TRACE(r.name);
+    fs::create_directories(fs::absolute(r.file).parent_path());
+    ASSERT_EQ(::mkfifo(r.file.c_str(), 0644), 0);
+    EXPECT_TRUE(refused_without_waiting(r, r.file));
+    fs::remove(r.file);
+  }
+}
+
+TEST_F(Readers, AFolderIsRefused) {
+  for (const Reader& r : readers()) {
+    SCOPED_TRACE(r.name);
+    fs::create_directories(r.file);
+    EXPECT_TRUE(refused_without_waiting(r, ""));
+    fs::remove_all(r.file);
+  }
+}
+
+// The same readers read the regular file they are given: the rows above refuse for the
+// kind of file, not for any file.
+TEST_F(Readers, ARegularFileIsRead) {
+  platform::Pixmap p;
+  p.resize(3, 2, 0x00336699u);
+  p.at(2, 1) = 0x00FF0000u;
+  ASSERT_TRUE(platform::write_bmp_file("sfondo.bmp", p));
+  platform::Pixmap q;
+  ASSERT_TRUE(platform::read_bmp_file("sfondo.bmp", q));
+  EXPECT_EQ(q.width, 3);
+  EXPECT_EQ(q.height, 2);
+  EXPECT_EQ(q.pixels, p.pixels);
+  // 24 bits, rows of 9 bytes padded to 12, after the 54 bytes of the headers.
+  EXPECT_EQ(fs::file_size("sfondo.bmp"), 54u + 2u * 12u);
+  std::string head;
+  ASSERT_EQ(fio::read_file("sfondo.bmp", head, 2), 0);
+  EXPECT_EQ(head, "BM");
+  spit("origine.txt", "riga\r\n");
+  EXPECT_EQ(SYS_CP("origine.txt", "copia.txt"), 0);
+  EXPECT_EQ(slurp("copia.txt"), "riga\r\n");
+}
+
+}  // namespace
