@@ -28,6 +28,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/faults.h"
+#include "platform/wholefile.h"
+
 namespace fio {
 
 constexpr int IOS_EOF = -1;
@@ -78,34 +81,6 @@ int abandon(int unit);
 // it runs, on disk up to its last line whatever ends the run); a file made by the open
 // is put in place at once.
 int in_place(int unit);
-
-// Whole-file writing for a writer that holds files back until a later step decides:
-// make_temp makes an empty file beside TARGET (its name in TEMP, hidden from the
-// listings of the system's files), to be opened, written with in_place and closed;
-// put_in_place then renames it over TARGET, or remove it to give it up. put_in_place
-// refuses a TARGET the person may not write, or a folder, and then removes TEMP. Both
-// return 0 or the errno of the failure.
-int make_temp(std::string_view target, std::string& temp);
-int put_in_place(const std::string& temp, std::string_view target);
-// The check of put_in_place alone: 0 when a file may be put in TARGET's place, else the
-// errno of the refusal.
-int may_replace(std::string_view target);
-// TEXT as the whole file NAME, by the same rule as a unit: 0 or an errno.
-int write_file(std::string_view name, std::string_view text);
-
-// The errno of the latest failed change, flush, close or renaming, and its reason in
-// words for the person ("disco pieno").
-int last_error();
-std::string error_text(int err);
-
-// Tests: makes the N-th write of a file written whole (a line, a group of lines, a
-// record, a cut, or a write_file) counted from this call fail with the errno ERR, as a
-// full disk (ENOSPC) or a refusal (EACCES) would; or, with Flush or Close, every flush
-// or close of such a file that has been written. None stops the faults.
-// writes_counted: the writes counted since the call.
-enum class Fault { None, Write, Flush, Close };
-void inject_fault(Fault where, int n, int err);
-int writes_counted();
 
 struct UnitInfo {
   bool opened = false;
