@@ -203,12 +203,7 @@ int to_temp(Unit& u) {
   int fd = -1;
   std::string t;
   if (int e = new_temp(u.canon, t, fd)) return e;
-  int e = 0;
-  struct stat st;
-  if (fstat(fileno(u.f), &st) != 0) e = errno;
-  if (!e && fchmod(fd, st.st_mode & 07777) != 0) e = errno;
-  if (!e && geteuid() == 0 && fchown(fd, st.st_uid, st.st_gid) != 0) e = errno;
-  if (!e) e = copy_head(fileno(u.f), fd, u.pos);
+  int e = copy_head(fileno(u.f), fd, u.pos);
   std::FILE* f = e ? nullptr : fdopen(fd, "w+b");
   if (!f) {
     if (!e) e = errno;

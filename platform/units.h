@@ -59,15 +59,15 @@ constexpr std::size_t MAX_LINE = 4096;
 // or "UNFORMATTED". POSITION: "ASIS"/"REWIND" (start) or "APPEND" (end).
 // Only regular files are opened: a folder, a named pipe or a device is IOS_BAD_NAME.
 //
-// Files are written whole. A unit that changes its file (a write or a cut) works on a
-// temporary file beside it, in the same folder, that holds what the unit had passed
+// Files are written whole (see platform/wholefile.h). A unit that changes its file (a
+// write or a cut) works on a temporary file that holds what the unit had passed
 // before its first change; a missing file is made so from the open. The close puts
-// the temporary in the file's place by a rename only when every write, the flush and
-// the close succeeded; else it removes it and returns IOS_IO_ERROR, and the file
+// the temporary in the file's place (put_in_place) only when every write, the flush
+// and the close succeeded; else it removes it and returns IOS_IO_ERROR, and the file
 // named stays byte for byte (or stays missing). A unit that stays on its file as it
-// writes: SCRATCH, APPEND, and in_place. A file the person may not write is refused
-// at the first change (IOS_IO_ERROR); its mode decides for root too. After a failed
-// change the unit refuses every other one, and last_error tells why.
+// writes: SCRATCH, APPEND and in_place. A file the person may not
+// write is refused at the first change (IOS_IO_ERROR); its mode decides for root too.
+// After a failed change the unit refuses every other one, and last_error tells why.
 int open(int unit, std::string_view file, std::string_view access = "SEQUENTIAL",
          std::string_view form = "FORMATTED", std::string_view status = "UNKNOWN",
          std::string_view position = "ASIS");
