@@ -387,11 +387,16 @@ std::string host_path(std::string_view name) {
   return acc.string();
 }
 
-int open(int unit, std::string_view file, std::string_view access, std::string_view form,
-         std::string_view status, std::string_view position) {
+namespace {
+
+// The steps of open; a unit that STANDS on its file writes it where it stands from the
+// open on, a missing file made at once under its own name.
+int open_unit(int unit, std::string_view file, std::string_view access, std::string_view form,
+              std::string_view status, std::string_view position, bool stands) {
   if (unit < 0) return IOS_BAD_UNIT;
   std::string acc = mode_text(access), frm = mode_text(form), st = mode_text(status),
               ps = mode_text(position);
+  const bool append = acc == "APPEND" || ps == "APPEND";
   if (!(acc.empty() || acc == "SEQUENTIAL" || acc == "APPEND")) return IOS_BAD_SPECIFIER;
   if (!(frm.empty() || frm == "FORMATTED" || frm == "UNFORMATTED")) return IOS_BAD_SPECIFIER;
   if (!(st.empty() || st == "OLD" || st == "NEW" || st == "UNKNOWN" || st == "REPLACE" ||
@@ -429,7 +434,7 @@ int open(int unit, std::string_view file, std::string_view access, std::string_v
     u.name = std::string(given);
     u.path = host_path(given);
     u.canon = canonical_of(u.path);
-    u.whole = !(acc == "APPEND" || ps == "APPEND");
+    u.whole = !stands && !append;
     std::error_code ec;
     fs::file_status fst = fs::status(u.path, ec);
     existed = fs::exists(fst);
@@ -468,7 +473,7 @@ int open(int unit, std::string_view file, std::string_view access, std::string_v
   u.buffer = take_buffer(g_spare_streams, STREAM_BUFFER);
   if (!u.formatted) u.pend = take_buffer(g_spare_pending, PENDING);
   setvbuf(u.f, u.buffer.get(), _IOFBF, STREAM_BUFFER);
-  if (!u.whole) {
+  if (append) {
     if (fseeko(u.f, 0, SEEK_END) != 0) {
       std::fclose(u.f);
       return IOS_OPEN_FAILED;
@@ -482,6 +487,18 @@ int open(int unit, std::string_view file, std::string_view access, std::string_v
   Unit& in = g_units.emplace(unit, std::move(u)).first->second;
   if (unit < FAST_UNITS) g_fast[unit] = &in;
   return 0;
+}
+
+}  // namespace
+
+int open(int unit, std::string_view file, std::string_view access, std::string_view form,
+         std::string_view status, std::string_view position) {
+  return open_unit(unit, file, access, form, status, position, false);
+}
+
+int open_in_place(int unit, std::string_view file, std::string_view access, std::string_view form,
+                  std::string_view status) {
+  return open_unit(unit, file, access, form, status, "ASIS", true);
 }
 
 int close(int unit, std::string_view status) {

@@ -65,7 +65,7 @@ constexpr std::size_t MAX_LINE = 4096;
 // the temporary in the file's place (put_in_place) only when every write, the flush
 // and the close succeeded; else it removes it and returns IOS_IO_ERROR, and the file
 // named stays byte for byte (or stays missing). A unit that stays on its file as it
-// writes: SCRATCH, APPEND and in_place. A file the person may not
+// writes: SCRATCH, APPEND, open_in_place and in_place. A file the person may not
 // write is refused at the first change (IOS_IO_ERROR); its mode decides for root too.
 // After a failed change the unit refuses every other one, and last_error tells why.
 int open(int unit, std::string_view file, std::string_view access = "SEQUENTIAL",
@@ -77,6 +77,11 @@ void close_all();  // tests: forget every unit
 // Closes the unit giving up what it wrote: the file named stays as it was (a new one
 // is not made). For a writer that finds, part way, that its file must not be saved.
 int abandon(int unit);
+// The same as open, for a file only the run itself reads again (its scratch files):
+// the unit writes it where it stands from the open on, and a missing one is made at
+// once under its own name, neither through a temporary nor synced to the disk.
+int open_in_place(int unit, std::string_view file, std::string_view access = "SEQUENTIAL",
+                  std::string_view form = "FORMATTED", std::string_view status = "UNKNOWN");
 // From now on the unit writes its file where it stands (a trace the program writes as
 // it runs, on disk up to its last line whatever ends the run); a file made by the open
 // is put in place at once.
