@@ -1,6 +1,8 @@
 #include "app/fileio.h"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <mutex>
 #include <string>
 
@@ -97,16 +99,38 @@ std::string_view collision(const OpenBefore& b) {
   return (b.unit_connected || b.old_unit != 0) ? "ER GA" : "     ";
 }
 
-// The run's own work files, named after its process ("xy." and the digits of PID), are
-// written where they stand, as the run updates them: every other file is written whole
-// (see fio::open).
+// The scratch files of the kinetostatic analysis, its viewer and the tables, which
+// carry no process number; each use rewrites them from the start.
+constexpr std::string_view SHARED_SCRATCH[] = {
+    "sol1.dat", "sol.dat",   "forze.dat", "Equa.tmp",  "tjac.Tmp",  "Var.tmp",     "comx.dat",
+    "comy.dat", "mom.dat",   "relx.dat",  "rely.dat",  "modul.dat", "anoma.dat",   "anomr.dat",
+    "_ele_.tmp", "tab.dat",  "tabelle.DEB", "tabella.deb"};
+
+bool same_name(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// The run's work files, which only the run itself reads again: those named after its
+// process ("xy." and the digits of PID) and the scratch files above. They are written
+// where they stand, as the run updates them (fio::open_in_place): every other file is
+// written whole (see fio::open).
 bool work_file(std::string_view FILE) {
   std::string_view pid = PID.view();
   pid = pid.substr(0, std::min(pid.find('\0'), pid.size()));
   pid = trimmed(pid);
   std::string_view n = FILE.substr(0, std::min(FILE.find('\0'), FILE.size()));
   n = trimmed(n);
-  return !pid.empty() && n.size() > pid.size() && n.ends_with(pid) && n[n.size() - pid.size() - 1] == '.';
+  if (!pid.empty() && n.size() > pid.size() && n.ends_with(pid) && n[n.size() - pid.size() - 1] == '.') return true;
+  return std::any_of(std::begin(SHARED_SCRATCH), std::end(SHARED_SCRATCH),
+                     [n](std::string_view s) { return same_name(n, s); });
+}
+
+// A unit opened on FILE, where it stands when FILE is a work file.
+int open_unit(int U, std::string_view FILE, std::string_view ACCESS, std::string_view FORM,
+              std::string_view STATUS) {
+  return work_file(FILE) ? fio::open_in_place(U, FILE, ACCESS, FORM, STATUS) : fio::open(U, FILE, ACCESS, FORM, STATUS);
 }
 
 // The steps of JCLOSE; returns the status code of the close.
@@ -174,8 +198,7 @@ void JOPEN(int U, std::string_view FILE, std::string_view ACCESS, std::string_vi
   OpenBefore before;
   if (log) before = inquire_before_open(U, FILE);
   IERR = 0;
-  int code = fio::open(U, FILE, ACCESS, FORM, STATUS);
-  if (code == 0 && work_file(FILE)) code = fio::in_place(U);
+  int code = open_unit(U, FILE, ACCESS, FORM, STATUS);
   if (code != 0) IERR = -1;
   if (!log) return;
   log_line('O', FILE, U, code, collision(before), before.old_name, before.old_unit, TAG, ACCESS,
@@ -187,8 +210,7 @@ void JOPENSTD(int U, std::string_view FILE, int& IERR, std::string_view TAG) {
   OpenBefore before;
   if (log) before = inquire_before_open(U, FILE);
   IERR = 0;
-  int code = fio::open(U, FILE, "SEQUENTIAL", "FORMATTED", "UNKNOWN");
-  if (code == 0 && work_file(FILE)) code = fio::in_place(U);
+  int code = open_unit(U, FILE, "SEQUENTIAL", "FORMATTED", "UNKNOWN");
   if (code != 0) IERR = -1;
   if (!log) return;
   fio::UnitInfo info;

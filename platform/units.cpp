@@ -92,77 +92,6 @@ class UnitLock {
 };
 std::map<int, Unit> g_units;
 
-std::atomic<int> g_last_error{0};
-
-// The fault seam: the operation it names fails with g_fault_err (see inject_fault).
-Fault g_fault = Fault::None;
-int g_fault_n = 0, g_fault_err = 0, g_writes = 0;
-
-int injected(Fault where) {
-  if (where == Fault::Write) ++g_writes;
-  if (g_fault != where || (where == Fault::Write && g_writes != g_fault_n)) return 0;
-  return g_fault_err;
-}
-
-// Whether the person may change P (a file, or the folder a file is made in): 0, or the
-// errno of the refusal. The file's mode decides for root too, to whom the system
-// grants every write: a file that no one may write is kept as read-only for all.
-int may_write(const fs::path& p) {
-  struct stat st;
-  const char* c = p.empty() ? "." : p.c_str();
-  if (::stat(c, &st) != 0) return errno;
-  if (geteuid() == 0 && (st.st_mode & 0222) == 0) return EACCES;
-  return ::access(c, W_OK) == 0 ? 0 : errno;
-}
-
-// A new empty file beside TARGET, in its folder, open for reading and writing on FD;
-// 0 or the errno of the failure. Its name begins with "~" and ends in ".tmp", so that
-// no listing of the system's files shows it.
-int new_temp(const fs::path& target, std::string& name, int& fd) {
-  static std::atomic<unsigned> serial{0};
-  const fs::path folder = target.parent_path();
-  if (int e = may_write(folder)) return e;
-  for (;;) {
-    // The file's name is cut so that a long one leaves room for the rest.
-    std::string leaf = "~";
-    leaf.append(target.filename().string(), 0, 200);
-    leaf.append(".").append(std::to_string(getpid())).append(".").append(std::to_string(serial++)).append(".tmp");
-    const fs::path t = folder / leaf;
-    fd = ::open(t.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      name = t.string();
-      return 0;
-    }
-    if (errno != EEXIST) return errno;
-  }
-}
-
-// N bytes from P written to FD whole, through interrupted and partial writes; 0 or
-// the errno of the failure.
-int write_all(int fd, const void* p, std::size_t n) {
-  const char* c = static_cast<const char*>(p);
-  for (std::size_t done = 0; done < n;) {
-    const ssize_t w = ::write(fd, c + done, n - done);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return w < 0 ? errno : EIO;
-    done += std::size_t(w);
-  }
-  return 0;
-}
-
-// The first N bytes of FROM copied to TO; 0 or an errno.
-int copy_head(int from, int to, int64_t n) {
-  char buf[64 * 1024];
-  for (int64_t at = 0; at < n;) {
-    const ssize_t r = pread(from, buf, std::size_t(std::min<int64_t>(n - at, sizeof buf)), off_t(at));
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) return r < 0 ? errno : EIO;
-    if (int e = write_all(to, buf, std::size_t(r))) return e;
-    at += r;
-  }
-  return 0;
-}
-
 // The waiting records to the file, straight from the pending buffer, without a copy
 // into the stream: the stream is flushed first, so that its own data reach the file
 // before them and it forgets the position it kept (it asks the system for it when it
@@ -221,15 +150,6 @@ bool iequal(std::string_view a, std::string_view b) {
   return true;
 }
 
-fs::path canonical_of(const std::string& p) {
-  std::error_code ec;
-  fs::path a = fs::absolute(p, ec);
-  if (ec) return fs::path(p).lexically_normal();
-  fs::path c = fs::weakly_canonical(a, ec);
-  if (ec) return a.lexically_normal();
-  return c;
-}
-
 // The units below FAST_UNITS (every fixed and GETUNIT number but the largest) by
 // index: a result file takes one look-up per record.
 constexpr int FAST_UNITS = 128;
@@ -273,7 +193,7 @@ int prepare_read(Unit& u) {
 // left (EIO when none). The unit keeps it: its file is not put in place.
 int failed(Unit& u, int err = 0) {
   if (u.fail == 0) u.fail = err ? err : errno ? errno : EIO;
-  g_last_error = u.fail;
+  note_error(u.fail);
   return IOS_IO_ERROR;
 }
 
@@ -283,12 +203,7 @@ int to_temp(Unit& u) {
   int fd = -1;
   std::string t;
   if (int e = new_temp(u.canon, t, fd)) return e;
-  int e = 0;
-  struct stat st;
-  if (fstat(fileno(u.f), &st) != 0) e = errno;
-  if (!e && fchmod(fd, st.st_mode & 07777) != 0) e = errno;
-  if (!e && geteuid() == 0 && fchown(fd, st.st_uid, st.st_gid) != 0) e = errno;
-  if (!e) e = copy_head(fileno(u.f), fd, u.pos);
+  int e = copy_head(fileno(u.f), fd, u.pos);
   std::FILE* f = e ? nullptr : fdopen(fd, "w+b");
   if (!f) {
     if (!e) e = errno;
@@ -472,11 +387,16 @@ std::string host_path(std::string_view name) {
   return acc.string();
 }
 
-int open(int unit, std::string_view file, std::string_view access, std::string_view form,
-         std::string_view status, std::string_view position) {
+namespace {
+
+// The steps of open; a unit that STANDS on its file writes it where it stands from the
+// open on, a missing file made at once under its own name.
+int open_unit(int unit, std::string_view file, std::string_view access, std::string_view form,
+              std::string_view status, std::string_view position, bool stands) {
   if (unit < 0) return IOS_BAD_UNIT;
   std::string acc = mode_text(access), frm = mode_text(form), st = mode_text(status),
               ps = mode_text(position);
+  const bool append = acc == "APPEND" || ps == "APPEND";
   if (!(acc.empty() || acc == "SEQUENTIAL" || acc == "APPEND")) return IOS_BAD_SPECIFIER;
   if (!(frm.empty() || frm == "FORMATTED" || frm == "UNFORMATTED")) return IOS_BAD_SPECIFIER;
   if (!(st.empty() || st == "OLD" || st == "NEW" || st == "UNKNOWN" || st == "REPLACE" ||
@@ -514,7 +434,7 @@ int open(int unit, std::string_view file, std::string_view access, std::string_v
     u.name = std::string(given);
     u.path = host_path(given);
     u.canon = canonical_of(u.path);
-    u.whole = !(acc == "APPEND" || ps == "APPEND");
+    u.whole = !stands && !append;
     std::error_code ec;
     fs::file_status fst = fs::status(u.path, ec);
     existed = fs::exists(fst);
@@ -540,7 +460,7 @@ int open(int unit, std::string_view file, std::string_view access, std::string_v
     } else if (u.whole) {
       // A new file is made under its temporary name: it appears whole, or not at all.
       if (int e = new_temp(u.canon, u.temp, fd)) {
-        g_last_error = e;
+        note_error(e);
         return IOS_OPEN_FAILED;
       }
     } else {
@@ -556,7 +476,7 @@ int open(int unit, std::string_view file, std::string_view access, std::string_v
   u.buffer = take_buffer(g_spare_streams, STREAM_BUFFER);
   if (!u.formatted) u.pend = take_buffer(g_spare_pending, PENDING);
   setvbuf(u.f, u.buffer.get(), _IOFBF, STREAM_BUFFER);
-  if (!u.whole) {
+  if (append) {
     if (fseeko(u.f, 0, SEEK_END) != 0) {
       std::fclose(u.f);
       return IOS_OPEN_FAILED;
@@ -570,6 +490,18 @@ int open(int unit, std::string_view file, std::string_view access, std::string_v
   Unit& in = g_units.emplace(unit, std::move(u)).first->second;
   if (unit < FAST_UNITS) g_fast[unit] = &in;
   return 0;
+}
+
+}  // namespace
+
+int open(int unit, std::string_view file, std::string_view access, std::string_view form,
+         std::string_view status, std::string_view position) {
+  return open_unit(unit, file, access, form, status, position, false);
+}
+
+int open_in_place(int unit, std::string_view file, std::string_view access, std::string_view form,
+                  std::string_view status) {
+  return open_unit(unit, file, access, form, status, "ASIS", true);
 }
 
 int close(int unit, std::string_view status) {
@@ -610,87 +542,6 @@ int in_place(int unit) {
   u->temp.clear();
   return 0;
 }
-
-int make_temp(std::string_view target, std::string& temp) {
-  temp.clear();
-  int fd = -1;
-  if (int e = new_temp(canonical_of(host_path(target)), temp, fd)) return e;
-  ::close(fd);
-  return 0;
-}
-
-namespace {
-int may_replace_path(const fs::path& t) {
-  struct stat st;
-  int e = may_write(t.parent_path());
-  if (!e && ::stat(t.c_str(), &st) == 0) e = S_ISREG(st.st_mode) ? may_write(t) : EISDIR;
-  return e;
-}
-}  // namespace
-
-int may_replace(std::string_view target) { return may_replace_path(canonical_of(host_path(target))); }
-
-int put_in_place(const std::string& temp, std::string_view target) {
-  const fs::path t = canonical_of(host_path(target));
-  int e = may_replace_path(t);
-  if (!e && ::rename(temp.c_str(), t.c_str()) != 0) e = errno;
-  if (e) {
-    ::unlink(temp.c_str());
-    g_last_error = e;
-  }
-  return e;
-}
-
-int write_file(std::string_view name, std::string_view text) {
-  const fs::path t = canonical_of(host_path(name));
-  std::string temp;
-  int fd = -1;
-  struct stat st;
-  const bool existed = ::stat(t.c_str(), &st) == 0;
-  int e = may_replace_path(t);
-  if (!e) e = new_temp(t, temp, fd);
-  if (e) {
-    g_last_error = e;
-    return e;
-  }
-  if (existed && fchmod(fd, st.st_mode & 07777) != 0) e = errno;
-  if (!e) e = write_all(fd, text.data(), text.size());
-  if (!e) e = injected(Fault::Write);
-  if (!e) e = injected(Fault::Flush);
-  if (::close(fd) != 0 && !e) e = errno;
-  if (!e) e = injected(Fault::Close);
-  if (e) {
-    ::unlink(temp.c_str());
-    g_last_error = e;
-    return e;
-  }
-  return put_in_place(temp, t.string());
-}
-
-int last_error() { return g_last_error; }
-
-std::string error_text(int err) {
-  switch (err) {
-    case ENOSPC: return "disco pieno";
-    case EDQUOT: return "spazio concesso sul disco esaurito";
-    case EACCES:
-    case EPERM: return "scrittura non permessa (file o cartella di sola lettura)";
-    case EROFS: return "disco di sola lettura";
-    case EISDIR: return "il nome e' quello di una cartella";
-    case ENOENT: return "cartella inesistente";
-    default: return "errore di scrittura (" + std::to_string(err) + ")";
-  }
-}
-
-void inject_fault(Fault where, int n, int err) {
-  UnitLock lock;
-  g_fault = where;
-  g_fault_n = n;
-  g_fault_err = err;
-  g_writes = 0;
-}
-
-int writes_counted() { return g_writes; }
 
 int inquire_unit(int unit, UnitInfo& info) {
   info = UnitInfo{};

@@ -28,6 +28,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/faults.h"
+#include "platform/wholefile.h"
+
 namespace fio {
 
 constexpr int IOS_EOF = -1;
@@ -56,15 +59,15 @@ constexpr std::size_t MAX_LINE = 4096;
 // or "UNFORMATTED". POSITION: "ASIS"/"REWIND" (start) or "APPEND" (end).
 // Only regular files are opened: a folder, a named pipe or a device is IOS_BAD_NAME.
 //
-// Files are written whole. A unit that changes its file (a write or a cut) works on a
-// temporary file beside it, in the same folder, that holds what the unit had passed
+// Files are written whole (see platform/wholefile.h). A unit that changes its file (a
+// write or a cut) works on a temporary file that holds what the unit had passed
 // before its first change; a missing file is made so from the open. The close puts
-// the temporary in the file's place by a rename only when every write, the flush and
-// the close succeeded; else it removes it and returns IOS_IO_ERROR, and the file
+// the temporary in the file's place (put_in_place) only when every write, the flush
+// and the close succeeded; else it removes it and returns IOS_IO_ERROR, and the file
 // named stays byte for byte (or stays missing). A unit that stays on its file as it
-// writes: SCRATCH, APPEND, and in_place. A file the person may not write is refused
-// at the first change (IOS_IO_ERROR); its mode decides for root too. After a failed
-// change the unit refuses every other one, and last_error tells why.
+// writes: SCRATCH, APPEND, open_in_place and in_place. A file the person may not
+// write is refused at the first change (IOS_IO_ERROR); its mode decides for root too.
+// After a failed change the unit refuses every other one, and last_error tells why.
 int open(int unit, std::string_view file, std::string_view access = "SEQUENTIAL",
          std::string_view form = "FORMATTED", std::string_view status = "UNKNOWN",
          std::string_view position = "ASIS");
@@ -74,38 +77,15 @@ void close_all();  // tests: forget every unit
 // Closes the unit giving up what it wrote: the file named stays as it was (a new one
 // is not made). For a writer that finds, part way, that its file must not be saved.
 int abandon(int unit);
+// The same as open, for a file only the run itself reads again (its scratch files):
+// the unit writes it where it stands from the open on, and a missing one is made at
+// once under its own name, neither through a temporary nor synced to the disk.
+int open_in_place(int unit, std::string_view file, std::string_view access = "SEQUENTIAL",
+                  std::string_view form = "FORMATTED", std::string_view status = "UNKNOWN");
 // From now on the unit writes its file where it stands (a trace the program writes as
 // it runs, on disk up to its last line whatever ends the run); a file made by the open
 // is put in place at once.
 int in_place(int unit);
-
-// Whole-file writing for a writer that holds files back until a later step decides:
-// make_temp makes an empty file beside TARGET (its name in TEMP, hidden from the
-// listings of the system's files), to be opened, written with in_place and closed;
-// put_in_place then renames it over TARGET, or remove it to give it up. put_in_place
-// refuses a TARGET the person may not write, or a folder, and then removes TEMP. Both
-// return 0 or the errno of the failure.
-int make_temp(std::string_view target, std::string& temp);
-int put_in_place(const std::string& temp, std::string_view target);
-// The check of put_in_place alone: 0 when a file may be put in TARGET's place, else the
-// errno of the refusal.
-int may_replace(std::string_view target);
-// TEXT as the whole file NAME, by the same rule as a unit: 0 or an errno.
-int write_file(std::string_view name, std::string_view text);
-
-// The errno of the latest failed change, flush, close or renaming, and its reason in
-// words for the person ("disco pieno").
-int last_error();
-std::string error_text(int err);
-
-// Tests: makes the N-th write of a file written whole (a line, a group of lines, a
-// record, a cut, or a write_file) counted from this call fail with the errno ERR, as a
-// full disk (ENOSPC) or a refusal (EACCES) would; or, with Flush or Close, every flush
-// or close of such a file that has been written. None stops the faults.
-// writes_counted: the writes counted since the call.
-enum class Fault { None, Write, Flush, Close };
-void inject_fault(Fault where, int n, int err);
-int writes_counted();
 
 struct UnitInfo {
   bool opened = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -8,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "../common/folderwatch.h"
 #include "../common/tempdir.h"
 #include "app/fileio.h"
 #include "app/scratch.h"
@@ -335,5 +337,43 @@ TEST_F(FileIo, LinesOfTwoThreadsNeverMix) {
     ASSERT_TRUE(l[0] == 'O' || l[0] == 'C');
     ASSERT_EQ(l[83], '|');
     ASSERT_EQ(l[202], '|');
+  }
+}
+
+// The run's work files are made where they stand, under their own names, and are on
+// disk as they are written; a file a person keeps is made under a temporary name and
+// appears by a rename at its close.
+TEST_F(FileIo, WorkFilesAreMadeWhereTheyStandKeptFilesByARename) {
+  PID = "4242";
+  const struct {
+    const char* name;
+    bool work;
+  } cases[] = {
+      {"xy.4242", true},   {"incid.4242", true}, {"sol.dat", true},    {"sol1.dat", true},
+      {"Equa.tmp", true},  {"tjac.Tmp", true},   {"TAB.DAT", true},    {"prova.vrl", false},
+      {"xy.4243", false},  {"sol.dat.txt", false}, {"4242", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_common::FolderWatch watch(".");
+    int ierr = 0;
+    JOPEN(20, c.name, "SEQUENTIAL ", "FORMATTED   ", "UNKNOWN", ierr, TAG);
+    ASSERT_EQ(ierr, 0);
+    ASSERT_EQ(fio::write_line(20, "riga"), 0);
+    ASSERT_EQ(fio::flush(20), 0);
+    EXPECT_EQ(fs::exists(c.name), c.work);
+    if (c.work) {
+      EXPECT_EQ(bytes_of(c.name), "riga\n");
+    }
+    JCLOSE(20, TAG);
+    EXPECT_EQ(bytes_of(c.name), "riga\n");
+    const std::vector<std::string> e = watch.events();
+    if (c.work) {
+      EXPECT_EQ(e, std::vector<std::string>{"made " + std::string(c.name)});
+    } else {
+      ASSERT_FALSE(e.empty());
+      EXPECT_EQ(e.back(), "renamed to " + std::string(c.name));
+      EXPECT_EQ(std::count(e.begin(), e.end(), "made " + std::string(c.name)), 0);
+    }
   }
 }

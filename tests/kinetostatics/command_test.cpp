@@ -1,6 +1,9 @@
 // Command C over whole runs: when the kinematic analysis runs, the hold on a key, the
 // ends of a run (empty, short, stopped, singular, refused) and the files they leave.
+#include <algorithm>
 #include <cstdint>
+
+#include "../common/folderwatch.h"
 
 #include "app/keys.h"
 #include "cfx.h"
@@ -60,6 +63,21 @@ TEST_F(Comando, ValidKinematicResultsAreNotRecomputedInvalidOnesAre) {
   EXPECT_EQ(eq[1], "XA  1");
   EXPECT_EQ(eq[10], "XN  1");
   EXPECT_EQ(lines("tjac.Tmp").size(), 1u + 17u);
+}
+
+// A run's files (its kinematic results, solutions, dumps and traces) are read again by
+// the run alone: each is made where it stands, none by a rename.
+TEST_F(Comando, ARunMakesItsFilesWhereTheyStandWithoutARename) {
+  quadrilatero();
+  modello();
+  cinematica(1.0, 0.3f, 0.1f);
+  CINEMATICA_OK = false;  // the kinematic analysis runs again too
+  test_common::FolderWatch watch(".");
+  CINETO();
+  ASSERT_TRUE(CINETOSTATICA_OK);
+  const std::vector<std::string> e = watch.events();
+  EXPECT_NE(std::find(e.begin(), e.end(), "made sol1.dat"), e.end());
+  for (const std::string& x : e) EXPECT_EQ(x.rfind("renamed", 0), std::string::npos) << x;
 }
 
 TEST_F(Comando, AnInterruptedKinematicRunWritesNoSolution) {

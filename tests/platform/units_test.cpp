@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -883,10 +885,14 @@ TEST_F(Units, AReadOnlyFileOrFolderIsNotWritten) {
   EXPECT_EQ(fio::write_file("ro.txt", "x\n"), EACCES);
   EXPECT_EQ(bytes_of("ro.txt"), "kept\n");
 
+  // A folder the person may not write takes no new file; a file there the person may
+  // write is saved where it stands (see below), a read-only one is not.
   fs::create_directory("ro");
   put_file("ro/old.txt", "kept\n");
+  fs::permissions("ro/old.txt", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   fs::permissions("ro", fs::perms::owner_read | fs::perms::owner_exec);
   EXPECT_EQ(fio::open(4, "ro/new.txt"), fio::IOS_OPEN_FAILED);
+  EXPECT_EQ(fio::write_file("ro/new.txt", "x\n"), EACCES);
   ASSERT_EQ(fio::open(4, "ro/old.txt"), 0);
   EXPECT_EQ(fio::write_line(4, "x"), fio::IOS_IO_ERROR);
   EXPECT_EQ(fio::close(4), fio::IOS_IO_ERROR);
@@ -941,4 +947,167 @@ TEST_F(Units, ATemporaryIsPutInPlaceOnlyWhereThePersonMayWrite) {
   EXPECT_EQ(fio::put_in_place(t, "legge.swp"), EACCES);
   EXPECT_EQ(fs::file_size("legge.swp"), 20u);
   EXPECT_FALSE(temporaries_in("."));
+}
+
+namespace {
+
+// A save of NAME by one of the two whole-file writers: a unit that writes TEXT line by
+// line and closes, or write_file; 0 when it succeeded. The in-place copy over the file
+// is the writer's last write: a unit's lines and then one, or write_file's two.
+struct Writer {
+  const char* name;
+  int (*save)(const std::string& file, const std::string& text);
+  int writes_before_copy;  // for TEXT of two lines
+};
+
+int unit_save(const std::string& file, const std::string& text) {
+  if (fio::open(3, file) != 0) return -1;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) fio::write_line(3, l);
+  return fio::close(3);
+}
+
+int file_save(const std::string& file, const std::string& text) { return fio::write_file(file, text); }
+
+const Writer writers[] = {{"a unit", unit_save, 2}, {"write_file", file_save, 1}};
+
+// The system's temporary folder made a folder of the test's own while it lives.
+struct OwnTempFolder {
+  std::string old;
+  bool had;
+  explicit OwnTempFolder(const fs::path& dir) {
+    const char* t = std::getenv("TMPDIR");
+    had = t != nullptr;
+    if (had) old = t;
+    fs::create_directory(dir);
+    ::setenv("TMPDIR", fs::absolute(dir).c_str(), 1);
+  }
+  ~OwnTempFolder() {
+    if (had) {
+      ::setenv("TMPDIR", old.c_str(), 1);
+    } else {
+      ::unsetenv("TMPDIR");
+    }
+  }
+};
+
+}  // namespace
+
+// Where a file made anew in a file's place would lose what the file has (its folder's
+// permission, another name, its owner, the link it is reached by), the save goes over
+// the file where it stands. The mode, owner and group are kept by both writers. Root
+// may write any folder: a folder of mode 555 is not written by the program's own rule
+// for root too, so the first case holds for both.
+TEST_F(Units, ASaveThatARenameWouldSpoilGoesOverTheFileWhereItStands) {
+  struct Case {
+    const char* what;
+    const char* saved;  // the name saved
+    void (*make)();
+    void (*check)(const Writer& w);
+    bool root_only;
+  };
+  static const Case cases[] = {
+      {"a file the person may write in a folder the person may not", "ro/f.txt",
+       [] {
+         fs::create_directory("ro");
+         put_file("ro/f.txt", "old\n");
+         fs::permissions("ro", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                   fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+       },
+       [](const Writer&) {
+         EXPECT_EQ(bytes_of("ro/f.txt"), "one\ntwo\n");
+         EXPECT_FALSE(temporaries_in("ro"));
+         fs::permissions("ro", fs::perms::owner_all);
+       },
+       false},
+      {"a file with a second name", "f.txt",
+       [] {
+         put_file("f.txt", "old\n");
+         fs::create_hard_link("f.txt", "g.txt");
+       },
+       [](const Writer&) {
+         EXPECT_EQ(bytes_of("g.txt"), "one\ntwo\n");
+         EXPECT_EQ(fs::hard_link_count("f.txt"), 2u);
+       },
+       false},
+      {"a link to a file still missing", "link.txt",
+       [] { fs::create_symlink("missing.txt", "link.txt"); },
+       [](const Writer&) {
+         EXPECT_TRUE(fs::is_symlink("link.txt"));
+         EXPECT_EQ(bytes_of("missing.txt"), "one\ntwo\n");
+       },
+       false},
+      {"another user's file, group-writable", "f.txt",
+       [] {
+         put_file("f.txt", "old\n");
+         ASSERT_EQ(::chown("f.txt", 4321, 4322), 0);
+         ASSERT_EQ(::chmod("f.txt", 0664), 0);
+       },
+       [](const Writer&) {
+         struct stat st;
+         ASSERT_EQ(::stat("f.txt", &st), 0);
+         EXPECT_EQ(st.st_uid, 4321u);
+         EXPECT_EQ(st.st_gid, 4322u);
+         EXPECT_EQ(st.st_mode & 07777, 0664u);
+       },
+       true},
+  };
+  OwnTempFolder tmp("tmp");
+  for (const Case& c : cases) {
+    for (const Writer& w : writers) {
+      SCOPED_TRACE(testing::Message() << c.what << ", " << w.name);
+      if (c.root_only && geteuid() != 0) continue;  // only root may give a file away
+      c.make();
+      EXPECT_EQ(w.save(c.saved, "one\ntwo\n"), 0);
+      EXPECT_EQ(bytes_of(c.saved), "one\ntwo\n");
+      c.check(w);
+      EXPECT_FALSE(temporaries_in("."));
+      EXPECT_TRUE(fs::is_empty("tmp"));
+      for (const char* f : {"ro", "f.txt", "g.txt", "link.txt", "missing.txt"}) fs::remove_all(f);
+    }
+  }
+}
+
+// A save in place that fails part way puts the old content back: both names of a file
+// with two, and a file in a folder the person may not write, keep their bytes.
+TEST_F(Units, ASaveInPlaceThatFailsPutsTheOldContentBack) {
+  struct Case {
+    const char* what;
+    const char* saved;
+    const char* other;  // another name the file is read by
+    void (*make)();
+  };
+  static const Case cases[] = {
+      {"a file with a second name", "f.txt", "g.txt",
+       [] {
+         put_file("f.txt", "the old content, longer than the new\n");
+         fs::create_hard_link("f.txt", "g.txt");
+       }},
+      {"a file in a folder of mode 555", "ro/f.txt", "ro/f.txt",
+       [] {
+         fs::create_directory("ro");
+         put_file("ro/f.txt", "old\n");
+         fs::permissions("ro", fs::perms::owner_read | fs::perms::owner_exec);
+       }},
+  };
+  OwnTempFolder tmp("tmp");
+  for (const Case& c : cases) {
+    for (const Writer& w : writers) {
+      for (int err : {ENOSPC, EIO}) {
+        SCOPED_TRACE(testing::Message() << c.what << ", " << w.name << ", errno " << err);
+        c.make();
+        const std::string old = bytes_of(c.saved);
+        fio::inject_fault(fio::Fault::Write, w.writes_before_copy + 1, err);
+        EXPECT_NE(w.save(c.saved, "one\ntwo\n"), 0);
+        fio::inject_fault(fio::Fault::None, 0, 0);
+        EXPECT_EQ(fio::last_error(), err);
+        EXPECT_EQ(bytes_of(c.saved), old);
+        EXPECT_EQ(bytes_of(c.other), old);
+        EXPECT_TRUE(fs::is_empty("tmp"));
+        if (fs::exists("ro")) fs::permissions("ro", fs::perms::owner_all);
+        for (const char* f : {"ro", "f.txt", "g.txt"}) fs::remove_all(f);
+        EXPECT_FALSE(temporaries_in("."));
+      }
+    }
+  }
 }

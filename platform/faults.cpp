@@ -1,0 +1,32 @@
+#include "platform/faults.h"
+
+#include <atomic>
+
+namespace fio {
+namespace {
+
+// The operation named fails with g_err (see inject_fault). The window thread writes
+// files too: the seam's state is read and set without a lock of its own.
+std::atomic<Fault> g_fault{Fault::None};
+std::atomic<int> g_n{0}, g_err{0}, g_writes{0};
+
+}  // namespace
+
+void inject_fault(Fault where, int n, int err) {
+  g_fault = Fault::None;
+  g_n = n;
+  g_err = err;
+  g_writes = 0;
+  g_fault = where;
+}
+
+int writes_counted() { return g_writes; }
+
+int injected(Fault where) {
+  const Fault f = g_fault.load(std::memory_order_relaxed);
+  const int counted = where == Fault::Write ? g_writes.fetch_add(1, std::memory_order_relaxed) + 1 : 0;
+  if (f != where || (where == Fault::Write && counted != g_n)) return 0;
+  return g_err;
+}
+
+}  // namespace fio

@@ -1,0 +1,20 @@
+#pragma once
+// The fault seam of the files written whole: a test makes one of their writes, or
+// their flushes or closes, fail as a full disk or a refusal would, at the point where
+// the program meets the failure.
+namespace fio {
+
+// Tests: makes the N-th write of a file written whole (a line, a group of lines, a
+// record, a cut, or a write_file) counted from this call fail with the errno ERR, as a
+// full disk (ENOSPC) or a refusal (EACCES) would; or, with Flush or Close, every flush
+// or close of such a file that has been written. None stops the faults.
+// writes_counted: the writes counted since the call.
+enum class Fault { None, Write, Flush, Close };
+void inject_fault(Fault where, int n, int err);
+int writes_counted();
+
+// The file units' side of the seam: the errno the operation WHERE of a file written
+// whole fails with, or 0 when it may go on. Every Write asked is counted.
+int injected(Fault where);
+
+}  // namespace fio

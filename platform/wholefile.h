@@ -1,0 +1,56 @@
+#pragma once
+// The whole-file rule: a file a person keeps is written as a temporary and put in its
+// place only once every byte of it is written, so that the file named is always whole,
+// old or new. The temporary stands beside the file, with its owner, group and mode,
+// and is synced to the disk and renamed over it; the folder is synced after the
+// rename, so a power cut soon after a save leaves the old file or the new one. Where
+// a rename would lose what the file has (the file may be written but its folder not,
+// the file has other names, or its owner and group could not be given to a new file),
+// the temporary's bytes go over the file where it stands, the old content held in
+// memory meanwhile and written back if a write fails. A link whose file is missing
+// makes the file where it points. The file units (platform/units.h) write by this
+// rule, and so do the writers below.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace fio {
+
+// Whole-file writing for a writer that holds files back until a later step decides:
+// make_temp makes an empty file beside TARGET (its name in TEMP, hidden from the
+// listings of the system's files), to be opened, written with in_place and closed;
+// put_in_place then puts it in TARGET's place by the rule above, or remove it to give
+// it up. put_in_place refuses a TARGET the person may not write, or a folder, and
+// removes TEMP in any case but a rename. Both return 0 or the errno of the failure.
+int make_temp(std::string_view target, std::string& temp);
+int put_in_place(const std::string& temp, std::string_view target);
+// The check of put_in_place alone: 0 when a file may be put in TARGET's place, else the
+// errno of the refusal.
+int may_replace(std::string_view target);
+// TEXT as the whole file NAME, by the same rule as a unit: 0 or an errno.
+int write_file(std::string_view name, std::string_view text);
+
+// The errno of the latest failed change, flush, close or renaming, and its reason in
+// words for the person ("disco pieno"). note_error records ERR as the latest and
+// returns it.
+int last_error();
+int note_error(int err);
+std::string error_text(int err);
+
+// The pieces the file units build on.
+// Whether the person may change P (a file, or the folder a file is made in): 0, or the
+// errno of the refusal.
+int may_write(const std::filesystem::path& p);
+// A new empty file for the new content of TARGET (beside it, or for a save in place
+// where the program may write), open for reading and writing on FD; 0 or an errno.
+int new_temp(const std::filesystem::path& target, std::string& name, int& fd);
+// N bytes from P written to FD whole; 0 or an errno.
+int write_all(int fd, const void* p, std::size_t n);
+// The first N bytes of FROM copied to TO at its position; 0 or an errno.
+int copy_head(int from, int to, int64_t n);
+// The absolute file P stands for, with the links to it and its folders followed.
+std::filesystem::path canonical_of(const std::string& p);
+
+}  // namespace fio
