@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -42,6 +43,9 @@ struct Unit {
   // (scratch, append, the traces) have WHOLE false.
   bool whole = true;
   std::string temp;
+  // A temporary of make_temp written in place: a file kept, held back for its writer's
+  // put_in_place, whose writes go through the fault seam as a whole file's do.
+  bool held = false;
   int fail = 0;  // errno of the first write, flush or close that failed, 0 while none
   bool wrote = false;  // a write or a cut was asked of the unit
   // Formatted units: start of the latest lines passed since the open or the last
@@ -91,6 +95,14 @@ class UnitLock {
   bool held_;
 };
 std::map<int, Unit> g_units;
+// The temporaries make_temp made, until they are put in place; their own lock, since
+// put_in_place is also called under the unit table's.
+std::set<fs::path> g_held;
+std::mutex g_held_mutex;
+bool is_held(const fs::path& p) {
+  std::lock_guard<std::mutex> lock(g_held_mutex);
+  return g_held.contains(p);
+}
 
 std::atomic<int> g_last_error{0};
 
@@ -310,7 +322,7 @@ int to_temp(Unit& u) {
 // person may not write and after a failed change; counted by the fault seam.
 int to_change(Unit& u) {
   u.wrote = true;
-  if (int e = u.whole ? injected(Fault::Write) : 0) return failed(u, e);
+  if (int e = u.whole || u.held ? injected(Fault::Write) : 0) return failed(u, e);
   if (u.fail) return IOS_IO_ERROR;
   if (u.readonly) return failed(u, EACCES);
   if (u.whole && u.temp.empty()) [[unlikely]] {
@@ -363,7 +375,7 @@ int close_unit(std::map<int, Unit>::iterator it, bool del) {
   Unit& u = it->second;
   if (u.f) {
     if (!apply_cut(u) || std::fflush(u.f) != 0) failed(u);
-    const bool seam = u.wrote && u.whole;
+    const bool seam = u.wrote && (u.whole || u.held);
     if (int e = seam ? injected(Fault::Flush) : 0) failed(u, e);
     if (std::fclose(u.f) != 0) failed(u);
     if (int e = seam ? injected(Fault::Close) : 0) failed(u, e);
@@ -600,6 +612,7 @@ int in_place(int unit) {
   Unit* u = find_unit(unit);
   if (!u) return IOS_NOT_CONNECTED;
   u->whole = false;
+  u->held = is_held(u->canon);
   if (u->temp.empty()) return 0;
   // A new file: its temporary becomes the file now, the unit stays on it.
   if (!drain(*u) || std::fflush(u->f) != 0) return failed(*u);
@@ -613,6 +626,8 @@ int make_temp(std::string_view target, std::string& temp) {
   int fd = -1;
   if (int e = new_temp(canonical_of(host_path(target)), temp, fd)) return e;
   ::close(fd);
+  std::lock_guard<std::mutex> lock(g_held_mutex);
+  g_held.insert(canonical_of(temp));
   return 0;
 }
 
@@ -629,6 +644,10 @@ int may_replace(std::string_view target) { return may_replace_path(canonical_of(
 
 int put_in_place(const std::string& temp, std::string_view target) {
   const fs::path t = canonical_of(host_path(target));
+  {
+    std::lock_guard<std::mutex> lock(g_held_mutex);
+    g_held.erase(canonical_of(temp));
+  }
   int e = may_replace_path(t);
   if (!e && ::rename(temp.c_str(), t.c_str()) != 0) e = errno;
   if (e) {
@@ -1008,7 +1027,7 @@ int flush(int unit) {
   if (!u) return IOS_NOT_CONNECTED;
   if (!apply_cut(*u)) return failed(*u);
   if (u->last == LastOp::Write && std::fflush(u->f) != 0) return failed(*u);
-  if (int e = u->wrote && u->whole ? injected(Fault::Flush) : 0) return failed(*u, e);
+  if (int e = u->wrote && (u->whole || u->held) ? injected(Fault::Flush) : 0) return failed(*u, e);
   return 0;
 }
 

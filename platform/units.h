@@ -81,7 +81,8 @@ int in_place(int unit);
 
 // Whole-file writing for a writer that holds files back until a later step decides:
 // make_temp makes an empty file beside TARGET (its name in TEMP, hidden from the
-// listings of the system's files), to be opened, written with in_place and closed;
+// listings of the system's files), to be opened, written with in_place (no temporary of
+// its own, the fault seam counting its writes as a whole file's) and closed;
 // put_in_place then renames it over TARGET, or remove it to give it up. put_in_place
 // refuses a TARGET the person may not write, or a folder, and then removes TEMP. Both
 // return 0 or the errno of the failure.
