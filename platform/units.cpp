@@ -95,13 +95,13 @@ class UnitLock {
   bool held_;
 };
 std::map<int, Unit> g_units;
-// The temporaries make_temp made, until they are put in place; their own lock, since
-// put_in_place is also called under the unit table's.
+// The temporaries make_temp made, until a unit takes one in place or it is put in
+// place; their own lock, since put_in_place is also called under the unit table's.
 std::set<fs::path> g_held;
 std::mutex g_held_mutex;
-bool is_held(const fs::path& p) {
+bool take_held(const fs::path& p) {
   std::lock_guard<std::mutex> lock(g_held_mutex);
-  return g_held.contains(p);
+  return g_held.erase(p) != 0;
 }
 
 std::atomic<int> g_last_error{0};
@@ -612,7 +612,7 @@ int in_place(int unit) {
   Unit* u = find_unit(unit);
   if (!u) return IOS_NOT_CONNECTED;
   u->whole = false;
-  u->held = is_held(u->canon);
+  u->held = u->held || take_held(u->canon);
   if (u->temp.empty()) return 0;
   // A new file: its temporary becomes the file now, the unit stays on it.
   if (!drain(*u) || std::fflush(u->f) != 0) return failed(*u);
@@ -644,10 +644,7 @@ int may_replace(std::string_view target) { return may_replace_path(canonical_of(
 
 int put_in_place(const std::string& temp, std::string_view target) {
   const fs::path t = canonical_of(host_path(target));
-  {
-    std::lock_guard<std::mutex> lock(g_held_mutex);
-    g_held.erase(canonical_of(temp));
-  }
+  take_held(canonical_of(temp));
   int e = may_replace_path(t);
   if (!e && ::rename(temp.c_str(), t.c_str()) != 0) e = errno;
   if (e) {
