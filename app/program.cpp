@@ -22,6 +22,7 @@
 #include "laws/leginp.h"
 #include "model/datab.h"
 #include "model/equaut.h"
+#include "platform/leftovers.h"
 #include "platform/os.h"
 #include "platform/runtime.h"
 
@@ -44,6 +45,10 @@ void VARLO_MAIN() {
   NOMECORRENTE = "";
   // 3.-4. Directories; the command menus.
   SET_DIRECTORY();
+  // What runs that were killed left in the working folder, now this run's alone, and in
+  // the archive folder, where live runs of other folders may be saving too.
+  platform::remove_leftovers(".");
+  if (const std::string arch = GET_DIR_ARCH(); !arch.empty()) platform::remove_leftovers(arch);
   INIT_MENU_GESTORE();
   // 5., 10. The run's identity (the process id) and the scratch names.
   INIT_SCRATCH_NAMES();

@@ -42,6 +42,9 @@ struct Unit {
   // (scratch, append, the traces) have WHOLE false.
   bool whole = true;
   std::string temp;
+  // A temporary of make_temp written in place: a file kept, held back for its writer's
+  // put_in_place, whose writes go through the fault seam as a whole file's do.
+  bool held = false;
   int fail = 0;  // errno of the first write, flush or close that failed, 0 while none
   bool wrote = false;  // a write or a cut was asked of the unit
   // Formatted units: start of the latest lines passed since the open or the last
@@ -225,7 +228,7 @@ int to_temp(Unit& u) {
 // person may not write and after a failed change; counted by the fault seam.
 int to_change(Unit& u) {
   u.wrote = true;
-  if (int e = u.whole ? injected(Fault::Write) : 0) return failed(u, e);
+  if (int e = u.whole || u.held ? injected(Fault::Write) : 0) return failed(u, e);
   if (u.fail) return IOS_IO_ERROR;
   if (u.readonly) return failed(u, EACCES);
   if (u.whole && u.temp.empty()) [[unlikely]] {
@@ -278,7 +281,7 @@ int close_unit(std::map<int, Unit>::iterator it, bool del) {
   Unit& u = it->second;
   if (u.f) {
     if (!apply_cut(u) || std::fflush(u.f) != 0) failed(u);
-    const bool seam = u.wrote && u.whole;
+    const bool seam = u.wrote && (u.whole || u.held);
     if (int e = seam ? injected(Fault::Flush) : 0) failed(u, e);
     if (std::fclose(u.f) != 0) failed(u);
     if (int e = seam ? injected(Fault::Close) : 0) failed(u, e);
@@ -535,6 +538,7 @@ int in_place(int unit) {
   Unit* u = find_unit(unit);
   if (!u) return IOS_NOT_CONNECTED;
   u->whole = false;
+  u->held = u->held || take_held(u->canon);
   if (u->temp.empty()) return 0;
   // A new file: its temporary becomes the file now, the unit stays on it.
   if (!drain(*u) || std::fflush(u->f) != 0) return failed(*u);
@@ -862,7 +866,7 @@ int flush(int unit) {
   if (!u) return IOS_NOT_CONNECTED;
   if (!apply_cut(*u)) return failed(*u);
   if (u->last == LastOp::Write && std::fflush(u->f) != 0) return failed(*u);
-  if (int e = u->wrote && u->whole ? injected(Fault::Flush) : 0) return failed(*u, e);
+  if (int e = u->wrote && (u->whole || u->held) ? injected(Fault::Flush) : 0) return failed(*u, e);
   return 0;
 }
 

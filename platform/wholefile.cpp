@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <set>
 #include <cerrno>
 #include <system_error>
 #include <vector>
@@ -149,11 +151,25 @@ fs::path canonical_of(const std::string& p) {
   return c;
 }
 
+namespace {
+// The temporaries make_temp made, until a unit takes one in place or it is put in
+// place; their own lock, since put_in_place is also called under the unit table's.
+std::set<fs::path> g_held;
+std::mutex g_held_mutex;
+}  // namespace
+
+bool take_held(const fs::path& p) {
+  std::lock_guard<std::mutex> lock(g_held_mutex);
+  return g_held.erase(p) != 0;
+}
+
 int make_temp(std::string_view target, std::string& temp) {
   temp.clear();
   int fd = -1;
   if (int e = new_temp(canonical_of(host_path(target)), temp, fd)) return e;
   ::close(fd);
+  std::lock_guard<std::mutex> lock(g_held_mutex);
+  g_held.insert(canonical_of(temp));
   return 0;
 }
 
@@ -236,6 +252,7 @@ int may_replace(std::string_view target) { return may_replace_path(canonical_of(
 
 int put_in_place(const std::string& temp, std::string_view target) {
   const fs::path t = canonical_of(host_path(target));
+  take_held(canonical_of(temp));
   int e = may_replace_path(t);
   struct stat st;
   const bool over = !e && ::stat(t.c_str(), &st) == 0 && in_place_save(t, st);

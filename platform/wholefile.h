@@ -20,7 +20,8 @@ namespace fio {
 
 // Whole-file writing for a writer that holds files back until a later step decides:
 // make_temp makes an empty file beside TARGET (its name in TEMP, hidden from the
-// listings of the system's files), to be opened, written with in_place and closed;
+// listings of the system's files), to be opened, written with in_place (no temporary of
+// its own, the fault seam counting its writes as a whole file's) and closed;
 // put_in_place then puts it in TARGET's place by the rule above, or remove it to give
 // it up. put_in_place refuses a TARGET the person may not write, or a folder, and
 // removes TEMP in any case but a rename. Both return 0 or the errno of the failure.
@@ -52,5 +53,8 @@ int write_all(int fd, const void* p, std::size_t n);
 int copy_head(int from, int to, int64_t n);
 // The absolute file P stands for, with the links to it and its folders followed.
 std::filesystem::path canonical_of(const std::string& p);
+// Whether P is a temporary of make_temp not yet taken by a unit or put in place; the
+// mark is taken: a unit that writes it in place still meets the fault seam.
+bool take_held(const std::filesystem::path& p);
 
 }  // namespace fio

@@ -58,6 +58,9 @@ std::string slurp(const fs::path& p) {
 
 void spit(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
+// A scratch file of another run that lives: the process that started this one.
+std::string altra_corsa() { return "xy." + std::to_string(::getppid()); }
+
 // Crank-rocker four-bar: frame hinges 1 (0,0) and 4 (100,0), crank 1-2 of 40 driven
 // at 1 rad/s from 0, coupler 2-3 of 120, rocker 3-4 of 80; analysed over 1 s.
 // Singular: the same links laid out in line, where no position can be assembled.
@@ -196,7 +199,7 @@ TEST_F(Gestore, StartUpDefaults) {
 // file alone; a change of the mechanism makes the next V analyse again.
 TEST_F(Gestore, ResultsAreAnalysedOnceUntilTheMechanismChanges) {
   previous_run();
-  spit("xy.99999", "another run");
+  spit(altra_corsa(), "another run");
   bool marker_kept = false;
   before_key = [&](int k) {
     const std::string xy = scratch("xy.");
@@ -218,7 +221,7 @@ TEST_F(Gestore, ResultsAreAnalysedOnceUntilTheMechanismChanges) {
   EXPECT_NE(slurp(scratch("xy.")), "marker");
   EXPECT_TRUE(CINEMATICA_OK);
   EXPECT_TRUE(boxes("non ancora disponibile").empty());
-  EXPECT_EQ(slurp("xy.99999"), "another run");  // another run's scratch file stays
+  EXPECT_EQ(slurp(altra_corsa()), "another run");  // another run's scratch file stays
 }
 
 // V analyses, then opens the diagram viewer, which asks for a node, link or law.
@@ -363,13 +366,13 @@ TEST_F(Gestore, HiddenPairLeavesOtherFilesAlone) {
 
 TEST_F(Gestore, EndWithoutAMechanism) {
   spit(scratch("tmp."), "scratch");
-  spit("xy.99999", "another run");
+  spit(altra_corsa(), "another run");
   spit("notes.txt", "mine");
   EXPECT_TRUE(run({"E"}));
   EXPECT_TRUE(platform::exit_requested());
   EXPECT_TRUE(boxes().empty());  // no question
   EXPECT_FALSE(fs::exists(scratch("tmp.")));
-  EXPECT_TRUE(fs::exists("xy.99999"));
+  EXPECT_TRUE(fs::exists(altra_corsa()));
   EXPECT_TRUE(fs::exists("notes.txt"));
   const std::string log = slurp("log.dbg");
   EXPECT_NE(log.find("Il File di Debug e' stato chiuso in modo corretto"), std::string::npos);

@@ -12,7 +12,9 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "../common/gone_process.h"
 #include "program_fixture.h"
 #include "files/asksalva.h"
 #include "model/datab.h"
@@ -178,4 +180,28 @@ TEST_F(WorkFolder, ALockFileTheUserMayNotWriteStillHoldsTheFolder) {
     EXPECT_EQ(a, 'y');
     EXPECT_EQ(b, c.second_takes ? 'y' : 'n');
   }
+}
+
+// What runs killed during their saves left is removed at the next start, from the
+// working folder and from the archive folder; the files of a run that lives (another
+// folder's run may save into the same archive folder) stay, and so does every name the
+// program does not make.
+TEST_F(WorkFolder, TheStartRemovesWhatKilledRunsLeftAndNothingElse) {
+  const std::string dead = std::to_string(test_common::gone_pid());
+  const std::string live = std::to_string(::getppid());
+  const fs::path arch = dir_ / "arch";
+  const std::vector<fs::path> gone = {
+      "~-Ultimo-.vrl." + dead + ".3.tmp", "~legge.swp." + dead + ".0.tmp",
+      "~~legge.swp." + dead + ".0.tmp." + dead + ".1.tmp", "TRAS." + dead, "il03." + dead,
+      arch / ("~old.vrl." + dead + ".3.tmp")};
+  const std::vector<fs::path> stay = {"TRAS." + live, "~legge.swp." + live + ".0.tmp", "notes." + dead,
+                                      "exec" + dead + ".dbg", arch / ("~old.vrl." + live + ".3.tmp"),
+                                      arch / ("old.vrl." + dead)};
+  for (const auto& list : {gone, stay})
+    for (const fs::path& p : list) std::ofstream(p) << "x";
+  platform::set_input_hook([](platform::InputWait w) { script_keys().on_wait(int(w)); });
+  EXPECT_FALSE(program_fx::run_program());  // waiting for a command when the script ran out
+  EXPECT_TRUE(shown(" G > "));
+  for (const fs::path& p : gone) EXPECT_FALSE(fs::exists(p)) << p;
+  for (const fs::path& p : stay) EXPECT_TRUE(fs::exists(p)) << p;
 }

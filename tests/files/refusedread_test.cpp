@@ -1,10 +1,13 @@
 // A mechanism file that is refused changes no file on disk: the law files it carries
 // are written only once the whole file has been accepted.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,6 +23,7 @@
 #include "files/vrlread.h"
 #include "files/vrlwrite.h"
 #include "laws/lawrecord.h"
+#include "platform/leftovers.h"
 #include "platform/runtime.h"
 #include "platform/script/script_keys.h"
 
@@ -49,6 +53,26 @@ std::vector<std::string> cambiati(const std::map<std::string, std::string>& a,
   for (const auto& [f, bytes] : b)
     if (!a.contains(f)) v.push_back(f);
   return v;
+}
+
+// The names of the files made in the working folder while F runs, as the system saw
+// them made (a file made and renamed or removed at once is seen all the same).
+std::vector<std::string> made_during(const std::function<void()>& f) {
+  const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  EXPECT_GE(fd, 0);
+  EXPECT_GE(::inotify_add_watch(fd, ".", IN_CREATE), 0);
+  f();
+  std::vector<std::string> names;
+  alignas(inotify_event) char buf[64 * 1024];
+  for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) {
+    for (const char* p = buf; p < buf + n;) {
+      const auto* e = reinterpret_cast<const inotify_event*>(p);
+      if (e->len) names.emplace_back(e->name);
+      p += sizeof(inotify_event) + e->len;
+    }
+  }
+  ::close(fd);
+  return names;
 }
 
 // The law block line of one record, as the writer puts it.
@@ -382,4 +406,64 @@ TEST_F(RefusedRead, AFullDiskKeepsALongLawHeldWholeForTheNextSave) {
   EXPECT_EQ(slurp("legge.swp"), legge_nuova);
   ASSERT_TRUE(SALVA_FILE_VRL("due.vrl"));
   EXPECT_EQ(slurp("due.vrl"), slurp("uno.vrl"));
+
+  // A file that brings the other long law and, after it, the law of a second driver:
+  // the disk fills at the first record of the second, once the long one is written
+  // whole. Neither law file is touched: the long law is held back with the other.
+  spit("legge.swp", legge_tenuta);
+  LEGINP.NINP(1) = 2;
+  LEGINP.ITIPO(2, 1) = 1;
+  LEGINP.ISOTTP(2, 1) = 2;
+  LEGINP.NTRAT(2, 1) = 0;
+  LEGINP.FILEIN(2, 1) = "seconda.swp";
+  fio::open(4, "seconda.swp", "SEQUENTIAL", "UNFORMATTED", "UNKNOWN");
+  for (const auto& r : LEGGE_TENUTA) write_law_record(4, r[0], r[1], r[2], r[3]);
+  fio::close(4);
+  ASSERT_TRUE(SALVA_FILE_VRL("due_leggi.vrl"));
+  spit("legge.swp", legge_nuova);
+  const auto prima = folder();
+  ui().reset();
+  fio::inject_fault(fio::Fault::Write, int(tenuta.size()) + 1, ENOSPC);
+  EXPECT_FALSE(READC21("due_leggi.vrl", true));
+  fio::inject_fault(fio::Fault::None, 0, 0);
+  EXPECT_EQ(boxes(), (std::vector<std::string>{
+                         "Errore in read_ldm_seltro (Un tasto)\n"
+                         "Impossibile scrivere per intero il file della legge di moto seconda.swp",
+                         "Impossibile caricare due_leggi.vrl"}));
+  EXPECT_EQ(cambiati(prima, folder()), std::vector<std::string>{});
+}
+
+TEST_F(RefusedRead, EveryReaderWritesEachLawThroughOneTemporaryOfItsOwn) {
+  // Each form brings a law for "legge.swp"; the temporaries made while it is read are
+  // one, beside the law file, of this run, and none is left.
+  const std::string pid = std::to_string(::getpid());
+  struct Case {
+    const char* file;
+    const char* keys;
+  } cases[] = {{"m.vrl", "RG"}, {"m.t", "IG"}, {"m.mm", "DG"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    reset_all();
+    fourbar_with_law(LEGGE_DEL_FILE);
+    salva_forma(c.file);
+    reset_all();
+    fourbar_with_law(LEGGE_TENUTA);
+    run("G");
+    ui().reset();
+    ui().file_answers = {c.file};
+    std::vector<std::string> temporanei;
+    for (const std::string& n : made_during([&] { run(c.keys); }))
+      if (n.starts_with('~')) temporanei.push_back(n);
+    ASSERT_EQ(temporanei.size(), 1u) << ::testing::PrintToString(temporanei);
+    EXPECT_TRUE(temporanei[0].starts_with("~legge.swp." + pid + ".")) << temporanei[0];
+    EXPECT_EQ(platform::leftover_pid(temporanei[0]), ::getpid());
+    EXPECT_FALSE(fs::exists(temporanei[0]));
+    fio::open(4, "legge.swp", "SEQUENTIAL", "UNFORMATTED", "OLD");
+    std::vector<std::byte> r;
+    int records = 0;
+    while (fio::read_record(4, r) == 0) ++records;
+    fio::close(4);
+    EXPECT_EQ(records, int(LEGGE_DEL_FILE.size()));
+    fs::remove(c.file);
+  }
 }

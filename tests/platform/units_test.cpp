@@ -12,6 +12,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -1110,4 +1111,38 @@ TEST_F(Units, ASaveInPlaceThatFailsPutsTheOldContentBack) {
       }
     }
   }
+}
+
+// A temporary written in place is a file kept, held back: its writes, flush and close
+// meet the fault seam as a whole file's do, and the unit makes no temporary of its own.
+TEST_F(Units, ATemporaryWrittenInPlaceMeetsTheFaultSeam) {
+  put_file("legge.swp", "old\n");
+  const struct {
+    const char* what;
+    fio::Fault where;
+    int n;
+  } cases[] = {{"second write", fio::Fault::Write, 2}, {"flush", fio::Fault::Flush, 0}, {"close", fio::Fault::Close, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string t;
+    ASSERT_EQ(fio::make_temp("legge.swp", t), 0);
+    ASSERT_EQ(fio::open(3, t, "SEQUENTIAL", "UNFORMATTED", "OLD"), 0);
+    ASSERT_EQ(fio::in_place(3), 0);
+    fio::inject_fault(c.where, c.n, ENOSPC);
+    const float r[3] = {1, 2, 3};
+    const int w1 = fio::write_record(3, r, sizeof r), w2 = fio::write_record(3, r, sizeof r);
+    const int ferr = fio::flush(3);
+    const int cerr = fio::close(3);
+    fio::inject_fault(fio::Fault::None, 0, 0);
+    EXPECT_EQ(w1, 0);
+    EXPECT_EQ(std::vector<int>({w2, ferr, cerr}),
+              std::vector<int>({c.where == fio::Fault::Write ? fio::IOS_IO_ERROR : 0,
+                                c.where == fio::Fault::Flush ? fio::IOS_IO_ERROR : 0, fio::IOS_IO_ERROR}));
+    EXPECT_EQ(fio::last_error(), ENOSPC);
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(".")) names.insert(e.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"legge.swp", fs::path(t).filename().string()}));
+    fs::remove(t);
+  }
+  EXPECT_EQ(bytes_of("legge.swp"), "old\n");
 }

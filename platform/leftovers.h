@@ -1,0 +1,20 @@
+#pragma once
+// What a run that was killed leaves behind: the temporaries of its saves
+// ("~" name "." process "." serial ".tmp", beside the file saved) and its scratch files
+// (a prefix and its process number, "TRAS.1234"), which no run of its own is left to
+// remove. Another run may still be saving into the same folder: only the files of a
+// process that no longer exists are taken, and only names of exactly those forms.
+#include <string_view>
+
+namespace platform {
+
+// The process number a temporary or a scratch file of a run carries in its NAME (a
+// file name without folder), or 0 when NAME is not of those forms.
+int leftover_pid(std::string_view name);
+
+// Removes from FOLDER every regular file whose leftover_pid names a process that is
+// gone; returns how many were removed. Links and folders are left alone, and so is
+// whatever cannot be removed.
+int remove_leftovers(std::string_view folder);
+
+}  // namespace platform
