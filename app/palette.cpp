@@ -51,6 +51,14 @@ void built_in(Tavolozza& t) {
   for (int i = 1; i <= 16; ++i) t(i) = kColori[std::size_t(i - 1)].valore;
 }
 
+// The palette as the run found it (the palette file read at the start, or the built-in
+// colours): an end whose colours are these loses nothing when it cannot write them.
+Tavolozza g_trovata = [] {
+  Tavolozza t;
+  built_in(t);
+  return t;
+}();
+
 // Path of the palette file in the program directory.
 std::string percorso() {
   FText<256> p;
@@ -202,6 +210,7 @@ void reset_palette() {
   built_in(v.TMPPALETTE);
   built_in(v.TMPCUSTOM);
   v.TMPINDEX = 0;
+  built_in(g_trovata);
 }
 
 void LOADMYCOLORS() {
@@ -227,6 +236,7 @@ void LOADMYCOLORS() {
     if (indice >= 0 && indice <= 15) v.VARLOPALETTE(indice + 1) = valore;
   }
   // 5. Shown, and the file closed.
+  g_trovata = v.VARLOPALETTE;
   REMAP_MYPALETTE();
   JCLOSE(u, "Close In LoadMyColors");
 }
@@ -235,12 +245,14 @@ void SAVEMYCOLORS() {
   std::string testo;
   for (int i = 1; i <= 16; ++i)
     testo += fio::fmt_i(i - 1, 5) + fio::fmt_z(uint32_t(VARLOCOLOR.VARLOPALETTE(i)), 8, 6) + '\n';
-  // A file that holds these colours already is left alone: where the program folder
-  // may not be written (a shared install), an end with the colours unchanged says
-  // nothing.
+  // A file that holds these colours already is left alone. Where the program folder
+  // may not be written (a shared install), an end with the colours the run found says
+  // nothing: no colour the person chose is lost.
   std::string nel_file;
   if (fio::read_file(percorso(), nel_file) == 0 && nel_file == testo) return;
-  if (fio::write_file(percorso(), testo) != 0) FILE_NON_SCRITTO(percorso());
+  const Tavolozza& ora = VARLOCOLOR.VARLOPALETTE;
+  const bool scelti = !std::equal(ora.data(), ora.data() + Tavolozza::size, g_trovata.data());
+  if (fio::write_file(percorso(), testo) != 0 && scelti) FILE_NON_SCRITTO(percorso());
 }
 
 void REMAP_MYPALETTE() {

@@ -47,8 +47,8 @@ void VARLO_MAIN() {
   SET_DIRECTORY();
   // What runs that were killed left in the working folder, now this run's alone, and in
   // the archive folder, where live runs of other folders may be saving too.
-  platform::remove_leftovers(".");
-  if (const std::string arch = GET_DIR_ARCH(); !arch.empty()) platform::remove_leftovers(arch);
+  platform::remove_leftovers_once(".", true);
+  if (const std::string arch = GET_DIR_ARCH(); !arch.empty()) platform::remove_leftovers_once(arch);
   INIT_MENU_GESTORE();
   // 5., 10. The run's identity (the process id) and the scratch names.
   INIT_SCRATCH_NAMES();

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <climits>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <string>
 #include <system_error>
 
@@ -76,17 +78,30 @@ int leftover_pid(std::string_view name) {
   return scratch_pid(name);
 }
 
-int remove_leftovers(std::string_view folder) {
+int remove_leftovers(std::string_view folder, bool with_scratch) {
   int removed = 0;
   std::error_code ec;
   const fs::path dir = folder.empty() ? fs::path(".") : fs::path(folder);
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    const int pid = leftover_pid(it->path().filename().string());
+    const std::string name = it->path().filename().string();
+    const int pid = with_scratch ? leftover_pid(name) : temporary_pid(name);
     std::error_code e;
     if (pid == 0 || it->is_symlink(e) || !it->is_regular_file(e)) continue;
     if (gone(pid) && fs::remove(it->path(), e)) ++removed;
   }
   return removed;
+}
+
+void remove_leftovers_once(std::string_view folder, bool with_scratch) {
+  static std::mutex lock;
+  static std::set<fs::path> swept;
+  std::error_code ec;
+  fs::path dir = fs::weakly_canonical(folder.empty() ? fs::path(".") : fs::path(folder), ec);
+  {
+    std::lock_guard<std::mutex> g(lock);
+    if (!swept.insert(dir).second) return;
+  }
+  remove_leftovers(dir.string(), with_scratch);
 }
 
 }  // namespace platform

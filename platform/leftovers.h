@@ -13,8 +13,14 @@ namespace platform {
 int leftover_pid(std::string_view name);
 
 // Removes from FOLDER every regular file whose leftover_pid names a process that is
-// gone; returns how many were removed. Links and folders are left alone, and so is
-// whatever cannot be removed.
-int remove_leftovers(std::string_view folder);
+// gone: the temporaries of saves, and WITH_SCRATCH the scratch files too (the working
+// folder, the only one where runs make them; elsewhere such a name is a person's own).
+// Returns how many were removed. Links and folders are left alone, and so is whatever
+// cannot be removed.
+int remove_leftovers(std::string_view folder, bool with_scratch);
+
+// remove_leftovers the first time the run works in FOLDER or saves into it; later calls
+// for the same folder do nothing.
+void remove_leftovers_once(std::string_view folder, bool with_scratch = false);
 
 }  // namespace platform

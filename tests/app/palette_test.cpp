@@ -131,6 +131,27 @@ TEST_F(Palette, TheEndWritesTheColoursOnlyWhenTheyChanged) {
   }
 }
 
+// A shared install: the program folder may not be written and holds no palette file.
+// An end with the colours the run found says nothing; one with a colour chosen says
+// which file was not written.
+TEST_F(Palette, AnEndWithTheColoursFoundSaysNothingWhereThePaletteCannotBeWritten) {
+  std::filesystem::create_directories("bin");
+  DIR_BIN = "bin";
+  std::filesystem::permissions("bin", std::filesystem::perms(0555));
+  start();
+  for (const bool scelto : {false, true}) {
+    SCOPED_TRACE(scelto ? "a colour chosen" : "the colours found");
+    if (scelto) VARLOCOLOR.VARLOPALETTE(4) = 0x0A0B0C;
+    user.shown.clear();
+    FINITT();
+    int detti = 0;
+    for (const auto& b : user.shown) detti += b.kind == "box" && b.text.find("color.cfg") != std::string::npos;
+    EXPECT_EQ(detti, scelto ? 1 : 0);
+    EXPECT_FALSE(std::filesystem::exists("bin/color.cfg"));
+  }
+  std::filesystem::permissions("bin", std::filesystem::perms::owner_all);
+}
+
 TEST_F(Palette, ProgramDirectoryHoldsThePaletteFile) {
   std::filesystem::create_directories("bin");
   DIR_BIN = "bin";

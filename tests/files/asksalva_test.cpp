@@ -119,7 +119,9 @@ TEST_F(AskSalva, APreviousRunFileThatCannotBeWrittenAsksWhetherToGoOn) {
     fs::create_directories(work);
     fs::create_directories(base / "arch");
     fs::current_path(work);
-    spit(NOME_ULTIMO, old);
+    // A read-only folder without the file: none can be made there. (A file that may be
+    // written in a read-only folder is saved where it stands.)
+    if (c.fault != ReadOnlyFolder) spit(NOME_ULTIMO, old);
     reset_tables();
     build_fourbar();
     platform::script_ui().reset();
@@ -141,7 +143,9 @@ TEST_F(AskSalva, APreviousRunFileThatCannotBeWrittenAsksWhetherToGoOn) {
     fs::current_path(base);
     if (fs::exists(work)) fs::permissions(work, fs::perms(0755));
     EXPECT_EQ(go, decided == platform::IDYES);
-    if (c.fault != RemovedFolder) {
+    if (c.fault == ReadOnlyFolder) {
+      EXPECT_FALSE(fs::exists(work / NOME_ULTIMO));
+    } else if (c.fault != RemovedFolder) {
       EXPECT_EQ(slurp(work / NOME_ULTIMO), old);
       fs::permissions(work / NOME_ULTIMO, fs::perms(0644));
     }

@@ -93,6 +93,7 @@ std::vector<Writer> writers() {
        "Errore nella scrittura del file"},
       {"colours", colours_file(),
        [](const std::string&) {
+         VARLOCOLOR.VARLOPALETTE(2) = 0x123456;  // a colour the person chose
          SAVEMYCOLORS();
          return true;
        },

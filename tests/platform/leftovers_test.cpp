@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../common/gone_process.h"
+#include "platform/units.h"
 
 namespace fs = std::filesystem;
 
@@ -81,19 +82,26 @@ TEST(Leftovers, ADeadRunsTemporariesAndScratchFilesGoAndNothingElse) {
       {"notes." + dead, false},
       {"varlo.lck", false},
   };
-  const fs::path dir = "cartella";
-  fs::create_directory(dir);
-  std::set<std::string> kept;
-  for (const Case& c : cases) {
-    put(dir / c.name);
-    if (!c.goes) kept.insert(c.name);
+  // The working folder loses the dead run's temporaries and scratch files; a folder it
+  // only saves into (the archive) loses its temporaries alone: there a name like
+  // "dati.2019" is a person's own.
+  for (const bool working : {true, false}) {
+    SCOPED_TRACE(working ? "working folder" : "a folder saved into");
+    const fs::path dir = working ? "lavoro" : "archivio";
+    fs::create_directory(dir);
+    std::set<std::string> kept;
+    std::size_t goes = 0;
+    for (const Case& c : cases) {
+      put(dir / c.name);
+      const bool go = c.goes && (working || c.name.starts_with('~'));
+      if (go) ++goes;
+      else kept.insert(c.name);
+    }
+    EXPECT_EQ(platform::remove_leftovers(dir.string(), working), int(goes));
+    EXPECT_EQ(names_in(dir), kept);
+    // A second look finds nothing more to remove.
+    EXPECT_EQ(platform::remove_leftovers(dir.string(), working), 0);
   }
-  std::size_t goes = 0;
-  for (const Case& c : cases) goes += c.goes;
-  EXPECT_EQ(platform::remove_leftovers(dir.string()), int(goes));
-  EXPECT_EQ(names_in(dir), kept);
-  // A second look finds nothing more to remove.
-  EXPECT_EQ(platform::remove_leftovers(dir.string()), 0);
 }
 
 TEST(Leftovers, AFolderOrALinkByADeadRunsNameStays) {
@@ -104,7 +112,7 @@ TEST(Leftovers, AFolderOrALinkByADeadRunsNameStays) {
   fs::create_symlink("legge.swp", "TRAS." + dead);
   fs::create_symlink("legge.swp", "~legge.swp." + dead + ".0.tmp");
   const std::set<std::string> before = names_in(".");
-  EXPECT_EQ(platform::remove_leftovers("."), 0);
+  EXPECT_EQ(platform::remove_leftovers(".", true), 0);
   EXPECT_EQ(names_in("."), before);
   EXPECT_TRUE(fs::exists("xy." + dead + "/dentro"));
 }
@@ -119,4 +127,22 @@ TEST(Leftovers, TheProcessNumberIsReadOnlyFromTheProgramsOwnNames) {
       {"TRAS.2147483648", 0},        {"TRAS.2147483647", 2147483647},    {"xy.1 ", 0},   {"", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(platform::leftover_pid(c.name), c.pid) << c.name;
+}
+
+// A folder the run saves into, chosen in a file dialog, loses what killed runs left
+// there at the run's first save into it, and only their temporaries.
+TEST(Leftovers, TheFirstSaveIntoAFolderRemovesTheTemporariesKilledRunsLeftThere) {
+  const std::string dead = std::to_string(test_common::gone_pid());
+  const std::string live = std::to_string(::getpid());
+  const fs::path dir = fs::absolute("scelta");
+  fs::create_directory(dir);
+  const std::vector<std::string> stay = {"~old.vrl." + live + ".3.tmp", "dati." + dead, "old.vrl"};
+  for (const std::string& n : stay) put(dir / n);
+  put(dir / ("~old.vrl." + dead + ".3.tmp"));
+  ASSERT_EQ(fio::write_file((dir / "old.vrl").string(), "nuovo\n"), 0);
+  EXPECT_EQ(names_in(dir), std::set<std::string>(stay.begin(), stay.end()));
+  // Later saves there do not look again.
+  put(dir / ("~old.vrl." + dead + ".4.tmp"));
+  ASSERT_EQ(fio::write_file((dir / "old.vrl").string(), "ancora\n"), 0);
+  EXPECT_TRUE(fs::exists(dir / ("~old.vrl." + dead + ".4.tmp")));
 }
