@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/file_text.h"
 #include "../model/mech_fixtures.h"
 #include "program_fixture.h"
 #include "app/fileio.h"
@@ -49,14 +50,9 @@ namespace {
 
 using program_fx::reset_tables;
 
-std::string slurp(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using test_common::slurp;
 
-void spit(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+using test_common::spit;
 
 // A scratch file of another run that lives: the process that started this one.
 std::string altra_corsa() { return "xy." + std::to_string(::getppid()); }
@@ -512,7 +508,8 @@ TEST_F(Gestore, EndOrDigitizeWithoutThePreviousRunFileAsksTheUser) {
     EXPECT_EQ(ended, c.ended);
     EXPECT_EQ(platform::exit_requested(), c.ended);
     EXPECT_EQ(slurp(NOME_ULTIMO), old);
-    const auto q = boxes("Il file -Ultimo-.vrl non e' stato scritto (scrittura non permessa");
+    const auto q = boxes("Il file -Ultimo-.vrl non e' stato scritto (scrittura non permessa "
+                         "(file o cartella di sola lettura)):\nil meccanismo corrente non vi e' salvato.");
     ASSERT_EQ(q.size(), 1u);
     EXPECT_EQ(q[0].answer, c.decision);
     EXPECT_EQ(NOMECORRENTE.trimmed().empty(), c.digitizes);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/file_text.h"
 #include "../model/mech_fixtures.h"
 #include "program_fixture.h"
 #include "files/asksalva.h"
@@ -35,14 +36,9 @@ using platform::script_ui;
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using test_common::slurp;
 
-void spit(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+using test_common::spit;
 
 // The four-bar of the fixtures, driven at its crank, analysed over 1 s.
 void four_bar_tables() {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/file_text.h"
 #include "../common/gone_process.h"
 #include "program_fixture.h"
 #include "files/asksalva.h"
@@ -26,10 +27,7 @@ using platform::script_ui;
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test_common::slurp;
 
 // Every file of the folder with its bytes.
 std::map<std::string, std::string> contents(const fs::path& dir) {

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "../common/file_text.h"
 #include "../app/program_fixture.h"
 #include "app/program.h"
 #include "app/scratch.h"
@@ -29,12 +30,7 @@ using platform::script_ui;
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using test_common::slurp;
 
 class EndPurge : public program_fx::ProgramTest {
  protected:
