@@ -37,6 +37,7 @@
 #include <QVBoxLayout>
 #include <QThread>
 #include <QToolButton>
+#include <QScreen>
 #include <QWindow>
 #include <QHeaderView>
 #include <QPainter>
@@ -1024,7 +1025,11 @@ void QtUi::show_text(std::string_view caption, std::string_view text) {
     auto* b = new QDialogButtonBox(QDialogButtonBox::Close, &d);
     QObject::connect(b, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     box->addWidget(b);
-    d.resize(900, 500);
+    // 900 x 500, or less where the screen is smaller, with room left for a frame.
+    QSize size(900, 500);
+    if (QScreen* s = owner_ ? owner_->screen() : QGuiApplication::primaryScreen())
+      size = size.boundedTo(s->availableGeometry().size() * 0.9);
+    d.resize(size);
     own_caption_when_bare(&d);
     d.exec();
   });
