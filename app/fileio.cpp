@@ -233,15 +233,24 @@ std::string TESTO_NON_SCRITTO(std::string_view FILE) {
          "): resta com'era.";
 }
 
-void FILE_NON_SCRITTO(std::string_view FILE) {
-  if (!SCRATCH_GIA_DETTO(FILE)) ERRORE(TESTO_NON_SCRITTO(FILE));
-}
+namespace {
 
-bool SCRATCH_GIA_DETTO(std::string_view FILE) {
+// True when FILE is one of the run's scratch files and one was told already in this
+// run; the first marks them told.
+bool scratch_gia_detto(std::string_view FILE) {
   if (!work_file(FILE)) return false;
   const bool detto = SCRATCH_DETTO;
   SCRATCH_DETTO = true;
   return detto;
+}
+
+}  // namespace
+
+void FILE_NON_SCRITTO(std::string_view FILE, std::string_view PRIMA) {
+  if (scratch_gia_detto(FILE)) return;
+  std::string testo(PRIMA.substr(0, std::min(PRIMA.find('\0'), PRIMA.size())));
+  if (!testo.empty()) testo += '\n';
+  ERRORE(testo + TESTO_NON_SCRITTO(FILE));
 }
 
 void JCLOSEERR(int U, int& IERR, std::string_view TAG) {

@@ -12,14 +12,12 @@ void JOPENSTD(int U, std::string_view FILE, int& IERR, std::string_view TAG);
 // A failed close of a file written (see fio::open) is told with FILE_NON_SCRITTO.
 void JCLOSE(int U, std::string_view TAG);
 void JCLOSEERR(int U, int& IERR, std::string_view TAG);
-// Tells the person that FILE was not written, and why (fio::last_error); the file stays
-// as it was. For writers with no message of their own.
-void FILE_NON_SCRITTO(std::string_view FILE);
-// True when FILE is one of the run's scratch files and a scratch file not written has
-// been told already in this run; the first call for a scratch file marks it told. A full
-// working folder is told once, not at every scratch file of every command.
-bool SCRATCH_GIA_DETTO(std::string_view FILE);
-// The line of FILE_NON_SCRITTO, for a writer that adds it to a message of its own.
+// Tells the person that FILE was not written, and why (fio::last_error), after the
+// writer's own message PRIMA when it has one; the file stays as it was. Of the run's
+// scratch files only the first not written is told: a full working folder is told
+// once, not at every scratch file of every command.
+void FILE_NON_SCRITTO(std::string_view FILE, std::string_view PRIMA = {});
+// The line of FILE_NON_SCRITTO, for a writer that shows it in a box of another kind.
 std::string TESTO_NON_SCRITTO(std::string_view FILE);
 void JDONE();
 int GETUNIT();

@@ -12,7 +12,7 @@ inline FText<15> NOMECAMMA;
 inline FText<15> NOMESPINTA, NOMEPRESS, NOMEDATI;
 
 // Set once a scratch file that could not be written has been told to the person: a full
-// working folder is told once in a run (see SCRATCH_GIA_DETTO).
+// working folder is told once in a run (see FILE_NON_SCRITTO).
 inline bool SCRATCH_DETTO = false;
 
 // Builds PID from the process id and the scratch names from it.

@@ -89,8 +89,8 @@ bool SET_DIR(std::string_view DIR, std::string_view WHICH) {
   int32_t status = key != 0 ? XREG_SETSTRING(key, name, std::span<const char>(value.data(), value.size())) : 1;
   if (key != 0) XREG_CLOSEKEY(key);
   if (status == 0) return true;
-  ERRORE(std::string("Impossibile memorizzare il valore ") + name + " nelle impostazioni\n" +
-         TESTO_NON_SCRITTO(platform::settings_file().string()));
+  FILE_NON_SCRITTO(platform::settings_file().string(),
+                   std::string("Impossibile memorizzare il valore ") + name + " nelle impostazioni");
   return false;
 }
 

@@ -369,7 +369,7 @@ int WRITC2(std::string_view FILE, bool TIENI, int& U) {
   emit();
   if (ios != 0) {
     JCLOSEERR(UNIT, ierr, TAG_WRITE);
-    if (!SCRATCH_GIA_DETTO(name_of(FILE))) ERRORE(std::string(MSG_IMG_SCRITTURA) + "\n" + TESTO_NON_SCRITTO(name_of(FILE)));
+    FILE_NON_SCRITTO(name_of(FILE), MSG_IMG_SCRITTURA);
     return 2;
   }
   // 7. Close, or keep the unit for the law blocks.
@@ -379,7 +379,7 @@ int WRITC2(std::string_view FILE, bool TIENI, int& U) {
   }
   JCLOSEERR(UNIT, ierr, TAG_WRITE);
   if (ierr != 0) {
-    if (!SCRATCH_GIA_DETTO(name_of(FILE))) ERRORE(std::string(MSG_IMG_CHIUSURA) + "\n" + TESTO_NON_SCRITTO(name_of(FILE)));
+    FILE_NON_SCRITTO(name_of(FILE), MSG_IMG_CHIUSURA);
     return 3;
   }
   return 0;
@@ -430,7 +430,7 @@ bool WRITE_LDM(int U) {
   fio::UnitInfo info;
   fio::inquire_unit(U, info);
   JCLOSEERR(U, ierr, TAG_WLDM);
-  if (ios != 0 || ierr != 0) ERRORE(std::string(MSG_IMG_SCRITTURA) + "\n" + TESTO_NON_SCRITTO(info.name));
+  if (ios != 0 || ierr != 0) FILE_NON_SCRITTO(info.name, MSG_IMG_SCRITTURA);
   return ios == 0 && ierr == 0;
 }
 

@@ -43,9 +43,6 @@ bool LeggiInArrivo::apri(const std::string& name) {
   // The temporary is itself the file held back: written where it stands, so that no
   // temporary of its own is made beside it.
   if (fio::in_place(unit_) != 0) return fallito();
-  // The file put in place keeps the permissions of the one it replaces.
-  std::error_code ec;
-  if (fs::exists(finale, ec)) fs::permissions(temp, fs::status(finale, ec).permissions(), ec);
   return true;
 }
 

@@ -490,7 +490,7 @@ int WRITC2ASC(std::string_view FILE, bool TIENI, int& U) {
   fio::endfile(UNIT);
   if (write_lines(W, 0, W.v.size(), codes) != 0) {
     JCLOSEERR(UNIT, ierr, TAG_W_CLOSE);  // the file is not written: said just below
-    ERRORE(msg_scrittura(101) + "\n" + TESTO_NON_SCRITTO(name_of(FILE)));
+    FILE_NON_SCRITTO(name_of(FILE), msg_scrittura(101));
     return 101;
   }
   if (TIENI) {
@@ -499,7 +499,7 @@ int WRITC2ASC(std::string_view FILE, bool TIENI, int& U) {
   }
   JCLOSEERR(UNIT, ierr, TAG_W_CLOSE);
   if (ierr != 0) {
-    ERRORE(MSG_CHIUSURA + "\n" + TESTO_NON_SCRITTO(name_of(FILE)));
+    FILE_NON_SCRITTO(name_of(FILE), MSG_CHIUSURA);
     return 2;
   }
   return 0;
@@ -567,8 +567,8 @@ void TRASF_WRITE() {
   // 5. Close.
   int ierr = 0;
   JCLOSEERR(UNIT, ierr, TAG_EXPORT);
-  if (!ok) ERRORE(msg_scrittura(CODE_LEGGI) + "\n" + TESTO_NON_SCRITTO(path.str()));
-  else if (ierr != 0) ERRORE(MSG_CHIUSURA + "\n" + TESTO_NON_SCRITTO(path.str()));
+  if (!ok) FILE_NON_SCRITTO(path.str(), msg_scrittura(CODE_LEGGI));
+  else if (ierr != 0) FILE_NON_SCRITTO(path.str(), MSG_CHIUSURA);
 }
 
 void TRASF_READ(bool& LETTO) {

@@ -357,7 +357,7 @@ int WRITC21(std::string_view FILE, bool KEEP_OPEN, int& U) {
   }
   int status = VRL_OK;
   if (w.ios != 0) {
-    ERRORE(MSG_101 + "\n" + TESTO_NON_SCRITTO(FILE));
+    FILE_NON_SCRITTO(FILE, MSG_101);
     status = VRL_ERR_SCRITTURA;
   }
   if (KEEP_OPEN) {
@@ -367,7 +367,7 @@ int WRITC21(std::string_view FILE, bool KEEP_OPEN, int& U) {
   int cerr = 0;
   JCLOSEERR(UNIT_VRL, cerr, TAG_WRITC21);
   if (cerr != 0) {
-    ERRORE(MSG_102 + "\n" + TESTO_NON_SCRITTO(FILE));
+    FILE_NON_SCRITTO(FILE, MSG_102);
     if (status == VRL_OK) status = VRL_ERR_CHIUSURA;
   }
   return status;
@@ -434,7 +434,7 @@ bool SALVA_FILE_VRL(std::string_view FILE) {
   if (st == VRL_ERR_APERTURA || st == VRL_ERR_VALORE) return false;
   if (st == VRL_OK) {
     st = WRITE_LDM_SELTRO(U);
-    if (st == VRL_ERR_SCRITTURA) ERRORE(MSG_101 + "\n" + TESTO_NON_SCRITTO(name));
+    if (st == VRL_ERR_SCRITTURA) FILE_NON_SCRITTO(name, MSG_101);
   }
   if (st != VRL_OK) {
     fio::abandon(U);
@@ -446,7 +446,7 @@ bool SALVA_FILE_VRL(std::string_view FILE) {
   int cerr = 0;
   JCLOSEERR(U, cerr, TAG_LDM);
   if (cerr != 0) {
-    ERRORE(MSG_101 + "\n" + TESTO_NON_SCRITTO(name));
+    FILE_NON_SCRITTO(name, MSG_101);
     return false;
   }
   return true;

@@ -47,7 +47,7 @@ bool riscala_file(const std::string& nome, float k, float ik) {
   for (const LawRecord& r : legge) write_law_record(U_LEGGE, r.t * k, r.s, r.v * ik, r.a * ik * ik);
   JCLOSEERR(U_LEGGE, ierr, TAG);
   if (ierr != 0) {
-    ERRORE(z("Err (3) in Mod_Tciclo(): file della legge non riscritto\n" + nome + "\n" + TESTO_NON_SCRITTO(nome)));
+    FILE_NON_SCRITTO(nome, "Err (3) in Mod_Tciclo(): file della legge non riscritto\n" + nome);
     return false;
   }
   return true;

@@ -1,7 +1,5 @@
 #include "platform/surface.h"
 
-#include "platform/bitmap.h"
-
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -15,6 +13,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/bitmap.h"
 #include "platform/fonts.h"
 
 namespace platform {

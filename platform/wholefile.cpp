@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <mutex>
 #include <set>
-#include <cerrno>
 #include <system_error>
 #include <vector>
 
