@@ -288,6 +288,8 @@ int write_file(std::string_view name, std::string_view text) {
   return put_in_place(temp, t.string());
 }
 
+int put_back_copy(const fs::path&, const fs::path&) { return ENOSYS; }
+
 int last_error() { return g_last_error; }
 
 int note_error(int err) {

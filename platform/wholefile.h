@@ -53,6 +53,10 @@ int write_all(int fd, const void* p, std::size_t n);
 int copy_head(int from, int to, int64_t n);
 // The absolute file P stands for, with the links to it and its folders followed.
 std::filesystem::path canonical_of(const std::string& p);
+// The old content COPY holds (the copy an in-place save keeps of TARGET before it
+// changes a byte) written back over TARGET where it stands and synced; the copy is then
+// removed. 0, or the errno of the failure, the copy kept.
+int put_back_copy(const std::filesystem::path& copy, const std::filesystem::path& target);
 // Whether P is a temporary of make_temp not yet taken by a unit or put in place; the
 // mark is taken: a unit that writes it in place still meets the fault seam.
 bool take_held(const std::filesystem::path& p);
