@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <iterator>
 #include <mutex>
 #include <string>
@@ -10,6 +11,7 @@
 #include "app/scratch.h"
 #include "app/textutil.h"
 #include "platform/format.h"
+#include "platform/readfile.h"
 #include "platform/units.h"
 
 namespace {
@@ -251,6 +253,22 @@ void FILE_NON_SCRITTO(std::string_view FILE, std::string_view PRIMA) {
   std::string testo(PRIMA.substr(0, std::min(PRIMA.find('\0'), PRIMA.size())));
   if (!testo.empty()) testo += '\n';
   ERRORE(testo + TESTO_NON_SCRITTO(FILE));
+}
+
+std::string TESTO_NON_LETTO(std::string_view FILE) {
+  FILE = trimmed(FILE.substr(0, std::min(FILE.find('\0'), FILE.size())));
+  // Opened by the readers' one rule and no byte taken: a file that opens was refused
+  // for what it holds.
+  std::string nulla;
+  int e = fio::read_file(FILE, nulla, 0);
+  if (e == 0) e = EBADMSG;
+  return "Il file " + std::string(FILE) + " non e' stato letto (" + fio::read_error_text(e) + ").";
+}
+
+void FILE_NON_LETTO(std::string_view FILE, std::string_view PRIMA) {
+  std::string testo(PRIMA.substr(0, std::min(PRIMA.find('\0'), PRIMA.size())));
+  if (!testo.empty()) testo += '\n';
+  ERRORE(testo + TESTO_NON_LETTO(FILE));
 }
 
 void JCLOSEERR(int U, int& IERR, std::string_view TAG) {

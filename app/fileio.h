@@ -19,6 +19,12 @@ void JCLOSEERR(int U, int& IERR, std::string_view TAG);
 void FILE_NON_SCRITTO(std::string_view FILE, std::string_view PRIMA = {});
 // The line of FILE_NON_SCRITTO, for a writer that shows it in a box of another kind.
 std::string TESTO_NON_SCRITTO(std::string_view FILE);
+// Tells the person that FILE was not read, and why, after the reader's own message
+// PRIMA when it has one: what stops a read of FILE (fio::read_file: missing, not
+// permitted, not a file), or, where FILE may be read, that its content was refused.
+void FILE_NON_LETTO(std::string_view FILE, std::string_view PRIMA = {});
+// The line of FILE_NON_LETTO, for a reader that shows it in a box of another kind.
+std::string TESTO_NON_LETTO(std::string_view FILE);
 void JDONE();
 int GETUNIT();
 bool ISOPEN_U(int U);

@@ -94,6 +94,18 @@ std::array<float, 5> valori(int KIND, float R, float T, float AT, float E, float
 constexpr std::string_view CEDENTE_FUORI_CAMPO =
     "Cedente non salvabile: un valore e' fuori dal suo campo\n(da -999.999 a 9999.999)";
 
+// Whether the follower's values and materials fit the fields of its file.
+bool cedente_scrivibile(int KIND, float R, float T, float AT, float E, float ANG, float RFRESA) {
+  float ec, ed, mc, md, w;
+  GET_MATERIALI_CEDCAM(ec, ed, mc, md);
+  GET_LARGHEZZA_CONTATTO(w);
+  const std::array<float, 5> val = valori(KIND, R, T, AT, E, ANG);
+  bool buoni = KIND >= 1 && KIND <= 4 && CAMPO_CEDENTE_OK(2 * RFRESA);
+  for (float v : val) buoni = buoni && CAMPO_CEDENTE_OK(v);
+  for (float v : {ec, ed, mc, md, w}) buoni = buoni && std::isfinite(v);
+  return buoni;
+}
+
 // A record that starts with one blank.
 std::string b(std::string_view s) {
   std::string r(1, ' ');
@@ -123,19 +135,10 @@ void M_SALGEO(bool& OK, std::string_view FILE, std::string_view NOME, std::strin
               float T, float AT, float E, float ANG, float RFRESA) {
   OK = true;
   // What the reader refuses is not written: the file stays as it was.
-  {
-    float ec, ed, mc, md, w;
-    GET_MATERIALI_CEDCAM(ec, ed, mc, md);
-    GET_LARGHEZZA_CONTATTO(w);
-    const std::array<float, 5> val = valori(KIND, R, T, AT, E, ANG);
-    bool buoni = KIND >= 1 && KIND <= 4 && CAMPO_CEDENTE_OK(2 * RFRESA);
-    for (float v : val) buoni = buoni && CAMPO_CEDENTE_OK(v);
-    for (float v : {ec, ed, mc, md, w}) buoni = buoni && std::isfinite(v);
-    if (!buoni) {
-      ERRORE(CEDENTE_FUORI_CAMPO);
-      OK = false;
-      return;
-    }
+  if (!cedente_scrivibile(KIND, R, T, AT, E, ANG, RFRESA)) {
+    ERRORE(CEDENTE_FUORI_CAMPO);
+    OK = false;
+    return;
   }
   const int U = GETUNIT();
   if (U <= 0) {
@@ -277,7 +280,9 @@ void SAVE_FILE_CEDENTE(bool& OK, bool, std::string_view COMMENTO, int KIND, floa
   if (!ok) return;
   M_SALGEO(OK, path.str(), DEFCED.NOMEFILE_CED.str(), DEFCED.DATA_CED.view(), DEFCED.ORA_CED.view(),
            COMMENTO, VERSO, KIND, R, T, AT, E, ANG, RFRESA);
-  if (!OK) ERRORE("Errore nella scrittura del file");
+  // A follower out of its fields was told so by M_SALGEO; else its file was not written.
+  if (!OK && cedente_scrivibile(KIND, R, T, AT, E, ANG, RFRESA))
+    FILE_NON_SCRITTO(path.str(), "Errore nella scrittura del file");
 }
 
 void LOAD_FILE_CEDENTE(bool& OK, bool ROT, std::string& COMMENTO, int& KIND, float& R, float& T,

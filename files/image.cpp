@@ -85,7 +85,7 @@ int read_image(std::string_view FILE, bool TIENI, int& U, bool OLD, std::string_
   int ierr = 0;
   if (exists) JOPEN(UNIT, name, ACCESS, FORM, "OLD    ", ierr, TAG);
   if (!exists || ierr != 0) {
-    ERRORE(MSG_IMG_APERTURA_R);
+    FILE_NON_LETTO(name, MSG_IMG_APERTURA_R);
     return 1;
   }
   fio::rewind(UNIT);
@@ -266,7 +266,7 @@ int WRITC2(std::string_view FILE, bool TIENI, int& U) {
   int ierr = 0;
   JOPEN(UNIT, name_of(FILE), ACCESS, FORM, "UNKNOWN", ierr, TAG_WRITE);
   if (ierr != 0) {
-    ERRORE(MSG_IMG_APERTURA_W);
+    FILE_NON_SCRITTO(name_of(FILE), MSG_IMG_APERTURA_W);
     return 1;
   }
   fio::rewind(UNIT);

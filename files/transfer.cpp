@@ -483,7 +483,7 @@ int WRITC2ASC(std::string_view FILE, bool TIENI, int& U) {
   int ierr = 0;
   JOPEN(UNIT, name_of(FILE), "SEQUENTIAL", "FORMATTED", "UNKNOWN", ierr, TAG_W_OPEN);
   if (ierr != 0) {
-    ERRORE(MSG_APERTURA);
+    FILE_NON_SCRITTO(name_of(FILE), MSG_APERTURA);
     return 1;
   }
   fio::rewind(UNIT);
@@ -514,7 +514,7 @@ int READC2ASC(std::string_view FILE, bool TIENI, int& U) {
   int ierr = 0;
   if (exists) JOPEN(UNIT, name, "SEQUENTIAL", "FORMATTED", "OLD    ", ierr, TAG_R_OPEN);
   if (!exists || ierr != 0) {
-    ERRORE(MSG_APERTURA);
+    FILE_NON_LETTO(name, MSG_APERTURA);
     return 1;
   }
   fio::rewind(UNIT);

@@ -586,7 +586,7 @@ bool READC21(std::string_view FILE, bool SECTIONS) {
   int ierr = 0;
   JOPEN(U, FILE, "SEQUENTIAL", "FORMATTED", "OLD", ierr, TAG_READC21);
   if (ierr != 0) {
-    ERRORE(" Impossibile aprire il file .vrl");
+    FILE_NON_LETTO(FILE, " Impossibile aprire il file .vrl");
     return false;
   }
   fio::rewind(U);

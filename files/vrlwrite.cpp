@@ -335,7 +335,7 @@ int WRITC21(std::string_view FILE, bool KEEP_OPEN, int& U) {
   int ierr = 0;
   JOPEN(UNIT_VRL, FILE, "SEQUENTIAL", "FORMATTED", "UNKNOWN", ierr, TAG_WRITC21);
   if (ierr != 0) {
-    ERRORE(MSG_100);
+    FILE_NON_SCRITTO(FILE, MSG_100);
     return VRL_ERR_APERTURA;
   }
   // The previous content is replaced.

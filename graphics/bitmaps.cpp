@@ -7,6 +7,7 @@
 
 #include "app/keys.h"
 #include "app/cursor.h"
+#include "app/fileio.h"
 #include "app/messages.h"
 #include "graphics/device.h"
 #include "graphics/primitives.h"
@@ -103,7 +104,10 @@ void CARICABITMAP(std::string_view FILE) {
     return;
   }
   XBMP bmp;
-  if (XBMP_LOAD(bmp, FILE) == 0) return;
+  if (XBMP_LOAD(bmp, FILE) == 0) {
+    FILE_NON_LETTO(nome_file(FILE));
+    return;
+  }
   // 4.-5.
   XDC_CREATE(b.CONTESTO, bmp.WIDTH, bmp.HEIGHT);
   if (b.CONTESTO.HDC != 0) {

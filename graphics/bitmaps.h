@@ -37,7 +37,7 @@ inline constexpr unsigned char TASTO_SCALA_BMP = 163;
 std::recursive_mutex& BITMAP_LOCK();
 
 // Loads the picture file into the current level; a file that cannot be loaded
-// leaves the level without a picture, silently.
+// leaves the level without a picture, and the person is told which file and why.
 void CARICABITMAP(std::string_view FILE);
 void RELEASEBITMAP();
 void RELEASEALLBITMAP();

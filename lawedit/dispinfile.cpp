@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/fileio.h"
-#include "app/messages.h"
 #include "app/textutil.h"
 #include "files/vrlfields.h"
 #include "lawedit/isrotante.h"
@@ -28,8 +27,6 @@ std::string nome_file(std::string_view NAME) {
   while (!n.empty() && n.back() == ' ') n.pop_back();
   return n;
 }
-
-std::string z(std::string s) { return s + '\0'; }
 
 // A general-form field of 7 columns with 3 significant digits: the fixed-point form
 // with the decimals that leave 3 digits, the exponent form when that does not fit.
@@ -138,7 +135,7 @@ bool DISPIN_FILE(int I, std::string_view NAME) {
   int err = 0;
   JOPEN(UNIT, nome, "SEQUENTIAL", "FORMATTED", "UNKNOWN", err, "File: DATI LEGGE");
   if (err != 0) {
-    ERRORE(z("Errore: non posso aprire il file " + nome));
+    FILE_NON_SCRITTO(nome, "Errore: non posso aprire il file " + nome);
     return false;
   }
   bool ok = fio::rewind(UNIT) == 0;
@@ -148,7 +145,7 @@ bool DISPIN_FILE(int I, std::string_view NAME) {
   int cerr = 0;
   JCLOSEERR(UNIT, cerr, "File: DATI LEGGE");
   if (!ok || cerr != 0) {
-    ERRORE(z("Errore nella scrittura del file " + nome));
+    FILE_NON_SCRITTO(nome, "Errore nella scrittura del file " + nome);
     return false;
   }
   return true;

@@ -29,11 +29,14 @@ void remove_file(const std::string& name) {
   std::filesystem::remove(name, ec);
 }
 
-bool open_law(int u, const std::string& name, const char* tag) {
+// U opened on the law file NAME at its first record; a failure is told, with its
+// reason when the file is a law's own value file, to be READ.
+bool open_law(int u, const std::string& name, const char* tag, bool read = false) {
   int ierr = 0;
   JOPEN(u, name, "SEQUENTIAL", "UNFORMATTED", "UNKNOWN", ierr, tag);
   if (ierr != 0) {
-    ERRORE("Impossibile aprire il file " + name);
+    if (read) FILE_NON_LETTO(name, "Impossibile aprire il file " + name);
+    else ERRORE("Impossibile aprire il file " + name);
     return false;
   }
   fio::rewind(u);
@@ -108,7 +111,7 @@ bool resample_file(int u, int i, float& D, Kept* kept) {
   const int u2 = GETUNIT();
   if (u2 == 0) return false;
   const std::string name = LEGINP.FILEIN(i, L).str();
-  if (!open_law(u2, name, TAG_LEGFIL)) return false;
+  if (!open_law(u2, name, TAG_LEGFIL, true)) return false;
   TEMPO = 0.0f;
   LawRecord a, b;
   if (read_law_record(u2, a) != 0) {

@@ -161,7 +161,7 @@ void OPEN_WRITEFILELDM(int J) {
   int ierr = 0;
   JOPEN(u, path.str(), "SEQUENTIAL", "FORMATTED", "UNKNOWN", ierr, TAG_W);
   if (ierr != 0) {
-    ERRORE("Errore in Open_writeFileLdm (Premi un tasto)");
+    FILE_NON_SCRITTO(path.str(), "Errore in Open_writeFileLdm (Premi un tasto)");
     return;
   }
   fio::rewind(u);
@@ -297,13 +297,13 @@ bool SCALA_LEGGE_FILE(int J, std::string_view OUTFILE, float TF, float AF, std::
   int ierr = 0;
   JOPEN(u, LEGINP.FILEIN(J, L).str(), "SEQUENTIAL", "UNFORMATTED", "UNKNOWN", ierr, TAG_S);
   if (ierr != 0) {
-    ERRORE("Impossibile aprire il file della legge di moto");
+    FILE_NON_LETTO(LEGINP.FILEIN(J, L).str(), "Impossibile aprire il file della legge di moto");
     return false;
   }
   const bool copied = to_text(u, tmp);
   JCLOSE(u, TAG_S);
   if (!copied) {
-    ERRORE("Impossibile aprire il file temporaneo");
+    FILE_NON_SCRITTO(tmp, "Impossibile aprire il file temporaneo");
     return false;
   }
   // 9. Arguments: the program, the two files, then the numbers as the command line

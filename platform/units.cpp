@@ -443,7 +443,7 @@ int open_unit(int unit, std::string_view file, std::string_view access, std::str
     existed = fs::exists(fst);
     // Only regular files are units: a folder, a named pipe or a device is refused
     // before it is opened (a pipe would wait for ever for a writer).
-    if (existed && !fs::is_regular_file(fst)) return IOS_BAD_NAME;
+    if (existed && !fs::is_regular_file(fst)) return (note_error(is_directory(fst) ? EISDIR : EINVAL), IOS_BAD_NAME);
     if (st == "OLD" && !existed) return IOS_NO_FILE;
     if (st == "NEW" && existed) return IOS_FILE_EXISTS;
     int fd = -1;

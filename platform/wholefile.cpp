@@ -310,4 +310,18 @@ std::string error_text(int err) {
   }
 }
 
+std::string read_error_text(int err) {
+  switch (err) {
+    case ENOENT:
+    case ENOTDIR: return "file inesistente";
+    case EACCES:
+    case EPERM: return "lettura non permessa";
+    case EISDIR:
+    case EINVAL:
+    case ENXIO: return "non e' un file";
+    case EBADMSG: return "file danneggiato";
+    default: return "errore di lettura (" + std::to_string(err) + ")";
+  }
+}
+
 }  // namespace fio

@@ -39,6 +39,10 @@ int write_file(std::string_view name, std::string_view text);
 int last_error();
 int note_error(int err);
 std::string error_text(int err);
+// The reason in words of a read that failed with ERR, as read_file gives it
+// ("file inesistente", "non e' un file"); EBADMSG is a content the reader refused
+// ("file danneggiato").
+std::string read_error_text(int err);
 
 // The pieces the file units build on.
 // Whether the person may change P (a file, or the folder a file is made in): 0, or the

@@ -120,7 +120,7 @@ bool SALVA_DXF() {
   int ierr = 0;
   JOPEN(IUDXF, nome, "SEQUENTIAL", "FORMATTED", "UNKNOWN", ierr, TAG);
   if (ierr != 0) {
-    MESSAGGIO("Impossibile aprire il file " + nome + '\0');
+    MESSAGGIO("Impossibile aprire il file " + nome + "\n" + TESTO_NON_SCRITTO(nome) + '\0');
     return false;
   }
   fio::rewind(IUDXF);

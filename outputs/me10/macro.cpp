@@ -108,7 +108,7 @@ void WRITE_MAC() {
   int ierr = 0;
   JOPEN(UNIT_ME10, nome, "SEQUENTIAL", "FORMATTED", "UNKNOWN", ierr, TAG);
   if (ierr != 0) {
-    MESSAGGIO("Impossibile aprire il file " + nome + '\0');
+    MESSAGGIO("Impossibile aprire il file " + nome + "\n" + TESTO_NON_SCRITTO(nome) + '\0');
     return;
   }
   fio::rewind(UNIT_ME10);
@@ -136,7 +136,7 @@ void WRITE_MAC() {
   WRITE_RETRO();
   JCLOSEERR(UNIT_ME10, ierr, TAG);
   if (ERRORE_ME10 || ierr != 0) {
-    MESSAGGIO("Errore scrivendo il file " + nome + '\0');
+    MESSAGGIO("Errore scrivendo il file " + nome + "\n" + TESTO_NON_SCRITTO(nome) + '\0');
     return;
   }
   WRITE_SIMULA_POS();

@@ -45,14 +45,14 @@ bool WRITE_SIMULA_POS() {
   int ierr = 0;
   JOPEN(UXY, xy, "SEQUENTIAL", "UNFORMATTED", "OLD", ierr, TAG);
   if (ierr != 0) {
-    ERRORE("Impossibile aprire il file " + xy + '\0');
+    FILE_NON_LETTO(xy, "Impossibile aprire il file " + xy);
     return false;
   }
   const std::string nome = NOME_POSIZIONI_ME10();
   JOPEN(UPOS, nome, "SEQUENTIAL", "FORMATTED", "UNKNOWN", ierr, TAG);
   if (ierr != 0) {
     JCLOSE(UXY, TAG);
-    ERRORE("Impossibile aprire il file " + nome + '\0');
+    FILE_NON_SCRITTO(nome, "Impossibile aprire il file " + nome);
     return false;
   }
   fio::rewind(UPOS);
@@ -97,7 +97,7 @@ bool WRITE_SIMULA_POS() {
     return false;
   }
   if (!scritto || ierr != 0) {
-    ERRORE("Errore scrivendo il file " + nome + '\0');
+    FILE_NON_SCRITTO(nome, "Errore scrivendo il file " + nome);
     return false;
   }
   return true;

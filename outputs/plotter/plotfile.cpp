@@ -93,7 +93,7 @@ void LUOPEN(std::string& NAME, bool& OK) {
   int ierr = 0;
   JOPEN(UNIT_PLOT, NAME, "SEQUENTIAL ", "FORMATTED   ", "UNKNOWN", ierr, TAG_OPEN);
   if (ierr != 0) {
-    ERRORE("ERR aprendo il file " + NAME + '\0');
+    FILE_NON_SCRITTO(NAME, "ERR aprendo il file " + NAME);
     OK = false;
     return;
   }

@@ -6,6 +6,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -158,6 +159,27 @@ TEST_F(SaveCommands, AFullDiskKeepsTheOldFileAndSaysWhichAndWhy) {
     run(c, ENOSPC);
     EXPECT_EQ(slurp(c.file), old);
     EXPECT_TRUE(told(c.file, "disco pieno"));
+  }
+}
+
+// A new file in a folder the person may not write (no write bit: refused to root
+// too): nothing is made there, and the box names the file and gives the reason.
+TEST_F(SaveCommands, ANewFileInAFolderThatMayNotBeWrittenIsToldWithItsNameAndWhy) {
+  for (const char* name : {"A W", "A M", "A T", "O P", "Opzioni > Salva meccanismo in .dxf"}) {
+    SCOPED_TRACE(name);
+    const auto all = commands();
+    Command c = *std::find_if(all.begin(), all.end(), [&](const Command& k) { return k.name == std::string(name); });
+    c.file = "sola_lettura/" + c.file;
+    c.before = [](const std::string&) {};
+    fresh();
+    INIT_SCRATCH_NAMES();
+    previous_run(c);
+    fs::create_directory("sola_lettura");
+    fs::permissions("sola_lettura", fs::perms::owner_read | fs::perms::owner_exec);
+    run(c, 0);
+    EXPECT_TRUE(fs::is_empty("sola_lettura"));
+    EXPECT_TRUE(told(c.file, "scrittura non permessa"));
+    fs::permissions("sola_lettura", fs::perms::owner_all);
   }
 }
 

@@ -411,14 +411,19 @@ TEST_F(Image, DamagedOrMissingFileKeepsTheMechanism) {
   platform::script_ui().shown.clear();
   int u = 0;
   EXPECT_NE(READC2("manca.mm", false, u), 0);
-  EXPECT_EQ(boxes(), std::vector<std::string>{std::string(MSG_IMG_APERTURA_R)});
+  EXPECT_EQ(boxes(), std::vector<std::string>{std::string(MSG_IMG_APERTURA_R) +
+                                              "\nIl file manca.mm non e' stato letto (file inesistente)."});
   EXPECT_FALSE(fs::exists("manca.mm"));
   EXPECT_EQ(DATAB.NNODI(1), 4);
   // A file that cannot be created: reported, nothing written.
   fs::create_directory("cartella.mm");
   platform::script_ui().shown.clear();
   EXPECT_NE(WRITC2("cartella.mm", false, u), 0);
-  EXPECT_EQ(boxes(), std::vector<std::string>{std::string(MSG_IMG_APERTURA_W)});
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].rfind(std::string(MSG_IMG_APERTURA_W) +
+                                 "\nIl file cartella.mm non e' stato scritto (il nome e' quello di una cartella)",
+                             0),
+            0u);
 }
 
 TEST_F(Image, LawBlocksRoundTripThroughTheArchiveForm) {

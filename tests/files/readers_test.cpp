@@ -17,7 +17,12 @@
 
 #include "app/shell.h"
 #include "files/archlist.h"
+#include "files/image.h"
+#include "files/transfer.h"
+#include "files/vrlread.h"
 #include "graphics/bitmaps.h"
+#include "laws/ldmfile.h"
+#include "laws/leginp.h"
 #include "model/datab.h"
 #include "platform/bitmap.h"
 #include "platform/readfile.h"
@@ -121,6 +126,78 @@ TEST_F(Readers, ARegularFileIsRead) {
   spit("origine.txt", "riga\r\n");
   EXPECT_EQ(SYS_CP("origine.txt", "copia.txt"), 0);
   EXPECT_EQ(slurp("copia.txt"), "riga\r\n");
+}
+
+// A person's file a reader cannot read: the box names it and says why, after the
+// reader's own message. The reason is the file's: what it is (missing, a pipe, a
+// folder) or, for a file that opens, that its content was refused.
+enum class Kind { Missing, Pipe, Folder, Damaged };
+
+void make(Kind k, const std::string& f) {
+  switch (k) {
+    case Kind::Missing: break;
+    case Kind::Pipe: ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); break;
+    case Kind::Folder: fs::create_directory(f); break;
+    case Kind::Damaged: spit(f, "non e' una bitmap\n"); break;
+  }
+}
+
+struct Refused {
+  const char* name;
+  std::string file;
+  std::function<void(const std::string&)> read;
+  Kind kind;
+  const char* reason;
+};
+
+std::vector<Refused> refusals() {
+  int u = 0;
+  const auto vrl = [](const std::string& f) { READC21(f, true); };
+  const auto image = [u](const std::string& f) mutable { READC2(f, false, u); };
+  const auto transfer = [u](const std::string& f) mutable { READC2ASC(f, false, u); };
+  const auto picture = [](const std::string& f) {
+    DATAB.LIVELLO = 1;
+    CARICABITMAP(f);
+  };
+  // L S of a law read from its value file.
+  const auto scaled = [](const std::string& f) {
+    DATAB.LIVELLO = 1;
+    LEGINP.ISOTTP(1, 1) = 2;
+    LEGINP.FILEIN(1, 1) = f;
+    SCALA_LEGGE_FILE(1, "scalata.txt", 2.0f, 1.0f, "rimvot");
+  };
+  return {
+      {"A R, text form, a pipe", "m.vrl", vrl, Kind::Pipe, "non e' un file"},
+      {"A R, text form, a folder", "m.vrl", vrl, Kind::Folder, "non e' un file"},
+      {"A R, text form, missing", "m.vrl", vrl, Kind::Missing, "file inesistente"},
+      {"A R, binary form, a pipe", "m.mm", image, Kind::Pipe, "non e' un file"},
+      {"A R, binary form, missing", "m.mm", image, Kind::Missing, "file inesistente"},
+      {"A R, transfer file, a pipe", "m.t", transfer, Kind::Pipe, "non e' un file"},
+      {"A R, transfer file, missing", "m.t", transfer, Kind::Missing, "file inesistente"},
+      {"background picture, missing", "sfondo.bmp", picture, Kind::Missing, "file inesistente"},
+      {"background picture, a pipe", "sfondo.bmp", picture, Kind::Pipe, "non e' un file"},
+      {"background picture, a folder", "sfondo.bmp", picture, Kind::Folder, "non e' un file"},
+      {"background picture, damaged", "sfondo.bmp", picture, Kind::Damaged, "file danneggiato"},
+      {"L S, the law's file a pipe", "legge.bin", scaled, Kind::Pipe, "non e' un file"},
+      {"L S, the law's file a folder", "legge.bin", scaled, Kind::Folder, "non e' un file"},
+  };
+}
+
+TEST_F(Readers, AFileNotReadIsToldWithItsNameAndWhy) {
+  for (const Refused& r : refusals()) {
+    SCOPED_TRACE(r.name);
+    make(r.kind, r.file);
+    platform::script_ui().shown.clear();
+    r.read(r.file);
+    const std::vector<std::string> b = boxes();
+    EXPECT_EQ(b.size(), 1u);
+    bool said = false;
+    for (const std::string& t : b)
+      said = said || t.find("Il file " + r.file + " non e' stato letto (" + r.reason + ")") != std::string::npos;
+    EXPECT_TRUE(said) << testing::PrintToString(b);
+    std::error_code ec;
+    fs::remove_all(r.file, ec);
+  }
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST_F(VrlErrors, MissingFileIsRefusedBeforeAnythingChanges) {
   build_fourbar();
   EXPECT_FALSE(READC21("nowhere.vrl", true));
   ASSERT_EQ(boxes().size(), 1u);
-  EXPECT_EQ(boxes()[0], " Impossibile aprire il file .vrl");
+  EXPECT_EQ(boxes()[0], " Impossibile aprire il file .vrl\nIl file nowhere.vrl non e' stato letto (file inesistente).");
   EXPECT_EQ(DATIFORZE.TOTFORZE(1), 1);
   EXPECT_TRUE(MASSE.INERZIA(1));
 }

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <string>
@@ -217,6 +218,45 @@ TEST_F(WholeSave, APlotFileInAReadOnlyFolderIsRefusedAndSaid) {
   w.save("sola_lettura/schema.plt");
   EXPECT_TRUE(fs::is_empty("sola_lettura"));
   EXPECT_TRUE(told(boxes(), "schema.plt"));
+  fs::permissions("sola_lettura", fs::perms::owner_all);
+}
+
+// A writer that cannot write its file names it and says why, after its own message:
+// a new file in a folder the person may not write (no write bit: refused to root too),
+// a disk that fills at the first write.
+TEST_F(WholeSave, AFileNotWrittenIsToldWithItsNameAndWhy) {
+  struct Row {
+    const char* writer;
+    bool read_only_folder;  // else the disk is full
+    const char* reason;
+  };
+  const Row rows[] = {
+      {"A W, text form", true, "scrittura non permessa"},
+      {"A M, binary form", true, "scrittura non permessa"},
+      {"A T, transfer file", true, "scrittura non permessa"},
+      {"O P, plot file", true, "scrittura non permessa"},
+      {"DXF drawing", true, "scrittura non permessa"},
+      {"law table", true, "scrittura non permessa"},
+      {"law table", false, "disco pieno"},
+      {"follower file", true, "scrittura non permessa"},
+      {"follower file", false, "disco pieno"},
+  };
+  fs::create_directory("sola_lettura");
+  fs::permissions("sola_lettura", fs::perms::owner_read | fs::perms::owner_exec);
+  const std::vector<Writer> all = writers();
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.writer << ", " << r.reason);
+    const Writer& w = *std::find_if(all.begin(), all.end(), [&](const Writer& k) { return k.name == std::string(r.writer); });
+    const std::string file = r.read_only_folder ? "sola_lettura/" + w.file : w.file;
+    platform::script_ui().shown.clear();
+    if (r.read_only_folder) w.save(file);
+    else save_with(w, fio::Fault::Write, 1, ENOSPC);
+    EXPECT_TRUE(r.read_only_folder ? fs::is_empty("sola_lettura") : slurp(file) == OLD);
+    bool said = false;
+    for (const std::string& b : boxes())
+      said = said || (b.find(file) != std::string::npos && b.find(r.reason) != std::string::npos);
+    EXPECT_TRUE(said) << testing::PrintToString(boxes());
+  }
   fs::permissions("sola_lettura", fs::perms::owner_all);
 }
 

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+
+#include <sys/stat.h>
 
 #include "app/fileio.h"
 #include "app/scratch.h"
@@ -267,6 +271,41 @@ TEST_F(Allpos, MissingValueFileIsReported) {
   for (const auto& m : platform::script_ui().shown)
     if (m.text.find("Impossibile aprire il file nessuno/valori.bin") != std::string::npos) open_error = true;
   EXPECT_TRUE(open_error);
+}
+
+// The value file of a law that cannot be read: the message names it and says why.
+TEST_F(Allpos, AValueFileNotReadIsToldWithItsNameAndWhy) {
+  struct Row {
+    const char* name;
+    std::string file;
+    std::function<void(const std::string&)> make;
+    const char* reason;
+  };
+  const Row rows[] = {
+      {"a pipe", "valori.bin", [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); },
+       "non e' un file"},
+      {"a folder", "valori.bin", [](const std::string& f) { std::filesystem::create_directory(f); }, "non e' un file"},
+      {"in a folder that does not exist", "nessuno/valori.bin", [](const std::string&) {}, "file inesistente"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    r.make(r.file);
+    LEGINP.NINP(1) = 1;
+    LEGINP.PASSO(1) = 0.5f;
+    LEGINP.TMAX(1) = 1.0f;
+    LEGINP.ISOTTP(1, 1) = 2;
+    LEGINP.FILEIN(1, 1) = r.file;
+    LEGINP.TCICLO(1, 1) = 1.0f;
+    LEGINP.TFINE(1, 1) = 1.0f;
+    platform::script_ui().shown.clear();
+    EXPECT_EQ(ALLPOS(true, 0), 1);
+    bool said = false;
+    for (const auto& m : platform::script_ui().shown)
+      said = said || m.text.find("Il file " + r.file + " non e' stato letto (" + r.reason + ")") != std::string::npos;
+    EXPECT_TRUE(said);
+    std::error_code ec;
+    std::filesystem::remove_all(r.file, ec);
+  }
 }
 
 namespace {

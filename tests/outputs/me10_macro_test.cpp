@@ -13,6 +13,7 @@
 #include "outputs/me10/primitives.h"
 #include "outputs/me10/scheme.h"
 #include "model/accessors.h"
+#include "platform/faults.h"
 #include "platform/script/script_ui.h"
 #include "report_fixture.h"
 
@@ -639,5 +640,55 @@ TEST_F(Macro, PositionsFileBesideTheMacros) {
   ASSERT_EQ(p.size(), 5u);
   EXPECT_EQ(p[0], "   tempo =" + rfx::bl(12) + "0.500000 [sec]");
   EXPECT_EQ(p[2], " 20.00000,40.00000");
+  CINEMATICA_OK = false;
+}
+
+// A macro or positions file not written: the message names it and says why, for an
+// archive folder the person may not write (no write bit: refused to root too) and a
+// disk that fills at the macro's first write or at the positions file's first.
+TEST_F(Macro, AFileNotWrittenIsToldWithItsNameAndWhy) {
+  fx::four_bar();
+  CINEMATICA_OK = true;
+  fio::open(2, "xy.2312", "SEQUENTIAL", "UNFORMATTED", "UNKNOWN");
+  const float rec[10] = {0, 0.5f, 0, 0, 20, 40, 80, 60, 100, 0};
+  fio::write_record(2, rec, sizeof rec);
+  fio::close(2);
+  const fs::path pos = dir_ / "arch" / "simu2312.pos";
+  // The writes of the macro alone, then with the positions file.
+  fio::inject_fault(fio::Fault::None, 0, 0);
+  fio::inject_fault(fio::Fault::Write, 1 << 30, ENOSPC);
+  WRITE_MAC();
+  const int all_writes = fio::writes_counted();
+  ASSERT_TRUE(fs::exists(pos));
+  fs::remove(pos);
+  fs::remove(mac());
+  struct Row {
+    const char* name;
+    bool read_only_folder;
+    int write;  // the write that fails on a full disk, counted from the macro's first
+    fs::path file;
+    const char* reason;
+  };
+  const Row rows[] = {
+      {"the macro, a folder not writable", true, 0, mac(), "scrittura non permessa"},
+      {"the macro, a full disk", false, 1, mac(), "disco pieno"},
+      {"the positions file, a full disk", false, all_writes, pos, "disco pieno"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    platform::script_ui().reset();
+    if (r.read_only_folder) fs::permissions(dir_ / "arch", fs::perms::owner_read | fs::perms::owner_exec);
+    else fio::inject_fault(fio::Fault::Write, r.write, ENOSPC);
+    WRITE_MAC();
+    fio::inject_fault(fio::Fault::None, 0, 0);
+    fs::permissions(dir_ / "arch", fs::perms::owner_all);
+    EXPECT_FALSE(fs::exists(r.file));
+    bool said = false;
+    for (const auto& b : platform::script_ui().shown)
+      said = said || (b.text.find(r.file.string()) != std::string::npos && b.text.find(r.reason) != std::string::npos);
+    EXPECT_TRUE(said);
+    std::error_code ec;
+    fs::remove(mac(), ec);
+  }
   CINEMATICA_OK = false;
 }
