@@ -321,6 +321,13 @@ bool SCALA_LEGGE_FILE(int J, std::string_view OUTFILE, float TF, float AF, std::
     args.push_back(numbers.substr(b, e == std::string::npos ? std::string::npos : e - b));
     p = e == std::string::npos ? numbers.size() : e;
   }
+  // The program gives only its exit status: an output file that may not be put in
+  // place is told, with the reason, before the program is started.
+  if (int e = fio::may_replace(out)) {
+    fio::note_error(e);
+    FILE_NON_SCRITTO(out, "La legge non e' stata scalata");
+    return false;
+  }
   // 10. The program must have run and written the scaled law: its exit status says so
   // (it puts its output in place whole, or leaves the old file as it was), and the file
   // is there. A modification time is no witness: a file system with coarse time stamps

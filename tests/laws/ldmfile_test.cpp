@@ -313,6 +313,36 @@ TEST_F(Ldm, ScalingFailuresAreReported) {
   EXPECT_TRUE(shown("Legge non modificabile con questa opzione"));
 }
 
+// An output file the scaling may not put in place: the law's text is not handed to
+// the program, and the message names the file and says why.
+TEST_F(Ldm, AScaledLawThatCannotBeWrittenIsToldWithItsNameAndWhy) {
+  fio::open(60, "valori.bin", "SEQUENTIAL", "UNFORMATTED", "UNKNOWN");
+  write_law_record(60, 1.0f, 2.0f, 3.0f, 8.0f);
+  fio::close(60);
+  LEGINP.ISOTTP(1, 1) = 2;
+  LEGINP.FILEIN(1, 1) = "valori.bin";
+  std::filesystem::create_directory("sola_lettura");
+  std::filesystem::permissions("sola_lettura", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  std::filesystem::create_directory("cartella.txt");
+  const struct {
+    const char* what;
+    std::string out;
+    const char* reason;
+  } rows[] = {
+      {"a folder the person may not write", "sola_lettura/scalata.txt", "scrittura non permessa"},
+      {"a folder that does not exist", "manca/scalata.txt", "cartella inesistente"},
+      {"the name of a folder", "cartella.txt", "il nome e' quello di una cartella"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    platform::script_ui().shown.clear();
+    EXPECT_FALSE(SCALA_LEGGE_FILE(1, r.out, 2.0f, -0.5f, VARLO_RIMVOT));
+    EXPECT_TRUE(shown("La legge non e' stata scalata\nIl file " + r.out + " non e' stato scritto (" + r.reason));
+  }
+  EXPECT_TRUE(std::filesystem::is_empty("sola_lettura"));
+  std::filesystem::permissions("sola_lettura", std::filesystem::perms::owner_all);
+}
+
 // The scaler's exit status tells whether it wrote the law: on a file system with coarse
 // time stamps the output rewritten keeps the modification time it had, and the scaling
 // is a success all the same.
