@@ -307,7 +307,7 @@ void LOAD_FILE_CEDENTE(bool& OK, bool ROT, std::string& COMMENTO, int& KIND, flo
     return;
   }
   if (!rok) {
-    ERRORE("Errore nella lettura del file");
+    FILE_NON_LETTO(path.str(), "Errore nella lettura del file");
     return;
   }
   DEFCED.DATA_CED = data;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/shell.h"
+#include "cams/filgeo.h"
 #include "files/archlist.h"
 #include "files/image.h"
 #include "files/transfer.h"
@@ -166,6 +167,15 @@ std::vector<Refused> refusals() {
     LEGINP.FILEIN(1, 1) = f;
     SCALA_LEGGE_FILE(1, "scalata.txt", 2.0f, 1.0f, "rimvot");
   };
+  // The follower file chosen in the file dialog.
+  const auto follower = [](const std::string& f) {
+    platform::script_ui().file_answers.push_back(f);
+    bool ok = false;
+    std::string comm;
+    int kind = 0;
+    float r = 0, t = 0, at = 0, e = 0, ang = 0, verso = 0, rf = 0;
+    LOAD_FILE_CEDENTE(ok, true, comm, kind, r, t, at, e, ang, verso, rf);
+  };
   return {
       {"A R, text form, a pipe", "m.vrl", vrl, Kind::Pipe, "non e' un file"},
       {"A R, text form, a folder", "m.vrl", vrl, Kind::Folder, "non e' un file"},
@@ -178,6 +188,9 @@ std::vector<Refused> refusals() {
       {"background picture, a pipe", "sfondo.bmp", picture, Kind::Pipe, "non e' un file"},
       {"background picture, a folder", "sfondo.bmp", picture, Kind::Folder, "non e' un file"},
       {"background picture, damaged", "sfondo.bmp", picture, Kind::Damaged, "file danneggiato"},
+      {"follower file, a pipe", "cedente.cam", follower, Kind::Pipe, "non e' un file"},
+      {"follower file, missing", "cedente.cam", follower, Kind::Missing, "file inesistente"},
+      {"follower file, damaged", "cedente.cam", follower, Kind::Damaged, "file danneggiato"},
       {"L S, the law's file a pipe", "legge.bin", scaled, Kind::Pipe, "non e' un file"},
       {"L S, the law's file a folder", "legge.bin", scaled, Kind::Folder, "non e' un file"},
   };
