@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -210,6 +213,50 @@ TEST_F(Readers, AFileNotReadIsToldWithItsNameAndWhy) {
     EXPECT_TRUE(said) << testing::PrintToString(b);
     std::error_code ec;
     fs::remove_all(r.file, ec);
+  }
+}
+
+// A file the person may not read, read by an ordinary user in a forked process (root
+// reads every file: as root, the process first drops to the unprivileged "nobody"):
+// the box names it and says why. The process's exit status tells whether it did.
+TEST_F(Readers, AFileThePersonMayNotReadIsToldSo) {
+  struct Row {
+    const char* name;
+    std::string file;
+    std::function<void(const std::string&)> read;
+  };
+  const std::vector<Refused> all = refusals();
+  const auto reader = [&](const char* name) {
+    return std::find_if(all.begin(), all.end(), [&](const Refused& r) { return r.name == std::string(name); })->read;
+  };
+  const Row rows[] = {
+      {"A R, text form", "m.vrl", reader("A R, text form, missing")},
+      {"background picture", "sfondo.bmp", reader("background picture, missing")},
+      {"follower file", "cedente.cam", reader("follower file, missing")},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    spit(r.file, "contenuto\n");
+    ASSERT_EQ(::chmod(r.file.c_str(), 0), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const uid_t nobody = 65534;
+      if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0 ||
+                               ::setresuid(nobody, nobody, nobody) != 0))
+        ::_exit(2);
+      platform::script_ui().shown.clear();
+      r.read(r.file);
+      bool said = false;
+      for (const std::string& t : boxes())
+        said = said || t.find("Il file " + r.file + " non e' stato letto (lettura non permessa)") != std::string::npos;
+      ::_exit(said ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    fs::remove(r.file);
   }
 }
 
