@@ -51,7 +51,7 @@ bool LEGGI_TABELLA_LEGGE(const std::string& path, TabellaLegge& tb) {
   int ierr = 0;
   JOPEN(U_SWAP, tb.nome, "SEQUENTIAL", "UNFORMATTED", "UNKNOWN", ierr, TAG);
   if (ierr != 0) {
-    ERRORE(z("Impossibile aprire il file di swap "));
+    FILE_NON_SCRITTO(tb.nome, "Impossibile aprire il file di swap ");
     return false;
   }
   auto scarta = [&] {
@@ -60,7 +60,7 @@ bool LEGGI_TABELLA_LEGGE(const std::string& path, TabellaLegge& tb) {
   };
   JOPEN(U_TXT, path, "SEQUENTIAL", "FORMATTED", "OLD", ierr, TAG);
   if (ierr != 0) {
-    ERRORE(z("Impossibile aprire il file .txt"));
+    FILE_NON_LETTO(path, "Impossibile aprire il file .txt");
     scarta();
     return false;
   }
@@ -92,7 +92,8 @@ bool LEGGI_TABELLA_LEGGE(const std::string& path, TabellaLegge& tb) {
     return false;
   }
   if (!leggibile || !scritto) {
-    ERRORE(z(leggibile ? "Impossibile aprire il file di swap " : "Errore nella lettura del file .txt"));
+    if (leggibile) FILE_NON_SCRITTO(tb.nome, "Impossibile aprire il file di swap ");
+    else FILE_NON_LETTO(path, "Errore nella lettura del file .txt");
     scarta();
     return false;
   }

@@ -82,7 +82,7 @@ TEST_F(LongLines, EveryTextReaderRefusesALineLongerThanItsFormatHolds) {
          TabellaLegge tb;
          return !LEGGI_TABELLA_LEGGE("l.txt", tb);
        },
-       {"Errore nella lettura del file .txt"}},
+       {"Errore nella lettura del file .txt\nIl file l.txt non e' stato letto (file danneggiato)."}},
       {"follower", "f.cam",
        [] {
          bool kindok = false, ok = true;

@@ -25,6 +25,7 @@
 #include "files/transfer.h"
 #include "files/vrlread.h"
 #include "graphics/bitmaps.h"
+#include "lawedit/mainle1.h"
 #include "laws/ldmfile.h"
 #include "laws/leginp.h"
 #include "model/datab.h"
@@ -179,6 +180,10 @@ std::vector<Refused> refusals() {
     float r = 0, t = 0, at = 0, e = 0, ang = 0, verso = 0, rf = 0;
     LOAD_FILE_CEDENTE(ok, true, comm, kind, r, t, at, e, ang, verso, rf);
   };
+  const auto law_table = [](const std::string& f) {
+    TabellaLegge tb;
+    LEGGI_TABELLA_LEGGE(f, tb);
+  };
   return {
       {"A R, text form, a pipe", "m.vrl", vrl, Kind::Pipe, "non e' un file"},
       {"A R, text form, a folder", "m.vrl", vrl, Kind::Folder, "non e' un file"},
@@ -194,6 +199,9 @@ std::vector<Refused> refusals() {
       {"follower file, a pipe", "cedente.cam", follower, Kind::Pipe, "non e' un file"},
       {"follower file, missing", "cedente.cam", follower, Kind::Missing, "file inesistente"},
       {"follower file, damaged", "cedente.cam", follower, Kind::Damaged, "file danneggiato"},
+      {"a law's table, a pipe", "tabella.txt", law_table, Kind::Pipe, "non e' un file"},
+      {"a law's table, missing", "tabella.txt", law_table, Kind::Missing, "file inesistente"},
+      {"a law's table, damaged", "tabella.txt", law_table, Kind::Damaged, "file danneggiato"},
       {"L S, the law's file a pipe", "legge.bin", scaled, Kind::Pipe, "non e' un file"},
       {"L S, the law's file a folder", "legge.bin", scaled, Kind::Folder, "non e' un file"},
   };
