@@ -1108,10 +1108,12 @@ class ItalianFileList : public QIdentityProxyModel {
   static QLocale italian() { return QLocale(QLocale::Italian, QLocale::Italy); }
 };
 
-// A file dialog of the program: in the face of the boxes and in Italian, its list's
-// columns as wide as their headers and what they show, each time a folder is read.
+// A file dialog of the program: in the face of the boxes (so are the boxes it shows
+// over itself) and in Italian, its list's columns as wide as their headers and what
+// they show, each time a folder is read.
 void prepare_file_dialog(QFileDialog& d) {
   d.setOption(QFileDialog::DontUseNativeDialog);
+  d.setAttribute(Qt::WA_WindowPropagation);
   d.setFont(box_font());
   d.setLocale(QLocale(QLocale::Italian, QLocale::Italy));
   d.setProxyModel(new ItalianFileList(&d));
