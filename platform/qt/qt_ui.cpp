@@ -9,7 +9,8 @@
 #include <QDialogButtonBox>
 #include <qdrawutil.h>
 #include <QFileDialog>
-#include <QFontDatabase>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -36,6 +37,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <QThread>
+#include <QTimer>
 #include <QToolButton>
 #include <QScreen>
 #include <QWindow>
@@ -61,6 +63,25 @@
 #include "platform/resources.h"
 
 namespace platform {
+
+QFont program_font(std::string_view face_name, int points) {
+  const ShownFace face = shown_face(face_name);
+  QFont f(QString::fromLatin1(face.family));
+  f.setStyleHint(face.fixed_pitch ? QFont::TypeWriter : QFont::SansSerif);
+  // The pixel size of the face the window system would pick: the Courier raster face
+  // starts at 10 points.
+  if (face.fixed_pitch) points = std::max(points, 10);
+  f.setPixelSize(std::max(1, (points * 4 + 1) / 3));
+  return f;
+}
+
+QFont box_font() { return program_font("MS Shell Dlg", 8); }
+
+QFont caption_font() {
+  QFont f = box_font();
+  f.setBold(true);
+  return f;
+}
 
 namespace {
 
@@ -149,8 +170,52 @@ class NoEscape : public QObject {
   }
 };
 
+// The width a caption needs in a window manager's title bar: its text in the bold face
+// of the boxes, with a quarter more for a manager's wider font, and five bar heights
+// for the manager's buttons, its icon and margins.
+int caption_width(const QString& caption) {
+  return QFontMetrics(caption_font()).horizontalAdvance(caption) * 5 / 4 + 5 * CAPTION_HEIGHT;
+}
+
+// A message box in the face of the boxes, its text's lines broken only where the text
+// breaks them: the box is as wide as its longest line needs, and at least as wide as
+// its caption needs, up to the screen's width; only a line wider than the screen is
+// wrapped, as Qt wraps it. (Qt's own box wraps a text wider than half the screen, or
+// 500 pixels, and sizes itself anew at each show and each layout request: the box
+// widens after it.)
+class Box : public QMessageBox {
+ public:
+  explicit Box(QWidget* owner) : QMessageBox(owner) { setFont(box_font()); }
+
+ protected:
+  bool event(QEvent* e) override {
+    const bool done = QMessageBox::event(e);
+    if (e->type() == QEvent::LayoutRequest) widen();
+    return done;
+  }
+  // The window is not on the screen yet.
+  void showEvent(QShowEvent* e) override {
+    QMessageBox::showEvent(e);
+    widen();
+  }
+
+ private:
+  void widen() {
+    auto* label = findChild<QLabel*>("qt_msgbox_label");
+    if (!label || !layout()) return;
+    layout()->setGeometry(contentsRect());  // the label's width in the box as Qt sized it
+    const int lines = label->fontMetrics().size(0, label->text()).width();
+    int w = width() + std::max(0, lines - label->contentsRect().width());
+    w = std::max(w, caption_width(windowTitle()));
+    if (const QScreen* s = screen()) w = std::min(w, s->availableGeometry().width());
+    if (w == width()) return;
+    const int h = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(w) : height();
+    setFixedSize(w, std::max(h, height()));
+  }
+};
+
 int show_box(QWidget* owner, std::string_view text, std::string_view caption, unsigned flags) {
-  QMessageBox box(owner);
+  Box box(owner);
   box.setWindowTitle(qs(caption));
   box.setText(qs(text));
   box.setTextFormat(Qt::PlainText);
@@ -199,18 +264,8 @@ int show_box(QWidget* owner, std::string_view text, std::string_view caption, un
 
 // ---- Dialog models --------------------------------------------------------------
 
-// The font a template is shown in: the family the program shows its face in (see
-// platform/fonts.h), at the template's points.
-QFont dialog_font(const DialogTemplate& t) {
-  const ShownFace face = shown_face(t.font);
-  QFont f(QString::fromLatin1(face.family));
-  f.setStyleHint(face.fixed_pitch ? QFont::TypeWriter : QFont::SansSerif);
-  // The pixel size of the face the window system would pick: the Courier raster face
-  // starts at 10 points.
-  int points = face.fixed_pitch ? std::max(t.font_size, 10) : t.font_size;
-  f.setPixelSize(std::max(1, (points * 4 + 1) / 3));
-  return f;
-}
+// The font a template is shown in: its face and points.
+QFont dialog_font(const DialogTemplate& t) { return program_font(t.font, t.font_size); }
 
 // Base units of the font a template is shown in, by the window system's rule: the
 // width is half of one more than the average width of the 52 letters (truncated),
@@ -315,29 +370,32 @@ bool text_room(QWidget* w, int title_room, QRect& inside, QString& text, int& fl
 // in at run time may be longer than its control: a text that does not fit is shown
 // condensed, down to four fifths of its width, and where that is not enough one pixel
 // smaller at a time, each size condensed again, until it fits in width and height.
-// The text itself is never cut.
+// The text itself is never cut. The font f, or the first of those smaller ones whose
+// text fits (the least where none does).
+template <class Fits>
+QFont fitted(QFont f, Fits fits) {
+  if (fits(f)) return f;
+  for (int pixels = QFontInfo(f).pixelSize(); pixels >= 1; --pixels) {
+    f.setPixelSize(pixels);
+    for (int stretch = 100; stretch > 75; stretch -= 5) {
+      f.setStretch(stretch);
+      if (fits(f)) return f;
+    }
+  }
+  return f;
+}
+
+// A control's text, fitted to the room its control has for it.
 void fit_text(QWidget* w, int title_room) {
   QRect inside;
   QString text;
   int flags = 0;
   if (!text_room(w, title_room, inside, text, flags) || text.trimmed().isEmpty() || inside.isEmpty()) return;
-  auto fits = [&](const QFont& f) {
-    QRect need = QFontMetrics(f).boundingRect(QRect(0, 0, inside.width(), 100000), flags, text);
+  const QFont f = fitted(w->font(), [&](const QFont& g) {
+    QRect need = QFontMetrics(g).boundingRect(QRect(0, 0, inside.width(), 100000), flags, text);
     return need.width() <= inside.width() && need.height() <= inside.height();
-  };
-  QFont f = w->font();
-  if (fits(f)) return;
-  for (int pixels = QFontInfo(f).pixelSize(); pixels >= 1; --pixels) {
-    f.setPixelSize(pixels);
-    for (int stretch = 100; stretch > 75; stretch -= 5) {
-      f.setStretch(stretch);
-      if (fits(f)) {
-        w->setFont(f);
-        return;
-      }
-    }
-  }
-  w->setFont(f);
+  });
+  if (f != w->font()) w->setFont(f);
 }
 
 // Group boxes as the templates' window system draws them: the frame's top line at half
@@ -389,14 +447,12 @@ QStyle* group_frame_style() {
 // frame adds boxes a template may have none of (a close box without a system menu) and
 // names an empty caption after the program, and without a window manager there is no
 // frame at all. The close box is there when the template has a system menu; a press
-// on the bar moves the window. Boxes and file dialogs with no frame take it too.
+// on the bar moves the window. Boxes and file dialogs with no frame take it too. The
+// caption is in the bold face of the boxes, fitted to the bar as a control's text is.
 class CaptionBar : public QWidget {
  public:
   CaptionBar(QWidget* dialog, bool close_box) : QWidget(dialog) {
     setObjectName("caption");
-    QFont f = QApplication::font();
-    f.setBold(true);
-    setFont(f);
     if (close_box) {
       close_ = new QToolButton(this);
       close_->setObjectName("close");
@@ -408,21 +464,21 @@ class CaptionBar : public QWidget {
   }
   void set_text(const QString& text) {
     setAccessibleName(text);
+    fit();
     update();
   }
 
  protected:
   void resizeEvent(QResizeEvent*) override {
     if (close_) close_->setGeometry(width() - height() + 2, 2, height() - 4, height() - 4);
+    fit();
   }
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     const bool active = window()->isActiveWindow();
     p.fillRect(rect(), palette().color(active ? QPalette::Highlight : QPalette::Mid));
     p.setPen(palette().color(active ? QPalette::HighlightedText : QPalette::Window));
-    QRect room = rect().adjusted(6, 0, close_ ? -height() : -6, 0);
-    p.drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
-               fontMetrics().elidedText(accessibleName(), Qt::ElideRight, room.width()));
+    p.drawText(room(), Qt::AlignLeft | Qt::AlignVCenter, accessibleName());
   }
   bool event(QEvent* e) override {
     if (e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate) update();
@@ -443,6 +499,20 @@ class CaptionBar : public QWidget {
   void mouseReleaseEvent(QMouseEvent*) override { dragging_ = false; }
 
  private:
+  // Where the caption goes: left of the close box.
+  QRect room() const { return rect().adjusted(6, 0, close_ ? -height() : -6, 0); }
+
+  // The caption's font: the bold face of the boxes, fitted to the room.
+  void fit() {
+    const QRect r = room();
+    const QString text = accessibleName();
+    const QFont f = r.isEmpty() ? caption_font() : fitted(caption_font(), [&](const QFont& g) {
+      const QFontMetrics m(g);
+      return m.horizontalAdvance(text) <= r.width() && m.height() <= r.height();
+    });
+    if (f != font()) setFont(f);
+  }
+
   // The close box's cross, in the caption's text colour.
   static QIcon cross(const QColor& c) {
     QPixmap p(12, 12);
@@ -465,6 +535,7 @@ class CaptionBar : public QWidget {
 // nothing drawn around it, it takes the caption bar of the template dialogs above its
 // contents, with its title and a close box where its frame would have one. So does
 // every box it shows over itself (a file dialog's question before it replaces a file).
+// A window manager that frames it later takes the caption over: the bar goes.
 class BareCaption : public QObject {
  public:
   explicit BareCaption(QDialog* window) : QObject(window), w_(window) {
@@ -501,10 +572,32 @@ class BareCaption : public QObject {
     bar_->setGeometry(0, 0, w_->width(), CAPTION_HEIGHT);
     bar_->show();
     bar_->raise();
+    // A window manager started later frames the window with a caption of its own; the
+    // frame is seen by its margins, which no event of Qt's announces.
+    watch_ = new QTimer(this);
+    connect(watch_, &QTimer::timeout, this, [this] {
+      if (w_->windowHandle() && !w_->windowHandle()->frameMargins().isNull()) drop_bar();
+    });
+    watch_->start(200);
+  }
+
+  // The contents go back up and the window shrinks by the bar's height.
+  void drop_bar() {
+    delete watch_;
+    watch_ = nullptr;
+    delete bar_;
+    bar_ = nullptr;
+    QMargins m = w_->contentsMargins();
+    m.setTop(m.top() - CAPTION_HEIGHT);
+    w_->setContentsMargins(m);
+    const int h = w_->height() - CAPTION_HEIGHT;
+    if (w_->minimumHeight() == w_->maximumHeight()) w_->setFixedHeight(h);
+    else w_->resize(w_->width(), h);
   }
 
   QDialog* w_;
   CaptionBar* bar_ = nullptr;
+  QTimer* watch_ = nullptr;
 };
 
 void own_caption_when_bare(QDialog* window) { new BareCaption(window); }
@@ -996,6 +1089,42 @@ QString name_filter(const std::string& description, const std::string& pattern) 
   return qpath(description) + " (" + pats.join(' ') + ")";
 }
 
+// The file list of a file dialog in Italian: its dates and sizes as an Italian reader
+// writes them (Qt's list gives them in the system's language, whatever the dialog's).
+class ItalianFileList : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& index, int role) const override {
+    auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || !files || (index.column() != SIZE && index.column() != DATE))
+      return QIdentityProxyModel::data(index, role);
+    const QModelIndex i = mapToSource(index);
+    if (index.column() == DATE) return italian().toString(files->lastModified(i), QLocale::ShortFormat);
+    return files->isDir(i) ? QString() : italian().formattedDataSize(files->size(i));
+  }
+
+ private:
+  enum { SIZE = 1, DATE = 3 };  // the columns of Qt's file list
+  static QLocale italian() { return QLocale(QLocale::Italian, QLocale::Italy); }
+};
+
+// A file dialog of the program: in the face of the boxes (so are the boxes it shows
+// over itself) and in Italian, its list's columns as wide as their headers and what
+// they show, each time a folder is read.
+void prepare_file_dialog(QFileDialog& d) {
+  d.setOption(QFileDialog::DontUseNativeDialog);
+  d.setAttribute(Qt::WA_WindowPropagation);
+  d.setFont(box_font());
+  d.setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+  d.setProxyModel(new ItalianFileList(&d));
+  auto* files = d.findChild<QFileSystemModel*>();
+  auto* list = d.findChild<QTreeView*>("treeView");
+  if (!files || !list) return;
+  QObject::connect(files, &QFileSystemModel::directoryLoaded, list, [list] {
+    for (int c = 0; c < list->header()->count(); ++c) list->resizeColumnToContents(c);
+  });
+}
+
 }  // namespace
 
 QtUi::QtUi(QWidget* owner) : owner_(owner) { set_base_units_source(shown_base_units); }
@@ -1014,12 +1143,13 @@ void QtUi::show_text(std::string_view caption, std::string_view text) {
   in_window_thread([&] {
     FocusReturn back(owner_);
     QDialog d(owner_);
+    d.setFont(box_font());
     d.setWindowTitle(qs(caption));
     auto* box = new QVBoxLayout(&d);
     auto* e = new QPlainTextEdit(&d);
     e->setReadOnly(true);
     e->setLineWrapMode(QPlainTextEdit::NoWrap);
-    e->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    e->setFont(program_font("Courier", 10));
     e->setPlainText(QString::fromUtf8(text.data(), qsizetype(text.size())));
     box->addWidget(e);
     auto* b = new QDialogButtonBox(QDialogButtonBox::Close, &d);
@@ -1057,7 +1187,7 @@ bool QtUi::file_dialog(const FileRequest& req, std::string& chosen) {
   in_window_thread([&] {
     FocusReturn back(owner_);
     QFileDialog d(owner_, qpath(req.title), qpath(req.initial_dir));
-    d.setOption(QFileDialog::DontUseNativeDialog);
+    prepare_file_dialog(d);
     d.setAcceptMode(req.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     d.setFileMode(req.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     d.setOption(QFileDialog::DontConfirmOverwrite, !req.confirm_overwrite);
@@ -1080,7 +1210,7 @@ bool QtUi::file_dialog_multi(const FileRequest& req, std::vector<std::string>& c
   in_window_thread([&] {
     FocusReturn back(owner_);
     QFileDialog d(owner_, qpath(req.title), qpath(req.initial_dir));
-    d.setOption(QFileDialog::DontUseNativeDialog);
+    prepare_file_dialog(d);
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setFileMode(QFileDialog::ExistingFiles);
     QStringList filters;
@@ -1122,6 +1252,7 @@ bool QtUi::choose_color(int32_t& colour, std::array<int32_t, 16>& custom) {
     }
     QColorDialog d(to_qcolor(colour), owner_);
     d.setOption(QColorDialog::DontUseNativeDialog);
+    d.setFont(box_font());
     own_caption_when_bare(&d);
     if (d.exec() == QDialog::Accepted) {
       colour = from_qcolor(d.selectedColor());
@@ -1138,7 +1269,7 @@ bool QtUi::browse_folder(std::string_view title, std::string& folder) {
   in_window_thread([&] {
     FocusReturn back(owner_);
     QFileDialog d(owner_, qpath(title), qpath(folder));
-    d.setOption(QFileDialog::DontUseNativeDialog);
+    prepare_file_dialog(d);
     d.setFileMode(QFileDialog::Directory);
     d.setOption(QFileDialog::ShowDirsOnly);
     own_caption_when_bare(&d);

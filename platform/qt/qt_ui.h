@@ -11,6 +11,7 @@
 
 #include "platform/ui.h"
 
+class QFont;
 class QWidget;
 
 namespace platform {
@@ -51,6 +52,14 @@ class QtUi : public Ui {
   std::map<int32_t, QWidget*> windows_;
   std::function<void(std::string_view)> console_;
 };
+
+// The font the program shows a face of its own in, at the face's points: the family
+// platform/fonts.h names for the face. Boxes, the menu bar and the caption bars are in
+// the face of the boxes ("MS Shell Dlg", 8 points), the captions bold; none takes the
+// desktop's default font.
+QFont program_font(std::string_view face, int points);
+QFont box_font();
+QFont caption_font();
 
 // A new QtUi whose dialogs are owned by owner (the frame window; may be null).
 Ui* create_qt_ui(QWidget* owner);

@@ -226,6 +226,7 @@ FrameWindow::FrameWindow() : area_(new DrawingArea(UNIT_MAIN)), timer_(new QTime
   setCentralWidget(area_);
   area_->installEventFilter(this);
   menuBar()->setNativeMenuBar(false);
+  menuBar()->setFont(box_font());  // its menus too (rebuild_menus): the face of the boxes
   menuBar()->installEventFilter(this);
   setWindowTitle(QString::fromStdString(window_title(UNIT_MAIN)));
   area_->setFocus();
@@ -396,6 +397,7 @@ void FrameWindow::rebuild_menus() {
   auto model = menus();
   for (int i = 0; i < int(model.size()); ++i) {
     QMenu* m = menuBar()->addMenu(QString::fromLatin1(model[i].title.c_str()));
+    m->setFont(box_font());
     for (int j = 0; j < int(model[i].items.size()); ++j) {
       const MenuItem& it = model[i].items[j];
       if (it.separator) {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QCursor>
+#include <QFontInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -114,6 +115,26 @@ TEST_F(QtFrame, ClientAreaGivesTheGraphicsWindowExtentAndFont) {
   EXPECT_EQ(tops[2]->text().toStdString(), "&Imposta Dir. Archivio");
   ASSERT_NE(action(0, 1), nullptr);
   EXPECT_EQ(action(0, 1)->text().toStdString(), "&Modifica Colori");
+}
+
+// The menu bar and its menus are in the program's face for boxes, Liberation Sans at 11
+// pixels (8 points), whatever the desktop's default font.
+TEST_F(QtFrame, TheMenuBarAndItsMenusAreInTheProgramsFace) {
+  program([] { INITT(0); });
+  program([] { std::this_thread::sleep_for(std::chrono::milliseconds(60)); });
+  QFont face("Liberation Sans");
+  face.setStyleHint(QFont::SansSerif);
+  face.setPixelSize(11);
+  const std::string family = QFontInfo(face).family().toStdString();
+  EXPECT_EQ(QFontInfo(frame_->menuBar()->font()).family().toStdString(), family);
+  EXPECT_EQ(QFontInfo(frame_->menuBar()->font()).pixelSize(), 11);
+  QList<QAction*> tops = frame_->menuBar()->actions();
+  ASSERT_FALSE(tops.isEmpty());
+  for (QAction* top : tops) {
+    ASSERT_NE(top->menu(), nullptr);
+    EXPECT_EQ(QFontInfo(top->menu()->font()).family().toStdString(), family) << top->text().toStdString();
+    EXPECT_EQ(QFontInfo(top->menu()->font()).pixelSize(), 11);
+  }
 }
 
 // The frame is shown maximised and the graphics window is sized from the client area

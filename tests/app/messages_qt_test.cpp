@@ -2,18 +2,22 @@
 // the window thread while the program thread waits.
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "app/messages.h"
+#include "platform/dialog.h"
 #include "platform/qt/qt_app.h"
 #include "platform/qt/qt_ui.h"
 #include "tests/qt_driver.h"
@@ -118,6 +122,128 @@ TEST_F(QtMessages, EveryRoutineShowsItsBoxAndGivesItsLetter) {
     EXPECT_EQ(seen.def, c.def);
     EXPECT_EQ(seen.topmost, c.topmost);
     EXPECT_EQ(cmd, c.answer);
+  }
+}
+
+namespace {
+
+// The face the program names for its boxes: Liberation Sans at 11 pixels (8 points).
+QFont box_face() {
+  QFont f("Liberation Sans");
+  f.setStyleHint(QFont::SansSerif);
+  f.setPixelSize(11);
+  return f;
+}
+
+// The message of a link's values, as V shows it: its first line is wider than half a
+// screen.
+const char* const VALORI =
+    "\n MASSA [Kg] :     20.000 | MOMENTO DI INERZIA BARICENTRICO [Kg x m^2] :      0.002\n\n"
+    " COORDINATE ASSOLUTE DEL BARICENTRO  [mm] :\n"
+    "       X =     50.000    Y =    150.000\n"
+    " COORDINATE RELATIVE DEL BARICENTRO  [mm]:\n"
+    "    Xrel =     50.000 Yrel =     50.000\n"
+    " COORDINATE POLARI DEL BARICENTRO  [mm / gradi]:\n"
+    "      Ro =     70.711 teta =     45.000";
+
+}  // namespace
+
+// Every box shows its text in the program's face for boxes, whatever the desktop's
+// default font, and breaks the text's lines only where the text breaks them: the text
+// takes one line of the face for each of its own lines, each whole on the label's width,
+// and the box is wider than the longest. (Qt's box wrapped the values' first line inside
+// its unit, "[Kg x" / "m^2] :", in the desktop's font.)
+TEST_F(QtMessages, EveryBoxShowsItsTextInTheProgramsFaceBrokenOnlyAtItsNewlines) {
+  struct Box {
+    const char* name;
+    void (*call)(std::string_view, char&);
+    const char* text;
+  };
+  const Box boxes[] = {
+      {"values", msg, VALORI},
+      {"question", yn, "Vuoi Abbandonare l'Analisi dinamica ? ( Y /N)"},
+      {"error", err, "INSERIRE PARAMETRI <> 0"},
+  };
+  const QFontInfo face(box_face());
+  for (const Box& b : boxes) {
+    SCOPED_TRACE(b.name);
+    QString family;
+    int label_height = 0, label_width = 0, box_width = 0;
+    QFont shown;
+    char cmd = '-';
+    qt_test::drive([&] { b.call(b.text, cmd); },
+                   [&](QWidget* w) {
+                     auto* box = qobject_cast<QMessageBox*>(w);
+                     ASSERT_NE(box, nullptr);
+                     if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+                       shown = label->font();
+                       label_height = label->contentsRect().height();
+                       label_width = label->contentsRect().width();
+                     }
+                     box_width = box->width();
+                     box->done(0);
+                   });
+    EXPECT_EQ(QFontInfo(shown).family().toStdString(), face.family().toStdString());
+    EXPECT_EQ(QFontInfo(shown).pixelSize(), 11);
+    const QFontMetrics m(shown);
+    const QStringList lines = QString::fromUtf8(b.text).split('\n');
+    int longest = 0;
+    for (const QString& line : lines) longest = std::max(longest, m.horizontalAdvance(line));
+    EXPECT_LE(longest, label_width);
+    EXPECT_GT(box_width, longest);
+    EXPECT_LT(label_height, (int(lines.size()) + 1) * m.lineSpacing()) << label_height << " " << m.lineSpacing();
+  }
+}
+
+// The text window shows its text in the program's face for it, "Courier" in Liberation
+// Mono at 13 pixels (10 points), and its button in the face of the boxes, whatever the
+// desktop's default fonts.
+TEST_F(QtMessages, TheTextWindowIsInTheProgramsFaces) {
+  QFont mono("Liberation Mono");
+  mono.setStyleHint(QFont::TypeWriter);
+  mono.setPixelSize(13);
+  QFont text, button;
+  qt_test::drive([&] { ui_->show_text("Elenco", "riga 1\nriga 2\n"); },
+                 [&](QWidget* w) {
+                   if (auto* e = w->findChild<QPlainTextEdit*>()) text = e->font();
+                   if (auto* b = w->findChild<QPushButton*>()) button = b->font();
+                   static_cast<QDialog*>(w)->reject();
+                 });
+  EXPECT_EQ(QFontInfo(text).family().toStdString(), QFontInfo(mono).family().toStdString());
+  EXPECT_EQ(QFontInfo(text).pixelSize(), 13);
+  EXPECT_EQ(QFontInfo(button).family().toStdString(), QFontInfo(box_face()).family().toStdString());
+  EXPECT_EQ(QFontInfo(button).pixelSize(), 11);
+}
+
+// A narrow box is as wide as its caption needs in a window manager's title bar: the
+// caption in the bold face of the boxes, a quarter more for a manager's wider title
+// font, and five bar heights for its icon, its three buttons and their margins.
+// (Under openbox a 190-pixel question showed "Mess... Varlo"; it takes 218 pixels,
+// where openbox and icewm show the caption whole.)
+TEST_F(QtMessages, ANarrowBoxIsAsWideAsItsCaptionNeeds) {
+  struct Box {
+    const char* name;
+    void (*call)(std::string_view, char&);
+    const char* text;
+    const char* caption;
+  };
+  const Box boxes[] = {
+      {"question", yn, "Carico una bitmap?", "Messaggio Varlo"},
+      {"message", msg, "Fatto", "------  Messaggio -----"},
+      {"error", err, "No", " ------ Errore -----"},
+  };
+  QFont bold = box_face();
+  bold.setBold(true);
+  for (const Box& b : boxes) {
+    SCOPED_TRACE(b.name);
+    int width = 0;
+    char cmd = '-';
+    qt_test::drive([&] { b.call(b.text, cmd); },
+                   [&](QWidget* w) {
+                     width = w->width();
+                     static_cast<QMessageBox*>(w)->done(0);
+                   });
+    EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(b.caption) * 5 / 4 + 5 * CAPTION_HEIGHT);
   }
 }
 

@@ -1,17 +1,29 @@
-// The save dialog of the Qt layer asks before replacing an existing file, as the file
-// request says.
+// The file dialogs of the Qt layer: the save dialog asks before replacing an existing
+// file, as the file request says; every dialog's list is in Italian, its columns wide
+// enough for their headers and what they show.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QStyle>
+#include <QTest>
+#include <QTranslator>
+#include <QTreeView>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
+#include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <ctime>
+#include <functional>
+
+#include "platform/qt/qt_app.h"
 #include "platform/qt/qt_ui.h"
 #include "tests/qt_driver.h"
 
@@ -74,4 +86,110 @@ TEST_F(QtSave, AnExistingFileIsReplacedOnlyAfterTheQuestion) {
                    f->reject();
                  });
   EXPECT_FALSE(chiede);
+}
+
+namespace {
+
+// A file or folder last changed at 23:31:17 on 28 December 2026, local time.
+void changed_on_28_december(const fs::path& p) {
+  std::tm t{};
+  t.tm_year = 2026 - 1900;
+  t.tm_mon = 11;
+  t.tm_mday = 28;
+  t.tm_hour = 23;
+  t.tm_min = 31;
+  t.tm_sec = 17;
+  t.tm_isdst = -1;
+  const timeval when[2] = {{std::mktime(&t), 0}, {std::mktime(&t), 0}};
+  ASSERT_EQ(::utimes(p.c_str(), when), 0);
+}
+
+}  // namespace
+
+// Each file dialog, in the program's Italian (Qt's own texts too, as the program has
+// them), lists a folder whose entry has a long name: once the folder is read, every
+// column is as wide as its header and its widest entry, and the entry's date reads as
+// an Italian reader writes it. (The columns had Qt's fixed widths, "Dimension" and
+// "28 Dec...:31:17", and the date was English.)
+TEST_F(QtSave, EveryFileDialogListsInItalianWithColumnsThatFit) {
+  QTranslator* italian = platform::install_qt_translations();
+  ASSERT_NE(italian, nullptr) << "qtbase_it.qm not found";
+  std::ofstream(dir / "quadrilatero_articolato_con_pattino.vrl") << "0\n";
+  fs::create_directories(dir / "meccanismi_del_corso_di_meccanica");
+  changed_on_28_december(dir / "quadrilatero_articolato_con_pattino.vrl");
+  changed_on_28_december(dir / "meccanismi_del_corso_di_meccanica");
+  struct Dialogo {
+    const char* name;
+    const char* entry;
+    std::function<void(platform::Ui&, const std::string&)> show;
+  };
+  const Dialogo dialoghi[] = {
+      {"open", "quadrilatero_articolato_con_pattino.vrl",
+       [](platform::Ui& u, const std::string& d) {
+         platform::Ui::FileRequest r;
+         r.title = "Apri";
+         r.initial_dir = d;
+         std::string chosen;
+         u.file_dialog(r, chosen);
+       }},
+      {"open files", "quadrilatero_articolato_con_pattino.vrl",
+       [](platform::Ui& u, const std::string& d) {
+         platform::Ui::FileRequest r;
+         r.title = "Apri";
+         r.initial_dir = d;
+         std::vector<std::string> chosen;
+         u.file_dialog_multi(r, chosen);
+       }},
+      {"folder", "meccanismi_del_corso_di_meccanica",
+       [](platform::Ui& u, const std::string& d) {
+         std::string folder = d;
+         u.browse_folder("Cartella dell'archivio", folder);
+       }},
+  };
+  for (const Dialogo& d : dialoghi) {
+    SCOPED_TRACE(d.name);
+    QString date;
+    QStringList narrow;
+    bool listed = false;
+    qt_test::drive([&] { d.show(*ui_, dir.string()); },
+                   [&](QWidget* w) {
+                     auto* view = w->findChild<QTreeView*>();
+                     ASSERT_NE(view, nullptr);
+                     QHeaderView* head = view->header();
+                     QModelIndex entry;
+                     auto fit = [&] {
+                       entry = {};
+                       for (int r = 0; r < view->model()->rowCount(view->rootIndex()); ++r) {
+                         const QModelIndex i = view->model()->index(r, 0, view->rootIndex());
+                         if (i.data().toString() == d.entry) entry = i;
+                       }
+                       // A column's header text, and each entry's text with room for its
+                       // margins (and the icon, in the first column), whole in it.
+                       narrow.clear();
+                       const QFontMetrics m(view->font());
+                       const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+                       for (int c = 0; c < head->count(); ++c) {
+                         if (head->isSectionHidden(c)) continue;
+                         int need = head->sectionSizeHint(c);
+                         for (int r = 0; r < view->model()->rowCount(view->rootIndex()); ++r) {
+                           const QString text = view->model()->index(r, c, view->rootIndex()).data().toString();
+                           need = std::max(need, m.horizontalAdvance(text) + margins + (c == 0 ? view->iconSize().width() + 4 : 0));
+                         }
+                         if (head->sectionSize(c) < need)
+                           narrow << QString("%1 (%2 of %3)").arg(view->model()->headerData(c, Qt::Horizontal).toString())
+                                         .arg(head->sectionSize(c)).arg(need);
+                       }
+                       return entry.isValid() && narrow.isEmpty();
+                     };
+                     (void)QTest::qWaitFor(fit, 3000);
+                     listed = entry.isValid();
+                     if (listed) date = entry.siblingAtColumn(3).data().toString();
+                     static_cast<QDialog*>(w)->reject();
+                   });
+    ASSERT_TRUE(listed);
+    EXPECT_TRUE(narrow.isEmpty()) << narrow.join(", ").toStdString();
+    EXPECT_EQ(date.toStdString(), "28/12/26 23:31");
+  }
+  QCoreApplication::removeTranslator(italian);
+  delete italian;
 }

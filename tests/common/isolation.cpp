@@ -53,9 +53,12 @@ class Isolation : public ::testing::EmptyTestEventListener {
 // Registered before gtest_main runs the tests; the listener list owns it. The font
 // set-up is named before any test starts Qt: tests/fonts.conf holds only the fonts
 // the project installs, so that texts measure alike on every machine, however the
-// binary is started.
+// binary is started. A test that runs its binary again under another set-up of that
+// folder names its file in VARLO_FONTS_CONF.
 const bool registered = [] {
-  ::setenv("FONTCONFIG_FILE", VARLO_FONTS_CONF, 1);
+  const char* other = std::getenv("VARLO_FONTS_CONF");
+  const fs::path conf = other && *other ? fs::path(VARLO_FONTS_CONF).parent_path() / other : fs::path(VARLO_FONTS_CONF);
+  ::setenv("FONTCONFIG_FILE", conf.c_str(), 1);
   ::testing::UnitTest::GetInstance()->listeners().Append(new Isolation);
   return true;
 }();

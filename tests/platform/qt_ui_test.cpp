@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -532,6 +533,16 @@ TemplateFrame frame_of_resource(int id) {
   return f;
 }
 
+// The face the program names for its caption bars: Liberation Sans, bold, at 11
+// pixels (8 points).
+QFont caption_face() {
+  QFont f("Liberation Sans");
+  f.setStyleHint(QFont::SansSerif);
+  f.setPixelSize(11);
+  f.setBold(true);
+  return f;
+}
+
 // What a dialog's top rows show: a bar of a colour other than the dialog's own, the
 // columns where text of another colour is drawn on it left of the close box's square,
 // and whether something is drawn in that square at the bar's right end.
@@ -577,9 +588,7 @@ TEST_F(QtServices, EveryDialogShowsTheFrameOfItsTemplate) {
   const Cornice descritte[] = {
       {174, "", false}, {175, "", false}, {182, "", false}, {177, "", true}, {106, "Colori", true},
   };
-  QFont bold = QApplication::font();
-  bold.setBold(true);
-  const QFontMetrics m(bold);
+  const QFontMetrics m(caption_face());
   int seen = 0;
   for (int id = 100; id < 1000; ++id) {
     Dialog d;
@@ -592,12 +601,13 @@ TEST_F(QtServices, EveryDialogShowsTheFrameOfItsTemplate) {
       if (c.dialog == id) caption = c.caption, close_expected = c.close_box, bar_expected = true;
     bool frameless = false, closed_by_box = false;
     DrawnBar drawn;
-    QString title;
+    QString title, bar_family;
     QSize window, client;
     int result = 0;
     qt_test::drive([&] { result = d.run(); },
                    [&](QWidget* w) {
                      frameless = w->windowFlags().testFlag(Qt::FramelessWindowHint);
+                     if (auto* bar = w->findChild<QWidget*>("caption")) bar_family = QFontInfo(bar->font()).family();
                      title = w->windowTitle();
                      window = w->size();
                      QWidget* area = w->findChild<QWidget*>("client");
@@ -625,9 +635,62 @@ TEST_F(QtServices, EveryDialogShowsTheFrameOfItsTemplate) {
     } else if (drawn.bar) {
       const int wide = m.horizontalAdvance(QString::fromUtf8(caption.c_str()));
       EXPECT_NEAR(drawn.text_right - drawn.text_left + 1, wide, 3) << caption;
+      EXPECT_EQ(bar_family.toStdString(), QFontInfo(caption_face()).family().toStdString());
     }
   }
   EXPECT_EQ(seen, 24);
+}
+
+// A caption wider than its bar, put in at run time on a narrow dialog with a close box,
+// is shown whole, as a control's text is: in a font narrowed or smaller than the bar's
+// own, all of it left of the close box. (It was cut with an ellipsis.)
+TEST_F(QtServices, ACaptionWiderThanItsBarIsShownWholeInASmallerFont) {
+  DialogTemplate t;
+  t.id = 900;
+  t.caption = "CARATTERISTICHE GEOMETRICHE DELLA GUIDA";
+  t.styles = {"CAPTION", "SYSMENU"};
+  t.cx = 120;  // 180 pixels in the tests' fonts, 210 without Liberation
+  t.cy = 40;
+  Dialog d;
+  ASSERT_TRUE(d.init(t));
+  DrawnBar drawn;
+  QFont shown;
+  int width = 0;
+  qt_test::drive([&] { d.run(); },
+                 [&](QWidget* w) {
+                   width = w->width();
+                   if (auto* bar = w->findChild<QWidget*>("caption")) shown = bar->font();
+                   drawn = drawn_bar(w);
+                   static_cast<QDialog*>(w)->reject();
+                 });
+  ASSERT_TRUE(drawn.bar);
+  const QFontMetrics full(caption_face()), fitted(shown);
+  ASSERT_GT(full.horizontalAdvance(QString::fromUtf8(t.caption.c_str())), width - CAPTION_HEIGHT - 6);
+  EXPECT_NEAR(drawn.text_right - drawn.text_left + 1, fitted.horizontalAdvance(QString::fromUtf8(t.caption.c_str())), 3);
+  EXPECT_LE(drawn.text_right, width - CAPTION_HEIGHT);
+  EXPECT_EQ(QFontInfo(shown).family().toStdString(), QFontInfo(caption_face()).family().toStdString());
+  EXPECT_TRUE(QFontInfo(shown).pixelSize() < 11 || shown.stretch() < 100);
+}
+
+// The caption tables again where the Liberation fonts are missing, in a run of this
+// binary of its own under a font set-up without them: the face the program names
+// for its captions is then the set-up's choice, wider than Liberation Sans, and every
+// caption is still shown whole in the bar.
+TEST(QtServicesWithoutLiberation, EveryCaptionIsShownWhole) {
+  qt_test::app();
+  QProcess run;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("VARLO_FONTS_CONF", "fonts-no-liberation.conf");  // beside tests/fonts.conf
+  run.setProcessEnvironment(env);
+  run.setProcessChannelMode(QProcess::MergedChannels);
+  run.start(QCoreApplication::applicationFilePath(),
+            {"--gtest_filter=QtServices.EveryDialogShowsTheFrameOfItsTemplate:"
+             "QtServices.ACaptionWiderThanItsBarIsShownWholeInASmallerFont"});
+  ASSERT_TRUE(run.waitForFinished(120000));
+  const QString out = QString::fromUtf8(run.readAll());
+  EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(run.exitCode(), 0) << out.toStdString();
+  EXPECT_TRUE(out.contains("[  PASSED  ] 2 tests.")) << out.toStdString();
 }
 
 // The guide segment dialog opens on its arc page with the focus in that page's first

@@ -2,19 +2,24 @@
 // file dialogs, which a window manager frames and which otherwise take that bar.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QImage>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -126,7 +131,8 @@ Seen look_at(QWidget* w) {
 }
 
 // Under a window manager its frame, and nothing of the program's; else the bar over
-// the contents with the caption in the bar's bold face, moved by each drag.
+// the contents with the caption in the bold face the program names for its captions,
+// moved by each drag.
 void expect_caption(const Seen& s, const QString& caption) {
   if (x_test::window_manager()) {
     EXPECT_TRUE(s.framed);
@@ -138,7 +144,9 @@ void expect_caption(const Seen& s, const QString& caption) {
   EXPECT_TRUE(s.below_bar);
   EXPECT_TRUE(s.shown.bar);
   if (s.shown.bar) {
-    QFont bold = QApplication::font();
+    QFont bold("Liberation Sans");  // the face of the program's captions
+    bold.setStyleHint(QFont::SansSerif);
+    bold.setPixelSize(11);
     bold.setBold(true);
     const qreal scale = QGuiApplication::primaryScreen()->devicePixelRatio();
     EXPECT_NEAR(s.shown.text_right - s.shown.text_left + 1,
@@ -286,4 +294,45 @@ TEST_F(Captions, AFileDialogsOwnBoxShowsItsCaptionAndMovesByItsDrag) {
                  });
   ASSERT_TRUE(asked);
   expect_caption(seen, "Salva nell'archivio");
+}
+
+// A box that took the caption bar, with no window manager at its show, gives it up when
+// a window manager starts later and frames it: the manager's caption alone, the
+// contents back at the top and the window shorter by the bar. (The box showed the
+// manager's caption over its own bar.) With a window manager running from the start no
+// box takes the bar (EveryBoxAndFileDialogShowsItsCaptionAndMovesByItsDrag).
+TEST_F(Captions, ABoxGivesUpItsCaptionBarToALateWindowManager) {
+  if (x_test::window_manager()) GTEST_SKIP() << "starts a window manager of its own: needs a display with none";
+  const QString openbox = QStandardPaths::findExecutable("openbox");
+  ASSERT_FALSE(openbox.isEmpty()) << "openbox is not installed (scripts/install-deps)";
+  bool own_bar = false, framed = false, bar_gone = false;
+  int before = 0, after = 0, top = -1;
+  QProcess manager;
+  qt_test::drive([&] { ui_->message_box("Carico una bitmap?", "Messaggio Varlo", MB_YESNO | MB_ICONQUESTION); },
+                 [&](QWidget* w) {
+                   QWindow* h = w->windowHandle();
+                   own_bar = QTest::qWaitFor([&] { return w->findChild<QWidget*>("caption") != nullptr; }, 2000);
+                   before = w->height();
+                   // Its settings, cache and session files in the test's own folder.
+                   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+                   env.insert("XDG_CONFIG_HOME", QDir::currentPath());
+                   env.insert("XDG_CACHE_HOME", QDir::currentPath());
+                   manager.setProcessEnvironment(env);
+                   manager.start(openbox, {"--sm-disable"});
+                   framed = QTest::qWaitFor([&] { return !h->frameMargins().isNull(); }, 5000);
+                   bar_gone = QTest::qWaitFor([&] { return w->findChild<QWidget*>("caption") == nullptr; }, 2000);
+                   QTest::qWait(100);
+                   after = w->height();
+                   top = w->height();
+                   for (QWidget* c : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                     if (c->isVisible()) top = std::min(top, c->geometry().top());
+                   static_cast<QMessageBox*>(w)->button(QMessageBox::No)->click();
+                 });
+  manager.terminate();
+  manager.waitForFinished(3000);
+  ASSERT_TRUE(own_bar);
+  ASSERT_TRUE(framed);
+  EXPECT_TRUE(bar_gone);
+  EXPECT_EQ(after, before - CAPTION_HEIGHT);
+  EXPECT_LT(top, CAPTION_HEIGHT);
 }
