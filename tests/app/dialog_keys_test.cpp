@@ -83,11 +83,21 @@ class DialogKeys : public roadfx::ModRoad {
 };
 
 TEST_F(DialogKeys, WhatThePersonTypesReplacesTheValueShown) {
+  // M > D on the crank, its end (40, 0).
+  auto d_sulla_manovella = [this] {
+    keys("M");
+    step(" M >", [] {
+      punta(20, 0);
+      keys("D");
+    });
+    step("DAMMI IL PUNTO DA SPOSTARE", [] { clicca(40, 0); });
+    step(" M >", [] { keys("G"); });
+  };
   struct Caso {
     const char* nome;
-    std::function<void()> strada;  // the keys and picks up to the dialog and after it
-    std::vector<std::string> campi;           // typed into the first field, and after each Tab
-    std::vector<std::string> mostrati;        // what each field showed as the person reached it
+    std::function<void()> strada;       // the keys and picks up to the dialog and after it
+    std::vector<std::string> campi;     // typed into the first field, and after each Tab
+    std::vector<std::string> mostrati;  // what each field showed as the person reached it
     std::function<float()> valore;
     float atteso;
   };
@@ -107,29 +117,9 @@ TEST_F(DialogKeys, WhatThePersonTypesReplacesTheValueShown) {
       {"B", [] { keys("B"); }, {"0.005"}, {"0.5000000E-01"}, [] { return LEGINP.PASSO(1); }, 0.005f},
       {"B, Tab", [] { keys("B"); }, {"0.005", "50"}, {"0.5000000E-01", "200"},
        [] { return LEGINP.PASSO(1); }, 0.02f},
-      // M > D on the crank, its end (40, 0): the elongation, and the length after it.
-      {"M > D",
-       [this] {
-         keys("M");
-         step(" M >", [] {
-           punta(20, 0);
-           keys("D");
-         });
-         step("DAMMI IL PUNTO DA SPOSTARE", [] { clicca(40, 0); });
-         step(" M >", [] { keys("G"); });
-       },
-       {"10"}, {"0.000000"}, [] { return DATAB.XM(2, 1); }, 50.0f},
-      {"M > D, Tab",
-       [this] {
-         keys("M");
-         step(" M >", [] {
-           punta(20, 0);
-           keys("D");
-         });
-         step("DAMMI IL PUNTO DA SPOSTARE", [] { clicca(40, 0); });
-         step(" M >", [] { keys("G"); });
-       },
-       {"10", "30"}, {"0.000000", "50.00000"}, [] { return DATAB.XM(2, 1); }, 30.0f},
+      // M > D: the elongation, and the length in the field after it.
+      {"M > D", d_sulla_manovella, {"10"}, {"0.000000"}, [] { return DATAB.XM(2, 1); }, 50.0f},
+      {"M > D, Tab", d_sulla_manovella, {"10", "30"}, {"0.000000", "50.00000"}, [] { return DATAB.XM(2, 1); }, 30.0f},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
