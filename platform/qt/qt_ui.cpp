@@ -602,6 +602,28 @@ class BareCaption : public QObject {
 
 void own_caption_when_bare(QDialog* window) { new BareCaption(window); }
 
+// The focus reasons that select a field's whole text: the keyboard's and the
+// dialog's own, not a click's, nor a closed menu's handing it back.
+bool selects_all(Qt::FocusReason r) {
+  return r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason ||
+         r == Qt::ActiveWindowFocusReason || r == Qt::OtherFocusReason;
+}
+
+// The whole text selected with the cursor at its start, so that a long text still
+// shows its first letters (Qt's own select-all puts the cursor at the end).
+void select_from_start(QLineEdit* e) {
+  const int n = int(e->text().size());
+  e->setSelection(n, -n);
+}
+
+// Where a window of rectangle frame opens so that it is whole inside room, the
+// screen's free area: moved back left and up by what runs over; a window larger than
+// the room has its top-left corner at the room's, its caption in reach.
+QPoint whole_on_screen(const QRect& frame, const QRect& room) {
+  return {std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width())),
+          std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height()))};
+}
+
 class ModelDialog : public QDialog, public DialogView {
  public:
   ModelDialog(Dialog& m, QWidget* owner) : QDialog(owner), m_(m) {
@@ -654,11 +676,18 @@ class ModelDialog : public QDialog, public DialogView {
     }
   }
 
-  // The keyboard focus coming to a control and leaving it.
+  // The keyboard focus coming to a control and leaving it. A field given the focus
+  // by the keyboard or by the dialog (opening, coming back to the front, Tab, a
+  // mnemonic) holds its whole text selected, so that what the user types replaces it;
+  // a click leaves the cursor where it went, and the focus the dialog hands back
+  // itself (user()) leaves the field as the user had it.
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
       for (std::size_t i = 0; i < w_.size(); ++i)
         if (w_[i] == o && !updating_) m_.user_focus(int(i), e->type() == QEvent::FocusIn);
+      auto* field = qobject_cast<QLineEdit*>(o);
+      if (field && e->type() == QEvent::FocusIn && !updating_ && selects_all(static_cast<QFocusEvent*>(e)->reason()))
+        select_from_start(field);
     }
     return QDialog::eventFilter(o, e);
   }
@@ -678,11 +707,16 @@ class ModelDialog : public QDialog, public DialogView {
     p.setPen(palette().color(QPalette::Dark));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
   }
-  // The focus starts at the first control that takes it, as Qt has it; a tab bar
-  // first would hold it unseen (it shows the focus only after a Tab), so a dialog of
-  // pages starts at the first control on the page shown that takes the focus.
+  // The dialog opens whole on the screen's free area, where its template's place or
+  // its growth in on_create would run over an edge. The focus starts at the first
+  // control that takes it, as Qt has it; a tab bar first would hold it unseen (it
+  // shows the focus only after a Tab), so a dialog of pages starts at the first
+  // control on the page shown that takes the focus.
   void showEvent(QShowEvent* e) override {
     QDialog::showEvent(e);
+    QScreen* s = QGuiApplication::screenAt(frameGeometry().center());
+    if (!s) s = screen();
+    if (s) move(whole_on_screen(frameGeometry(), s->availableGeometry()));
     auto takes = [this](QWidget* w) {
       return w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
     };

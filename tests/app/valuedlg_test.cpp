@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include <memory>
 #include <string>
@@ -347,6 +348,58 @@ TEST_F(QtValueDialog, AThreeLinePromptGivesAWideEnoughDialog) {
   EXPECT_GE(campo_prompt.width(), 440);
   EXPECT_EQ(testo.count('\n'), 2);
   EXPECT_TRUE(annullato);
+}
+
+// The dialog opens at its template's place (a short prompt shows it there) unless it
+// would run over an edge of the screen's free area: then it moves back just enough
+// to be whole, and one larger than the area opens at the area's top-left corner.
+TEST_F(QtValueDialog, ADialogGrownByItsPromptOpensWholeOnTheScreen) {
+  auto righe = [](int n, std::size_t largo) {
+    std::string p;
+    for (int k = 0; k < n; ++k) p += std::string(largo, char('a' + k % 26)) + "\n";
+    return p + '\0';
+  };
+  auto aperto = [](const std::string& prompt) {
+    QRect r;
+    float v = 0;
+    bool annullato = false;
+    qt_test::drive([&] { ASKREAL(0, 0, prompt, "\0"s, v, 0, 0, annullato); },
+                   [&](QWidget* w) {
+                     r = w->frameGeometry();
+                     static_cast<QDialog*>(w)->reject();
+                   });
+    return r;
+  };
+  const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect posto = aperto("Valore\0"s);
+  ASSERT_TRUE(schermo.contains(posto)) << posto.x() << "," << posto.y();
+  enum Lato { Niente, Sotto, Destra, Tutto };
+  struct Caso {
+    std::string prompt;
+    Lato oltre;  // the edge the dialog would run over at its template's place
+  } casi[] = {
+      {righe(3, 20), Niente},
+      // A line more is 16 pixels more, a character more in the longest line 11.
+      {righe((schermo.bottom() + 1 - posto.top() - posto.height()) / 16 + 3, 20), Sotto},
+      {righe(1, std::size_t((schermo.right() + 1 - posto.left()) / 11 + 3)), Destra},
+      {righe(schermo.height() / 16 + 2, std::size_t(schermo.width() / 10)), Tutto},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.oltre);
+    const QRect r = aperto(c.prompt);
+    const bool largo = r.width() > schermo.width(), alto = r.height() > schermo.height();
+    ASSERT_EQ(largo && alto, c.oltre == Tutto) << r.width() << " x " << r.height();
+    if (c.oltre == Tutto) {
+      EXPECT_EQ(r.topLeft(), schermo.topLeft());
+      continue;
+    }
+    EXPECT_TRUE(schermo.contains(r)) << r.x() << "," << r.y() << " " << r.width() << " x " << r.height();
+    EXPECT_EQ(r.x(), c.oltre == Destra ? schermo.right() + 1 - r.width() : posto.x());
+    EXPECT_EQ(r.y(), c.oltre == Sotto ? schermo.bottom() + 1 - r.height() : posto.y());
+    // It would have run over that edge where the template put it.
+    EXPECT_EQ(posto.x() + r.width() > schermo.right() + 1, c.oltre == Destra);
+    EXPECT_EQ(posto.y() + r.height() > schermo.bottom() + 1, c.oltre == Sotto);
+  }
 }
 
 TEST_F(ValueDialog, AnswersFromAScriptFile) {

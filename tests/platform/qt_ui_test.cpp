@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -733,4 +734,73 @@ TEST_F(QtServices, AFieldOpensShowingItsTextFromItsStart) {
   EXPECT_TRUE(longer);
   EXPECT_EQ(length, 46);
   EXPECT_EQ(at_left, 0);
+}
+
+// A field the focus comes to by the keyboard (the dialog opening, Tab, Backtab) holds
+// its whole text selected, so that what is typed replaces it, and still shows it from
+// its first letter; a click into a field puts the cursor at the click.
+TEST_F(QtServices, AFieldReachedByTheKeyboardHoldsItsWholeTextAClickPutsTheCursor) {
+  const char* due_campi = R"T(DIALOG 901
+SIZE 232 88
+FONT 8 "Courier"
+STYLE MODALFRAME CAPTION
+CONTROL EDIT 1353 "" 16 24 82 14 BORDER AUTOHSCROLL
+CONTROL EDIT 1354 "" 16 44 82 14 BORDER AUTOHSCROLL
+CONTROL DEFPUSHBUTTON 1 "OK" 31 63 34 15
+)T";
+  const QString testo[] = {"Quadrilatero articolato di prova con manovella", "Biella di lunghezza variabile e bilanciere"};
+  Dialog d;
+  DialogTemplate t;
+  std::string error;
+  ASSERT_TRUE(parse_dialog_template(due_campi, t, error)) << error;
+  ASSERT_TRUE(d.init(t));
+  d.set_text(1353, testo[0].toStdString());
+  d.set_text(1354, testo[1].toStdString());
+  struct Visto {
+    std::string campo, scelto;
+    int cursore = -1, a_sinistra = -1, al_clic = -2;
+  };
+  std::vector<Visto> visti;
+  qt_test::drive([&] { d.run(); },
+                 [&](QWidget* w) {
+                   EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+                   auto guarda = [&](std::optional<QPoint> clic) {
+                     auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                     if (!e) return visti.push_back({});
+                     e->grab();  // painted: the field has scrolled where it shows
+                     visti.push_back({e->objectName().toStdString(), e->selectedText().toStdString(), e->cursorPosition(),
+                                      e->cursorPositionAt(QPoint(e->contentsRect().left() + 3, e->height() / 2)),
+                                      clic ? e->cursorPositionAt(*clic) : -2});
+                   };
+                   guarda({});
+                   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                   guarda({});
+                   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+                   guarda({});
+                   auto* secondo = w->findChild<QLineEdit*>("1354");
+                   const QPoint clic(secondo->width() / 2, secondo->height() / 2);
+                   QTest::mouseClick(secondo, Qt::LeftButton, {}, clic);
+                   guarda(clic);
+                   static_cast<QDialog*>(w)->reject();
+                 });
+  // field, selected text, cursor, the letter at the left edge.
+  const Visto attesi[] = {
+      {"1353", testo[0].toStdString(), 0, 0},
+      {"1354", testo[1].toStdString(), 0, 0},
+      {"1353", testo[0].toStdString(), 0, 0},
+      {"1354", "", -1, 0}};
+  ASSERT_EQ(visti.size(), std::size(attesi));
+  for (std::size_t k = 0; k < visti.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(visti[k].campo, attesi[k].campo);
+    EXPECT_EQ(visti[k].scelto, attesi[k].scelto);
+    EXPECT_EQ(visti[k].a_sinistra, attesi[k].a_sinistra);
+    if (k < 3) {
+      EXPECT_EQ(visti[k].cursore, attesi[k].cursore);
+    } else {  // the click: the cursor where the pointer was, inside the text
+      EXPECT_EQ(visti[k].cursore, visti[k].al_clic);
+      EXPECT_GT(visti[k].cursore, 0);
+      EXPECT_LT(visti[k].cursore, testo[1].size());
+    }
+  }
 }
