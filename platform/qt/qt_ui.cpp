@@ -48,6 +48,8 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -59,13 +61,15 @@
 #include "platform/dialog.h"
 #include "platform/fonts.h"
 #include "platform/resources.h"
+#include "platform/runtime.h"
 
 namespace platform {
 
 namespace {
 
 // Runs f in the window thread: directly when called there (or when there is no
-// application yet), else queued to it while this thread waits.
+// application yet), else queued to it while this thread waits, running the run-time's
+// modal wait routine meanwhile (the picture follows the frame's size under a dialog).
 template <class F>
 void in_window_thread(F&& f) {
   QCoreApplication* app = QCoreApplication::instance();
@@ -73,7 +77,21 @@ void in_window_thread(F&& f) {
     f();
     return;
   }
-  QMetaObject::invokeMethod(app, std::forward<F>(f), Qt::BlockingQueuedConnection);
+  std::mutex m;
+  std::condition_variable cv;
+  bool done = false;
+  QMetaObject::invokeMethod(app, [&] {
+    f();
+    std::lock_guard<std::mutex> g(m);
+    done = true;
+    cv.notify_one();
+  }, Qt::QueuedConnection);
+  std::unique_lock<std::mutex> l(m);
+  while (!cv.wait_for(l, std::chrono::milliseconds(15), [&] { return done; })) {
+    l.unlock();
+    modal_wait();
+    l.lock();
+  }
 }
 
 // Gives the keyboard focus back, when a modal window of the program ends, to the

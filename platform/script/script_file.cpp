@@ -52,6 +52,9 @@ bool queue_script_line(std::string_view line, std::string& error) {
     k.pick(x, y);
   } else if (word == "close") {
     k.close_box();
+  } else if (word == "resize") {
+    if (!two_ints(rest, x, y)) { error = "resize: width and height of the client area expected"; return false; }
+    k.resize(x, y);
   } else if (word == "box") {
     int a = rest == "Y" ? IDYES : rest == "N" ? IDNO : rest == "C" ? IDCANCEL : rest == "OK" ? IDOK : 0;
     if (!a) { error = "box: Y, N, C or OK expected"; return false; }

@@ -10,6 +10,7 @@
 //                the program has read the press); rclick X Y: the right button
 //   menu M I     item I of menu M of the menu bar picked (from 1, separators counted)
 //   close        the frame's close box
+//   resize W H   the frame resized to a client area of W x H pixels
 //   box A        answer of the next message box: Y, N, C or OK
 //   file PATH    answer of the next file dialog; "file" alone cancels it
 //   dlgtext ID T the text T typed in control ID of the dialog that runs next
