@@ -7,6 +7,7 @@
 
 #include "../modify/road_fx.h"
 #include "app/menu.h"
+#include "forces/centres.h"
 #include "model/datab.h"
 #include "platform/runtime.h"
 #include "platform/surface.h"
@@ -72,6 +73,34 @@ TEST_F(Resize, APickIsEndedByThePersonNotByAResize) {
   EXPECT_TRUE(fermo);
   EXPECT_NEAR(DATAB.XM(1, 1), -30.0f, 1.0);
   EXPECT_NEAR(DATAB.YM(1, 1), 20.0f, 1.0);
+  EXPECT_EQ(s().width(), kGraficaW);
+}
+
+// P on the coupler, B, C: "DOVE SPOSTO IL BARICENTRO ?" waits while the pointer moves
+// and the frame is resized; the centre stays until the person picks.
+TEST_F(Resize, ACentreOfMassMovesOnlyWhereThePersonPicks) {
+  keys("P");
+  float x0 = 0, y0 = 0;
+  step("puntare l'asta", [] { clicca(40 + roadfx::A4 / 2, roadfx::H4 / 2); });
+  step("TASTI ABILITATI", [] { keys("B"); });
+  step("TASTI ABILITATI", [] { keys("C"); });
+  step(" DOVE SPOSTO IL BARICENTRO ?", [&] {
+    GETBARABSXY(2, x0, y0, false);
+    punta(0, 60);
+    script_keys().resize(kW, kH);
+  });
+  float xa = 0, ya = 0;
+  step(" DOVE SPOSTO IL BARICENTRO ?", [&] {
+    GETBARABSXY(2, xa, ya, false);
+    clicca(10, 70);
+  });
+  ASSERT_TRUE(run());
+  float x = 0, y = 0;
+  GETBARABSXY(2, x, y, false);
+  EXPECT_EQ(xa, x0);
+  EXPECT_EQ(ya, y0);
+  EXPECT_NEAR(x, 10.0f, 1.0);
+  EXPECT_NEAR(y, 70.0f, 1.0);
   EXPECT_EQ(s().width(), kGraficaW);
 }
 
