@@ -80,6 +80,9 @@ bool queue_script_line(std::string_view line, std::string& error) {
     else if (word == "dlgfocus") u.dialog_focus(x, y != 0);
     else if (word == "dlgdouble") u.dialog_double_click(x, y);
     else u.dialog_click_header(x, y);
+  } else if (word == "dlgresize") {
+    if (!two_ints(rest, x, y)) { error = "dlgresize: width and height of the client area expected"; return false; }
+    script_ui().dialog_resize_frame(x, y);
   } else if (word == "dlgesc") {
     script_ui().dialog_escape();
   } else {

@@ -15,6 +15,7 @@
 //   file PATH    answer of the next file dialog; "file" alone cancels it
 //   dlgtext ID T the text T typed in control ID of the dialog that runs next
 //   dlgpress ID  button ID of that dialog pressed; dlgesc: Escape pressed
+//   dlgresize W H  the frame resized to W x H while that dialog is open
 // Empty lines and lines starting with "#" are skipped. Keys and pointer actions
 // form one queue; box and file answers and dialog actions each their own, taken in
 // order (dialog actions across dialogs, as each dialog runs).
