@@ -1,11 +1,13 @@
 #include "app/ridisegno.h"
 
+#include <utility>
+
 #include "app/frame.h"
 #include "app/menu.h"
 #include "graphics/primitives.h"
 #include "graphics/scheme.h"
-#include "platform/surface.h"
 #include "platform/runtime.h"
+#include "platform/surface.h"
 
 namespace {
 
@@ -41,7 +43,11 @@ void RidisegnoComando::esterno() const {
     schema();
 }
 
-void RIDISEGNA_COMANDO() {
+namespace {
+
+// The picture of the command in force, in copy mode with solid lines; the drawing
+// windows, colours, write mode and line style are given back as found.
+void ridisegna_comando() {
   platform::Surface& s = platform::active_surface();
   float sx0, sw, sy0, sh;
   SEESW(sx0, sw, sy0, sh);
@@ -63,18 +69,25 @@ void RIDISEGNA_COMANDO() {
   s.set_line_style(stile);
 }
 
+}  // namespace
+
 bool SEGUI_AREA_FRAME() {
   if (in_corso || !AREA_FRAME_CAMBIATA()) return false;
-  in_corso = true;
+  struct InCorso {
+    InCorso() { in_corso = true; }
+    ~InCorso() { in_corso = false; }
+  } in_corso_ora;
   RIDIMENSIONA_GRAFICA();
+  ++seguite;
+  // The cam window, when it is the active one, keeps its picture and its box; the main
+  // child is drawn anew by the command once it draws there again.
+  if (platform::active_window() == platform::UNIT_CAM) return true;
   // The screen saved under the box was the old picture's: it goes, and the box is
   // drawn anew over the new picture, saving what is beneath it then.
   const bool box = MENUBOX.SALVATO;
   if (box) LASCIA_SOTTO_BOX();
-  RIDISEGNA_COMANDO();
+  ridisegna_comando();
   if (box) RIDISEGNA_BOX();
-  ++seguite;
-  in_corso = false;
   return true;
 }
 

@@ -25,13 +25,11 @@ class RidisegnoComando {
   RidisegnoComando* esterno_;
 };
 
-// Draws the picture of the command in force, in copy mode with solid lines; the
-// drawing windows, colours, write mode and line style are given back as found.
-void RIDISEGNA_COMANDO();
-
 // When the frame's client area is no longer the one the graphics window was sized from:
 // sizes it again, draws the command's picture and the waiting text box anew, and returns
-// true. False, with nothing done, otherwise (and within its own redraw).
+// true. False, with nothing done, otherwise (and within its own redraw). The picture is
+// drawn in copy mode with solid lines; the drawing windows, colours, write mode and line
+// style are given back as found.
 bool SEGUI_AREA_FRAME();
 
 // How many times SEGUI_AREA_FRAME has drawn anew: a pick that follows the pointer

@@ -50,6 +50,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -86,12 +87,21 @@ void in_window_thread(F&& f) {
     done = true;
     cv.notify_one();
   }, Qt::QueuedConnection);
+  // A failure of the wait routine is the program thread's, once f is done with the
+  // state it shares with this frame.
+  std::exception_ptr failed;
   std::unique_lock<std::mutex> l(m);
   while (!cv.wait_for(l, std::chrono::milliseconds(15), [&] { return done; })) {
+    if (failed) continue;
     l.unlock();
-    modal_wait();
+    try {
+      modal_wait();
+    } catch (...) {
+      failed = std::current_exception();
+    }
     l.lock();
   }
+  if (failed) std::rethrow_exception(failed);
 }
 
 // Gives the keyboard focus back, when a modal window of the program ends, to the

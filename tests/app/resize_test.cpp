@@ -120,17 +120,26 @@ TEST_F(Resize, TheCharacter165AtTheMainPromptIsNoResize) {
   EXPECT_EQ(s().width(), 1024 - 30);
 }
 
-// At " V > " with a node's diagram shown, a resize draws the scheme band and the
-// diagram page at the new size at once, the prompt waiting on: the page's border runs
-// down the new right edge, the scheme is in the top band.
-TEST_F(Resize, TheNodeDiagramIsDrawnAnewAtTheNewSize) {
+// At " V > " with a node's or a link's diagram shown, a resize draws the scheme band
+// and the diagram page at the new size at once, the prompt waiting on: the page's
+// border runs down the new right edge, the scheme is in the top band.
+struct DiagramCase {
+  const char* name;
+  float x, y;           // the pick at "V > INDICA NODO/ASTA/LEGGE"
+  const char* domanda;  // a question before the diagram, answered M; nullptr: none
+  const char* prompt;   // the diagram's prompt
+};
+struct ResizeDiagram : Resize, ::testing::WithParamInterface<DiagramCase> {};
+
+TEST_P(ResizeDiagram, TheDiagramIsDrawnAnewAtTheNewSize) {
+  const DiagramCase& c = GetParam();
   keys("V");
-  step("V > INDICA NODO/ASTA/LEGGE", [] { clicca(40 + roadfx::A4, roadfx::H4); });
-  step("TIPO ANALISI", [] { keys("M"); });
-  step(" V >  ", [] { script_keys().resize(kW, kH); });
+  step("V > INDICA NODO/ASTA/LEGGE", [&] { clicca(c.x, c.y); });
+  if (c.domanda) step(c.domanda, [] { keys("M"); });
+  step(c.prompt, [] { script_keys().resize(kW, kH); });
   int bordo = 0, diagramma = 0, schema = 0;
   bool in_attesa = false;
-  step(" V >  ", [&] {
+  step(c.prompt, [&] {
     in_attesa = MENUBOX.SALVATO;
     const int w = s().width(), h = s().height();
     // The page (colour 3) frames the lower 0.598 of the graphics area.
@@ -146,6 +155,12 @@ TEST_F(Resize, TheNodeDiagramIsDrawnAnewAtTheNewSize) {
   EXPECT_GT(diagramma, 500);
   EXPECT_GT(schema, 100);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Diagrams, ResizeDiagram,
+    ::testing::Values(DiagramCase{"nodo", 40 + roadfx::A4, roadfx::H4, "TIPO ANALISI", " V >  "},
+                      DiagramCase{"asta", 40 + roadfx::A4 / 2, roadfx::H4 / 2, nullptr, " V > "}),
+    [](const ::testing::TestParamInfo<DiagramCase>& i) { return std::string(i.param.name); });
 
 // B's dialog open while the frame is resized: the scheme is drawn at the new size at
 // once, before the dialog ends.
