@@ -6,6 +6,7 @@
 
 #include "app/keys.h"
 #include "app/menu.h"
+#include "app/ridisegno.h"
 #include "app/textutil.h"
 #include "diagrams/rifrel.h"
 #include "app/valuedlg.h"
@@ -141,8 +142,16 @@ void VCURSR3(int MODE, std::string_view PROMPT, float& X, float& Y, char& CH) {
   bool primo = true;
   int x_prec = p.x, y_prec = p.y;
   int32_t stato_prec = p.keystate;
-  SEGUI_AREA(true);  // a change of the client area ends the pick, as F1 does
+  SEGUI_AREA(true);  // the pick follows the client area; the picture is drawn anew
+  uint64_t seguita = AREA_SEGUITA();
   for (;;) {
+    // Drawn anew at the new size: the figure starts again, on the new information line.
+    if (AREA_SEGUITA() != seguita) {
+      seguita = AREA_SEGUITA();
+      READWINDOWSIZE(w, h, gh);
+      READWINDOWTEXTROWCOL(righe, colonne);
+      primo = true;
+    }
     GETPTRPOS(p);
     if (primo || p.x != x_prec || p.y != y_prec || p.keystate != stato_prec) {
       double nx, ny;

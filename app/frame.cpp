@@ -8,6 +8,7 @@
 #include "app/menu.h"
 #include "app/messages.h"
 #include "app/palette.h"
+#include "app/ridisegno.h"
 #include "app/ui_standins.h"
 #include "files/directories.h"
 #include "graphics/bitmapdialog.h"
@@ -165,6 +166,8 @@ void SUBCLASSINIT() {
   GETWINDOWSIZE(1);
   // 13. Keys of the main child reach the key procedure from here on.
   set_focus_unit(UNIT_MAIN);
+  // Under the program's modal windows the picture follows the frame's size too.
+  set_modal_wait_routine([] { SEGUI_AREA_FRAME(); });
 }
 
 int32_t subclassframe(int32_t, uint32_t MSG, intptr_t WPARAM, intptr_t) {

@@ -284,13 +284,6 @@ void GESTORE() {
       continue;
     }
     if (SERVI_DXF()) continue;  // the DXF export asked from the menu bar
-    // A change of the frame's client area: the graphics window is sized again from it
-    // (at the prompt's key) and the whole picture drawn anew; it is no command.
-    if (c == char(TASTO_AREA)) {
-      RIDIS = false;
-      testa = true;
-      continue;
-    }
     RIDISEGNA();
 
     if (!esiste && (!tra(c, "ACDEH") || c == 'H')) {

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/frame.h"
+#include "app/ridisegno.h"
 #include "platform/runtime.h"
 
 using namespace platform;
@@ -44,15 +44,8 @@ void sleep_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms
 // A command wait that follows the frame's client area (program thread only).
 bool segue_area = false;
 
-// The frame's client area changed while a command wait follows it: TASTO_AREA goes to
-// the mailbox, when no key is there, and the wait ends as by a key.
-void area_come_tasto() {
-  if (!segue_area || !AREA_FRAME_CAMBIATA()) return;
-  Guard g(mailbox);
-  if (PEEK.TASTO_PENDENTE) return;
-  PEEK.TASTO_CODICE = 0;
-  PEEK.TASTO_SCAN = TASTO_AREA;
-  PEEK.TASTO_PENDENTE = true;
+void segui_area() {
+  if (segue_area) SEGUI_AREA_FRAME();
 }
 
 // Pointer state: one record, written and read whole.
@@ -119,9 +112,10 @@ void CHPRES(char C) {
 
 void GET_CHAR(char& C) {
   if (reader_state == 255) {
+    segui_area();  // a change since the last wait is drawn before the key is taken
     while (!PEEK.TASTO_PENDENTE) {
       input_wait(InputWait::KeyBlocking);
-      area_come_tasto();
+      segui_area();
       if (PEEK.TASTO_PENDENTE) break;
       sleep_ms(1);
     }
@@ -149,7 +143,7 @@ void GET_CHAR(char& C) {
 bool PEEK_CHAR() {
   sleep_ms(10);
   if (!PEEK.TASTO_PENDENTE) input_wait(InputWait::KeyPoll);
-  area_come_tasto();
+  segui_area();
   return PEEK.TASTO_PENDENTE;
 }
 

@@ -19,13 +19,11 @@ void GET_CHAR(char& C);
 bool PEEK_CHAR();
 void RESET_KEYS();  // empties the mailbox and the reader state (tests, start-up)
 
-// The extended key (NUL, then this code) that ends a command wait when the frame's
-// client area changed: SET_FLAGS sizes the graphics window again and asks for the
-// redraw of the scheme, as F1 and F3 ask for it. No key of the keyboard has the code.
-inline constexpr unsigned char TASTO_AREA = 165;
-// While on (a prompt or a menu box waits, a pick runs), a wait for a key also ends,
-// with TASTO_AREA, when the frame's client area changes; the other waits for a key
-// never see it.
+// While on (a prompt or a menu box waits, a pick runs), a wait for a key follows the
+// frame's client area: when it changes, the graphics window is sized again and what the
+// wait shows is drawn anew (SEGUI_AREA_FRAME), and the wait goes on. No key is put in
+// the mailbox for it: only the person's keys end a wait. The other waits for a key
+// leave the change to the next wait that follows it.
 void SEGUI_AREA(bool ON);
 
 // A key message as the window system reports it to a child window.

@@ -92,6 +92,14 @@ class WholeWindow {
   uint16_t style_;
 };
 
+// The box shown with the screen saved under it, as it was asked for.
+struct BoxMostrato {
+  float x = 0, y = 0;
+  std::string testo;
+  int ctesto = 0, cbordo = 0, cfondo = 0;
+};
+BoxMostrato mostrato;
+
 // Steps 1 to 7 of the box: place, size, optionally save, paint and write the text.
 void draw_box(float X, float Y, std::string_view TESTO, int CTESTO, int CBORDO, int CFONDO, bool save) {
   int16_t w, h, hg;
@@ -116,6 +124,7 @@ void draw_box(float X, float Y, std::string_view TESTO, int CTESTO, int CBORDO, 
   int bottom = std::min(std::max((row + lines + 1) * ch, text_bottom), int(hg));
   MENUBOX.X = int16_t(left);
   MENUBOX.Y = int16_t(top);
+  if (save) mostrato = BoxMostrato{X, Y, std::string(up_to_nul(TESTO)), CTESTO, CBORDO, CFONDO};
 
   WholeWindow whole;
   if (save) GETIMAGEB(int16_t(left), int16_t(top), int16_t(right), int16_t(bottom));
@@ -154,6 +163,17 @@ std::string with_nul(std::string_view t) {
 
 }  // namespace
 
+void LASCIA_SOTTO_BOX() {
+  if (!MENUBOX.SALVATO) return;
+  RESET_IMAGE_STORE();
+  MENUBOX.SALVATO = false;
+}
+
+void RIDISEGNA_BOX() {
+  const BoxMostrato b = mostrato;
+  draw_box(b.x, b.y, b.testo + '\0', b.ctesto, b.cbordo, b.cfondo, true);
+}
+
 void reset_menus() {
   MYMENU.POSIZIONE = -1;
   MYMENU.ULTIMO_ID = 0;
@@ -169,7 +189,7 @@ void MENU(float X, float Y, std::string_view TESTO, char& LETTO, int NOWAIT, int
   MENUBOX.SALVATO = true;
   if (NOWAIT != 0) return;
   char c = 0;
-  SEGUI_AREA(true);  // a change of the client area ends the wait, as F1 does
+  SEGUI_AREA(true);  // the wait follows the client area and draws the box anew
   GET_CHAR(c);
   SEGUI_AREA(false);
   LETTO = TOUPPER(c);

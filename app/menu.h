@@ -30,6 +30,10 @@ void reset_menus();  // no pop-up, no box (tests, start-up)
 // key upper-cased, or the scan code of an extended key (F1..F3 toggle the display).
 void MENU(float X, float Y, std::string_view TESTO, char& LETTO, int NOWAIT, int CTESTO, int CBORDO, int CFONDO);
 void MENU_OFF();
+// The screen held under the box shown is dropped, not put back (the screen was cleared);
+// RIDISEGNA_BOX then draws that box again over what is there now, holding that beneath it.
+void LASCIA_SOTTO_BOX();
+void RIDISEGNA_BOX();
 void MENU_DUMMY(float X, float Y, std::string_view TESTO, int CTESTO, int CBORDO, int CFONDO);
 void COMANDO(std::string_view TESTO, char& CMD);
 void PROMPT(std::string_view TESTO, char& CMD);

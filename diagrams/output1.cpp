@@ -5,6 +5,7 @@
 #include "app/cursor.h"
 #include "app/fileio.h"
 #include "app/menu.h"
+#include "app/ridisegno.h"
 #include "app/messages.h"
 #include "app/scratch.h"
 #include "app/shell.h"
@@ -55,6 +56,20 @@ void finestra_piena() {
   SWINDO(0, 1, 0, 1);
   float x0 = VSTATO.WX0, dx = VSTATO.WDX, y0 = VSTATO.WY0, dy = VSTATO.WDY;
   RWINDO(x0, dx, y0, dy);
+}
+
+// 3. The scheme in the top band (zoomed first when asked); 4. the law icons: a hexagon
+// of the symbol size around each driver's marker.
+void banda_schema(bool zoom) {
+  SWINDO(0, 1, 0.6f, 0.4f);
+  float x0 = VSTATO.WX0, dx = VSTATO.WDX, y0 = VSTATO.WY0, dy = VSTATO.WDY;
+  RWINDO(x0, dx, y0, dy);
+  NUMNOD(zoom);
+  const int L = DATAB.LIVELLO;
+  for (int i = 1; i <= LEGINP.NINP(L); ++i) {
+    COOINP(i, VSTATO.XC(i), VSTATO.YC(i), DIM_SIMBOLO);
+    CERCHI(VSTATO.XC(i), VSTATO.YC(i), DIM_SIMBOLO, 0.0f, 6.2831855f, 6);
+  }
 }
 
 bool apri(int U, const FText<15>& nome, std::string_view status) {
@@ -120,7 +135,11 @@ void OUTPUT1(std::string_view CAPTION) {
   SKVETT();
   VSTATO.ANG0 = VSTATO.ANGPREC = VSTATO.S0 = 0;
   VSTATO.GIRI = 0;
-  const int L = DATAB.LIVELLO;
+  // A change of the frame's size shows the scheme band and its frame mark anew.
+  RidisegnoComando ridisegno([] {
+    banda_schema(false);
+    SHOWRIFREL(1);
+  });
 
   for (;;) {
     // 2. Result files, opened and rewound for every series.
@@ -128,21 +147,13 @@ void OUTPUT1(std::string_view CAPTION) {
       PERCORSO_ERRORE_V();
       return;
     }
-    // 3. Scheme in the top band.
+    // 3.-4. Scheme in the top band, with the law icons.
     for (;;) {
-      SWINDO(0, 1, 0.6f, 0.4f);
-      float x0 = VSTATO.WX0, dx = VSTATO.WDX, y0 = VSTATO.WY0, dy = VSTATO.WDY;
-      RWINDO(x0, dx, y0, dy);
       const bool zoom = VSTATO.ZOOM;
-      NUMNOD(zoom);
+      banda_schema(zoom);
       if (zoom) {
         VSTATO.ZOOM = false;
         salva_finestra();
-      }
-      // 4. Law icons: a hexagon of the symbol size around each driver's marker.
-      for (int i = 1; i <= LEGINP.NINP(L); ++i) {
-        COOINP(i, VSTATO.XC(i), VSTATO.YC(i), DIM_SIMBOLO);
-        CERCHI(VSTATO.XC(i), VSTATO.YC(i), DIM_SIMBOLO, 0.0f, 6.2831855f, 6);
       }
       bool ridisegna = false;
       bool serie = false;

@@ -8,6 +8,7 @@
 
 #include "app/fileio.h"
 #include "app/menu.h"
+#include "app/ridisegno.h"
 #include "app/messages.h"
 #include "app/scratch.h"
 #include "app/state.h"
@@ -285,6 +286,11 @@ void PLOT1D(bool& BACK) {
   fio::rewind(U_DIAGRAMMA);
 
   chiedi_tipo();
+  // A change of the frame's size shows the scheme band and the diagram page anew.
+  RidisegnoComando ridisegno([&ridisegno] {
+    ridisegno.esterno();
+    DISEGNA_NODO();
+  });
   for (;;) {
     SWINDO(0, 1, 0, 1);
     VWINDO(G.SX1, G.SX2 - G.SX1, G.SY1, G.SY2 - G.SY1);

@@ -8,6 +8,7 @@
 #include "app/fileprompt.h"
 #include "app/menu.h"
 #include "app/messages.h"
+#include "app/ridisegno.h"
 #include "app/scratch.h"
 #include "app/shell.h"
 #include "app/state.h"
@@ -350,6 +351,12 @@ void PLOT2D(bool ASTA, bool PATT, bool LEGGE, bool RELATIVO, int P, int Q, int R
   fio::rewind(U_DIAGRAMMA);
   scale_default(it);
   disegna(it);
+  // A change of the frame's size shows the picture around the diagrams and the diagram
+  // page anew.
+  RidisegnoComando ridisegno([&] {
+    ridisegno.esterno();
+    disegna(it);
+  });
   for (;;) {
     SWINDO(0, 1, 0, 1);
     VWINDO(G.SX1, G.SX2 - G.SX1, G.SY1, G.SY2 - G.SY1);

@@ -6,6 +6,7 @@
 #include "app/menu.h"
 #include "app/messages.h"
 #include "app/picks.h"
+#include "app/ridisegno.h"
 #include "app/state.h"
 #include "app/valuedlg.h"
 #include "forces/centres.h"
@@ -117,6 +118,13 @@ void INERZ2(int IEL, char& KEY) {
   float gx = 0, gy = 0;
   GETBARABSXY(IEL, gx, gy, false);
   SHOWBAR(gx, gy, S, 6);
+  // A change of the frame's size shows the scheme with the element's axes and centre.
+  RidisegnoComando ridisegno([&] {
+    NUMNOD(false);
+    MARCA();
+    SHOWAXIS2(IEL, 1, 2);
+    SHOWBAR(gx, gy, S, 6);
+  });
   KEY = 'H';
   for (;;) {
     if (KEY == 'H') {
@@ -151,8 +159,15 @@ void INERZ2(int IEL, char& KEY) {
 }
 
 void INERZ1() {
+  float S = 0.0f;
+  // A change of the frame's size shows the scheme with every centre of mass.
+  RidisegnoComando ridisegno([&S] {
+    NUMNOD(false);
+    MARCA();
+    SHOWALLBAR(S, 3, 10);
+  });
   for (;;) {
-    const float S = misura();
+    S = misura();
     SHOWALLBAR(S, 3, 10);
     int iel = 0;
     char ch = ' ';

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/frame.h"
-#include "app/keys.h"
 #include "app/palette.h"
 #include "app/textutil.h"
 #include "app/ui_standins.h"
@@ -76,10 +75,6 @@ bool SET_FLAGS(char C) {
       return true;
     case '=':  // F3
       OK_FRAME = !OK_FRAME;
-      RIDIS = true;
-      return true;
-    case char(TASTO_AREA):  // the frame's client area changed
-      RIDIMENSIONA_GRAFICA();
       RIDIS = true;
       return true;
     default:

@@ -5,6 +5,7 @@
 #include "app/cursor.h"
 #include "app/menu.h"
 #include "app/messages.h"
+#include "app/ridisegno.h"
 #include "app/state.h"
 #include "diagrams/rifrel.h"
 #include "digitize/addinp.h"
@@ -305,6 +306,12 @@ void MODME() {
   S.GUIDA_TROVATA = false;
   S.NODO = S.NODO2 = 0;
   const std::string menu = MENU_MODIFICA();
+  // A change of the frame's size shows the command's head anew.
+  RidisegnoComando ridisegno([] {
+    NUMNOD(false);
+    SHOWRIFABS(2);
+    ASSI();
+  });
 
   bool testa = true;
   for (;;) {

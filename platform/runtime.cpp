@@ -38,6 +38,7 @@ struct Runtime {
   std::map<int, std::pair<int, int>> pointer_pos;
   PointerBackend backend;
   std::function<void(InputWait)> input_hook;
+  std::function<void()> modal_wait;
   std::vector<Menu> menus;
   std::atomic<uint64_t> menus_rev{0};
   std::function<void(int)> command_handler;
@@ -297,6 +298,22 @@ void input_wait(InputWait w) {
   if (h) h(w);
 }
 
+void set_modal_wait_routine(std::function<void()> routine) {
+  Runtime& r = rt();
+  std::lock_guard<std::mutex> g(r.m);
+  r.modal_wait = std::move(routine);
+}
+
+void modal_wait() {
+  Runtime& r = rt();
+  std::function<void()> f;
+  {
+    std::lock_guard<std::mutex> g(r.m);
+    f = r.modal_wait;
+  }
+  if (f) f();
+}
+
 void set_menus(std::vector<Menu> m) {
   Runtime& r = rt();
   {
@@ -457,6 +474,7 @@ void reset_runtime() {
     r.pointer_pos.clear();
     r.backend = {};
     r.input_hook = nullptr;
+    r.modal_wait = nullptr;
     r.menus.clear();
     r.command_handler = nullptr;
     r.close_handler = nullptr;

@@ -104,6 +104,12 @@ enum class InputWait { KeyBlocking, KeyPoll, PointerRead };
 void set_input_hook(std::function<void(InputWait)> h);
 void input_wait(InputWait w);
 
+// While the program thread waits for a modal window the window thread shows for it (a
+// dialog, a message box), the backend calls the modal wait routine from the program
+// thread every few milliseconds: the program follows the frame's client area there.
+void set_modal_wait_routine(std::function<void()> r);
+void modal_wait();
+
 // The frame's menus.
 struct MenuItem {
   int id = 0;

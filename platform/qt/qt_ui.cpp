@@ -50,8 +50,11 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
+#include <exception>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -61,6 +64,7 @@
 #include "platform/dialog.h"
 #include "platform/fonts.h"
 #include "platform/resources.h"
+#include "platform/runtime.h"
 
 namespace platform {
 
@@ -86,7 +90,8 @@ QFont caption_font() {
 namespace {
 
 // Runs f in the window thread: directly when called there (or when there is no
-// application yet), else queued to it while this thread waits.
+// application yet), else queued to it while this thread waits, running the run-time's
+// modal wait routine meanwhile (the picture follows the frame's size under a dialog).
 template <class F>
 void in_window_thread(F&& f) {
   QCoreApplication* app = QCoreApplication::instance();
@@ -94,7 +99,30 @@ void in_window_thread(F&& f) {
     f();
     return;
   }
-  QMetaObject::invokeMethod(app, std::forward<F>(f), Qt::BlockingQueuedConnection);
+  std::mutex m;
+  std::condition_variable cv;
+  bool done = false;
+  QMetaObject::invokeMethod(app, [&] {
+    f();
+    std::lock_guard<std::mutex> g(m);
+    done = true;
+    cv.notify_one();
+  }, Qt::QueuedConnection);
+  // A failure of the wait routine is the program thread's, once f is done with the
+  // state it shares with this frame.
+  std::exception_ptr failed;
+  std::unique_lock<std::mutex> l(m);
+  while (!cv.wait_for(l, std::chrono::milliseconds(15), [&] { return done; })) {
+    if (failed) continue;
+    l.unlock();
+    try {
+      modal_wait();
+    } catch (...) {
+      failed = std::current_exception();
+    }
+    l.lock();
+  }
+  if (failed) std::rethrow_exception(failed);
 }
 
 // Gives the keyboard focus back, when a modal window of the program ends, to the

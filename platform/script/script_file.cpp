@@ -52,6 +52,9 @@ bool queue_script_line(std::string_view line, std::string& error) {
     k.pick(x, y);
   } else if (word == "close") {
     k.close_box();
+  } else if (word == "resize") {
+    if (!two_ints(rest, x, y)) { error = "resize: width and height of the client area expected"; return false; }
+    k.resize(x, y);
   } else if (word == "box") {
     int a = rest == "Y" ? IDYES : rest == "N" ? IDNO : rest == "C" ? IDCANCEL : rest == "OK" ? IDOK : 0;
     if (!a) { error = "box: Y, N, C or OK expected"; return false; }
@@ -77,6 +80,9 @@ bool queue_script_line(std::string_view line, std::string& error) {
     else if (word == "dlgfocus") u.dialog_focus(x, y != 0);
     else if (word == "dlgdouble") u.dialog_double_click(x, y);
     else u.dialog_click_header(x, y);
+  } else if (word == "dlgresize") {
+    if (!two_ints(rest, x, y)) { error = "dlgresize: width and height of the client area expected"; return false; }
+    script_ui().dialog_resize_frame(x, y);
   } else if (word == "dlgesc") {
     script_ui().dialog_escape();
   } else {

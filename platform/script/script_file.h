@@ -10,10 +10,12 @@
 //                the program has read the press); rclick X Y: the right button
 //   menu M I     item I of menu M of the menu bar picked (from 1, separators counted)
 //   close        the frame's close box
+//   resize W H   the frame resized to a client area of W x H pixels
 //   box A        answer of the next message box: Y, N, C or OK
 //   file PATH    answer of the next file dialog; "file" alone cancels it
 //   dlgtext ID T the text T typed in control ID of the dialog that runs next
 //   dlgpress ID  button ID of that dialog pressed; dlgesc: Escape pressed
+//   dlgresize W H  the frame resized to W x H while that dialog is open
 // Empty lines and lines starting with "#" are skipped. Keys and pointer actions
 // form one queue; box and file answers and dialog actions each their own, taken in
 // order (dialog actions across dialogs, as each dialog runs).

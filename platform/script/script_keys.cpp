@@ -106,6 +106,14 @@ void ScriptKeys::release_held() {
   press_seen_ = false;
 }
 
+void ScriptKeys::resize(int w, int h) {
+  Action a;
+  a.kind = Action::Resize;
+  a.x = w;
+  a.y = h;
+  queue_.push_back(a);
+}
+
 bool ScriptKeys::deliver_next() {
   if (queue_.empty()) return false;
   Action a = queue_.front();
@@ -148,6 +156,9 @@ bool ScriptKeys::deliver_next() {
     case Action::Pick:
       release_held();
       pick_menu(a.x - 1, a.y - 1);
+      break;
+    case Action::Resize:
+      set_frame_client_area(a.x, a.y);
       break;
     case Action::Close:
       release_held();

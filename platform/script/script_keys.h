@@ -45,6 +45,9 @@ class ScriptKeys {
   void pick(int menu, int item);
   // The frame's close box.
   void close_box();
+  // The frame resized (by the person or a window manager) to a client area of w x h
+  // pixels, as the window system reports it; no key reaches the program.
+  void resize(int w, int h);
 
   // Hooks the script into the program's input waits (platform::set_input_hook).
   void install();
@@ -58,7 +61,7 @@ class ScriptKeys {
 
  private:
   struct Action {
-    enum Kind { Char, Named, Move, Click, Pick, Close } kind = Char;
+    enum Kind { Char, Named, Move, Click, Pick, Close, Resize } kind = Char;
     int ch = 0;
     int vkey = 0, scan = 0;
     bool ctrl = false, alt = false, right = false;

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/runtime.h"
+
 namespace platform {
 
 namespace {
@@ -84,7 +86,7 @@ bool ScriptUi::file_dialog_multi(const FileRequest& req, std::vector<std::string
 
 namespace {
 std::string describe(const DialogAction& a) {
-  static const char* names[] = {"set text", "set int", "set checked", "select", "press", "escape", "pick row", "click header", "focus", "double click"};
+  static const char* names[] = {"set text", "set int", "set checked", "select", "press", "escape", "pick row", "click header", "focus", "double click", "resize"};
   std::string s = names[a.kind];
   if (a.kind != DialogAction::Escape) s.append(1, ' ').append(std::to_string(a.id));
   if (a.kind == DialogAction::SetText) s.append(" \"").append(a.text).append(1, '"');
@@ -142,6 +144,11 @@ int ScriptUi::run_dialog(Dialog& d) {
       case DialogAction::ClickHeader: ok = d.user_click_header(i, a.value); break;
       case DialogAction::Focus: ok = d.user_focus(i, a.value != 0); break;
       case DialogAction::DoubleClick: ok = d.user_double_click(i, a.value); break;
+      case DialogAction::Resize:
+        // The frame resized while the dialog is open: the program waits meanwhile.
+        set_frame_client_area(a.id, a.value);
+        modal_wait();
+        break;
     }
     if (!ok) rec.refused.push_back(describe(a));
   }

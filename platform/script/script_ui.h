@@ -23,13 +23,14 @@ struct Shown {
 
 // One action of the scripted user on the running dialog.
 struct DialogAction {
-  enum Kind { SetText, SetInt, SetChecked, Select, Press, Escape, PickRow, ClickHeader, Focus, DoubleClick };
+  enum Kind { SetText, SetInt, SetChecked, Select, Press, Escape, PickRow, ClickHeader, Focus, DoubleClick, Resize };
   Kind kind = Press;
   int id = 0;         // the control
   std::string text;   // SetText
   int value = 0;      // SetInt, SetChecked (0 or 1), Select (entry from 1), PickRow (row
                       // from 1), ClickHeader (column from 1), Focus (1 gained, 0
-                      // lost), DoubleClick (entry or row from 1)
+                      // lost), DoubleClick (entry or row from 1), Resize (the frame's
+                      // new client height; its width in id)
 };
 
 // What a dialog showed: its template, and its controls and window as they were once
@@ -87,6 +88,8 @@ class ScriptUi : public Ui {
   void dialog_click_header(int id, int k) { dialog_actions.push_back({DialogAction::ClickHeader, id, "", k}); }
   void dialog_focus(int id, bool gained) { dialog_actions.push_back({DialogAction::Focus, id, "", gained ? 1 : 0}); }
   void dialog_double_click(int id, int k) { dialog_actions.push_back({DialogAction::DoubleClick, id, "", k}); }
+  // The frame given a client area of w x h pixels while the dialog is open.
+  void dialog_resize_frame(int w, int h) { dialog_actions.push_back({DialogAction::Resize, w, "", h}); }
   std::vector<DialogShown> dialogs;
 
   // Answers for the next colour choosers: a colour 0x00BBGGRR, or nullopt for Cancel;

@@ -140,20 +140,31 @@ TEST_F(ScriptKeys, ClicksReachAPickThatPolls) {
 
 TEST_F(ScriptKeys, ScriptFileQueuesKeysPointerAndAnswers) {
   std::istringstream in(
-      "# comment\n\nkey a\r\ntext b c\nkey  \r\next Ctrl+Right\nclick 3 4\nbox Y\nbox OK\nfile /tmp/x.vrl\nfile\n");
+      "# comment\n\nresize 900 700\nkey a\r\ntext b c\nkey  \r\next Ctrl+Right\nclick 3 4\nbox Y\nbox OK\n"
+      "file /tmp/x.vrl\nfile\ndlgresize 800 600\n");
   std::string err;
   ASSERT_TRUE(platform::queue_script(in, err)) << err;
-  EXPECT_EQ(platform::script_keys().pending(), 7u);  // a, b, blank, c, blank, Ctrl+Right, click
+  // The resize, a, b, blank, c, blank, Ctrl+Right, click.
+  EXPECT_EQ(platform::script_keys().pending(), 8u);
   EXPECT_EQ(platform::script_ui().box_answers, (std::deque<int>{platform::IDYES, platform::IDOK}));
   EXPECT_EQ(platform::script_ui().file_answers, (std::deque<std::string>{"/tmp/x.vrl", ""}));
+  ASSERT_EQ(platform::script_ui().dialog_actions.size(), 1u);
+  EXPECT_EQ(platform::script_ui().dialog_actions.front().kind, platform::DialogAction::Resize);
+  EXPECT_EQ(platform::script_ui().dialog_actions.front().id, 800);
+  EXPECT_EQ(platform::script_ui().dialog_actions.front().value, 600);
+  // The resize reaches the frame, not the mailbox: the first key read is a.
   EXPECT_EQ(get(), 'a');
+  int l = 0, t = 0, r = 0, b = 0;
+  platform::frame_client_area(l, t, r, b);
+  EXPECT_EQ(r, 900);
+  EXPECT_EQ(b, 700);
   EXPECT_EQ(get(), 'b');
   EXPECT_EQ(get(), ' ');
   EXPECT_EQ(get(), 'c');
   EXPECT_EQ(get(), ' ');
   EXPECT_EQ(get2(), "0 116");
 
-  for (const char* bad : {"jump 3", "click 3", "box maybe", "ext Nothing", "key", "key "}) {
+  for (const char* bad : {"jump 3", "click 3", "box maybe", "ext Nothing", "key", "key ", "resize 3", "dlgresize 5"}) {
     std::istringstream b(std::string("key x\n") + bad + "\n");
     EXPECT_FALSE(platform::queue_script(b, err)) << bad;
     EXPECT_EQ(err.rfind("line 2: ", 0), 0u) << err;

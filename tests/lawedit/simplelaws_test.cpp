@@ -7,6 +7,8 @@
 
 #include "../model/mech_fixtures.h"
 #include "app/fileio.h"
+#include "app/frame.h"
+#include "graphics/flags.h"
 #include "lawedit/dispin.h"
 #include "lawedit/disple.h"
 #include "lawedit/settrattiacost.h"
@@ -16,6 +18,7 @@
 #include "model/datac.h"
 #include "platform/dialog.h"
 #include "platform/format.h"
+#include "platform/runtime.h"
 #include "lawedit_fixture.h"
 
 namespace {
@@ -61,6 +64,37 @@ TEST_F(SimpleLaws, ConstantVelocityContinuousAndBackAndForth) {
     EXPECT_FLOAT_EQ(D(5), moto == 'V' ? -666.0f : 0.0f);
     EXPECT_EQ(LEGINP.FILEIN(1, 1).str(), "");
   }
+}
+
+// The graphics set up on the frame, which is resized while the motion questions wait.
+struct ResizedLaws : SimpleLaws {
+  void SetUp() override {
+    SimpleLaws::SetUp();
+    platform::set_frame_client_area(1024, 740);
+    INITT(0);
+  }
+  void TearDown() override {
+    reset_windows();
+    SimpleLaws::TearDown();
+  }
+};
+
+// "Scegli Rotazione" and "Assegna la velocita' o il tempo" each wait while the frame is
+// resized, and take the person's key after it, not their default: a full turn back and
+// forth, each way in the 2 s typed (pi rad/s), a cycle of 4 s.
+TEST_F(ResizedLaws, TheMotionQuestionsTakeThePersonsKeyAfterAResize) {
+  drivers();
+  val("360");
+  script_keys().resize(1000, 800);
+  script_keys().key('V');  // andata e ritorno
+  script_keys().resize(900, 700);
+  script_keys().key('T');  // tempo di percorrenza
+  val("2");
+  EXPECT_EQ(input(2, 3), 0);
+  EXPECT_FLOAT_EQ(D(1, 4, 2), 360);
+  EXPECT_NEAR(D(3, 4, 2), 3.1415927f, 1e-5f);
+  EXPECT_FLOAT_EQ(LEGINP.TCICLO(2, 1), 4.0f);
+  EXPECT_EQ(platform::surface(platform::UNIT_MAIN).width(), 900 - 30);
 }
 
 TEST_F(SimpleLaws, ConstantAccelerationSegments) {

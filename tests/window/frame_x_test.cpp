@@ -1,6 +1,6 @@
 // The frame window on a real X server under a window manager: its normal size after
 // the maximise is undone, and the graphics window following a change of the client
-// area. Each test needs the xcb platform and a window manager that frames the window,
+// area while a prompt waits. Each test needs the xcb platform and a window manager that frames the window,
 // and is skipped without them.
 #include <QGuiApplication>
 #include <QScreen>
@@ -72,16 +72,17 @@ TEST_F(FrameX, TheFrameUnMaximisedLiesWholeInTheScreensFreeArea) {
                                                        << frame_->frameGeometry().height();
 }
 
-// A resize of the frame ends the waiting prompt with the client area's key: the
-// graphics window has been sized again from the new client area (30 pixels less each
-// way), the old picture is gone from it, and the scheme's redraw is asked for.
-TEST_F(FrameX, AResizedFrameSizesTheGraphicsWindowAgainAndAsksForTheRedraw) {
+// A resize of the frame is no answer to the waiting prompt: the graphics window is sized
+// again from the new client area (30 pixels less each way) and drawn anew at once, the
+// old picture gone, while the prompt goes on waiting; the person's key answers it.
+TEST_F(FrameX, AResizedFrameIsDrawnAnewAndThePromptGoesOnWaiting) {
   if (!started_managed()) GTEST_SKIP() << "no window manager";
   unmaximise();
-  std::atomic<bool> pronto{false}, via{false};
+  std::atomic<bool> pronto{false};
   char letto = 0;
-  bool ridisegno = false;
+  bool ridisegno = true;
   int16_t ew = 0, eh = 0, eg = 0;
+  bool ancora_in_attesa = false;
   program(
       [&] {
         // The old picture: the whole graphics window in colour 4.
@@ -89,7 +90,6 @@ TEST_F(FrameX, AResizedFrameSizesTheGraphicsWindowAgainAndAsksForTheRedraw) {
         s.set_color(4);
         s.rectangle(true, 0, 0, s.width() - 1, s.height() - 1);
         pronto = true;
-        while (!via) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         PROMPT(" G > ", letto);
         ridisegno = GET_RIDIS();
         READWINDOWSIZE(ew, eh, eg);
@@ -97,13 +97,17 @@ TEST_F(FrameX, AResizedFrameSizesTheGraphicsWindowAgainAndAsksForTheRedraw) {
       [&] {
         EXPECT_TRUE(QTest::qWaitFor([&] { return pronto.load(); }, 2000));
         frame_->resize(frame_->width() - 300, frame_->height() - 200);
-        QTest::qWait(500);
-        via = true;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return surface(UNIT_MAIN).width() == frame_->drawing_area()->width() - 30; },
+                                    2000));
+        QTest::qWait(300);
+        ancora_in_attesa = MENUBOX.SALVATO;  // the box is still up: no answer yet
+        CHPRES('K');
       });
   const QSize area = frame_->drawing_area()->size();
   Surface& s = surface(UNIT_MAIN);
-  EXPECT_EQ(letto, char(TASTO_AREA));
-  EXPECT_TRUE(ridisegno);
+  EXPECT_TRUE(ancora_in_attesa);
+  EXPECT_EQ(letto, 'K');
+  EXPECT_FALSE(ridisegno);
   EXPECT_EQ(s.width(), area.width() - 30);
   EXPECT_EQ(s.height(), area.height() - 30);
   EXPECT_EQ(ew, area.width() - 31);
