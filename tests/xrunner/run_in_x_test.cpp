@@ -303,8 +303,14 @@ TEST_P(RunInXEnd, LeavesNothingBehind) {
   const End e = GetParam();
   pid_t runner = 0;
   ASSERT_TRUE(start_waiting_test(runner, {{"VARLO_TEST_WM", "openbox"}})) << out();
-  const auto under = descendants(runner);
-  for (const char* name : {"Xvfb", "openbox", "sleep"}) ASSERT_EQ(under.count(name), 1u) << name;
+  // The test's shell becomes its sleep just after it says it runs.
+  std::multimap<std::string, pid_t> under;
+  ASSERT_TRUE(until(
+      [&] {
+        under = descendants(runner);
+        return under.count("Xvfb") == 1 && under.count("openbox") == 1 && under.count("sleep") == 1;
+      },
+      5));
   ASSERT_FALSE(fs::is_empty(tmpdir()));
   kill(runner, e.signal);
   if (e.whole_tree)
