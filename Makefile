@@ -1,10 +1,15 @@
-# `make run` builds and starts the program; `make test` builds and runs every test on
-# its own, then each test binary whole in one process, then every test in the
-# sanitizer build. `make fuzz` runs each file-reader fuzz target for FUZZ_SECONDS
-# under libFuzzer; what it finds lands in build-fuzz/findings.
+# `make run` builds and starts the program in a working folder of its own, RUN_DIR
+# (made if missing), so that what it writes where it works stays out of the source
+# tree; `make test` builds and runs every test on its own, then each test binary whole
+# in one process (the window tests' under openbox, where each of them applies), then
+# every test in the sanitizer build. The window tests need Xvfb and openbox and fail
+# without them; VARLO_SKIP_WINDOW_TESTS=1 skips them. `make fuzz` runs each
+# file-reader fuzz target for FUZZ_SECONDS under libFuzzer; what it finds lands in
+# build-fuzz/findings.
 BUILD     ?= build
 SAN_BUILD ?= build-san
 JOBS      ?= $(shell nproc)
+RUN_DIR   ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/varlo/lavoro
 
 .PHONY: run test deps build build-san clean fuzz
 
@@ -20,11 +25,12 @@ build-san: deps
 	@cmake --build $(SAN_BUILD) -j $(JOBS)
 
 run: build
-	./$(BUILD)/varlo
+	@mkdir -p "$(RUN_DIR)"
+	cd "$(RUN_DIR)" && $(abspath $(BUILD))/varlo
 
 test: build build-san
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
-	cd $(BUILD) && find . -maxdepth 1 -type f -perm -u+x -name 'test_*' | QT_QPA_PLATFORM=offscreen xargs -P $(JOBS) -I{} sh -c 'out=$$({} --gtest_brief=1 2>&1) || { echo "$$out"; echo "{}: fails when run whole"; exit 1; }'
+	cd $(BUILD) && find . -maxdepth 1 -type f -perm -u+x -name 'test_*' | QT_QPA_PLATFORM=offscreen xargs -P $(JOBS) -I{} sh -c 'x=; [ {} = ./test_window ] && x="env VARLO_TEST_WM=openbox $(CURDIR)/tests/window/run-in-x"; out=$$($$x {} --gtest_brief=1 2>&1) || { echo "$$out"; echo "{}: fails when run whole"; exit 1; }'
 	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
 
 FUZZ_BUILD   ?= build-fuzz

@@ -15,6 +15,7 @@
 #include "app/keys.h"
 #include "app/menu.h"
 #include "tests/app/qt_frame_fixture.h"
+#include "tests/window/x_fixture.h"
 
 using namespace platform;
 
@@ -23,7 +24,7 @@ namespace {
 struct FrameX : QtFrameTest {
   void SetUp() override {
     QtFrameTest::SetUp();
-    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (xcb)";
+    x_test::need_x_display();
   }
   // Runs f in a program thread while this (the window) thread handles events and
   // calls each, once, between the steps; a program still waiting 5 s after the last
