@@ -30,7 +30,7 @@ run: build
 
 test: build build-san
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
-	cd $(BUILD) && find . -maxdepth 1 -type f -perm -u+x -name 'test_*' | QT_QPA_PLATFORM=offscreen xargs -P $(JOBS) -I{} sh -c 'x=; [ {} = ./test_window ] && x="env VARLO_TEST_WM=openbox $(CURDIR)/tests/window/run-in-x"; out=$$($$x {} --gtest_brief=1 2>&1) || { echo "$$out"; echo "{}: fails when run whole"; exit 1; }'
+	cd $(BUILD) && find . -maxdepth 1 -type f -perm -u+x -name 'test_*' | QT_QPA_PLATFORM=offscreen xargs -P $(JOBS) -I{} sh -c 'x=; f=; [ {} = ./test_window ] && x="env VARLO_TEST_WM=openbox $(CURDIR)/tests/window/run-in-x" && f="--gtest_filter=-LateWindowManager.*"; out=$$($$x {} --gtest_brief=1 $$f 2>&1) || { echo "$$out"; echo "{}: fails when run whole"; exit 1; }'
 	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
 
 FUZZ_BUILD   ?= build-fuzz

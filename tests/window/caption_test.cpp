@@ -301,8 +301,11 @@ TEST_F(Captions, AFileDialogsOwnBoxShowsItsCaptionAndMovesByItsDrag) {
 // contents back at the top and the window shorter by the bar. (The box showed the
 // manager's caption over its own bar.) With a window manager running from the start no
 // box takes the bar (EveryBoxAndFileDialogShowsItsCaptionAndMovesByItsDrag).
-TEST_F(Captions, ABoxGivesUpItsCaptionBarToALateWindowManager) {
-  if (x_test::window_manager()) GTEST_SKIP() << "starts a window manager of its own: needs a display with none";
+// Starts a window manager of its own, so it runs only on a display with none.
+struct LateWindowManager : Captions {};
+
+TEST_F(LateWindowManager, ABoxGivesUpItsCaptionBarToALateWindowManager) {
+  ASSERT_FALSE(x_test::window_manager()) << "starts a window manager of its own: needs a display with none";
   const QString openbox = QStandardPaths::findExecutable("openbox");
   ASSERT_FALSE(openbox.isEmpty()) << "openbox is not installed (scripts/install-deps)";
   bool own_bar = false, framed = false, bar_gone = false;
