@@ -1,6 +1,8 @@
 #include "app/scratch.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <span>
@@ -76,4 +78,17 @@ void INIT_SCRATCH_NAMES() {
   SCRATCH_DETTO = false;
 }
 
-void CANCELLA_SCRATCH() { platform::remove_made("." + PID.str()); }
+bool SCRATCH_FREE(const std::string& NAME) { return !taken(NAME) || platform::record_holds(NAME); }
+
+void SCRATCH_LISTED(const std::string& NAME) {
+  const int fd = ::open(NAME.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  static_cast<void>(platform::record_made(NAME, fd, platform::Made::Scratch));
+  ::close(fd);
+}
+
+void CANCELLA_SCRATCH() {
+  std::string ending(1, '.');
+  ending += PID.str();
+  platform::remove_made(ending);
+}

@@ -29,6 +29,12 @@ std::string SCRATCH_NAME(std::string_view PREFIX);
 // The prefix of driver I's law file (1..40): "il", two digits and ".".
 std::string LAW_FILE_PREFIX(int I);
 
+// Whether NAME may take a scratch file that the run writes whole (not through a unit
+// in place): nothing is there, or the run's own file. SCRATCH_LISTED then lists the
+// file written under NAME in the run's record.
+bool SCRATCH_FREE(const std::string& NAME);
+void SCRATCH_LISTED(const std::string& NAME);
+
 // Removes every scratch file of the run named with its tag, as the run's record lists
 // them: files of that name that the run did not make stay.
 void CANCELLA_SCRATCH();

@@ -16,11 +16,12 @@ inline constexpr std::string_view SCR_VA = "va.", SCR_XY = "xy.", SCR_SVA = "sva
                                   SCR_SCA = "_sca_.", SCR_AMPLIA = "varlo.", SCR_INGR = "INGR.",
                                   SCR_TAB = "tab.", SCR_CURVE = "Tmpfile.", SCR_STAMFOR = "Stamfor.",
                                   SCR_PROFIL = "profil.", SCR_POLI = "poli.", SCR_LEGGE = "legge.",
-                                  SCR_SWAP = "$varlo$.";
+                                  SCR_SWAP = "$varlo$.", SCR_BMP = "bmp.";
 inline constexpr std::string_view TAGGED_SCRATCH[] = {
     SCR_VA,   SCR_XY,    SCR_SVA,    SCR_SVN,   SCR_SVG,   SCR_LEG,    SCR_TMP,   SCR_STAM,    SCR_TRAS,
     SCR_CAMMA, SCR_SPINTA, SCR_PRESS, SCR_DATI, SCR_PBIE,  SCR_PBAS,   SCR_INCID, SCR_FCB,     SCR_SCA,
-    SCR_AMPLIA, SCR_INGR, SCR_TAB,    SCR_CURVE, SCR_STAMFOR, SCR_PROFIL, SCR_POLI, SCR_LEGGE, SCR_SWAP};
+    SCR_AMPLIA, SCR_INGR, SCR_TAB,    SCR_CURVE, SCR_STAMFOR, SCR_PROFIL, SCR_POLI, SCR_LEGGE, SCR_SWAP,
+    SCR_BMP};
 // The drivers' law files "il01." .. "il40." and the tag.
 inline constexpr int SCRATCH_LAW_FILES = 40;
 inline constexpr std::size_t SCRATCH_TAG_DIGITS = 7;
