@@ -22,8 +22,8 @@
 #include "laws/leginp.h"
 #include "model/datab.h"
 #include "model/equaut.h"
-#include "platform/runrecord.h"
 #include "platform/os.h"
+#include "platform/runrecord.h"
 #include "platform/runtime.h"
 
 // Start-up in its fixed order, the reload of the previous run's mechanism, then the

@@ -222,16 +222,22 @@ int remove_made(std::string_view ending) {
 }
 
 std::vector<std::string> take_record() {
-  std::vector<std::string> said;
-  std::lock_guard<std::mutex> g(g_mutex);
-  g_made.clear();
+  std::vector<Entry> left;
   bool made = false, writable = false;
-  g_fd = os::working_folder_lock(made, writable);
-  g_made_lock = made;
-  g_disk = false;
-  if (g_fd < 0) return said;
-  // The lock is this run's: the run whose record the file holds is gone.
-  for (Entry& e : parse(made ? std::string() : read_all(g_fd))) {
+  {
+    std::lock_guard<std::mutex> g(g_mutex);
+    g_made.clear();
+    g_fd = os::working_folder_lock(made, writable);
+    g_made_lock = made;
+    g_disk = false;
+    if (g_fd < 0) return {};
+    // The lock is this run's: the run whose record the file holds is gone.
+    if (!made) left = parse(read_all(g_fd));
+  }
+  // The put-back works on files and units of its own: the record is not held meanwhile.
+  std::vector<std::string> said;
+  std::vector<Entry> kept;
+  for (Entry& e : left) {
     if (!still_there(e)) continue;  // removed, or the person's file now: kept
     if (e.kind != Made::OldCopy) {
       ::unlink(e.path.c_str());
@@ -240,11 +246,13 @@ std::vector<std::string> take_record() {
     if (int err = fio::put_back_copy(e.path, e.target)) {
       said.push_back("Il file " + e.target + " era rimasto a meta' di un salvataggio e non e' stato rimesso com'era (" +
                      fio::error_text(err) + "): il contenuto di prima resta in " + e.path + ".");
-      if (still_there(e)) g_made.push_back(std::move(e));  // listed on, for the next run to try
+      if (still_there(e)) kept.push_back(std::move(e));  // listed on, for the next run to try
     } else {
       said.push_back("Il file " + e.target + " era rimasto a meta' di un salvataggio: e' stato rimesso com'era.");
     }
   }
+  std::lock_guard<std::mutex> g(g_mutex);
+  g_made.insert(g_made.begin(), kept.begin(), kept.end());
   g_disk = writable && write_whole(g_made) == 0;
   return said;
 }

@@ -476,9 +476,10 @@ int open_unit(int unit, std::string_view file, std::string_view access, std::str
         return IOS_OPEN_FAILED;
       }
     } else {
-      // A scratch file: made here, not found, and listed in the run's record before use.
-      fd = ::open(u.path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (int e = fd < 0 ? 0 : platform::record_made(u.canon, fd, platform::Made::Scratch)) {
+      // A scratch file is made here, not found, and listed in the run's record before
+      // it is used.
+      fd = ::open(u.path.c_str(), O_RDWR | O_CREAT | (stands ? O_EXCL : 0) | O_CLOEXEC, 0666);
+      if (int e = fd < 0 || !stands ? 0 : platform::record_made(u.canon, fd, platform::Made::Scratch)) {
         ::close(fd);
         ::unlink(u.path.c_str());
         note_error(e);
