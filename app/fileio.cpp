@@ -9,6 +9,7 @@
 
 #include "app/messages.h"
 #include "app/scratch.h"
+#include "app/scratchnames.h"
 #include "app/textutil.h"
 #include "platform/format.h"
 #include "platform/readfile.h"
@@ -101,23 +102,17 @@ std::string_view collision(const OpenBefore& b) {
   return (b.unit_connected || b.old_unit != 0) ? "ER GA" : "     ";
 }
 
-// The scratch files of the kinetostatic analysis, its viewer and the tables, which
-// carry no process number; each use rewrites them from the start.
-constexpr std::string_view SHARED_SCRATCH[] = {
-    "sol1.dat", "sol.dat",   "forze.dat", "Equa.tmp",  "tjac.Tmp",  "Var.tmp",     "comx.dat",
-    "comy.dat", "mom.dat",   "relx.dat",  "rely.dat",  "modul.dat", "anoma.dat",   "anomr.dat",
-    "_ele_.tmp", "tab.dat",  "tabelle.DEB", "tabella.deb"};
-
 bool same_name(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
          });
 }
 
-// The run's work files, which only the run itself reads again: those named after its
-// process ("xy." and the digits of PID) and the scratch files above. They are written
-// where they stand, as the run updates them (fio::open_in_place): every other file is
-// written whole (see fio::open).
+// The run's work files, which only the run itself reads again: those named with its
+// tag as extension ("xy." and the digits of PID) and the shared scratch files
+// (app/scratchnames.h). They are written where they stand, as the run updates them
+// (fio::open_in_place), and listed in the run's record: every other file is written
+// whole (see fio::open).
 bool work_file(std::string_view FILE) {
   std::string_view pid = PID.view();
   pid = pid.substr(0, std::min(pid.find('\0'), pid.size()));

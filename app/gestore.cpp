@@ -147,7 +147,7 @@ bool analisi_automatica(char& c) {
     CINEMATICA_OK = false;
     return false;
   }
-  SYS_RM("*." + PID.str());
+  CANCELLA_SCRATCH();
   int risultato = SPEED_OK;
   bool interrotto = false;
   bool escape = true;
@@ -235,7 +235,7 @@ bool FINE_LAVORO(bool ESISTE) {
   }
   CLOSFILE();
   JDONE();
-  SYS_RM("*." + PID.str());
+  CANCELLA_SCRATCH();
   FINITT();
   if (salvato) {
     platform::console_write("");

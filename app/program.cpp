@@ -22,8 +22,8 @@
 #include "laws/leginp.h"
 #include "model/datab.h"
 #include "model/equaut.h"
-#include "platform/leftovers.h"
 #include "platform/os.h"
+#include "platform/runrecord.h"
 #include "platform/runtime.h"
 
 // Start-up in its fixed order, the reload of the previous run's mechanism, then the
@@ -38,17 +38,17 @@ void VARLO_MAIN() {
     return;
   }
   struct Rilascio {
-    ~Rilascio() { platform::os::release_working_folder(); }
+    ~Rilascio() { platform::end_record(); }
   } rilascio;
   // 1.-2. Display toggles; no current file.
   RESETFLAGS();
   NOMECORRENTE = "";
   // 3.-4. Directories; the command menus.
   SET_DIRECTORY();
-  // What runs that were killed left in the working folder, now this run's alone, and in
-  // the archive folder, where live runs of other folders may be saving too.
-  platform::remove_leftovers_once(".", true);
-  if (const std::string arch = GET_DIR_ARCH(); !arch.empty()) platform::remove_leftovers_once(arch);
+  // What the runs that held the working folder before left there, as their record
+  // lists it: their files go, and a file an in-place save of theirs left half done
+  // gets its old content back, which the person is told.
+  for (const std::string& riga : platform::take_record()) ERRORE(riga);
   INIT_MENU_GESTORE();
   // 5., 10. The run's identity (the process id) and the scratch names.
   INIT_SCRATCH_NAMES();

@@ -1,15 +1,57 @@
 #include "app/scratch.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <span>
 
+#include "app/scratchnames.h"
 #include "app/textutil.h"
+#include "platform/runrecord.h"
 
-// PID: the process number right-aligned in nine columns and a NUL, squeezed by COMPAT,
-// then one NUL and blanks. Each scratch name is its prefix followed by the digits.
+namespace {
+
+bool taken(const std::string& name) {
+  struct stat st;
+  return ::lstat(name.c_str(), &st) == 0;
+}
+
+// Whether a scratch name with the tag DIGITS is taken in the working folder: by a
+// file the person keeps there, or one of a run that could not be removed.
+bool tag_taken(const std::string& digits) {
+  for (std::string_view prefix : TAGGED_SCRATCH)
+    if (taken(std::string(prefix) + digits)) return true;
+  for (int i = 1; i <= SCRATCH_LAW_FILES; ++i)
+    if (taken(LAW_FILE_PREFIX(i) + digits)) return true;
+  return false;
+}
+
+}  // namespace
+
+std::string LAW_FILE_PREFIX(int I) {
+  char nn[8];
+  std::snprintf(nn, sizeof nn, "il%02d.", I);
+  return nn;
+}
+
+// Before the start-up has built the tag, the process number stands for it.
+std::string SCRATCH_NAME(std::string_view PREFIX) {
+  const std::string tag = PID.str();
+  return std::string(PREFIX) + (tag.empty() ? std::to_string(GETPID()) : tag);
+}
+
+// PID: the run's tag right-aligned in nine columns and a NUL, squeezed by COMPAT, then
+// one NUL and blanks. The tag is the process number, moved on while a scratch name with
+// it is taken, so that no scratch file of the run writes over a file already there.
+// Each scratch name is its prefix followed by the digits.
 void INIT_SCRATCH_NAMES() {
+  constexpr int TAGS = 9999999;  // SCRATCH_TAG_DIGITS digits
+  int tag = (GETPID() - 1) % TAGS + 1;
+  for (int k = 0; k < TAGS && tag_taken(std::to_string(tag)); ++k) tag = tag % TAGS + 1;
   char buf[16];
-  std::snprintf(buf, sizeof buf, "%9d", GETPID());
+  std::snprintf(buf, sizeof buf, "%9d", tag);
   FText<10> pid;
   pid = std::string_view(buf, 9);
   pid(10) = '\0';
@@ -20,18 +62,33 @@ void INIT_SCRATCH_NAMES() {
   PID = digits;
   if (nul < std::size_t(PID.LEN)) PID(int(nul) + 1) = '\0';
 
-  NOMEVA = "va." + digits;
-  NOMEXY = "xy." + digits;
-  NOMESVA = "sva." + digits;
-  NOMESVN = "svn." + digits;
-  NOMESVG = "svg." + digits;
-  NOMELEG = "leg." + digits;
-  NOMETMP = "tmp." + digits;
-  NOMESTAM = "stam." + digits;
-  NOMETRAS = "TRAS." + digits;
-  NOMECAMMA = "camma." + digits;
-  NOMESPINTA = "spinta." + digits;
-  NOMEPRESS = "press." + digits;
-  NOMEDATI = "dati." + digits;
+  NOMEVA = SCRATCH_NAME(SCR_VA);
+  NOMEXY = SCRATCH_NAME(SCR_XY);
+  NOMESVA = SCRATCH_NAME(SCR_SVA);
+  NOMESVN = SCRATCH_NAME(SCR_SVN);
+  NOMESVG = SCRATCH_NAME(SCR_SVG);
+  NOMELEG = SCRATCH_NAME(SCR_LEG);
+  NOMETMP = SCRATCH_NAME(SCR_TMP);
+  NOMESTAM = SCRATCH_NAME(SCR_STAM);
+  NOMETRAS = SCRATCH_NAME(SCR_TRAS);
+  NOMECAMMA = SCRATCH_NAME(SCR_CAMMA);
+  NOMESPINTA = SCRATCH_NAME(SCR_SPINTA);
+  NOMEPRESS = SCRATCH_NAME(SCR_PRESS);
+  NOMEDATI = SCRATCH_NAME(SCR_DATI);
   SCRATCH_DETTO = false;
+}
+
+bool SCRATCH_FREE(const std::string& NAME) { return !taken(NAME) || platform::record_holds(NAME); }
+
+void SCRATCH_LISTED(const std::string& NAME) {
+  const int fd = ::open(NAME.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  static_cast<void>(platform::record_made(NAME, fd, platform::Made::Scratch));
+  ::close(fd);
+}
+
+void CANCELLA_SCRATCH() {
+  std::string ending(1, '.');
+  ending += PID.str();
+  platform::remove_made(ending);
 }

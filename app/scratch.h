@@ -1,5 +1,8 @@
 #pragma once
 // The run's identity text and the scratch-file names built from it at start-up.
+#include <string>
+#include <string_view>
+
 #include "platform/ftext.h"
 
 // Decimal digits of the process number, then a NUL and blanks.
@@ -15,9 +18,26 @@ inline FText<15> NOMESPINTA, NOMEPRESS, NOMEDATI;
 // working folder is told once in a run (see FILE_NON_SCRITTO).
 inline bool SCRATCH_DETTO = false;
 
-// Builds PID from the process id and the scratch names from it.
-// Called once at start-up, before any module names a scratch file.
+// Builds PID, the run's tag (the process number, moved on while a scratch name with it
+// is taken in the working folder), and the scratch names from it (app/scratchnames.h).
+// Called once at start-up, after the record of the runs gone, before any module names
+// a scratch file.
 void INIT_SCRATCH_NAMES();
+
+// A scratch name of the run: PREFIX (of app/scratchnames.h) and the tag.
+std::string SCRATCH_NAME(std::string_view PREFIX);
+// The prefix of driver I's law file (1..40): "il", two digits and ".".
+std::string LAW_FILE_PREFIX(int I);
+
+// Whether NAME may take a scratch file that the run writes whole (not through a unit
+// in place): nothing is there, or the run's own file. SCRATCH_LISTED then lists the
+// file written under NAME in the run's record.
+bool SCRATCH_FREE(const std::string& NAME);
+void SCRATCH_LISTED(const std::string& NAME);
+
+// Removes every scratch file of the run named with its tag, as the run's record lists
+// them: files of that name that the run did not make stay.
+void CANCELLA_SCRATCH();
 
 // Shared buffer in which modules compose a long message; the text ends at its first NUL.
 inline FText<6000> MENU_STRING;

@@ -3,6 +3,7 @@
 #include "app/fileio.h"
 #include "app/messages.h"
 #include "app/scratch.h"
+#include "app/scratchnames.h"
 #include "app/textutil.h"
 #include "cams/defced.h"
 #include "cams/filgeo.h"
@@ -17,7 +18,7 @@ constexpr std::string_view TAG = "File: Profile2 / [S]: Prof()";
 void PROF(bool ROT, int, int, float TAZ, int UNIT_IN, int& RESULT) {
   // The export's refinement can move the motion table to another unit.
   int UNIT = UNIT_IN;
-  const std::string nome = "profil." + std::to_string(GETPID());
+  const std::string nome = SCRATCH_NAME(SCR_PROFIL);
   RESULT = 1;
   int ierr = 0;
   JOPEN(U_PROFILO, nome, "SEQUENTIAL", "UNFORMATTED", "UNKNOWN", ierr, TAG);

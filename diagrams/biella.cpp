@@ -8,6 +8,7 @@
 #include "app/menu.h"
 #include "app/messages.h"
 #include "app/scratch.h"
+#include "app/scratchnames.h"
 #include "app/state.h"
 #include "app/valuedlg.h"
 #include "diagrams/stepreader.h"
@@ -234,8 +235,8 @@ void schema_biella() {
 void BIELLAP(bool& BACK) {
   Biella& B = BIELLA;
   // 1-2.
-  B.NOMEPB = "pbie." + PID.str();
-  B.NOMEPBAS = "pbas." + PID.str();
+  B.NOMEPB = SCRATCH_NAME(SCR_PBIE);
+  B.NOMEPBAS = SCRATCH_NAME(SCR_PBAS);
   const std::string menu = testo_menu();
   finestra_schema();
   B.ESTB = Estremi{};

@@ -7,6 +7,7 @@
 
 #include "app/cursor.h"
 #include "app/scratch.h"
+#include "app/scratchnames.h"
 #include "app/state.h"
 #include "app/textutil.h"
 #include "app/valuedlg.h"
@@ -253,4 +254,4 @@ void MARCA_ISTANTE(float T, float YMIN, float YMAX) {
   SWINDO(0, 1, 0, 1);
 }
 
-std::string NOME_CURVE() { return "Tmpfile." + PID.str(); }
+std::string NOME_CURVE() { return SCRATCH_NAME(SCR_CURVE); }

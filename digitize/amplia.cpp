@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/scratch.h"
+#include "app/scratchnames.h"
 #include "app/shell.h"
 #include "digitize/digita1.h"
 #include "digitize/tablet.h"
@@ -20,10 +21,7 @@
 #include "model/equaut.h"
 
 std::string NOME_AMPLIA() {
-  std::string p = PID.str();
-  p = p.substr(0, p.find('\0'));
-  while (!p.empty() && p.back() == ' ') p.pop_back();
-  return "varlo." + p;
+  return SCRATCH_NAME(SCR_AMPLIA);
 }
 
 void AMPLIA() {

@@ -6,6 +6,7 @@
 #include "app/fileio.h"
 #include "app/messages.h"
 #include "app/scratch.h"
+#include "app/scratchnames.h"
 #include "app/textutil.h"
 #include "forces/datiforze.h"
 #include "forces/tables.h"
@@ -35,7 +36,7 @@ std::string nome_file(std::string_view s) {
 
 }  // namespace
 
-std::string NOMETAB() { return "tab." + PID.str(); }
+std::string NOMETAB() { return SCRATCH_NAME(SCR_TAB); }
 
 void ESTREMI_TAB(const RecTabella& T, float& XLO, float& XHI) {
   const int N = std::clamp<int>(T.NULTIMO, 0, MAX_PUNTI_TAB - 1);

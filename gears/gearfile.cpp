@@ -9,6 +9,7 @@
 #include "app/fileio.h"
 #include "app/messages.h"
 #include "app/scratch.h"
+#include "app/scratchnames.h"
 #include "gears/gears.h"
 #include "model/datab.h"
 #include "platform/format.h"
@@ -258,8 +259,7 @@ bool LEGGI_INGR(int U) {
 }
 
 std::string NOME_INGR() {
-  const std::string p = PID.str();
-  return "INGR." + p.substr(0, p.find('\0'));
+  return SCRATCH_NAME(SCR_INGR);
 }
 
 bool SALVA_INGR2() {

@@ -9,6 +9,8 @@
 #include "app/cursor.h"
 #include "app/fileio.h"
 #include "app/messages.h"
+#include "app/scratch.h"
+#include "app/scratchnames.h"
 #include "graphics/device.h"
 #include "graphics/primitives.h"
 #include "model/datab.h"
@@ -21,9 +23,6 @@ namespace {
 
 using Guard = std::lock_guard<std::recursive_mutex>;
 
-// The picture to show is handed to the run-time's image display through this
-// scratch file of the working directory.
-constexpr std::string_view FILE_TEMPORANEO = "tmp.bmp";
 
 bool livello_valido(int l) { return l >= 1 && l <= 4; }
 
@@ -242,9 +241,13 @@ void DISPLAYBITMAP() {
   // 4. Shown through the scratch file; with the pictures hidden only the placement
   // is kept.
   if (fatta && VISUALIZZA_BMP) {
-    bool salvata = XBMP_SAVE(mostra, FILE_TEMPORANEO);
+    // The picture to show is handed to the run-time's image display through a scratch
+    // file of the run in the working directory.
+    const std::string file = SCRATCH_NAME(SCR_BMP);
+    const bool salvata = SCRATCH_FREE(file) && XBMP_SAVE(mostra, file);
+    if (salvata) SCRATCH_LISTED(file);
     XBMP_DELETE(mostra);
-    if (salvata) gfx::device().show_bitmap_file(FILE_TEMPORANEO, sx, sy);
+    if (salvata) gfx::device().show_bitmap_file(file, sx, sy);
   }
   if (mostra.HBMP != 0) XBMP_DELETE(mostra);
 }

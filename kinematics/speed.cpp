@@ -156,7 +156,7 @@ void file_error_exit() {
   for (int u : {U_XY, U_SVA, U_SVN, U_SVG})
     if (ISOPEN_U(u)) JCLOSE(u, TAG);
   CLOSINP();
-  SYS_RM("*." + PID.str());
+  CANCELLA_SCRATCH();
 }
 
 // Positions file through JCLOSEERR, then the law files and the other three. False

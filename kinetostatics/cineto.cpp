@@ -10,6 +10,7 @@
 #include "app/textutil.h"
 #include "app/messages.h"
 #include "app/scratch.h"
+#include "app/scratchnames.h"
 #include "app/state.h"
 #include "forces/calfor.h"
 #include "forces/datiforze.h"
@@ -217,10 +218,9 @@ const char* CIN_CONTROLLO() {
 }
 
 bool CIN_APERTURA() {
-  const std::string pid = PID.str();
-  NOMEXY = "xy." + pid;
-  NOMESVA = "sva." + pid;
-  NOMESVN = "svn." + pid;
+  NOMEXY = SCRATCH_NAME(SCR_XY);
+  NOMESVA = SCRATCH_NAME(SCR_SVA);
+  NOMESVN = SCRATCH_NAME(SCR_SVN);
   struct File {
     int u;
     std::string nome;

@@ -9,6 +9,7 @@
 #include "app/menu.h"
 #include "app/messages.h"
 #include "app/scratch.h"
+#include "app/scratchnames.h"
 #include "app/shell.h"
 #include "diagrams/grafcin.h"
 #include "diagrams/pgrafdis.h"
@@ -205,11 +206,7 @@ void OUTPUTFILES(bool PRINT) {
   // 2.
   std::string out;
   if (PRINT) {
-    std::string pid(PID.view());
-    pid = pid.substr(0, pid.find('\0'));
-    pid.erase(0, pid.find_first_not_of(' '));
-    pid = pid.substr(0, pid.find_last_not_of(' ') + 1);
-    out = "Stamfor." + pid;
+    out = SCRATCH_NAME(SCR_STAMFOR);
   } else {
     FText<256> file_c = std::string_view("Output.dat");
     FText<256> percorso;

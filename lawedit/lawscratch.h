@@ -1,10 +1,9 @@
 #pragma once
-// Scratch files of the law editing, one pair per running copy of the program: their
-// names end in the process id, so the run's scratch pattern deletes them with the
-// others and two copies in one folder never share them.
+// Scratch files of the law editing, one pair per run: their names end in the run's
+// tag (app/scratchnames.h), so the run removes them with its other scratch files.
 #include <string>
 
-// The preview samples of a polynomial segment: "poli." and the process id.
+// The preview samples of a polynomial segment: "poli." and the run's tag.
 std::string NOME_POLI();
-// The tabulation of the law being edited: "legge." and the process id.
+// The tabulation of the law being edited: "legge." and the run's tag.
 std::string NOME_LEGGE_DAT();

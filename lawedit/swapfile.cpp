@@ -4,16 +4,17 @@
 #include <string>
 #include <system_error>
 
-#include "app/textutil.h"
+#include "app/scratch.h"
+#include "app/scratchnames.h"
 
 void SETSWAPFILE(int, std::span<char> NAME) {
   // The viewer's file is a scratch file of this run: a name taken from the law file
   // would be cut to the field, could be the law file itself or another file, and
   // would be the same in every copy running in the folder.
-  const std::string pid = std::to_string(GETPID());
+  const std::string pid = PID.str();
   std::string n;
   for (int k = 0; k < 10000; ++k) {
-    n = "$varlo" + (k == 0 ? std::string() : std::to_string(k)) + "$." + pid;
+    n = k == 0 ? SCRATCH_NAME(SCR_SWAP) : "$varlo" + std::to_string(k) + "$." + pid;
     std::error_code ec;
     if (!std::filesystem::exists(n, ec) && !ec) break;
   }

@@ -10,6 +10,7 @@
 #include "app/fileio.h"
 #include "app/messages.h"
 #include "app/scratch.h"
+#include "app/scratchnames.h"
 #include "app/state.h"
 #include "lawedit/lawservices.h"
 #include "laws/lawrecord.h"
@@ -279,7 +280,7 @@ int ALLPOS(bool ALL, int I0) {
   float t0 = LEGINP.TINIZ(first, L);
   for (int i = first; i <= last; ++i) t0 = std::min(t0, LEGINP.TINIZ(i, L));
   // 3. Cycle file.
-  const std::string cycle = "fcb." + PID.str();
+  const std::string cycle = SCRATCH_NAME(SCR_FCB);
   remove_file(cycle);
   const int U = ninp + 11;
   int held = 0;
@@ -475,8 +476,6 @@ int ALLPOS(bool ALL, int I0) {
 }
 
 void NOMEINP(int I) {
-  char nn[8];
-  std::snprintf(nn, sizeof nn, "il%02d.", I);
-  UNITINP.NOMEFILE(I) = std::string(nn) + PID.str();
+  UNITINP.NOMEFILE(I) = LAW_FILE_PREFIX(I) + PID.str();
   UNITINP.NUNIT(I) = 10 + I;
 }

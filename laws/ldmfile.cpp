@@ -8,6 +8,7 @@
 #include "app/fileprompt.h"
 #include "app/messages.h"
 #include "app/scratch.h"
+#include "app/scratchnames.h"
 #include "app/shell.h"
 #include "app/valuedlg.h"
 #include "files/directories.h"
@@ -285,7 +286,7 @@ std::string FMT_SCALA(float X) { return fio::fmt_g(X, 9, 3); }
 bool SCALA_LEGGE_FILE(int J, std::string_view OUTFILE, float TF, float AF, std::string_view PROGRAM) {
   const int L = DATAB.LIVELLO;
   // 1. Temporary text file of this run.
-  const std::string tmp = "_sca_." + PID.str();
+  const std::string tmp = SCRATCH_NAME(SCR_SCA);
   // 2. Only a law read from a value file.
   if (LEGINP.ISOTTP(J, L) != 2) {
     MESSAGGIO("Legge non modificabile con questa opzione");

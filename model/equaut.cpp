@@ -5,6 +5,7 @@
 #include "app/fileio.h"
 #include "app/messages.h"
 #include "app/scratch.h"
+#include "app/scratchnames.h"
 #include "app/shell.h"
 #include "app/state.h"
 #include "gears/gears.h"
@@ -27,7 +28,7 @@ void dump_incidence() {
   const int nn = DATAB.NNODI(DATAB.LIVELLO);
   const int nv = DATAC.NUMVET;
   int ierr = 0;
-  JOPEN(U, "incid." + PID.str(), "SEQUENTIAL", "FORMATTED", "UNKNOWN", ierr, TAG);
+  JOPEN(U, SCRATCH_NAME(SCR_INCID), "SEQUENTIAL", "FORMATTED", "UNKNOWN", ierr, TAG);
   if (ierr != 0) return;
   fio::rewind(U);
   fio::write_line(U, " matrice di incidenza,   N=nodo, *=molteplicita'");

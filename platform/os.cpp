@@ -81,6 +81,8 @@ namespace {
 std::mutex folder_mutex;
 int folder_fd = -1;  // the lock file this run holds
 fs::path folder_lock;
+bool folder_made = false;      // this run made the lock file
+bool folder_writable = false;  // and may write it
 }  // namespace
 
 bool take_working_folder() {
@@ -90,7 +92,7 @@ bool take_working_folder() {
   if (ec) return true;
   if (folder_fd >= 0) {
     if (p == folder_lock) return true;
-    ::unlink(folder_lock.c_str());
+    if (folder_made) ::unlink(folder_lock.c_str());
     ::close(folder_fd);
     folder_fd = -1;
   }
@@ -98,8 +100,17 @@ bool take_working_folder() {
     // flock needs no write access: a lock file this run may not write (another user's,
     // or read-only) is locked read-only. Only where none exists or can be made does the
     // run go without a lock.
-    int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    bool made = true, writable = true;
+    int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == EEXIST) {
+      made = false;
+      fd = ::open(p.c_str(), O_RDWR | O_CLOEXEC);
+      if (fd < 0) {
+        writable = false;
+        fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+      }
+      if (fd < 0 && errno == ENOENT) continue;  // removed meanwhile by the run that made it
+    }
     if (fd < 0) return true;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       const bool held = errno == EWOULDBLOCK;
@@ -107,27 +118,32 @@ bool take_working_folder() {
       return !held;
     }
     // The file locked must still be the one of that name: a run that ended removes its
-    // own after another had opened it, and then the name is taken anew.
+    // own after another had opened it, and then the name is taken anew. What the file
+    // holds (the record of the run that held it last) is the run record's to read.
     struct stat a {}, b {};
     if (::fstat(fd, &a) == 0 && ::stat(p.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino) {
-      // The process id is for whoever looks: the lock is the file's lock, and holds
-      // even when the id could not be written.
-      const std::string pid = std::to_string(::getpid()) + "\n";
-      const bool named = ::ftruncate(fd, 0) == 0 && ::pwrite(fd, pid.data(), pid.size(), 0) == ssize_t(pid.size());
-      static_cast<void>(named);
       folder_fd = fd;
       folder_lock = p;
+      folder_made = made;
+      folder_writable = writable && (made || ::geteuid() != 0 || (a.st_mode & 0222) != 0);
       return true;
     }
     ::close(fd);
   }
 }
 
-void release_working_folder() {
+int working_folder_lock(bool& made, bool& writable) {
+  std::lock_guard<std::mutex> g(folder_mutex);
+  made = folder_made;
+  writable = folder_writable;
+  return folder_fd;
+}
+
+void release_working_folder(bool keep) {
   std::lock_guard<std::mutex> g(folder_mutex);
   if (folder_fd < 0) return;
   // Removed while still locked, so that no run takes the file on its way out.
-  ::unlink(folder_lock.c_str());
+  if (folder_made && !keep) ::unlink(folder_lock.c_str());
   ::close(folder_fd);
   folder_fd = -1;
 }

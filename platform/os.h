@@ -30,14 +30,18 @@ int process_id();
 
 // The working folder taken for this run alone, so that a second run started there
 // cannot mix its laws and scratch files with this one's: the lock file "varlo.lck"
-// names this process and stays locked while it lives, so that a lock left by a run
-// that is gone is taken over. take_working_folder gives false when a live run holds
-// the folder; a lock file this run may not write is locked all the same, read-only.
-// It takes nothing where no lock file exists or can be made (a folder this run cannot
-// write in either). release_working_folder removes the lock.
+// stays locked while the run lives, so that a lock left by a run that is gone is taken
+// over; it also holds the run's record (platform/runrecord.h). take_working_folder
+// gives false when a live run holds the folder; a lock file this run may not write is
+// locked all the same, read-only. It takes nothing where no lock file exists or can be
+// made (a folder this run cannot write in either). working_folder_lock gives the lock
+// file's descriptor (-1 for none), whether this run made it and whether it may write
+// it. release_working_folder lets the lock go; the file goes too where this run made
+// it, unless KEEP: only the run that made a lock file removes it.
 inline constexpr std::string_view WORKING_FOLDER_LOCK = "varlo.lck";
 bool take_working_folder();
-void release_working_folder();
+int working_folder_lock(bool& made, bool& writable);
+void release_working_folder(bool keep = false);
 // The folder that holds the running program, without a final separator; empty when
 // the system does not tell.
 std::string program_folder();

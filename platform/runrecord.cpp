@@ -1,11 +1,277 @@
 #include "platform/runrecord.h"
 
-namespace platform {
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
-int record_made(const std::filesystem::path&, int, Made, const std::filesystem::path&) { return 0; }
-void record_gone(const std::filesystem::path&) {}
-bool record_holds(const std::filesystem::path&) { return false; }
-std::vector<std::string> take_record() { return {}; }
-void end_record() {}
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <mutex>
+#include <system_error>
+
+#include "platform/os.h"
+#include "platform/wholefile.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+
+// One file the run made: its kind, absolute name and identity; for an old copy, the
+// file whose content it holds.
+struct Entry {
+  Made kind;
+  uint64_t dev, ino, born;
+  std::string path, target;
+};
+
+// A file's identity: device, inode and the time it was made (nanoseconds; 0 where the
+// file system does not keep it), so that a file made later under a freed inode's
+// number is not taken for the one listed. False for anything but a regular file.
+bool identity(int dirfd, const char* path, int flags, uint64_t& dev, uint64_t& ino, uint64_t& born) {
+  struct statx sx;
+  if (::statx(dirfd, path, flags, STATX_TYPE | STATX_INO | STATX_BTIME, &sx) != 0 || !S_ISREG(sx.stx_mode)) return false;
+  dev = uint64_t(makedev(sx.stx_dev_major, sx.stx_dev_minor));
+  ino = uint64_t(sx.stx_ino);
+  born = sx.stx_mask & STATX_BTIME ? uint64_t(sx.stx_btime.tv_sec) * 1000000000u + sx.stx_btime.tv_nsec : 0;
+  return true;
+}
+
+std::mutex g_mutex;
+std::vector<Entry> g_made;   // what the run made and has not given up
+bool g_disk = false;         // the record is written in the lock file
+int g_fd = -1;               // the lock file
+bool g_made_lock = false;    // this run made the lock file
+off_t g_end = 0;             // where the next line of the record goes
+off_t g_compacted = 0;       // the record's size when last written whole
+
+std::string absolute_of(const fs::path& p) {
+  std::error_code ec;
+  fs::path a = fs::absolute(p, ec);
+  return (ec ? p : a).lexically_normal().string();
+}
+
+// The record's lines: the process number, for whoever looks, then one line for each
+// file made, "S", "T" or "J", device, inode, birth time, the name's length and the
+// name (and for "J" the length and name of the file the copy belongs to), and "G" and
+// the same for a file given up. Lengths, not separators, end the names: a name may hold any byte.
+std::string line_of(char kind, const Entry& e) {
+  std::string l(1, kind);
+  l += ' ' + std::to_string(e.dev) + ' ' + std::to_string(e.ino) + ' ' + std::to_string(e.born) + ' ' +
+       std::to_string(e.path.size()) + ' ' + e.path;
+  if (kind == char(Made::OldCopy)) l += ' ' + std::to_string(e.target.size()) + ' ' + e.target;
+  return l + '\n';
+}
+
+std::string header() { return std::to_string(::getpid()) + "\n"; }
+
+// Reads a number and the one blank after it from T at AT.
+bool number(const std::string& t, std::size_t& at, uint64_t& v) {
+  std::size_t k = at;
+  v = 0;
+  while (k < t.size() && t[k] >= '0' && t[k] <= '9') v = v * 10 + uint64_t(t[k++] - '0');
+  if (k == at || k >= t.size() || t[k] != ' ') return false;
+  at = k + 1;
+  return true;
+}
+
+bool name(const std::string& t, std::size_t& at, std::string& n) {
+  uint64_t len = 0;
+  if (!number(t, at, len) || len > t.size() - at) return false;
+  n = t.substr(at, len);
+  at += len;
+  return true;
+}
+
+// The files a record lists as made and not given up, in the order made. A line cut
+// short (the run was killed while writing it) ends the record: its file was not used.
+std::vector<Entry> parse(const std::string& t) {
+  std::vector<Entry> out;
+  std::size_t at = t.find('\n');
+  if (at == std::string::npos) return out;
+  ++at;
+  while (at + 2 < t.size()) {
+    const char k = t[at];
+    if (t[at + 1] != ' ') break;
+    at += 2;
+    Entry e{Made::Scratch, 0, 0, 0, {}, {}};
+    if (!number(t, at, e.dev) || !number(t, at, e.ino) || !number(t, at, e.born) || !name(t, at, e.path)) break;
+    if (k == char(Made::OldCopy) && (at >= t.size() || t[at++] != ' ' || !name(t, at, e.target))) break;
+    if (at >= t.size() || t[at++] != '\n') break;
+    if (k == 'G') {
+      std::erase_if(out, [&](const Entry& o) {
+        return o.path == e.path && o.dev == e.dev && o.ino == e.ino && o.born == e.born;
+      });
+    } else if (k == char(Made::Scratch) || k == char(Made::Temporary) || k == char(Made::OldCopy)) {
+      e.kind = Made(k);
+      out.push_back(std::move(e));
+    } else {
+      break;
+    }
+  }
+  return out;
+}
+
+// Whether the file named E.path is still the one the record lists: a regular file of
+// that identity (not a link, nor a file the person put in its place).
+bool still_there(const Entry& e) {
+  uint64_t dev = 0, ino = 0, born = 0;
+  return identity(AT_FDCWD, e.path.c_str(), AT_SYMLINK_NOFOLLOW, dev, ino, born) && dev == e.dev && ino == e.ino &&
+         born == e.born;
+}
+
+int write_at(const std::string& s, off_t at) {
+  for (std::size_t done = 0; done < s.size();) {
+    const ssize_t w = ::pwrite(g_fd, s.data() + done, s.size() - done, at + off_t(done));
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return w < 0 ? errno : EIO;
+    done += std::size_t(w);
+  }
+  return 0;
+}
+
+// The record written anew: the header and ENTRIES.
+int write_whole(const std::vector<Entry>& entries) {
+  std::string s = header();
+  for (const Entry& e : entries) s += line_of(char(e.kind), e);
+  if (int e = write_at(s, 0)) return e;
+  if (::ftruncate(g_fd, off_t(s.size())) != 0) return errno;
+  g_end = g_compacted = off_t(s.size());
+  return 0;
+}
+
+int append(const std::string& l) {
+  if (int e = write_at(l, g_end)) return e;
+  g_end += off_t(l.size());
+  // Lines of files given up pile up over a long run: the record is written whole again
+  // once they outweigh what it lists.
+  if (g_end - g_compacted > 64 * 1024) return write_whole(g_made);
+  return 0;
+}
+
+std::string read_all(int fd) {
+  std::string t;
+  char buf[16 * 1024];
+  for (off_t at = 0;;) {
+    const ssize_t r = ::pread(fd, buf, sizeof buf, at);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) break;
+    t.append(buf, std::size_t(r));
+    at += r;
+  }
+  return t;
+}
+
+}  // namespace
+
+int record_made(const fs::path& p, int fd, Made kind, const fs::path& target) {
+  Entry e{kind, 0, 0, 0, absolute_of(p), kind == Made::OldCopy ? absolute_of(target) : std::string()};
+  if (!identity(fd, "", AT_EMPTY_PATH, e.dev, e.ino, e.born)) return errno ? errno : EINVAL;
+  std::lock_guard<std::mutex> g(g_mutex);
+  if (g_disk) {
+    if (int err = append(line_of(char(kind), e))) return err;
+    // The copy of an old content is what puts a file back after a power cut too; the
+    // others only spare the folder what a killed run left.
+    if (kind == Made::OldCopy && ::fdatasync(g_fd) != 0) return errno;
+  }
+  // A name made anew (the run removed its file by name) lists its new identity alone.
+  auto same = std::find_if(g_made.begin(), g_made.end(), [&](const Entry& o) { return o.path == e.path; });
+  if (same != g_made.end()) *same = std::move(e);
+  else g_made.push_back(std::move(e));
+  return 0;
+}
+
+void record_gone(const fs::path& p) {
+  const std::string a = absolute_of(p);
+  std::lock_guard<std::mutex> g(g_mutex);
+  for (auto it = g_made.begin(); it != g_made.end();) {
+    if (it->path != a) {
+      ++it;
+      continue;
+    }
+    const Entry e = *it;
+    it = g_made.erase(it);
+    if (g_disk) static_cast<void>(append(line_of('G', e)));
+  }
+}
+
+bool record_holds(const fs::path& p) {
+  const std::string a = absolute_of(p);
+  std::lock_guard<std::mutex> g(g_mutex);
+  for (const Entry& e : g_made)
+    if (e.path == a && still_there(e)) return true;
+  return false;
+}
+
+int remove_made(std::string_view ending) {
+  std::lock_guard<std::mutex> g(g_mutex);
+  int removed = 0;
+  for (auto it = g_made.begin(); it != g_made.end();) {
+    if (it->kind != Made::Scratch || !fs::path(it->path).filename().string().ends_with(ending)) {
+      ++it;
+      continue;
+    }
+    const Entry e = *it;
+    if (still_there(e) && ::unlink(e.path.c_str()) == 0) ++removed;
+    it = g_made.erase(it);
+    if (g_disk) static_cast<void>(append(line_of('G', e)));
+  }
+  return removed;
+}
+
+std::vector<std::string> take_record() {
+  std::vector<Entry> left;
+  bool made = false, writable = false;
+  {
+    std::lock_guard<std::mutex> g(g_mutex);
+    g_made.clear();
+    g_fd = os::working_folder_lock(made, writable);
+    g_made_lock = made;
+    g_disk = false;
+    if (g_fd < 0) return {};
+    // The lock is this run's: the run whose record the file holds is gone.
+    if (!made) left = parse(read_all(g_fd));
+  }
+  // The put-back works on files and units of its own: the record is not held meanwhile.
+  std::vector<std::string> said;
+  std::vector<Entry> kept;
+  for (Entry& e : left) {
+    if (!still_there(e)) continue;  // removed, or the person's file now: kept
+    if (e.kind != Made::OldCopy) {
+      ::unlink(e.path.c_str());
+      continue;
+    }
+    if (int err = fio::put_back_copy(e.path, e.target)) {
+      said.push_back("Il file " + e.target + " era rimasto a meta' di un salvataggio e non e' stato rimesso com'era (" +
+                     fio::error_text(err) + "): il contenuto di prima resta in " + e.path + ".");
+      if (still_there(e)) kept.push_back(std::move(e));  // listed on, for the next run to try
+    } else {
+      said.push_back("Il file " + e.target + " era rimasto a meta' di un salvataggio: e' stato rimesso com'era.");
+    }
+  }
+  std::lock_guard<std::mutex> g(g_mutex);
+  g_made.insert(g_made.begin(), kept.begin(), kept.end());
+  g_disk = writable && write_whole(g_made) == 0;
+  return said;
+}
+
+void end_record() {
+  std::lock_guard<std::mutex> g(g_mutex);
+  // What the run leaves (its scratch files, the results the next run rewrites; an old
+  // copy not put back) stays listed for the next run, which removes it or puts it back.
+  std::erase_if(g_made, [](const Entry& e) { return !still_there(e); });
+  bool keep = false;
+  if (g_disk) {
+    keep = !g_made.empty();
+    if (keep) static_cast<void>(write_whole(g_made));
+    else if (!g_made_lock) static_cast<void>(::ftruncate(g_fd, 0));
+  }
+  g_made.clear();
+  g_disk = false;
+  g_fd = -1;
+  os::release_working_folder(keep);
+}
 
 }  // namespace platform

@@ -1,14 +1,25 @@
 #pragma once
 // The run's record: every file the run makes that is not a person's (its scratch
 // files, the temporaries of its saves, the copies of old contents that an in-place save
-// keeps), each with its name and identity (device and inode), on the disk before the
+// keeps), each with its name and identity (device, inode, birth time), on the disk before the
 // file is used. The record stands beside the run's lock in the working folder and is
 // locked while the run lives. The next run that takes the folder removes what the
 // records of runs that are gone list, where name and identity still match, puts back
 // the old content of each in-place save they left half done, and removes nothing else:
 // a name alone never proves that a run made a file.
+//
+// The record is the lock file itself ("varlo.lck", platform/os.h): its flock is the
+// record's, so a record is found unlocked exactly when its run is gone, and one file
+// serves both. Its first line is the process number; then a line for each file made,
+// "S" (scratch), "T" (temporary) or "J" (old copy), the device, the inode and the
+// birth time (nanoseconds, 0 where the file system keeps none), the name's length and
+// the absolute name (for "J" then the length and name of the file it
+// belongs to), and a line "G" with the same fields for each file given up. A line cut
+// short by a kill ends the record. A run that ends leaves listed what it leaves (its
+// scratch files, which the next run removes before it makes its own).
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -18,9 +29,10 @@ enum class Made : char { Scratch = 'S', Temporary = 'T', OldCopy = 'J' };
 // Lists P, just made by this run and open on FD, in the run's record, on the disk when
 // this returns; for an OldCopy, TARGET is the file whose old content P holds. 0, or the
 // errno of a record that could not be written (the caller then gives the file up).
-// Where the run keeps no record (it holds no working folder, or its record cannot be
-// written there), nothing is listed and 0 is returned: such a file is never removed by
-// another run.
+// The entry is in the record file when this returns, an OldCopy synced to the disk too.
+// Where the run keeps no record on disk (it holds no working folder, or may not write
+// its lock file), the file is listed only in the run's memory and 0 is returned: such
+// a file is never removed by another run.
 int record_made(const std::filesystem::path& p, int fd, Made kind, const std::filesystem::path& target = {});
 
 // P is no longer the run's to remove: the run removed it, or put it in a file's place.
@@ -29,13 +41,19 @@ void record_gone(const std::filesystem::path& p);
 // Whether the run's record lists P with the identity P has now.
 bool record_holds(const std::filesystem::path& p);
 
+// Removes the scratch files the run's record lists whose name ends in ENDING (the run's
+// tag as extension), where name and identity still match; returns how many.
+int remove_made(std::string_view ending);
+
 // Takes the record of the working folder the run has just taken and, from the records
 // of runs that are gone, removes their files and puts back the old contents of their
 // half-done in-place saves. Returns one line for the person for each file put back, or
 // whose copy could not be put back (naming the copy that stays).
 std::vector<std::string> take_record();
 
-// The run's record ends: removed where this run made it.
+// The run's record ends and the working folder is let go: the lock file is removed
+// where this run made it and its record lists no file still there; a lock file made by
+// another run stays, its record emptied where this run may write it.
 void end_record();
 
 }  // namespace platform

@@ -20,6 +20,8 @@
 #include <mutex>
 #include <system_error>
 
+#include "platform/runrecord.h"
+
 namespace fs = std::filesystem;
 
 namespace fio {
@@ -35,6 +37,9 @@ struct Unit {
   bool formatted = true;
   bool scratch = false;
   bool readonly = false;
+  // A unit in place on a file that was there and that the run's record does not list:
+  // a person's file of a scratch file's name, which the unit only reads.
+  bool foreign = false;
   // Whole-file writing: the unit's writes go to TEMP, a file beside the one named, put
   // in its place by the close when every write, the flush and the close succeeded.
   // An existing file gets its temporary at the first write, holding what the unit
@@ -230,7 +235,7 @@ int to_change(Unit& u) {
   u.wrote = true;
   if (int e = u.whole || u.held ? injected(Fault::Write) : 0) return failed(u, e);
   if (u.fail) return IOS_IO_ERROR;
-  if (u.readonly) return failed(u, EACCES);
+  if (u.readonly) return failed(u, u.foreign ? EEXIST : EACCES);
   if (u.whole && u.temp.empty()) [[unlikely]] {
     if (int e = to_temp(u)) return failed(u, e);
   }
@@ -289,10 +294,11 @@ int close_unit(std::map<int, Unit>::iterator it, bool del) {
   u.f = nullptr;
   keep_buffer(g_spare_streams, u.buffer);
   keep_buffer(g_spare_pending, u.pend);
-  if (del || u.scratch) {
+  if (del && !u.scratch) {
     if (!u.temp.empty()) ::unlink(u.temp.c_str());
     std::error_code ec;
-    fs::remove(u.path, ec);
+    if (!u.foreign) fs::remove(u.path, ec);
+    platform::record_gone(u.canon);
   } else if (!u.temp.empty()) {
     if (u.fail) {
       ::unlink(u.temp.c_str());
@@ -421,6 +427,8 @@ int open_unit(int unit, std::string_view file, std::string_view access, std::str
     buf.push_back('\0');
     int fd = mkstemp(buf.data());
     if (fd < 0) return IOS_OPEN_FAILED;
+    // No name is left to remove on close, nor by a run that is killed.
+    ::unlink(buf.data());
     u.f = fdopen(fd, "w+b");
     if (!u.f) {
       ::close(fd);
@@ -448,7 +456,8 @@ int open_unit(int unit, std::string_view file, std::string_view access, std::str
     if (st == "NEW" && existed) return IOS_FILE_EXISTS;
     int fd = -1;
     if (existed) {
-      u.readonly = may_write(u.path) != 0;
+      u.foreign = stands && !platform::record_holds(u.canon);
+      u.readonly = u.foreign || may_write(u.path) != 0;
       fd = ::open(u.path.c_str(), (u.readonly ? O_RDONLY : O_RDWR) | O_NONBLOCK | O_CLOEXEC);
       if (fd < 0 && !u.readonly && (errno == EACCES || errno == EROFS || errno == EPERM)) {
         u.readonly = true;
@@ -467,7 +476,15 @@ int open_unit(int unit, std::string_view file, std::string_view access, std::str
         return IOS_OPEN_FAILED;
       }
     } else {
-      fd = ::open(u.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+      // A scratch file is made here, not found, and listed in the run's record before
+      // it is used.
+      fd = ::open(u.path.c_str(), O_RDWR | O_CREAT | (stands ? O_EXCL : 0) | O_CLOEXEC, 0666);
+      if (int e = fd < 0 || !stands ? 0 : platform::record_made(u.canon, fd, platform::Made::Scratch)) {
+        ::close(fd);
+        ::unlink(u.path.c_str());
+        note_error(e);
+        return IOS_OPEN_FAILED;
+      }
     }
     if (fd >= 0) u.f = fdopen(fd, u.readonly ? "rb" : "r+b");
     if (!u.f) {

@@ -79,7 +79,10 @@ void close_all();  // tests: forget every unit
 int abandon(int unit);
 // The same as open, for a file only the run itself reads again (its scratch files):
 // the unit writes it where it stands from the open on, and a missing one is made at
-// once under its own name, neither through a temporary nor synced to the disk.
+// once under its own name, neither through a temporary nor synced to the disk, and
+// listed in the run's record (platform/runrecord.h). A file already there that the
+// record does not list is a person's: the unit reads it, and refuses every change
+// (IOS_IO_ERROR, last_error EEXIST).
 int open_in_place(int unit, std::string_view file, std::string_view access = "SEQUENTIAL",
                   std::string_view form = "FORMATTED", std::string_view status = "UNKNOWN");
 // From now on the unit writes its file where it stands (a trace the program writes as

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "platform/faults.h"
-#include "platform/leftovers.h"
 #include "platform/units.h"
 
 namespace fs = std::filesystem;
@@ -88,8 +87,6 @@ int new_temp(const fs::path& target, std::string& name, int& fd) {
     if (ec) return ec.value();
   }
   if (int e = may_write(folder)) return e;
-  // What killed runs left in the folder goes the first time this run saves there.
-  platform::remove_leftovers_once(folder.string());
   for (;;) {
     // The file's name is cut so that a long one leaves room for the rest.
     std::string leaf = "~";

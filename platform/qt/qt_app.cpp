@@ -14,6 +14,7 @@
 #include "platform/qt/qt_ui.h"
 #include "platform/os.h"
 #include "platform/qt/qt_window.h"
+#include "platform/runrecord.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 
@@ -67,7 +68,7 @@ int qt_main(int argc, char** argv) {
   // The window was closed while the program thread still runs: the process ends
   // at once, as a close of the frame does.
   std::fflush(nullptr);
-  os::release_working_folder();
+  end_record();
   std::_Exit(rc);
 }
 

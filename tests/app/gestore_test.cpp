@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../common/file_text.h"
+#include "../common/gone_process.h"
 #include "../model/mech_fixtures.h"
 #include "program_fixture.h"
 #include "app/fileio.h"
@@ -233,6 +234,42 @@ TEST_F(Gestore, DiagramsOpenAfterTheAnalysis) {
   EXPECT_TRUE(pick);
 }
 
+// A person's files beside the mechanisms, in the working folder and in a folder read
+// from and saved into, named as the program's own files are (a prefix and a process
+// number, this process's among them; a save's temporary): the start, a read, a save,
+// an analysis and the end leave each byte for byte, and the run's own scratch files go.
+TEST_F(Gestore, APersonsFilesStayByteForByteWhateverTheirNames) {
+  previous_run();
+  const fs::path salvati = dir_ / "salvati";
+  fs::create_directory(salvati);
+  const fs::path letto = salvati / "letto.vrl", salvato = salvati / "salvato.vrl";
+  fs::copy_file(std::string(NOME_ULTIMO), letto);
+  const std::string numbers[] = {"2019", "4711", "31337", "99999", "123456", "4242", "1",
+                                 std::to_string(::getpid()), std::to_string(test_common::gone_pid())};
+  std::vector<fs::path> persons;
+  for (const fs::path& d : {dir_, salvati}) {
+    persons.push_back(d / "notes.txt");
+    for (const std::string& n : numbers)
+      for (const std::string& f : {"dati." + n, "tmp." + n, "press." + n, "leg." + n, "temp." + n, "TRAS." + n,
+                                   "varlo." + n, "il01." + n, "xy." + n, "sva." + n, "tab." + n, "poli." + n,
+                                   "$varlo$." + n, "~relazione.doc." + n + ".1.tmp", "~letto.vrl." + n + ".0.tmp",
+                                   "~salvato.vrl." + n + ".0.tmp", "~-Ultimo-.vrl." + n + ".3.tmp"})
+        persons.push_back(d / f);
+  }
+  for (const fs::path& p : persons) spit(p, "of the person: " + p.string());
+  script_ui().file_answers = {letto.string(), salvato.string()};
+  script_ui().box_answers = {platform::IDYES, platform::IDNO};  // the mechanism read; the end
+  std::string xy;
+  before_key = [&](int) {
+    if (fs::exists(NOMEXY.str())) xy = NOMEXY.str();
+  };
+  EXPECT_TRUE(run({"A", "R", "G", "A", "W", "Enter", "G", "U", "G", "E"}));
+  EXPECT_TRUE(fs::exists(salvato));
+  EXPECT_FALSE(xy.empty());  // the analysis ran, on scratch files of another tag
+  EXPECT_FALSE(fs::exists(xy));
+  for (const fs::path& p : persons) EXPECT_EQ(slurp(p), "of the person: " + p.string()) << p;
+}
+
 // A mechanism read from the archive is there for the next command.
 TEST_F(Gestore, ArchiveReadGivesTheLoopAMechanism) {
   four_bar_tables();
@@ -361,13 +398,24 @@ TEST_F(Gestore, HiddenPairLeavesOtherFilesAlone) {
 }
 
 TEST_F(Gestore, EndWithoutAMechanism) {
+  // A person's file by the name of a scratch file of the process: the run takes another
+  // tag, and its own scratch file, made as it works, is the one the end removes.
   spit(scratch("tmp."), "scratch");
   spit(altra_corsa(), "another run");
   spit("notes.txt", "mine");
+  std::string own;
+  before_key = [&](int) {
+    own = NOMETMP.str();
+    ASSERT_EQ(fio::open_in_place(2, own), 0);
+    ASSERT_EQ(fio::write_line(2, "of the run"), 0);
+    ASSERT_EQ(fio::close(2), 0);
+  };
   EXPECT_TRUE(run({"E"}));
   EXPECT_TRUE(platform::exit_requested());
   EXPECT_TRUE(boxes().empty());  // no question
-  EXPECT_FALSE(fs::exists(scratch("tmp.")));
+  EXPECT_NE(own, scratch("tmp."));
+  EXPECT_FALSE(fs::exists(own));
+  EXPECT_EQ(slurp(scratch("tmp.")), "scratch");
   EXPECT_TRUE(fs::exists(altra_corsa()));
   EXPECT_TRUE(fs::exists("notes.txt"));
   const std::string log = slurp("log.dbg");

@@ -3,11 +3,14 @@
 // a lock whose process is gone is taken over, and every end of a run releases it.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,9 +20,14 @@
 #include "../common/file_text.h"
 #include "../common/gone_process.h"
 #include "program_fixture.h"
+#include "app/scratch.h"
 #include "files/asksalva.h"
 #include "model/datab.h"
 #include "platform/os.h"
+#include "platform/runrecord.h"
+#include "platform/script/script_file.h"
+#include "platform/units.h"
+#include "platform/wholefile.h"
 
 namespace fs = std::filesystem;
 using platform::script_keys;
@@ -82,6 +90,7 @@ TEST_F(WorkFolder, ASecondRunEndsAtOnceAndALockWhoseProcessIsGoneIsTakenOver) {
     // goes without releasing it.
     ::close(quit[1]);
     char c = platform::os::take_working_folder() ? 'y' : 'n';
+    platform::take_record();
     if (::write(ready[1], &c, 1) == 1) static_cast<void>(::read(quit[0], &c, 1));
     ::_exit(0);
   }
@@ -102,7 +111,7 @@ TEST_F(WorkFolder, ASecondRunEndsAtOnceAndALockWhoseProcessIsGoneIsTakenOver) {
   EXPECT_EQ(contents(dir_), before);
 
   // The other run is gone, its lock file left behind: the next run takes the folder,
-  // reloads the previous mechanism, and leaves no lock when it ends.
+  // reloads the previous mechanism, and leaves the lock file it did not make, emptied.
   ::close(quit[1]);
   int status = 0;
   ASSERT_EQ(::waitpid(other, &status, 0), other);
@@ -119,7 +128,7 @@ TEST_F(WorkFolder, ASecondRunEndsAtOnceAndALockWhoseProcessIsGoneIsTakenOver) {
   EXPECT_FALSE(program_fx::run_program());  // waiting for a command when the script ran out
   EXPECT_EQ(during, std::to_string(::getpid()) + "\n");
   EXPECT_EQ(DATAB.NNODI(1), 4);
-  EXPECT_FALSE(fs::exists(LOCK));
+  EXPECT_EQ(slurp(LOCK), "");
 }
 
 // Runs one after the other in one folder and one process, as tests run: each takes
@@ -180,26 +189,137 @@ TEST_F(WorkFolder, ALockFileTheUserMayNotWriteStillHoldsTheFolder) {
   }
 }
 
-// What runs killed during their saves left is removed at the next start, from the
-// working folder and from the archive folder; the files of a run that lives (another
-// folder's run may save into the same archive folder) stay, and so does every name the
-// program does not make.
-TEST_F(WorkFolder, TheStartRemovesWhatKilledRunsLeftAndNothingElse) {
-  const std::string dead = std::to_string(test_common::gone_pid());
-  const std::string live = std::to_string(::getppid());
+// A run killed as it worked leaves its scratch files, the temporary of a save into the
+// archive and its lock with the record of them: the next run removes exactly what that
+// record lists, where name and identity still match. A person's files of the same
+// shapes beside them, one the person put in place of a listed file, and names with the
+// process numbers of runs that are gone stay byte for byte.
+TEST_F(WorkFolder, TheStartRemovesWhatAKilledRunMadeAndNothingElse) {
   const fs::path arch = dir_ / "arch";
-  const std::vector<fs::path> gone = {
-      "~-Ultimo-.vrl." + dead + ".3.tmp", "~legge.swp." + dead + ".0.tmp",
-      "~~legge.swp." + dead + ".0.tmp." + dead + ".1.tmp", "TRAS." + dead, "il03." + dead,
-      arch / ("~old.vrl." + dead + ".3.tmp")};
-  const std::vector<fs::path> stay = {"TRAS." + live, "~legge.swp." + live + ".0.tmp", "notes." + dead,
-                                      "exec" + dead + ".dbg", arch / ("~old.vrl." + live + ".3.tmp"),
-                                      arch / ("old.vrl." + dead)};
-  for (const auto& list : {gone, stay})
-    for (const fs::path& p : list) std::ofstream(p) << "x";
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t killed = ::fork();
+  ASSERT_GE(killed, 0);
+  if (killed == 0) {
+    char c = 'n';
+    if (platform::os::take_working_folder()) {
+      platform::take_record();
+      INIT_SCRATCH_NAMES();
+      bool ok = true;
+      for (const std::string& n : {NOMETRAS.str(), NOMEXY.str(), std::string("sol.dat"), LAW_FILE_PREFIX(3) + PID.str()})
+        ok = ok && fio::open_in_place(1, n) == 0 && fio::write_line(1, "of the run") == 0 && fio::close(1) == 0;
+      const fs::path t = arch / ("~old.vrl." + std::to_string(::getpid()) + ".3.tmp");
+      const int fd = ::open(t.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+      ok = ok && fd >= 0 && platform::record_made(t, fd, platform::Made::Temporary) == 0;
+      if (ok) c = 'y';
+    }
+    if (::write(ready[1], &c, 1) == 1) ::pause();
+    ::_exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  ::kill(killed, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(::waitpid(killed, &status, 0), killed);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  ASSERT_EQ(c, 'y');
+
+  const std::string dead = std::to_string(killed), gone = std::to_string(test_common::gone_pid());
+  const std::vector<fs::path> made = {"TRAS." + dead, "il03." + dead, "sol.dat", arch / ("~old.vrl." + dead + ".3.tmp")};
+  for (const fs::path& p : made) ASSERT_TRUE(fs::exists(p)) << p;
+  // The person's: the listed "xy." file replaced, and files of the program's shapes.
+  fs::remove("xy." + dead);
+  std::vector<fs::path> stay = {"xy." + dead, "notes.txt", arch / ("old.vrl." + dead), arch / ("~bozza.txt." + dead + ".1.tmp")};
+  for (const std::string& n : {dead, gone})
+    for (const std::string& f : {"dati." + n, "tmp." + n, "varlo." + n, "il01." + n, "TRAS." + n + "0", "notes." + n,
+                                 "exec" + n + ".dbg", "~legge.swp." + n + ".0.tmp", "~~legge.swp." + n + ".0.tmp." + n + ".1.tmp"})
+      if (std::find(made.begin(), made.end(), fs::path(f)) == made.end()) stay.push_back(f);
+  for (const fs::path& p : stay) test_common::spit(p.string(), "of the person: " + p.string());
   platform::set_input_hook([](platform::InputWait w) { script_keys().on_wait(int(w)); });
   EXPECT_FALSE(program_fx::run_program());  // waiting for a command when the script ran out
   EXPECT_TRUE(shown(" G > "));
-  for (const fs::path& p : gone) EXPECT_FALSE(fs::exists(p)) << p;
-  for (const fs::path& p : stay) EXPECT_TRUE(fs::exists(p)) << p;
+  for (const fs::path& p : made) EXPECT_FALSE(fs::exists(p)) << p;
+  for (const fs::path& p : stay) EXPECT_EQ(slurp(p), "of the person: " + p.string()) << p;
+}
+
+// A run that lives keeps its files whatever the system tells of its process: a run in
+// another process namespace names its temporary with a number that is no process here.
+// Another run's first save into the same folder leaves that temporary alone.
+TEST_F(WorkFolder, ALiveRunsTemporaryStaysWhenAnotherRunSavesBesideIt) {
+  const fs::path arch = dir_ / "arch";
+  fs::create_directory(dir_ / "altro");
+  const fs::path theirs = arch / ("~bozza.txt." + std::to_string(test_common::gone_pid()) + ".0.tmp");
+  int ready[2], quit[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(quit), 0);
+  const pid_t live = ::fork();
+  ASSERT_GE(live, 0);
+  if (live == 0) {
+    ::close(quit[1]);
+    char c = 'n';
+    if (::chdir((dir_ / "altro").c_str()) == 0 && platform::os::take_working_folder()) {
+      platform::take_record();
+      const int fd = ::open(theirs.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+      if (fd >= 0 && fio::write_all(fd, "half a save", 11) == 0 &&
+          platform::record_made(theirs, fd, platform::Made::Temporary) == 0)
+        c = 'y';
+    }
+    if (::write(ready[1], &c, 1) == 1) static_cast<void>(::read(quit[0], &c, 1));
+    ::_exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  ASSERT_EQ(c, 'y');
+  const std::string script[] = {"key A", "key W", "file " + (arch / "mech.vrl").string(), "ext Enter", "key G"};
+  for (const std::string& l : script) {
+    std::string error;
+    ASSERT_TRUE(platform::queue_script_line(l, error)) << l << ": " << error;
+  }
+  platform::set_input_hook([](platform::InputWait w) { script_keys().on_wait(int(w)); });
+  EXPECT_FALSE(program_fx::run_program());
+  EXPECT_TRUE(fs::exists(arch / "mech.vrl"));
+  EXPECT_EQ(slurp(theirs), "half a save");
+  ::close(quit[1]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(live, &status, 0), live);
+  for (int fd : {ready[0], ready[1], quit[0]}) ::close(fd);
+}
+
+// Only the run that made the lock file removes it at its end. A lock file there before
+// the run (another user's, a read-only one, one a run that is gone left) stays, and one
+// the run may not write stays byte for byte.
+TEST_F(WorkFolder, OnlyTheRunThatMadeTheLockFileRemovesIt) {
+  struct Case {
+    const char* what;
+    int mode;        // of the lock file there before the run; -1: none
+    bool other_user; // owned by "nobody"
+    bool bytes_kept; // the run may not write it
+  };
+  const Case cases[] = {
+      {"no lock file", -1, false, false},
+      {"a lock file left by a run that is gone", 0644, false, false},
+      {"a read-only lock file", 0444, false, true},
+      {"another user's lock file", 0644, true, ::geteuid() != 0},
+      {"another user's read-only lock file", 0444, true, true},
+  };
+  fs::remove(std::string(NOME_ULTIMO));  // no mechanism: E ends without a question
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(LOCK);
+    if (c.mode >= 0) {
+      test_common::spit(LOCK, "4242\n");
+      fs::permissions(LOCK, fs::perms(c.mode));
+      if (c.other_user && ::chown(LOCK.c_str(), 65534, 65534) != 0) continue;  // not root: no file to give away
+    }
+    fresh();
+    platform::set_input_hook([](platform::InputWait w) { script_keys().on_wait(int(w)); });
+    script_keys().key('E');
+    EXPECT_TRUE(program_fx::run_program());
+    EXPECT_FALSE(shown("e' gia' usata"));
+    EXPECT_EQ(fs::exists(LOCK), c.mode >= 0);
+    if (c.bytes_kept) {
+      EXPECT_EQ(slurp(LOCK), "4242\n");
+    }
+  }
 }

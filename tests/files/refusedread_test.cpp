@@ -23,7 +23,6 @@
 #include "files/vrlread.h"
 #include "files/vrlwrite.h"
 #include "laws/lawrecord.h"
-#include "platform/leftovers.h"
 #include "platform/runtime.h"
 #include "platform/script/script_keys.h"
 
@@ -456,7 +455,6 @@ TEST_F(RefusedRead, EveryReaderWritesEachLawThroughOneTemporaryOfItsOwn) {
       if (n.starts_with('~')) temporanei.push_back(n);
     ASSERT_EQ(temporanei.size(), 1u) << ::testing::PrintToString(temporanei);
     EXPECT_TRUE(temporanei[0].starts_with("~legge.swp." + pid + ".")) << temporanei[0];
-    EXPECT_EQ(platform::leftover_pid(temporanei[0]), ::getpid());
     EXPECT_FALSE(fs::exists(temporanei[0]));
     fio::open(4, "legge.swp", "SEQUENTIAL", "UNFORMATTED", "OLD");
     std::vector<std::byte> r;

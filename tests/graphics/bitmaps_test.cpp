@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "../common/tempdir.h"
 #include "app/fileio.h"
 #include "app/keys.h"
+#include "app/scratch.h"
+#include "app/scratchnames.h"
 #include "app/textutil.h"
 #include "app/cursor.h"
 #include "files/directories.h"
@@ -148,7 +151,19 @@ TEST_F(Bitmap, FitPlacementOfAWidePictureIsHalfSizeAndCentredVertically) {
   EXPECT_EQ(colore(300, 224), BLU);
   EXPECT_EQ(colore(100, 74), 0u);
   EXPECT_EQ(colore(100, 225), 0u);
-  EXPECT_TRUE(fs::exists("tmp.bmp"));
+  EXPECT_TRUE(fs::exists(SCRATCH_NAME(SCR_BMP)));
+}
+
+// The picture is shown through a scratch file of the run: a person's "tmp.bmp" in the
+// working folder stays byte for byte.
+TEST_F(Bitmap, ThePictureShownWritesOverNoFileOfThePerson) {
+  std::ofstream("tmp.bmp") << "of the person";
+  scrivi_bmp("largo.bmp", 800, 300);
+  CARICABITMAP("largo.bmp");
+  DISPLAYBITMAP();
+  EXPECT_EQ(colore(100, 75), ROSSO);
+  std::ifstream f("tmp.bmp");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "of the person");
 }
 
 TEST_F(Bitmap, UnscaledPlacementIsCutAtTheViewsEdges) {

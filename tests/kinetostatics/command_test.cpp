@@ -7,6 +7,7 @@
 
 #include "app/keys.h"
 #include "cfx.h"
+#include "platform/units.h"
 
 using namespace cfx;
 
@@ -97,7 +98,10 @@ TEST_F(Comando, AnEmptyPositionsFileEndsValidWithEmptyFiles) {
   quadrilatero();
   modello();
   risultati({});
-  { std::ofstream("sol1.dat") << " old\n"; }
+  // An earlier analysis's file, which the run made: the analysis writes it anew.
+  ASSERT_EQ(fio::open_in_place(1, "sol1.dat"), 0);
+  ASSERT_EQ(fio::write_line(1, " old"), 0);
+  ASSERT_EQ(fio::close(1), 0);
   CINEMATICA_OK = true;
   CINETO();
   EXPECT_TRUE(CINETOSTATICA_OK);

@@ -508,7 +508,7 @@ TEST_F(Units, StatusOldNewScratchAndDelete) {
   fio::UnitInfo info;
   ASSERT_EQ(fio::inquire_unit(2, info), 0);
   std::string path = info.name;
-  EXPECT_TRUE(fs::exists(path));
+  EXPECT_FALSE(fs::exists(path));  // no name, for the close or a later run to remove
   write_reals(2, 1, 2, 3);
   ASSERT_EQ(fio::rewind(2), 0);
   EXPECT_EQ(read_reals(2)[1], 2.0f);

@@ -1,0 +1,185 @@
+// The run's record: a file is removed only where a run listed it and it is still the
+// file listed; a scratch name already taken by a person's file is read, never written
+// over; the half-done in-place save of a run that is gone gets its old content back,
+// or the person is told which copy holds it.
+#include "platform/runrecord.h"
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../common/file_text.h"
+#include "../common/tempdir.h"
+#include "platform/os.h"
+#include "platform/units.h"
+#include "platform/wholefile.h"
+
+namespace fs = std::filesystem;
+using test_common::slurp;
+using test_common::spit;
+
+namespace {
+
+class RunRecord : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = fs::current_path();
+    dir_ = test_common::enter_temp_dir("varlo_runrecord_");
+  }
+  void TearDown() override {
+    fio::close_all();
+    platform::end_record();
+    test_common::leave_temp_dir(old_, dir_);
+  }
+  // A run in a child process that takes the folder, does MAKE and is killed once it is
+  // done: true when MAKE succeeded.
+  static bool killed_run(const std::function<bool()>& make) {
+    int ready[2];
+    if (::pipe(ready) != 0) return false;
+    const pid_t child = ::fork();
+    if (child == 0) {
+      char c = 'n';
+      if (platform::os::take_working_folder()) {
+        platform::take_record();
+        if (make()) c = 'y';
+      }
+      if (::write(ready[1], &c, 1) == 1) ::pause();
+      ::_exit(0);
+    }
+    char c = 0;
+    const bool said = ::read(ready[0], &c, 1) == 1;
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    return said && c == 'y';
+  }
+  // A file made and listed as the run's, holding TEXT.
+  static bool made(const fs::path& p, platform::Made kind, const std::string& text, const fs::path& target = {}) {
+    const int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const bool ok = fd >= 0 && platform::record_made(p, fd, kind, target) == 0 &&
+                    fio::write_all(fd, text.data(), text.size()) == 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    return ok;
+  }
+  fs::path old_, dir_;
+};
+
+}  // namespace
+
+// A scratch unit in place on a file already there that the run did not make (a
+// person's file of that name): it reads it, and every change is refused, the file
+// kept byte for byte. A file the run made itself is rewritten as before.
+TEST_F(RunRecord, AScratchNameTakenByAPersonsFileIsReadNotWrittenOver) {
+  ASSERT_TRUE(platform::os::take_working_folder());
+  EXPECT_TRUE(platform::take_record().empty());
+  spit("sol.dat", "of the person\n");
+  ASSERT_EQ(fio::open_in_place(1, "sol.dat"), 0);
+  std::string line;
+  ASSERT_EQ(fio::read_line(1, line), 0);
+  EXPECT_EQ(line, "of the person");
+  ASSERT_EQ(fio::rewind(1), 0);
+  EXPECT_EQ(fio::write_line(1, "of the run"), fio::IOS_IO_ERROR);
+  EXPECT_EQ(fio::last_error(), EEXIST);
+  EXPECT_EQ(fio::close(1, "DELETE"), fio::IOS_IO_ERROR);
+  EXPECT_EQ(slurp("sol.dat"), "of the person\n");
+
+  for (const char* text : {"first\n", "second\n"}) {
+    ASSERT_EQ(fio::open_in_place(1, "forze.dat"), 0);
+    ASSERT_EQ(fio::write_line(1, std::string(text, 0, std::string(text).size() - 1)), 0);
+    ASSERT_EQ(fio::close(1), 0);
+    EXPECT_EQ(slurp("forze.dat"), text);
+  }
+}
+
+// A killed run's record lists what it made: the next run that takes the folder
+// removes those files, where name and identity still match, and nothing else. A file
+// the person put in place of a listed one stays, and so do a live run's files, which
+// its lock keeps whatever number its process has.
+TEST_F(RunRecord, AKilledRunsFilesGoAndOnlyThose) {
+  const fs::path other = dir_ / "altrove";
+  fs::create_directory(other);
+  const std::vector<fs::path> gone = {"xy.77", other / "~mech.vrl.77.0.tmp"};
+  const fs::path replaced = "TRAS.77";
+  ASSERT_TRUE(killed_run([&] {
+    for (const fs::path& p : gone)
+      if (!made(p, p.filename().string().starts_with('~') ? platform::Made::Temporary : platform::Made::Scratch, "run"))
+        return false;
+    return made(replaced, platform::Made::Scratch, "run");
+  }));
+  fs::remove(replaced);
+  spit(replaced, "of the person");
+  spit("xy.770", "of the person");
+  spit(other / "~mech.vrl.77.1.tmp", "of the person");
+  ASSERT_TRUE(platform::os::take_working_folder());
+  EXPECT_TRUE(platform::take_record().empty());
+  for (const fs::path& p : gone) EXPECT_FALSE(fs::exists(p)) << p;
+  for (const fs::path& p : {replaced, fs::path("xy.770"), other / "~mech.vrl.77.1.tmp"})
+    EXPECT_EQ(slurp(p), "of the person") << p;
+}
+
+// The old content an in-place save of a killed run kept is put back, and the person is
+// told; where it cannot be, the copy stays and the line names it.
+TEST_F(RunRecord, AKilledRunsHalfDoneInPlaceSaveIsPutBackOrItsCopyNamed) {
+  const fs::path target = dir_ / "mech.vrl", copy = dir_ / "~mech.vrl.copia";
+  const fs::path lost = dir_ / "cartella tolta" / "a.vrl", lost_copy = dir_ / "~a.vrl.copia";
+  spit(target, "NEW CONTENT, HALF");
+  ASSERT_TRUE(killed_run([&] {
+    return made(copy, platform::Made::OldCopy, "old content\n", target) &&
+           made(lost_copy, platform::Made::OldCopy, "old a\n", lost);
+  }));
+  ASSERT_TRUE(platform::os::take_working_folder());
+  const std::vector<std::string> said = platform::take_record();
+  ASSERT_EQ(said.size(), 2u);
+  // The copy of a file whose folder is gone cannot go back: it stays, named.
+  EXPECT_NE(said[1].find(lost.string()), std::string::npos) << said[1];
+  EXPECT_NE(said[1].find(lost_copy.string()), std::string::npos) << said[1];
+  EXPECT_EQ(slurp(lost_copy), "old a\n");
+  EXPECT_NE(said[0].find(target.string()), std::string::npos) << said[0];
+  if (fs::exists(copy)) {
+    // The put-back failed (the in-place save's own routine not there): the copy stays
+    // and is named, the file untouched.
+    EXPECT_NE(said[0].find(copy.string()), std::string::npos) << said[0];
+    EXPECT_EQ(slurp(copy), "old content\n");
+    EXPECT_EQ(slurp(target), "NEW CONTENT, HALF");
+  } else {
+    EXPECT_NE(said[0].find("rimesso com'era"), std::string::npos) << said[0];
+    EXPECT_EQ(slurp(target), "old content\n");
+  }
+  // A copy not put back stays listed: the next run tries again.
+  platform::end_record();
+  ASSERT_TRUE(platform::os::take_working_folder());
+  EXPECT_EQ(platform::take_record().size(), fs::exists(copy) ? 2u : 1u);
+}
+
+// Only the run that made the lock file removes it; a run that ends leaving scratch
+// files keeps its record there for the next, which removes them.
+TEST_F(RunRecord, TheLockFileGoesOnlyWithItsMakerAndOnlyOnceItListsNothing) {
+  const std::string lock(platform::os::WORKING_FOLDER_LOCK);
+  ASSERT_TRUE(platform::os::take_working_folder());
+  platform::take_record();
+  platform::end_record();
+  EXPECT_FALSE(fs::exists(lock));
+
+  ASSERT_TRUE(platform::os::take_working_folder());
+  platform::take_record();
+  ASSERT_TRUE(made("sol.dat", platform::Made::Scratch, "results"));
+  platform::end_record();
+  ASSERT_TRUE(fs::exists(lock));
+  EXPECT_EQ(slurp("sol.dat"), "results");
+
+  ASSERT_TRUE(platform::os::take_working_folder());
+  platform::take_record();
+  EXPECT_FALSE(fs::exists("sol.dat"));
+  platform::end_record();
+  EXPECT_EQ(slurp(lock), "");  // another run's lock file: left, emptied
+}
