@@ -109,12 +109,13 @@ bool drain(Unit& u) {
 
 // At the end of the run the units left open give their data to the system while
 // their buffers still exist. A file written whole that was never closed is not put in
-// place: its temporary goes.
+// place: its temporary goes (by its name alone: the run's record may have ended before
+// this, and a record that still lists it finds it gone).
 struct FlushAtExit {
   ~FlushAtExit() {
     for (auto& [n, u] : g_units) {
       if (!u.temp.empty()) {
-        drop_temp(u.temp);
+        ::unlink(u.temp.c_str());
       } else if (u.f && drain(u)) {
         std::fflush(u.f);
       }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <set>
@@ -213,10 +214,13 @@ int write_all(int fd, const void* p, std::size_t n) {
 
 namespace {
 
+// The size of the pieces files are copied in.
+constexpr std::size_t PIECE = 64 * 1024;
+
 // The bytes of FROM from offset AT up to END copied to TO at its position, in pieces;
 // 0 or an errno.
 int copy_part(int from, int to, int64_t at, int64_t end) {
-  char buf[64 * 1024];
+  char buf[PIECE];
   while (at < end) {
     const ssize_t r = pread(from, buf, std::size_t(std::min<int64_t>(end - at, sizeof buf)), off_t(at));
     if (r < 0 && errno == EINTR) continue;
@@ -316,11 +320,21 @@ void set_kept(const fs::path& t, const std::string& copy) {
   }
 }
 
-// The whole of FROM, of N bytes, written over the file open on TO from its start, cut
-// there and synced; 0 or an errno.
+// The whole of FROM, of N bytes, made the content of the file open on TO, cut there and
+// synced; 0 or an errno. A piece TO holds already is not written again: on a file
+// system that copies on write, every piece written needs room of its own.
 int rewrite(int from, int to, int64_t n) {
-  if (lseek(to, 0, SEEK_SET) != 0) return errno;
-  if (int e = copy_part(from, to, 0, n)) return e;
+  static thread_local char want[PIECE], have[PIECE];
+  for (int64_t at = 0; at < n;) {
+    const ssize_t r = pread(from, want, std::size_t(std::min<int64_t>(n - at, PIECE)), off_t(at));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return r < 0 ? errno : EIO;
+    if (pread(to, have, std::size_t(r), off_t(at)) != r || std::memcmp(want, have, std::size_t(r)) != 0) {
+      if (lseek(to, off_t(at), SEEK_SET) != off_t(at)) return errno;
+      if (int e = write_all(to, want, std::size_t(r))) return e;
+    }
+    at += r;
+  }
   if (ftruncate(to, off_t(n)) != 0) return errno;
   return fsync(to) != 0 ? errno : 0;
 }
@@ -356,7 +370,8 @@ int write_over(const std::string& temp, const fs::path& t) {
   const int in = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return errno;
   int out = ::open(t.c_str(), O_RDWR | O_CLOEXEC);
-  int e = out >= 0 ? 0 : errno == EACCES && ::access(t.c_str(), R_OK) != 0 ? UNREADABLE : errno;
+  int e = out < 0 ? errno : 0;
+  if (e == EACCES && ::access(t.c_str(), R_OK) != 0) e = UNREADABLE;
   struct stat ns, os;
   if (!e && (fstat(in, &ns) != 0 || fstat(out, &os) != 0)) e = errno;
   std::string copy;
@@ -364,15 +379,17 @@ int write_over(const std::string& temp, const fs::path& t) {
   if (!e) {
     // The new content's first piece, then the rest: a failure between them leaves the
     // file part new, part old, until the old content is back.
-    const int64_t first = std::min<int64_t>(ns.st_size, 4096);
+    const int64_t first = std::min<int64_t>(ns.st_size, PIECE);
     e = copy_part(in, out, 0, first);
     if (!e) e = injected(Fault::Write);
     if (!e) e = copy_part(in, out, first, ns.st_size);
+    // A write refused at the very start (the file's position is still 0) changed nothing.
+    const bool changed = !e || lseek(out, 0, SEEK_CUR) != 0;
     if (!e && ftruncate(out, ns.st_size) != 0) e = errno;
     if (!e && fsync(out) != 0) e = errno;
     if (::close(out) != 0 && !e) e = errno;
     out = -1;
-    if (!e) {
+    if (!e || !changed) {
       ::unlink(copy.c_str());
       platform::record_gone(copy);
     } else if (put_back_copy(copy, t) != 0) {
@@ -427,23 +444,18 @@ int write_file(std::string_view name, std::string_view text) {
   return put_in_place(temp, t.string());
 }
 
-// The copy written over TARGET from its start. Where the disk has no room for it (a
-// file system that copies on write needs new blocks to write over old ones), TARGET is
-// emptied and synced first, which gives its blocks back, and written again: the copy
-// still holds every byte.
+// The copy made TARGET's content again, only its pieces that differ written (see
+// rewrite); the copy is removed once TARGET is synced.
 int put_back_copy(const fs::path& copy, const fs::path& target) {
   const int in = ::open(copy.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return errno;
-  const int out = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+  int out = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
+  if (out < 0 && errno == EACCES) out = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
   int e = out < 0 ? errno : 0;
   struct stat cs;
   if (!e && fstat(in, &cs) != 0) e = errno;
   if (!e) e = injected(Fault::PutBack);
   if (!e) e = rewrite(in, out, cs.st_size);
-  if ((e == ENOSPC || e == EDQUOT) && ftruncate(out, 0) == 0 && fsync(out) == 0) {
-    e = injected(Fault::PutBack);
-    if (!e) e = rewrite(in, out, cs.st_size);
-  }
   if (out >= 0 && ::close(out) != 0 && !e) e = errno;
   ::close(in);
   if (e) return e;
@@ -476,7 +488,7 @@ std::string error_text(int err) {
     case EROFS: return "disco di sola lettura";
     case EISDIR: return "il nome e' quello di una cartella";
     case ENOENT: return "cartella inesistente";
-    case UNREADABLE: return "file che non si puo' leggere: il suo contenuto non si puo' tenere da parte mentre e' riscritto";
+    case UNREADABLE: return "file che si puo' scrivere ma non leggere: non se ne puo' tenere una copia";
     default: return "errore di scrittura (" + std::to_string(err) + ")";
   }
 }

@@ -3,6 +3,7 @@
 // brings it back after a failure or a kill; the message tells what stays.
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -98,8 +99,9 @@ TEST(InPlaceSave, AKilledSaveLeavesACopyThatPutsTheOldContentBack) {
     ::kill(child, SIGKILL);
     ::waitpid(child, &status, 0);
     const std::string fresh = as_lines(pattern(SIZE, 'n'));
-    EXPECT_EQ(cut.substr(0, 4096), fresh.substr(0, 4096));
-    EXPECT_EQ(cut.substr(4096), old.substr(4096));
+    // The first piece of 64 KB is new, the rest old.
+    EXPECT_EQ(cut.substr(0, 65536), fresh.substr(0, 65536));
+    EXPECT_EQ(cut.substr(65536), old.substr(65536));
     fs::path copy;
     for (const fs::path& p : own_files())
       if (slurp(p) == old) copy = p;
@@ -202,4 +204,34 @@ TEST(InPlaceSave, ALargeFileIsNotReadIntoMemory) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_EQ(slurp("g.txt"), "nuovo\n");
   EXPECT_TRUE(own_files().empty());
+}
+
+// A file that may be written but not read (mode 0200) and must be saved in place cannot
+// be copied first: the save is refused, the file is not changed, and the reason is told.
+// As root (who reads any file) the save runs as "nobody" in a folder of its own.
+TEST(InPlaceSave, AFileThatCannotBeReadIsNotWrittenOver) {
+  constexpr uid_t nobody = 65534;
+  spit("f.txt", "old\n");
+  fs::create_hard_link("f.txt", "g.txt");
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(".", nobody, nobody), 0);
+    ASSERT_EQ(::chown("f.txt", nobody, nobody), 0);
+  }
+  ASSERT_EQ(::chmod("f.txt", 0200), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0 ||
+                             ::setresuid(nobody, nobody, nobody) != 0))
+      ::_exit(2);
+    const bool refused = fio::write_file("f.txt", "new\n") == fio::UNREADABLE &&
+                         TESTO_NON_SCRITTO("f.txt") ==
+                             "Il file f.txt non e' stato scritto (file che si puo' scrivere ma non leggere: non "
+                             "se ne puo' tenere una copia): resta com'era.";
+    ::_exit(refused && own_files().empty() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_EQ(::chmod("f.txt", 0600), 0);
+  EXPECT_EQ(slurp("g.txt"), "old\n");
 }
