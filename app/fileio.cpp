@@ -219,8 +219,7 @@ void JOPENSTD(int U, std::string_view FILE, int& IERR, std::string_view TAG) {
            first(info.access, 12), first(info.form, 12), "");
 }
 
-// With no flag to tell its caller, a close that could not put a file in place says so:
-// the file named stays as it was.
+// With no flag to tell its caller, a close that could not put a file in place says so.
 void JCLOSE(int U, std::string_view TAG) {
   fio::UnitInfo info;
   fio::inquire_unit(U, info);
