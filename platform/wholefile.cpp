@@ -324,14 +324,16 @@ void set_kept(const fs::path& t, const std::string& copy) {
 // synced; 0 or an errno. A piece TO holds already is not written again: on a file
 // system that copies on write, every piece written needs room of its own.
 int rewrite(int from, int to, int64_t n) {
-  static thread_local char want[PIECE], have[PIECE];
+  std::vector<char> want(PIECE), have(PIECE);
   for (int64_t at = 0; at < n;) {
-    const ssize_t r = pread(from, want, std::size_t(std::min<int64_t>(n - at, PIECE)), off_t(at));
+    const ssize_t r = pread(from, want.data(), std::size_t(std::min<int64_t>(n - at, PIECE)), off_t(at));
     if (r < 0 && errno == EINTR) continue;
     if (r <= 0) return r < 0 ? errno : EIO;
-    if (pread(to, have, std::size_t(r), off_t(at)) != r || std::memcmp(want, have, std::size_t(r)) != 0) {
+    const bool same = pread(to, have.data(), std::size_t(r), off_t(at)) == r &&
+                      std::memcmp(want.data(), have.data(), std::size_t(r)) == 0;
+    if (!same) {
       if (lseek(to, off_t(at), SEEK_SET) != off_t(at)) return errno;
-      if (int e = write_all(to, want, std::size_t(r))) return e;
+      if (int e = write_all(to, want.data(), std::size_t(r))) return e;
     }
     at += r;
   }
