@@ -216,8 +216,7 @@ void JOPENSTD(int U, std::string_view FILE, int& IERR, std::string_view TAG) {
            first(info.access, 12), first(info.form, 12), "");
 }
 
-// With no flag to tell its caller, a close that could not put a file in place says so:
-// the file named stays as it was.
+// With no flag to tell its caller, a close that could not put a file in place says so.
 void JCLOSE(int U, std::string_view TAG) {
   fio::UnitInfo info;
   fio::inquire_unit(U, info);
@@ -226,8 +225,15 @@ void JCLOSE(int U, std::string_view TAG) {
 
 std::string TESTO_NON_SCRITTO(std::string_view FILE) {
   FILE = trimmed(FILE.substr(0, std::min(FILE.find('\0'), FILE.size())));
-  return "Il file " + std::string(FILE) + " non e' stato scritto (" + fio::error_text(fio::last_error()) +
-         "): resta com'era.";
+  const std::string testa = "Il file " + std::string(FILE) + " non e' stato scritto (" + fio::error_text(fio::last_error()) + ")";
+  // What stays: the old content's copy where the file may be cut, nothing where the file
+  // never existed, else the file as it was.
+  if (const std::string copia = fio::kept_copy(FILE); !copia.empty())
+    return testa + ": potrebbe essere tronco; il contenuto di prima e' nel file " + copia + ".";
+  bool esiste = false;
+  int unita = 0;
+  if (fio::inquire_file(FILE, esiste, unita) == 0 && !esiste) return testa + " e non e' stato creato.";
+  return testa + ": resta com'era.";
 }
 
 namespace {

@@ -13,7 +13,9 @@ void JOPENSTD(int U, std::string_view FILE, int& IERR, std::string_view TAG);
 void JCLOSE(int U, std::string_view TAG);
 void JCLOSEERR(int U, int& IERR, std::string_view TAG);
 // Tells the person that FILE was not written, and why (fio::last_error), after the
-// writer's own message PRIMA when it has one; the file stays as it was. Of the run's
+// writer's own message PRIMA when it has one, and what stays: the file as it was, no
+// file where none was, or the copy of its old content where an in-place save could not
+// put it back (fio::kept_copy) and the file may be cut. Of the run's
 // scratch files only the first not written is told: a full working folder is told
 // once, not at every scratch file of every command.
 void FILE_NON_SCRITTO(std::string_view FILE, std::string_view PRIMA = {});

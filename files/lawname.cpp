@@ -80,10 +80,8 @@ void LeggiInArrivo::scarta() {
   int ierr = 0;
   if (aperta_) JCLOSEERR(unit_, ierr, tag_chiudi_);
   aperta_ = false;
-  for (const Legge& l : leggi_) {
-    std::error_code ec;
-    if (!l.temp.empty()) fs::remove(l.temp, ec);
-  }
+  for (const Legge& l : leggi_)
+    if (!l.temp.empty()) fio::drop_temp(l.temp);
   leggi_.clear();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/faults.h"
 
+#include <csignal>
+
 #include <atomic>
 
 namespace fio {
@@ -25,6 +27,8 @@ int writes_counted() { return g_writes; }
 int injected(Fault where) {
   const Fault f = g_fault.load(std::memory_order_relaxed);
   const int counted = where == Fault::Write ? g_writes.fetch_add(1, std::memory_order_relaxed) + 1 : 0;
+  if (where == Fault::Write && counted == g_n && f == Fault::Halt) ::raise(SIGSTOP);
+  if (where == Fault::Write && counted == g_n && f == Fault::PutBack) return g_err;
   if (f != where || (where == Fault::Write && counted != g_n)) return 0;
   return g_err;
 }

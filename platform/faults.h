@@ -8,8 +8,12 @@ namespace fio {
 // record, a cut, or a write_file) counted from this call fail with the errno ERR, as a
 // full disk (ENOSPC) or a refusal (EACCES) would; or, with Flush or Close, every flush
 // or close of such a file that has been written. None stops the faults.
+// The in-place save's own steps: with Copy every write of the copy of the old content
+// fails with ERR; with PutBack the N-th write fails and so does every put-back of an old
+// content from its copy; with Halt the process stops itself (SIGSTOP) at the N-th
+// write, for a test to kill it there.
 // writes_counted: the writes counted since the call.
-enum class Fault { None, Write, Flush, Close };
+enum class Fault { None, Write, Flush, Close, Copy, PutBack, Halt };
 void inject_fault(Fault where, int n, int err);
 int writes_counted();
 

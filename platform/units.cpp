@@ -114,7 +114,8 @@ bool drain(Unit& u) {
 
 // At the end of the run the units left open give their data to the system while
 // their buffers still exist. A file written whole that was never closed is not put in
-// place: its temporary goes.
+// place: its temporary goes (by its name alone: the run's record may have ended before
+// this, and a record that still lists it finds it gone).
 struct FlushAtExit {
   ~FlushAtExit() {
     for (auto& [n, u] : g_units) {
@@ -216,7 +217,7 @@ int to_temp(Unit& u) {
   if (!f) {
     if (!e) e = errno;
     ::close(fd);
-    ::unlink(t.c_str());
+    drop_temp(t);
     return e;
   }
   std::fclose(u.f);  // only read so far: nothing of it is lost
@@ -288,6 +289,10 @@ int close_unit(std::map<int, Unit>::iterator it, bool del) {
     if (!apply_cut(u) || std::fflush(u.f) != 0) failed(u);
     const bool seam = u.wrote && (u.whole || u.held);
     if (int e = seam ? injected(Fault::Flush) : 0) failed(u, e);
+    // A file to be put in place is synced on the descriptor that wrote it: a file the
+    // person may write but not read is never opened again. Scratch files are not.
+    const bool kept = !del && !u.scratch && (!u.temp.empty() || (u.held && u.wrote));
+    if (kept && !u.fail && fsync(fileno(u.f)) != 0) failed(u);
     if (std::fclose(u.f) != 0) failed(u);
     if (int e = seam ? injected(Fault::Close) : 0) failed(u, e);
   }
@@ -295,13 +300,13 @@ int close_unit(std::map<int, Unit>::iterator it, bool del) {
   keep_buffer(g_spare_streams, u.buffer);
   keep_buffer(g_spare_pending, u.pend);
   if (del && !u.scratch) {
-    if (!u.temp.empty()) ::unlink(u.temp.c_str());
+    if (!u.temp.empty()) drop_temp(u.temp);
     std::error_code ec;
     if (!u.foreign) fs::remove(u.path, ec);
     platform::record_gone(u.canon);
   } else if (!u.temp.empty()) {
     if (u.fail) {
-      ::unlink(u.temp.c_str());
+      drop_temp(u.temp);
     } else if (int e = put_in_place(u.temp, u.canon.string())) {
       failed(u, e);
     }
@@ -455,10 +460,16 @@ int open_unit(int unit, std::string_view file, std::string_view access, std::str
     if (st == "OLD" && !existed) return IOS_NO_FILE;
     if (st == "NEW" && existed) return IOS_FILE_EXISTS;
     int fd = -1;
+    bool writeonly = false;
     if (existed) {
       u.foreign = stands && !platform::record_holds(u.canon);
       u.readonly = u.foreign || may_write(u.path) != 0;
       fd = ::open(u.path.c_str(), (u.readonly ? O_RDONLY : O_RDWR) | O_NONBLOCK | O_CLOEXEC);
+      // A file the person may write but not read: written anew from its start, never read.
+      if (fd < 0 && !u.readonly && errno == EACCES && u.whole && ::access(u.path.c_str(), R_OK) != 0) {
+        fd = ::open(u.path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        writeonly = fd >= 0;
+      }
       if (fd < 0 && !u.readonly && (errno == EACCES || errno == EROFS || errno == EPERM)) {
         u.readonly = true;
         fd = ::open(u.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -486,10 +497,10 @@ int open_unit(int unit, std::string_view file, std::string_view access, std::str
         return IOS_OPEN_FAILED;
       }
     }
-    if (fd >= 0) u.f = fdopen(fd, u.readonly ? "rb" : "r+b");
+    if (fd >= 0) u.f = fdopen(fd, u.readonly ? "rb" : writeonly ? "wb" : "r+b");
     if (!u.f) {
       if (fd >= 0) ::close(fd);
-      if (!u.temp.empty()) ::unlink(u.temp.c_str());
+      if (!u.temp.empty()) drop_temp(u.temp);
       return IOS_OPEN_FAILED;
     }
   }
@@ -558,7 +569,7 @@ int in_place(int unit) {
   u->held = u->held || take_held(u->canon);
   if (u->temp.empty()) return 0;
   // A new file: its temporary becomes the file now, the unit stays on it.
-  if (!drain(*u) || std::fflush(u->f) != 0) return failed(*u);
+  if (!drain(*u) || std::fflush(u->f) != 0 || fsync(fileno(u->f)) != 0) return failed(*u);
   if (int e = put_in_place(u->temp, u->canon.string())) return failed(*u, e);
   u->temp.clear();
   return 0;

@@ -64,7 +64,8 @@ constexpr std::size_t MAX_LINE = 4096;
 // before its first change; a missing file is made so from the open. The close puts
 // the temporary in the file's place (put_in_place) only when every write, the flush
 // and the close succeeded; else it removes it and returns IOS_IO_ERROR, and the file
-// named stays byte for byte (or stays missing). A unit that stays on its file as it
+// named stays byte for byte (or stays missing), but for a save in place whose old
+// content could not be put back (its copy stays: fio::kept_copy). A unit that stays on its file as it
 // writes: SCRATCH, APPEND, open_in_place and in_place. A file the person may not
 // write is refused at the first change (IOS_IO_ERROR); its mode decides for root too.
 // After a failed change the unit refuses every other one, and last_error tells why.

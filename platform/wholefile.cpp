@@ -3,17 +3,21 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
+#include <map>
 #include <mutex>
 #include <set>
 #include <system_error>
 #include <vector>
 
 #include "platform/faults.h"
+#include "platform/runrecord.h"
 #include "platform/units.h"
 
 namespace fs = std::filesystem;
@@ -67,43 +71,129 @@ int keep_attributes(int fd, const struct stat& st) {
   return fchmod(fd, st.st_mode & 07777) != 0 ? errno : 0;
 }
 
-}  // namespace
+// The extended attributes of a file, by name: the file named P, or the file open on FD.
+// A file system that keeps none gives none.
+using Xattrs = std::map<std::string, std::string>;
 
-// A new empty file for the new content of TARGET, open for reading and writing on FD;
-// 0 or the errno of the failure. Its name begins with "~" and ends in ".tmp", so that
-// no listing of the system's files shows it. It stands beside TARGET with the owner,
-// group and mode of the file it is to replace; for a save in place, which only copies
-// it over TARGET, it is private to the person, and stands in the system's temporary
-// folder where TARGET's folder may not be written.
-int new_temp(const fs::path& target, std::string& name, int& fd) {
-  static std::atomic<unsigned> serial{0};
-  struct stat st;
-  const bool existed = ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-  const bool over = existed && in_place_save(target, st);
-  fs::path folder = target.parent_path();
-  if (over && may_write(folder) != 0) {
-    std::error_code ec;
-    folder = fs::temp_directory_path(ec);
-    if (ec) return ec.value();
+int xattrs_of(const fs::path& p, int fd, Xattrs& out) {
+  out.clear();
+  auto list = [&](char* b, std::size_t n) { return fd >= 0 ? flistxattr(fd, b, n) : listxattr(p.c_str(), b, n); };
+  auto get = [&](const char* name, void* b, std::size_t n) {
+    return fd >= 0 ? fgetxattr(fd, name, b, n) : getxattr(p.c_str(), name, b, n);
+  };
+  ssize_t n = list(nullptr, 0);
+  if (n < 0) return errno == ENOTSUP ? 0 : errno;
+  std::string names(std::size_t(n), '\0');
+  n = list(names.data(), names.size());
+  if (n < 0) return errno;
+  for (std::size_t at = 0; at < std::size_t(n);) {
+    const std::string name(names.c_str() + at);
+    at += name.size() + 1;
+    ssize_t v = get(name.c_str(), nullptr, 0);
+    std::string value(std::size_t(std::max<ssize_t>(v, 0)), '\0');
+    if (v > 0) v = get(name.c_str(), value.data(), value.size());
+    if (v < 0) return errno;
+    value.resize(std::size_t(v));
+    out.emplace(name, std::move(value));
   }
-  if (int e = may_write(folder)) return e;
+  return 0;
+}
+
+// Every extended attribute of the file T, the access list among them, given to the new
+// file open on FD that has taken T's owner and mode, and those T lacks taken from it: 0
+// when FD ends with T's attributes and mode ST, else the errno of the failure. The
+// access list sets the group's bits from its mask, hence the check of the mode after.
+int keep_xattrs(const fs::path& t, int fd, const struct stat& st) {
+  Xattrs want, have;
+  if (int e = xattrs_of(t, -1, want)) return e;
+  if (int e = xattrs_of({}, fd, have)) return e;
+  for (const auto& [name, value] : have)
+    if (!want.count(name) && fremovexattr(fd, name.c_str()) != 0) return errno;
+  for (const auto& [name, value] : want) {
+    auto h = have.find(name);
+    if ((h == have.end() || h->second != value) && fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0)
+      return errno;
+  }
+  struct stat now;
+  if (fstat(fd, &now) != 0) return errno;
+  return (now.st_mode & 07777) == (st.st_mode & 07777) ? 0 : EPERM;
+}
+
+// Whether the file TEMP has the extended attributes of T: a rename would keep them.
+bool same_xattrs(const std::string& temp, const fs::path& t) {
+  Xattrs a, b;
+  return xattrs_of(temp, -1, a) == 0 && xattrs_of(t, -1, b) == 0 && a == b;
+}
+
+std::atomic<unsigned> g_serial{0};
+
+// A new file for TARGET in FOLDER, of mode MODE, open for reading and writing on FD, its
+// name (in NAME) one no file has: "~", TARGET's name, the process and a serial, ".tmp".
+int new_file_in(const fs::path& folder, const fs::path& target, mode_t mode, std::string& name, int& fd) {
   for (;;) {
     // The file's name is cut so that a long one leaves room for the rest.
     std::string leaf = "~";
     leaf.append(target.filename().string(), 0, 200);
-    leaf.append(".").append(std::to_string(getpid())).append(".").append(std::to_string(serial++)).append(".tmp");
+    leaf.append(".").append(std::to_string(getpid())).append(".").append(std::to_string(g_serial++)).append(".tmp");
     const fs::path t = folder / leaf;
-    fd = ::open(t.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, over ? 0600 : 0666);
+    fd = ::open(t.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) return errno;
-    if (int e = existed && !over ? keep_attributes(fd, st) : 0) {
-      ::close(fd);
-      ::unlink(t.c_str());
-      return e;
-    }
     name = t.string();
     return 0;
   }
+}
+
+// The folder where a file an in-place save of TARGET needs stands: beside TARGET where
+// its folder may be written, else the working folder.
+fs::path folder_for(const fs::path& target) {
+  if (may_write(target.parent_path()) == 0) return target.parent_path();
+  std::error_code ec;
+  fs::path w = fs::current_path(ec);
+  return ec ? fs::path(".") : w;
+}
+
+}  // namespace
+
+void drop_temp(const std::string& temp) {
+  ::unlink(temp.c_str());
+  platform::record_gone(temp);
+}
+
+// A new empty file for the new content of TARGET, open for reading and writing on FD;
+// 0 or the errno of the failure. Its name begins with "~" and ends in ".tmp", so that
+// no listing of the system's files shows it. It stands beside TARGET with the owner,
+// group, mode and extended attributes of the file it is to replace; for a save in
+// place, which only copies it over TARGET, it is private to the person, and stands in
+// the working folder where TARGET's folder may not be written. A file whose extended
+// attributes a new file cannot be given is saved in place. The temporary is listed in
+// the run's record before it is used.
+int new_temp(const fs::path& target, std::string& name, int& fd) {
+  struct stat st;
+  const bool existed = ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  bool over = existed && in_place_save(target, st);
+  const fs::path folder = over ? folder_for(target) : target.parent_path();
+  if (int e = may_write(folder)) return e;
+  if (int e = new_file_in(folder, target, over ? 0600 : 0666, name, fd)) return e;
+  if (existed && !over) {
+    if (int e = keep_attributes(fd, st)) {
+      ::close(fd);
+      ::unlink(name.c_str());
+      return e;
+    }
+    if (keep_xattrs(target, fd, st) != 0) {
+      // Saved in place: the temporary only holds the bytes.
+      ::close(fd);
+      ::unlink(name.c_str());
+      if (int e = new_file_in(folder_for(target), target, 0600, name, fd)) return e;
+    }
+  }
+  if (int e = platform::record_made(name, fd, platform::Made::Temporary)) {
+    ::close(fd);
+    ::unlink(name.c_str());
+    return e;
+  }
+  return 0;
 }
 
 // N bytes from P written to FD whole, through interrupted and partial writes; 0 or
@@ -119,11 +209,17 @@ int write_all(int fd, const void* p, std::size_t n) {
   return 0;
 }
 
-// The first N bytes of FROM copied to TO; 0 or an errno.
-int copy_head(int from, int to, int64_t n) {
-  char buf[64 * 1024];
-  for (int64_t at = 0; at < n;) {
-    const ssize_t r = pread(from, buf, std::size_t(std::min<int64_t>(n - at, sizeof buf)), off_t(at));
+namespace {
+
+// The size of the pieces files are copied in.
+constexpr std::size_t PIECE = 64 * 1024;
+
+// The bytes of FROM from offset AT up to END copied to TO at its position, in pieces;
+// 0 or an errno.
+int copy_part(int from, int to, int64_t at, int64_t end) {
+  char buf[PIECE];
+  while (at < end) {
+    const ssize_t r = pread(from, buf, std::size_t(std::min<int64_t>(end - at, sizeof buf)), off_t(at));
     if (r < 0 && errno == EINTR) continue;
     if (r <= 0) return r < 0 ? errno : EIO;
     if (int e = write_all(to, buf, std::size_t(r))) return e;
@@ -131,6 +227,11 @@ int copy_head(int from, int to, int64_t n) {
   }
   return 0;
 }
+
+}  // namespace
+
+// The first N bytes of FROM copied to TO; 0 or an errno.
+int copy_head(int from, int to, int64_t n) { return copy_part(from, to, 0, n); }
 
 // An absolute name for P, with the links of its folders followed, and a link whose
 // file is missing followed too: a file made under the link's name is made where it
@@ -183,66 +284,119 @@ int may_replace_path(const fs::path& t) {
   return S_ISREG(st.st_mode) ? may_write(t) : EISDIR;
 }
 
-// The file P synced to the disk; 0 or an errno.
-int sync_path(const fs::path& p, int flags = 0) {
-  const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | flags);
+// The folder P synced to the disk; 0 or an errno.
+int sync_folder(const fs::path& p) {
+  const int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return errno;
   const int e = fsync(fd) != 0 ? errno : 0;
   ::close(fd);
   return e;
 }
 
-// TEMP renamed to T, its bytes on the disk before the rename and the new name after
-// it: a power cut soon after leaves the old file or the new one, never an empty one.
+// TEMP, whose bytes its writer synced on the descriptor that wrote them, renamed to T,
+// and the new name synced after it: a power cut soon after leaves the old file or the
+// new one, never an empty one.
 int rename_synced(const std::string& temp, const fs::path& t) {
-  if (int e = sync_path(temp)) return e;
   if (::rename(temp.c_str(), t.c_str()) != 0) return errno;
+  platform::record_gone(temp);
   // The file is in place: a folder the system cannot sync does not undo the save.
-  sync_path(t.parent_path(), O_DIRECTORY);
+  sync_folder(t.parent_path());
   return 0;
 }
 
-// FD's first N bytes read into OLD; 0 or an errno.
-int read_all(int fd, std::string& old, int64_t n) {
-  old.resize(std::size_t(n));
+// The copies of old contents that could not be put back, by the file they were of.
+std::map<fs::path, std::string> g_kept;
+std::mutex g_kept_mutex;
+
+void set_kept(const fs::path& t, const std::string& copy) {
+  std::lock_guard<std::mutex> lock(g_kept_mutex);
+  if (copy.empty()) {
+    g_kept.erase(t);
+  } else {
+    g_kept[t] = copy;
+  }
+}
+
+// The whole of FROM, of N bytes, made the content of the file open on TO, cut there and
+// synced; 0 or an errno. A piece TO holds already is not written again: on a file
+// system that copies on write, every piece written needs room of its own.
+int rewrite(int from, int to, int64_t n) {
+  std::vector<char> want(PIECE), have(PIECE);
   for (int64_t at = 0; at < n;) {
-    const ssize_t r = pread(fd, old.data() + at, std::size_t(n - at), off_t(at));
+    const ssize_t r = pread(from, want.data(), std::size_t(std::min<int64_t>(n - at, PIECE)), off_t(at));
     if (r < 0 && errno == EINTR) continue;
     if (r <= 0) return r < 0 ? errno : EIO;
+    const bool same = pread(to, have.data(), std::size_t(r), off_t(at)) == r &&
+                      std::memcmp(want.data(), have.data(), std::size_t(r)) == 0;
+    if (!same) {
+      if (lseek(to, off_t(at), SEEK_SET) != off_t(at)) return errno;
+      if (int e = write_all(to, want.data(), std::size_t(r))) return e;
+    }
     at += r;
   }
-  return 0;
+  if (ftruncate(to, off_t(n)) != 0) return errno;
+  return fsync(to) != 0 ? errno : 0;
 }
 
-// OLD written back as the whole of FD. It needs no room on the disk: the file still
-// holds every block it held before.
-void put_back(int fd, const std::string& old) {
-  if (lseek(fd, 0, SEEK_SET) == 0 && write_all(fd, old.data(), old.size()) == 0 &&
-      ftruncate(fd, off_t(old.size())) == 0)
-    fsync(fd);
+// Before the first byte of T (open on FD, N bytes) changes: a whole copy of its content,
+// written in pieces, synced with its name, and listed in the run's record. Its name in
+// COPY; 0, or the errno of the failure, nothing left.
+int keep_old(int fd, int64_t n, const fs::path& t, std::string& copy) {
+  const fs::path folder = folder_for(t);
+  int c = -1;
+  if (int e = new_file_in(folder, t, 0600, copy, c)) return e;
+  int e = copy_part(fd, c, 0, n);
+  if (!e) e = injected(Fault::Copy);
+  if (!e && fsync(c) != 0) e = errno;
+  if (!e) e = sync_folder(folder);
+  if (!e) e = platform::record_made(copy, c, platform::Made::OldCopy, t);
+  if (::close(c) != 0 && !e) e = errno;
+  if (e) {
+    ::unlink(copy.c_str());
+    platform::record_gone(copy);
+  }
+  return e;
 }
 
-// The bytes of TEMP written over T where it stands, synced to the disk: T keeps its
-// links, owner, group and mode. Its old content is held in memory meanwhile and
-// written back when a write fails, so the old file is never lost. 0 or an errno.
+// The bytes of TEMP written over T where it stands, as a rollback journal: T keeps its
+// links, owner, group, mode and attributes. A whole copy of the old content is on the
+// disk before the first byte changes, none of it in memory; the new content is written
+// over, cut and synced; the copy then goes. Where a step after the first change fails,
+// the old content comes back from the copy; where that fails too, the copy stays and
+// kept_copy names it. A file that cannot be read cannot be copied: it is not changed.
+// 0 or an errno.
 int write_over(const std::string& temp, const fs::path& t) {
   const int in = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return errno;
-  const int out = ::open(t.c_str(), O_RDWR | O_CLOEXEC);
+  int out = ::open(t.c_str(), O_RDWR | O_CLOEXEC);
   int e = out < 0 ? errno : 0;
+  if (e == EACCES && ::access(t.c_str(), R_OK) != 0) e = UNREADABLE;
   struct stat ns, os;
   if (!e && (fstat(in, &ns) != 0 || fstat(out, &os) != 0)) e = errno;
-  std::string old;
-  if (!e) e = read_all(out, old, os.st_size);
+  std::string copy;
+  if (!e) e = keep_old(out, os.st_size, t, copy);
   if (!e) {
-    e = copy_head(in, out, ns.st_size);
+    // The new content's first piece, then the rest: a failure between them leaves the
+    // file part new, part old, until the old content is back.
+    const int64_t first = std::min<int64_t>(ns.st_size, PIECE);
+    e = copy_part(in, out, 0, first);
     if (!e) e = injected(Fault::Write);
+    if (!e) e = copy_part(in, out, first, ns.st_size);
+    // A write refused at the very start (the file's position is still 0) changed nothing.
+    const bool changed = !e || lseek(out, 0, SEEK_CUR) != 0;
     if (!e && ftruncate(out, ns.st_size) != 0) e = errno;
     if (!e && fsync(out) != 0) e = errno;
-    if (e) put_back(out, old);
+    if (::close(out) != 0 && !e) e = errno;
+    out = -1;
+    if (!e || !changed) {
+      ::unlink(copy.c_str());
+      platform::record_gone(copy);
+    } else if (put_back_copy(copy, t) != 0) {
+      set_kept(t, copy);
+    }
   }
   ::close(in);
-  if (out >= 0 && ::close(out) != 0 && !e) e = errno;
+  if (out >= 0) ::close(out);
   return e;
 }
 
@@ -253,11 +407,12 @@ int may_replace(std::string_view target) { return may_replace_path(canonical_of(
 int put_in_place(const std::string& temp, std::string_view target) {
   const fs::path t = canonical_of(host_path(target));
   take_held(canonical_of(temp));
+  set_kept(t, {});
   int e = may_replace_path(t);
   struct stat st;
-  const bool over = !e && ::stat(t.c_str(), &st) == 0 && in_place_save(t, st);
+  const bool over = !e && ::stat(t.c_str(), &st) == 0 && (in_place_save(t, st) || !same_xattrs(temp, t));
   if (!e) e = over ? write_over(temp, t) : rename_synced(temp, t);
-  if (e || over) ::unlink(temp.c_str());
+  if (e || over) drop_temp(temp);
   if (e) note_error(e);
   return e;
 }
@@ -275,17 +430,46 @@ int write_file(std::string_view name, std::string_view text) {
   e = write_all(fd, text.data(), text.size());
   if (!e) e = injected(Fault::Write);
   if (!e) e = injected(Fault::Flush);
+  // Synced on the descriptor that wrote: a file the person may write but not read is
+  // never opened again.
+  if (!e && fsync(fd) != 0) e = errno;
   if (::close(fd) != 0 && !e) e = errno;
   if (!e) e = injected(Fault::Close);
   if (e) {
-    ::unlink(temp.c_str());
+    drop_temp(temp);
     note_error(e);
     return e;
   }
   return put_in_place(temp, t.string());
 }
 
-int put_back_copy(const fs::path&, const fs::path&) { return ENOSYS; }
+// The copy made TARGET's content again, only its pieces that differ written (see
+// rewrite); the copy is removed once TARGET is synced.
+int put_back_copy(const fs::path& copy, const fs::path& target) {
+  const int in = ::open(copy.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return errno;
+  int out = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
+  if (out < 0 && errno == EACCES) out = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+  int e = out < 0 ? errno : 0;
+  struct stat cs;
+  if (!e && fstat(in, &cs) != 0) e = errno;
+  if (!e) e = injected(Fault::PutBack);
+  if (!e) e = rewrite(in, out, cs.st_size);
+  if (out >= 0 && ::close(out) != 0 && !e) e = errno;
+  ::close(in);
+  if (e) return e;
+  ::unlink(copy.c_str());
+  platform::record_gone(copy);
+  set_kept(canonical_of(target.string()), {});
+  return 0;
+}
+
+std::string kept_copy(std::string_view target) {
+  const fs::path t = canonical_of(host_path(target));
+  std::lock_guard<std::mutex> lock(g_kept_mutex);
+  auto k = g_kept.find(t);
+  return k == g_kept.end() ? std::string() : k->second;
+}
 
 int last_error() { return g_last_error; }
 
@@ -302,7 +486,9 @@ std::string error_text(int err) {
     case EPERM: return "scrittura non permessa (file o cartella di sola lettura)";
     case EROFS: return "disco di sola lettura";
     case EISDIR: return "il nome e' quello di una cartella";
+    case EEXIST: return "c'e' gia' un file di quel nome che il programma non ha fatto";
     case ENOENT: return "cartella inesistente";
+    case UNREADABLE: return "file che si puo' scrivere ma non leggere: non se ne puo' tenere una copia";
     default: return "errore di scrittura (" + std::to_string(err) + ")";
   }
 }

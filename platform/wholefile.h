@@ -1,15 +1,18 @@
 #pragma once
 // The whole-file rule: a file a person keeps is written as a temporary and put in its
 // place only once every byte of it is written, so that the file named is always whole,
-// old or new. The temporary stands beside the file, with its owner, group and mode,
-// and is synced to the disk and renamed over it; the folder is synced after the
+// old or new. The temporary stands beside the file, with its owner, group, mode and
+// extended attributes (its access list among them), is synced to the disk on the
+// descriptor that wrote it and renamed over it; the folder is synced after the
 // rename, so a power cut soon after a save leaves the old file or the new one. Where
 // a rename would lose what the file has (the file may be written but its folder not,
-// the file has other names, or its owner and group could not be given to a new file),
-// the temporary's bytes go over the file where it stands, the old content held in
-// memory meanwhile and written back if a write fails. A link whose file is missing
-// makes the file where it points. The file units (platform/units.h) write by this
-// rule, and so do the writers below.
+// the file has other names, its owner and group or its extended attributes could not
+// be given to a new file), the temporary's bytes go over the file where it stands, as
+// a rollback journal: a whole copy of the old content is synced to the disk and listed
+// in the run's record before a byte changes, and written back if a step fails; a run
+// that finds the copy of a run that is gone puts it back (put_back_copy). A link whose
+// file is missing makes the file where it points. The file units (platform/units.h)
+// write by this rule, and so do the writers below.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -23,8 +26,9 @@ namespace fio {
 // listings of the system's files), to be opened, written with in_place (no temporary of
 // its own, the fault seam counting its writes as a whole file's) and closed;
 // put_in_place then puts it in TARGET's place by the rule above, or remove it to give
-// it up. put_in_place refuses a TARGET the person may not write, or a folder, and
-// removes TEMP in any case but a rename. Both return 0 or the errno of the failure.
+// it up. The writer syncs TEMP on the descriptor that wrote it before put_in_place.
+// put_in_place refuses a TARGET the person may not write, or a folder, and removes
+// TEMP in any case but a rename. Both return 0 or the errno of the failure.
 int make_temp(std::string_view target, std::string& temp);
 int put_in_place(const std::string& temp, std::string_view target);
 // The check of put_in_place alone: 0 when a file may be put in TARGET's place, else the
@@ -35,7 +39,9 @@ int write_file(std::string_view name, std::string_view text);
 
 // The errno of the latest failed change, flush, close or renaming, and its reason in
 // words for the person ("disco pieno"). note_error records ERR as the latest and
-// returns it.
+// returns it. UNREADABLE: a file to be saved in place that the person may write but not
+// read, so that its old content could not be kept while it is written over.
+constexpr int UNREADABLE = 1 << 16;
 int last_error();
 int note_error(int err);
 std::string error_text(int err);
@@ -43,14 +49,19 @@ std::string error_text(int err);
 // ("file inesistente", "non e' un file"); EBADMSG is a content the reader refused
 // ("file danneggiato").
 std::string read_error_text(int err);
+// The copy holding the old content of TARGET, where its latest save in place failed
+// and the old content could not be put back: TARGET may be cut. Empty where none.
+std::string kept_copy(std::string_view target);
 
 // The pieces the file units build on.
 // Whether the person may change P (a file, or the folder a file is made in): 0, or the
 // errno of the refusal.
 int may_write(const std::filesystem::path& p);
 // A new empty file for the new content of TARGET (beside it, or for a save in place
-// where the program may write), open for reading and writing on FD; 0 or an errno.
+// where the program may write), open for reading and writing on FD, listed in the
+// run's record; 0 or an errno. drop_temp removes it, and it leaves the record.
 int new_temp(const std::filesystem::path& target, std::string& name, int& fd);
+void drop_temp(const std::string& temp);
 // N bytes from P written to FD whole; 0 or an errno.
 int write_all(int fd, const void* p, std::size_t n);
 // The first N bytes of FROM copied to TO at its position; 0 or an errno.

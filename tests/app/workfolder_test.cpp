@@ -126,7 +126,8 @@ TEST_F(WorkFolder, ASecondRunEndsAtOnceAndALockWhoseProcessIsGoneIsTakenOver) {
     script_keys().on_wait(int(w));
   });
   EXPECT_FALSE(program_fx::run_program());  // waiting for a command when the script ran out
-  EXPECT_EQ(during, std::to_string(::getpid()) + "\n");
+  // The record begins with the run's process number; the files it made follow.
+  EXPECT_EQ(during.substr(0, during.find('\n') + 1), std::to_string(::getpid()) + "\n");
   EXPECT_EQ(DATAB.NNODI(1), 4);
   EXPECT_EQ(slurp(LOCK), "");
 }

@@ -182,7 +182,7 @@ TEST_F(LawBlock, AWriteErrorIsReported) {
   ASSERT_GE(b.size(), 1u);
   EXPECT_EQ(b[0],
             "101 -> ERRORE NELLA SCRITTURA DEL FILE `TRASF.DAT`\n"
-            "Il file full.vrl non e' stato scritto (disco pieno): resta com'era.");
+            "Il file full.vrl non e' stato scritto (disco pieno) e non e' stato creato.");
 }
 
 TEST_F(LawBlock, ALawThatCannotBeWrittenKeepsEveryLawFileAsItWas) {
