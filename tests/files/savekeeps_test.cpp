@@ -10,38 +10,19 @@
 #include <cstdint>
 #include <string>
 
+#include "../common/xattrs.h"
 #include "files/vrlwrite.h"
 #include "platform/units.h"
 #include "vrl_fixture.h"
+
+using test_common::access_list;
+using test_common::xattr;
 
 namespace {
 
 using namespace vrltest;
 
 class SaveKeeps : public VrlTest {};
-
-// The value of the extended attribute NAME of P, or the errno where it has none.
-std::string xattr(const char* p, const char* name) {
-  std::string v(256, '\0');
-  const ssize_t n = ::getxattr(p, name, v.data(), v.size());
-  if (n < 0) return "errno " + std::to_string(errno);
-  v.resize(std::size_t(n));
-  return v;
-}
-
-// The access list owner rw-, user "nobody" rw-, group r--, mask rw-, others r--, as
-// the system keeps it: a version, then entries of a tag, the permissions and an id.
-std::string access_list() {
-  struct Entry {
-    uint16_t tag, perm;
-    uint32_t id;
-  };
-  const uint32_t version = 2, none = 0xffffffffu;
-  const Entry entries[] = {{0x01, 6, none}, {0x02, 6, 65534}, {0x04, 4, none}, {0x10, 6, none}, {0x20, 4, none}};
-  std::string s(reinterpret_cast<const char*>(&version), sizeof version);
-  s.append(reinterpret_cast<const char*>(entries), sizeof entries);
-  return s;
-}
 
 }  // namespace
 

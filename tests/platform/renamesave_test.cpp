@@ -17,11 +17,14 @@
 #include <vector>
 
 #include "../common/file_text.h"
+#include "../common/xattrs.h"
 #include "platform/units.h"
 
 namespace fs = std::filesystem;
+using test_common::access_list;
 using test_common::slurp;
 using test_common::spit;
+using test_common::xattr;
 
 namespace {
 
@@ -42,29 +45,6 @@ const Writer writers[] = {
     {"write_file", [](const char* text) { return fio::write_file("f.txt", std::string(text) + "\n"); }},
 };
 
-// The value of the extended attribute NAME of P, or the errno where it has none.
-std::string xattr(const char* p, const char* name) {
-  std::string v(256, '\0');
-  const ssize_t n = ::getxattr(p, name, v.data(), v.size());
-  if (n < 0) return "errno " + std::to_string(errno);
-  v.resize(std::size_t(n));
-  return v;
-}
-
-// An access list as the system keeps it: a version, then entries of a tag, the
-// permissions and an id, sorted by tag. Owner rw-, the user "nobody" rw-, the group
-// r--, the mask rw- (the group's bits of the mode), others r--.
-std::string access_list() {
-  struct Entry {
-    uint16_t tag, perm;
-    uint32_t id;
-  };
-  const uint32_t version = 2, none = 0xffffffffu;
-  const Entry entries[] = {{0x01, 6, none}, {0x02, 6, NOBODY}, {0x04, 4, none}, {0x10, 6, none}, {0x20, 4, none}};
-  std::string s(reinterpret_cast<const char*>(&version), sizeof version);
-  s.append(reinterpret_cast<const char*>(entries), sizeof entries);
-  return s;
-}
 
 }  // namespace
 
