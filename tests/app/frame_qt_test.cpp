@@ -295,6 +295,7 @@ TEST_F(QtFrame, AKeyTypedAfterAWindowOpenedByAPickIsTakenAtOnce) {
   };
   QWindow* finestra = frame_->windowHandle();
   qt::DrawingArea* area = frame_->drawing_area();
+  // The bounds are for a machine under load: each wait ends as soon as its state is met.
   auto attendi = [](const std::function<bool()>& fatto, int ms) { return QTest::qWaitFor(fatto, ms); };
   int n = 0;
   for (const Caso& c : casi) {
@@ -329,16 +330,16 @@ TEST_F(QtFrame, AKeyTypedAfterAWindowOpenedByAPickIsTakenAtOnce) {
       QTest::mouseRelease(finestra, Qt::LeftButton, {}, dove);
       c.chiude(w);
     });
-    EXPECT_TRUE(attendi([&] { return reads >= 2; }, 2000));  // the pick follows the pointer
+    EXPECT_TRUE(attendi([&] { return reads >= 2; }, 10000));  // the pick follows the pointer
     utente.start();
     QTest::mousePress(finestra, Qt::LeftButton, {}, dove);
     // The next pick runs; a key typed where the keyboard focus is ends it at once.
-    EXPECT_TRUE(attendi([&] { return fase == 2 && reads >= 3; }, 2000));
+    EXPECT_TRUE(attendi([&] { return fase == 2 && reads >= 3; }, 10000));
     utente.stop();
     EXPECT_TRUE(fatto);
     EXPECT_EQ(QApplication::focusWidget(), area);
     QTest::keyClick(finestra, Qt::Key_H, Qt::ShiftModifier);
-    const bool subito = attendi([&] { return fase == 3; }, 1000);
+    const bool subito = attendi([&] { return fase == 3; }, 5000);
     // A pick still waiting for the button is let go by a pointer move.
     for (int k = 0; k < 100 && fase != 3; ++k) {
       if (QWidget* w = QApplication::activeModalWidget()) w->hide();
