@@ -211,13 +211,13 @@ int write_all(int fd, const void* p, std::size_t n) {
 
 namespace {
 
-// The size of the pieces files are copied in.
-constexpr std::size_t PIECE = 64 * 1024;
+// The size of the blocks files are copied in.
+constexpr std::size_t BLOCK = 64 * 1024;
 
-// The bytes of FROM from offset AT up to END copied to TO at its position, in pieces;
+// The bytes of FROM from offset AT up to END copied to TO at its position, in blocks;
 // 0 or an errno.
 int copy_part(int from, int to, int64_t at, int64_t end) {
-  char buf[PIECE];
+  char buf[BLOCK];
   while (at < end) {
     const ssize_t r = pread(from, buf, std::size_t(std::min<int64_t>(end - at, sizeof buf)), off_t(at));
     if (r < 0 && errno == EINTR) continue;
@@ -318,12 +318,12 @@ void set_kept(const fs::path& t, const std::string& copy) {
 }
 
 // The whole of FROM, of N bytes, made the content of the file open on TO, cut there and
-// synced; 0 or an errno. A piece TO holds already is not written again: on a file
-// system that copies on write, every piece written needs room of its own.
+// synced; 0 or an errno. A block TO holds already is not written again: on a file
+// system that copies on write, every block written needs room of its own.
 int rewrite(int from, int to, int64_t n) {
-  std::vector<char> want(PIECE), have(PIECE);
+  std::vector<char> want(BLOCK), have(BLOCK);
   for (int64_t at = 0; at < n;) {
-    const ssize_t r = pread(from, want.data(), std::size_t(std::min<int64_t>(n - at, PIECE)), off_t(at));
+    const ssize_t r = pread(from, want.data(), std::size_t(std::min<int64_t>(n - at, BLOCK)), off_t(at));
     if (r < 0 && errno == EINTR) continue;
     if (r <= 0) return r < 0 ? errno : EIO;
     const bool same = pread(to, have.data(), std::size_t(r), off_t(at)) == r &&
@@ -339,7 +339,7 @@ int rewrite(int from, int to, int64_t n) {
 }
 
 // Before the first byte of T (open on FD, N bytes) changes: a whole copy of its content,
-// written in pieces, synced with its name, and listed in the run's record. Its name in
+// written in blocks, synced with its name, and listed in the run's record. Its name in
 // COPY; 0, or the errno of the failure, nothing left.
 int keep_old(int fd, int64_t n, const fs::path& t, std::string& copy) {
   const fs::path folder = folder_for(t);
@@ -376,9 +376,9 @@ int write_over(const std::string& temp, const fs::path& t) {
   std::string copy;
   if (!e) e = keep_old(out, os.st_size, t, copy);
   if (!e) {
-    // The new content's first piece, then the rest: a failure between them leaves the
+    // The new content's first block, then the rest: a failure between them leaves the
     // file part new, part old, until the old content is back.
-    const int64_t first = std::min<int64_t>(ns.st_size, PIECE);
+    const int64_t first = std::min<int64_t>(ns.st_size, BLOCK);
     e = copy_part(in, out, 0, first);
     if (!e) e = injected(Fault::Write);
     if (!e) e = copy_part(in, out, first, ns.st_size);
@@ -443,7 +443,7 @@ int write_file(std::string_view name, std::string_view text) {
   return put_in_place(temp, t.string());
 }
 
-// The copy made TARGET's content again, only its pieces that differ written (see
+// The copy made TARGET's content again, only its blocks that differ written (see
 // rewrite); the copy is removed once TARGET is synced.
 int put_back_copy(const fs::path& copy, const fs::path& target) {
   const int in = ::open(copy.c_str(), O_RDONLY | O_CLOEXEC);
