@@ -6,7 +6,6 @@
 #include "app/fileio.h"
 #include "app/messages.h"
 #include "app/scratch.h"
-#include "app/shell.h"
 #include "app/state.h"
 #include "app/textutil.h"
 #include "diagrams/angolo.h"
@@ -70,7 +69,7 @@ void ANGDIS(float T, int P, int Q, float ANGOLO) {
     if (ISOPEN_U(U_SVN)) JCLOSE(U_SVN, TAG);
     DWINDO(x1, x2, y1, y2);
     ERRORE(z("errore nel file xy.dat"));
-    SYS_RM("*." + PID.str());
+    CANCELLA_SCRATCH();
     CINEMATICA_OK = false;
     CINETOSTATICA_OK = false;
   };

@@ -8,7 +8,6 @@
 #include "app/ridisegno.h"
 #include "app/messages.h"
 #include "app/scratch.h"
-#include "app/shell.h"
 #include "app/state.h"
 #include "diagrams/rifrel.h"
 #include "diagrams/stepreader.h"
@@ -118,7 +117,7 @@ void PERCORSO_ERRORE_V() {
   CHIUDI_RISULTATI_V(TAG);
   // With the scratch files gone the results are no longer there: the next result
   // command must run the analysis again.
-  SYS_RM("*." + PID.str());
+  CANCELLA_SCRATCH();
   CINEMATICA_OK = false;
   CINETOSTATICA_OK = false;
   finestra_piena();

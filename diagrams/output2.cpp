@@ -8,7 +8,6 @@
 #include "app/menu.h"
 #include "app/messages.h"
 #include "app/scratch.h"
-#include "app/shell.h"
 #include "app/state.h"
 #include "diagrams/datiscelta.h"
 #include "diagrams/output1.h"
@@ -77,7 +76,7 @@ void errore(const Finestra& w) {
   if (ISOPEN_U(U_VA)) JCLOSE(U_VA, TAG);
   if (ISOPEN_U(U_TMP)) JCLOSE(U_TMP, TAG);
   chiudi_risultati();
-  SYS_RM("*." + PID.str());
+  CANCELLA_SCRATCH();
   CINEMATICA_OK = false;
   CINETOSTATICA_OK = false;
   chiudi_e_torna(w);

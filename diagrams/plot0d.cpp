@@ -10,7 +10,6 @@
 #include "app/menu.h"
 #include "app/messages.h"
 #include "app/scratch.h"
-#include "app/shell.h"
 #include "app/state.h"
 #include "app/textutil.h"
 #include "app/valuedlg.h"
@@ -72,7 +71,7 @@ void errore_lettura() {
   ERRORE(z(" ERR  LETTURA  DEL   FILE XY.DAT"));
   ripristina();
   if (ISOPEN_U(U_XY)) JCLOSE(U_XY, TAG);
-  SYS_RM("*." + PID.str());
+  CANCELLA_SCRATCH();
   CINEMATICA_OK = false;
   CINETOSTATICA_OK = false;
   TRAIETT.ERRORE = true;

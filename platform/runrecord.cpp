@@ -23,19 +23,39 @@ namespace {
 // file whose content it holds.
 struct Entry {
   Made kind;
-  uint64_t dev, ino, born;
+  uint64_t dev, ino, born;  // which file
+  uint64_t changed, size;   // the state the run last left it in
   std::string path, target;
 };
 
+uint64_t nanoseconds(const struct statx_timestamp& t) { return uint64_t(t.tv_sec) * 1000000000u + t.tv_nsec; }
+
 // A file's identity: device, inode and the time it was made (nanoseconds; 0 where the
 // file system does not keep it), so that a file made later under a freed inode's
-// number is not taken for the one listed. False for anything but a regular file.
-bool identity(int dirfd, const char* path, int flags, uint64_t& dev, uint64_t& ino, uint64_t& born) {
+// number is not taken for the one listed; and its state: the time of its last change,
+// which only the system sets, and its size, so that a file the person wrote into once
+// the run had left it is not taken for the run's. False for anything but a regular file.
+bool identity(int dirfd, const char* path, int flags, Entry& e) {
   struct statx sx;
-  if (::statx(dirfd, path, flags, STATX_TYPE | STATX_INO | STATX_BTIME, &sx) != 0 || !S_ISREG(sx.stx_mode)) return false;
-  dev = uint64_t(makedev(sx.stx_dev_major, sx.stx_dev_minor));
-  ino = uint64_t(sx.stx_ino);
-  born = sx.stx_mask & STATX_BTIME ? uint64_t(sx.stx_btime.tv_sec) * 1000000000u + sx.stx_btime.tv_nsec : 0;
+  const unsigned mask = STATX_TYPE | STATX_INO | STATX_BTIME | STATX_CTIME | STATX_SIZE;
+  if (::statx(dirfd, path, flags, mask, &sx) != 0 || !S_ISREG(sx.stx_mode)) return false;
+  e.dev = uint64_t(makedev(sx.stx_dev_major, sx.stx_dev_minor));
+  e.ino = uint64_t(sx.stx_ino);
+  e.born = sx.stx_mask & STATX_BTIME ? nanoseconds(sx.stx_btime) : 0;
+  e.changed = nanoseconds(sx.stx_ctime);
+  e.size = uint64_t(sx.stx_size);
+  return true;
+}
+
+bool same_file(const Entry& a, const Entry& b) {
+  return a.path == b.path && a.dev == b.dev && a.ino == b.ino && a.born == b.born;
+}
+
+// E given the state its file is in now; false where the file named is no longer E's.
+bool refresh(Entry& e) {
+  Entry now = e;
+  if (!identity(AT_FDCWD, e.path.c_str(), AT_SYMLINK_NOFOLLOW, now) || !same_file(now, e)) return false;
+  e = now;
   return true;
 }
 
@@ -54,13 +74,15 @@ std::string absolute_of(const fs::path& p) {
 }
 
 // The record's lines: the process number, for whoever looks, then one line for each
-// file made, "S", "T" or "J", device, inode, birth time, the name's length and the
-// name (and for "J" the length and name of the file the copy belongs to), and "G" and
-// the same for a file given up. Lengths, not separators, end the names: a name may hold any byte.
+// file made, "S", "T" or "J", device, inode, birth time, change time, size, the name's
+// length and the name (and for "J" the length and name of the file the copy belongs
+// to), and "G" and the same for a file given up. A later line of a file gives the state
+// the run left it in since. Lengths, not separators, end the names: a name may hold
+// any byte.
 std::string line_of(char kind, const Entry& e) {
   std::string l(1, kind);
   l += ' ' + std::to_string(e.dev) + ' ' + std::to_string(e.ino) + ' ' + std::to_string(e.born) + ' ' +
-       std::to_string(e.path.size()) + ' ' + e.path;
+       std::to_string(e.changed) + ' ' + std::to_string(e.size) + ' ' + std::to_string(e.path.size()) + ' ' + e.path;
   if (kind == char(Made::OldCopy)) l += ' ' + std::to_string(e.target.size()) + ' ' + e.target;
   return l + '\n';
 }
@@ -96,16 +118,17 @@ std::vector<Entry> parse(const std::string& t) {
     const char k = t[at];
     if (t[at + 1] != ' ') break;
     at += 2;
-    Entry e{Made::Scratch, 0, 0, 0, {}, {}};
-    if (!number(t, at, e.dev) || !number(t, at, e.ino) || !number(t, at, e.born) || !name(t, at, e.path)) break;
+    Entry e{Made::Scratch, 0, 0, 0, 0, 0, {}, {}};
+    if (!number(t, at, e.dev) || !number(t, at, e.ino) || !number(t, at, e.born) || !number(t, at, e.changed) ||
+        !number(t, at, e.size) || !name(t, at, e.path))
+      break;
     if (k == char(Made::OldCopy) && (at >= t.size() || t[at++] != ' ' || !name(t, at, e.target))) break;
     if (at >= t.size() || t[at++] != '\n') break;
     if (k == 'G') {
-      std::erase_if(out, [&](const Entry& o) {
-        return o.path == e.path && o.dev == e.dev && o.ino == e.ino && o.born == e.born;
-      });
+      std::erase_if(out, [&](const Entry& o) { return same_file(o, e); });
     } else if (k == char(Made::Scratch) || k == char(Made::Temporary) || k == char(Made::OldCopy)) {
       e.kind = Made(k);
+      std::erase_if(out, [&](const Entry& o) { return o.path == e.path; });
       out.push_back(std::move(e));
     } else {
       break;
@@ -117,9 +140,15 @@ std::vector<Entry> parse(const std::string& t) {
 // Whether the file named E.path is still the one the record lists: a regular file of
 // that identity (not a link, nor a file the person put in its place).
 bool still_there(const Entry& e) {
-  uint64_t dev = 0, ino = 0, born = 0;
-  return identity(AT_FDCWD, e.path.c_str(), AT_SYMLINK_NOFOLLOW, dev, ino, born) && dev == e.dev && ino == e.ino &&
-         born == e.born;
+  Entry now = e;
+  return refresh(now);
+}
+
+// Whether that file is also as the run left it: no one has written into it since. What
+// a gone run listed is removed or put back only then.
+bool as_left(const Entry& e) {
+  Entry now = e;
+  return refresh(now) && now.changed == e.changed && now.size == e.size;
 }
 
 int write_at(const std::string& s, off_t at) {
@@ -167,8 +196,8 @@ std::string read_all(int fd) {
 }  // namespace
 
 int record_made(const fs::path& p, int fd, Made kind, const fs::path& target) {
-  Entry e{kind, 0, 0, 0, absolute_of(p), kind == Made::OldCopy ? absolute_of(target) : std::string()};
-  if (!identity(fd, "", AT_EMPTY_PATH, e.dev, e.ino, e.born)) return errno ? errno : EINVAL;
+  Entry e{kind, 0, 0, 0, 0, 0, absolute_of(p), kind == Made::OldCopy ? absolute_of(target) : std::string()};
+  if (!identity(fd, "", AT_EMPTY_PATH, e)) return errno ? errno : EINVAL;
   std::lock_guard<std::mutex> g(g_mutex);
   if (g_disk) {
     if (int err = append(line_of(char(kind), e))) return err;
@@ -181,6 +210,18 @@ int record_made(const fs::path& p, int fd, Made kind, const fs::path& target) {
   if (same != g_made.end()) *same = std::move(e);
   else g_made.push_back(std::move(e));
   return 0;
+}
+
+void record_written(const fs::path& p) {
+  const std::string a = absolute_of(p);
+  std::lock_guard<std::mutex> g(g_mutex);
+  for (Entry& e : g_made) {
+    if (e.path != a) continue;
+    const Entry before = e;
+    if (refresh(e) && g_disk && (e.changed != before.changed || e.size != before.size))
+      static_cast<void>(append(line_of(char(e.kind), e)));
+    return;
+  }
 }
 
 void record_gone(const fs::path& p) {
@@ -238,7 +279,7 @@ std::vector<std::string> take_record() {
   std::vector<std::string> said;
   std::vector<Entry> kept;
   for (Entry& e : left) {
-    if (!still_there(e)) continue;  // removed, or the person's file now: kept
+    if (!as_left(e)) continue;  // removed, or the person's file now: kept
     if (e.kind != Made::OldCopy) {
       ::unlink(e.path.c_str());
       continue;
@@ -246,7 +287,7 @@ std::vector<std::string> take_record() {
     if (int err = fio::put_back_copy(e.path, e.target)) {
       said.push_back("Il file " + e.target + " era rimasto a meta' di un salvataggio e non e' stato rimesso com'era (" +
                      fio::error_text(err) + "): il contenuto di prima resta in " + e.path + ".");
-      if (still_there(e)) kept.push_back(std::move(e));  // listed on, for the next run to try
+      if (as_left(e)) kept.push_back(std::move(e));  // listed on, for the next run to try
     } else {
       said.push_back("Il file " + e.target + " era rimasto a meta' di un salvataggio: e' stato rimesso com'era.");
     }
@@ -261,7 +302,8 @@ void end_record() {
   std::lock_guard<std::mutex> g(g_mutex);
   // What the run leaves (its scratch files, the results the next run rewrites; an old
   // copy not put back) stays listed for the next run, which removes it or puts it back.
-  std::erase_if(g_made, [](const Entry& e) { return !still_there(e); });
+  // Each is listed in the state the run leaves it in.
+  std::erase_if(g_made, [](Entry& e) { return !refresh(e); });
   bool keep = false;
   if (g_disk) {
     keep = !g_made.empty();

@@ -35,6 +35,12 @@ enum class Made : char { Scratch = 'S', Temporary = 'T', OldCopy = 'J' };
 // a file is never removed by another run.
 int record_made(const std::filesystem::path& p, int fd, Made kind, const std::filesystem::path& target = {});
 
+// The run has written P (listed) and left it: its record lists the state P is in now.
+// A gone run's file is removed or put back only in the state its record lists last, so
+// that a file the person wrote into afterwards stays; a run that is killed while it
+// writes a file leaves that file.
+void record_written(const std::filesystem::path& p);
+
 // P is no longer the run's to remove: the run removed it, or put it in a file's place.
 void record_gone(const std::filesystem::path& p);
 

@@ -304,7 +304,10 @@ int close_unit(std::map<int, Unit>::iterator it, bool del) {
     std::error_code ec;
     if (!u.foreign) fs::remove(u.path, ec);
     platform::record_gone(u.canon);
-  } else if (!u.temp.empty()) {
+  } else if (u.temp.empty()) {
+    // A scratch file the run wrote where it stands is listed as it leaves it.
+    if (!u.foreign) platform::record_written(u.canon);
+  } else {
     if (u.fail) {
       drop_temp(u.temp);
     } else if (int e = put_in_place(u.temp, u.canon.string())) {

@@ -407,6 +407,8 @@ int may_replace(std::string_view target) { return may_replace_path(canonical_of(
 int put_in_place(const std::string& temp, std::string_view target) {
   const fs::path t = canonical_of(host_path(target));
   take_held(canonical_of(temp));
+  // Whole now: a run killed before it is in place leaves it to the next run to remove.
+  platform::record_written(temp);
   set_kept(t, {});
   int e = may_replace_path(t);
   struct stat st;

@@ -130,6 +130,11 @@ inline void write_results(const std::vector<Step>& steps, int ndrv) {
     put(sva, r);
     for (int d = 0; d < ndrv; ++d) put(il[std::size_t(d)], {s.t, s.drv[std::size_t(3 * d)], s.drv[std::size_t(3 * d + 1)], s.drv[std::size_t(3 * d + 2)]});
   }
+  // The files are the run's, listed as the analysis lists what it writes.
+  for (std::ofstream* f : {&xy, &svn, &svg, &sva}) f->close();
+  for (std::ofstream& f : il) f.close();
+  for (const FText<15>* n : {&NOMEXY, &NOMESVN, &NOMESVG, &NOMESVA}) SCRATCH_LISTED(n->str());
+  for (int d = 1; d <= ndrv; ++d) SCRATCH_LISTED(UNITINP.NOMEFILE(d).trimmed());
 }
 
 inline void node(int i, float x, float y, int kod, int ipen = 0, int puug = 0, int pumec = 0) {

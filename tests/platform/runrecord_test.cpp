@@ -69,6 +69,7 @@ class RunRecord : public ::testing::Test {
     const bool ok = fd >= 0 && platform::record_made(p, fd, kind, target) == 0 &&
                     fio::write_all(fd, text.data(), text.size()) == 0 && ::fsync(fd) == 0;
     if (fd >= 0) ::close(fd);
+    platform::record_written(p);  // written and left, as a unit's close lists it
     return ok;
   }
   fs::path old_, dir_;
@@ -102,28 +103,30 @@ TEST_F(RunRecord, AScratchNameTakenByAPersonsFileIsReadNotWrittenOver) {
 }
 
 // A killed run's record lists what it made: the next run that takes the folder
-// removes those files, where name and identity still match, and nothing else. A file
-// the person put in place of a listed one stays, and so do a live run's files, which
-// its lock keeps whatever number its process has.
+// removes those files, where name, identity and the state the run left them in still
+// match, and nothing else. A file the person put in place of a listed one stays, and
+// so does one the person wrote into; a live run's files stay too, which its lock keeps
+// whatever number its process has.
 TEST_F(RunRecord, AKilledRunsFilesGoAndOnlyThose) {
   const fs::path other = dir_ / "altrove";
   fs::create_directory(other);
   const std::vector<fs::path> gone = {"xy.77", other / "~mech.vrl.77.0.tmp"};
-  const fs::path replaced = "TRAS.77";
+  const fs::path replaced = "TRAS.77", written = "svn.77";
   ASSERT_TRUE(killed_run([&] {
     for (const fs::path& p : gone)
       if (!made(p, p.filename().string().starts_with('~') ? platform::Made::Temporary : platform::Made::Scratch, "run"))
         return false;
-    return made(replaced, platform::Made::Scratch, "run");
+    return made(replaced, platform::Made::Scratch, "run") && made(written, platform::Made::Scratch, "run");
   }));
   fs::remove(replaced);
   spit(replaced, "of the person");
+  spit(written, "of the person");  // into the run's file, which keeps its identity
   spit("xy.770", "of the person");
   spit(other / "~mech.vrl.77.1.tmp", "of the person");
   ASSERT_TRUE(platform::os::take_working_folder());
   EXPECT_TRUE(platform::take_record().empty());
   for (const fs::path& p : gone) EXPECT_FALSE(fs::exists(p)) << p;
-  for (const fs::path& p : {replaced, fs::path("xy.770"), other / "~mech.vrl.77.1.tmp"})
+  for (const fs::path& p : {replaced, written, fs::path("xy.770"), other / "~mech.vrl.77.1.tmp"})
     EXPECT_EQ(slurp(p), "of the person") << p;
 }
 
