@@ -11,6 +11,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "platform/journal.h"
 #include "platform/os.h"
 #include "platform/wholefile.h"
 
@@ -22,10 +23,12 @@ namespace {
 // One file the run made: its kind, absolute name and identity; for an old copy, the
 // file whose content it holds.
 struct Entry {
-  Made kind;
-  uint64_t dev, ino, born;  // which file
-  uint64_t changed, size;   // the state the run last left it in
-  std::string path, target;
+  Made kind = Made::Scratch;
+  uint64_t dev = 0, ino = 0, born = 0;  // which file
+  uint64_t changed = 0, size = 0;       // the state the run last left it in
+  std::string path{}, target{};
+  uint64_t target_dev = 0, target_ino = 0;  // for an old copy: the file it belongs to
+  std::string fresh{};                      // and the file with the new content
 };
 
 uint64_t nanoseconds(const struct statx_timestamp& t) { return uint64_t(t.tv_sec) * 1000000000u + t.tv_nsec; }
@@ -76,14 +79,17 @@ std::string absolute_of(const fs::path& p) {
 // The record's lines: the process number, for whoever looks, then one line for each
 // file made, "S", "T" or "J", device, inode, birth time, change time, size, the name's
 // length and the name (and for "J" the length and name of the file the copy belongs
-// to), and "G" and the same for a file given up. A later line of a file gives the state
+// to, that file's device and inode, and the length and name of the file with the new
+// content), and "G" and the same for a file given up. A later line of a file gives the state
 // the run left it in since. Lengths, not separators, end the names: a name may hold
 // any byte.
 std::string line_of(char kind, const Entry& e) {
   std::string l(1, kind);
   l += ' ' + std::to_string(e.dev) + ' ' + std::to_string(e.ino) + ' ' + std::to_string(e.born) + ' ' +
        std::to_string(e.changed) + ' ' + std::to_string(e.size) + ' ' + std::to_string(e.path.size()) + ' ' + e.path;
-  if (kind == char(Made::OldCopy)) l += ' ' + std::to_string(e.target.size()) + ' ' + e.target;
+  if (kind == char(Made::OldCopy))
+    l += ' ' + std::to_string(e.target.size()) + ' ' + e.target + ' ' + std::to_string(e.target_dev) + ' ' +
+         std::to_string(e.target_ino) + ' ' + std::to_string(e.fresh.size()) + ' ' + e.fresh;
   return l + '\n';
 }
 
@@ -118,11 +124,19 @@ std::vector<Entry> parse(const std::string& t) {
     const char k = t[at];
     if (t[at + 1] != ' ') break;
     at += 2;
-    Entry e{Made::Scratch, 0, 0, 0, 0, 0, {}, {}};
+    Entry e;
     if (!number(t, at, e.dev) || !number(t, at, e.ino) || !number(t, at, e.born) || !number(t, at, e.changed) ||
         !number(t, at, e.size) || !name(t, at, e.path))
       break;
-    if (k == char(Made::OldCopy) && (at >= t.size() || t[at++] != ' ' || !name(t, at, e.target))) break;
+    if (k == char(Made::OldCopy)) {
+      if (at >= t.size() || t[at++] != ' ' || !name(t, at, e.target)) break;
+      // A record of an earlier version ends the line here: the identity of the file
+      // and its new content are not known.
+      if (at < t.size() && t[at] == ' ') {
+        ++at;
+        if (!number(t, at, e.target_dev) || !number(t, at, e.target_ino) || !name(t, at, e.fresh)) break;
+      }
+    }
     if (at >= t.size() || t[at++] != '\n') break;
     if (k == 'G') {
       std::erase_if(out, [&](const Entry& o) { return same_file(o, e); });
@@ -195,9 +209,20 @@ std::string read_all(int fd) {
 
 }  // namespace
 
-int record_made(const fs::path& p, int fd, Made kind, const fs::path& target) {
-  Entry e{kind, 0, 0, 0, 0, 0, absolute_of(p), kind == Made::OldCopy ? absolute_of(target) : std::string()};
+int record_made(const fs::path& p, int fd, Made kind, const CopyOf& of) {
+  Entry e;
+  e.kind = kind;
+  e.path = absolute_of(p);
   if (!identity(fd, "", AT_EMPTY_PATH, e)) return errno ? errno : EINVAL;
+  if (kind == Made::OldCopy) {
+    e.target = absolute_of(of.target);
+    e.fresh = of.fresh.empty() ? std::string() : absolute_of(of.fresh);
+    struct stat st;
+    if (of.target_fd >= 0 && ::fstat(of.target_fd, &st) == 0) {
+      e.target_dev = uint64_t(st.st_dev);
+      e.target_ino = uint64_t(st.st_ino);
+    }
+  }
   std::lock_guard<std::mutex> g(g_mutex);
   if (g_disk) {
     if (int err = append(line_of(char(kind), e))) return err;
@@ -284,13 +309,9 @@ std::vector<std::string> take_record() {
       ::unlink(e.path.c_str());
       continue;
     }
-    if (int err = fio::put_back_copy(e.path, e.target)) {
-      said.push_back("Il file " + e.target + " era rimasto a meta' di un salvataggio e non e' stato rimesso com'era (" +
-                     fio::error_text(err) + "): il contenuto di prima resta in " + e.path + ".");
-      if (as_left(e)) kept.push_back(std::move(e));  // listed on, for the next run to try
-    } else {
-      said.push_back("Il file " + e.target + " era rimasto a meta' di un salvataggio: e' stato rimesso com'era.");
-    }
+    const fio::PutBack p = fio::put_back_left({e.path, e.target, e.fresh, e.target_dev, e.target_ino});
+    if (!p.said.empty()) said.push_back(p.said);
+    if (p.keep && as_left(e)) kept.push_back(std::move(e));  // listed on, for the next run
   }
   std::lock_guard<std::mutex> g(g_mutex);
   g_made.insert(g_made.begin(), kept.begin(), kept.end());

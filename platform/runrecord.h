@@ -13,10 +13,12 @@
 // serves both. Its first line is the process number; then a line for each file made,
 // "S" (scratch), "T" (temporary) or "J" (old copy), the device, the inode and the
 // birth time (nanoseconds, 0 where the file system keeps none), the name's length and
-// the absolute name (for "J" then the length and name of the file it
-// belongs to), and a line "G" with the same fields for each file given up. A line cut
+// the absolute name (for "J" then the length and name of the file it belongs to, that
+// file's device and inode, and the length and name of the file holding the new content
+// written over it), and a line "G" with the same fields for each file given up. A line cut
 // short by a kill ends the record. A run that ends leaves listed what it leaves (its
 // scratch files, which the next run removes before it makes its own).
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -26,14 +28,31 @@ namespace platform {
 
 enum class Made : char { Scratch = 'S', Temporary = 'T', OldCopy = 'J' };
 
+// For an OldCopy: the file whose old content it holds (its name, and open on
+// TARGET_FD for its identity), and the file holding the new content that the save
+// writes over it.
+struct CopyOf {
+  std::filesystem::path target{};
+  int target_fd = -1;
+  std::filesystem::path fresh{};
+};
+
+// A copy of an old content that a run that is gone listed, as its record lists it: the
+// copy, the file it belongs to with the identity that file had (0 where the record
+// gives none), and the file with the new content.
+struct LeftCopy {
+  std::string copy{}, target{}, fresh{};
+  uint64_t target_dev = 0, target_ino = 0;
+};
+
 // Lists P, just made by this run and open on FD, in the run's record, on the disk when
-// this returns; for an OldCopy, TARGET is the file whose old content P holds. 0, or the
+// this returns; for an OldCopy, OF names the file whose old content P holds. 0, or the
 // errno of a record that could not be written (the caller then gives the file up).
 // The entry is in the record file when this returns, an OldCopy synced to the disk too.
 // Where the run keeps no record on disk (it holds no working folder, or may not write
 // its lock file), the file is listed only in the run's memory and 0 is returned: such
 // a file is never removed by another run.
-int record_made(const std::filesystem::path& p, int fd, Made kind, const std::filesystem::path& target = {});
+int record_made(const std::filesystem::path& p, int fd, Made kind, const CopyOf& of = {});
 
 // The run has written P (listed) and left it: its record lists the state P is in now.
 // A gone run's file is removed or put back only in the state its record lists last, so

@@ -339,9 +339,10 @@ int rewrite(int from, int to, int64_t n) {
 }
 
 // Before the first byte of T (open on FD, N bytes) changes: a whole copy of its content,
-// written in blocks, synced with its name, and listed in the run's record. Its name in
-// COPY; 0, or the errno of the failure, nothing left.
-int keep_old(int fd, int64_t n, const fs::path& t, std::string& copy) {
+// written in blocks, synced with its name, and listed in the run's record with T's
+// identity and FRESH, the file of the new content. Its name in COPY; 0, or the errno of
+// the failure, nothing left.
+int keep_old(int fd, int64_t n, const fs::path& t, const std::string& fresh, std::string& copy) {
   const fs::path folder = folder_for(t);
   int c = -1;
   if (int e = new_file_in(folder, t, 0600, copy, c)) return e;
@@ -349,7 +350,7 @@ int keep_old(int fd, int64_t n, const fs::path& t, std::string& copy) {
   if (!e) e = injected(Fault::Copy);
   if (!e && fsync(c) != 0) e = errno;
   if (!e) e = sync_folder(folder);
-  if (!e) e = platform::record_made(copy, c, platform::Made::OldCopy, t);
+  if (!e) e = platform::record_made(copy, c, platform::Made::OldCopy, {t, fd, fresh});
   if (::close(c) != 0 && !e) e = errno;
   if (e) {
     ::unlink(copy.c_str());
@@ -374,7 +375,7 @@ int write_over(const std::string& temp, const fs::path& t) {
   struct stat ns, os;
   if (!e && (fstat(in, &ns) != 0 || fstat(out, &os) != 0)) e = errno;
   std::string copy;
-  if (!e) e = keep_old(out, os.st_size, t, copy);
+  if (!e) e = keep_old(out, os.st_size, t, temp, copy);
   if (!e) {
     // The new content's first block, then the rest: a failure between them leaves the
     // file part new, part old, until the old content is back.

@@ -66,7 +66,7 @@ class RunRecord : public ::testing::Test {
   // A file made and listed as the run's, holding TEXT.
   static bool made(const fs::path& p, platform::Made kind, const std::string& text, const fs::path& target = {}) {
     const int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    const bool ok = fd >= 0 && platform::record_made(p, fd, kind, target) == 0 &&
+    const bool ok = fd >= 0 && platform::record_made(p, fd, kind, {target}) == 0 &&
                     fio::write_all(fd, text.data(), text.size()) == 0 && ::fsync(fd) == 0;
     if (fd >= 0) ::close(fd);
     platform::record_written(p);  // written and left, as a unit's close lists it
