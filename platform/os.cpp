@@ -82,7 +82,15 @@ std::mutex folder_mutex;
 int folder_fd = -1;  // the lock file this run holds
 fs::path folder_lock;
 bool folder_made = false;      // this run made the lock file
-bool folder_writable = false;  // and may write it
+bool folder_record = false;    // it is a regular file of the run's own user
+bool folder_writable = false;  // and the run may write it
+
+// Whether the name of the lock file still is the file held (not a link, nor a file
+// made there since the one held was removed).
+bool still_named(int fd, const fs::path& name) {
+  struct stat a {}, b {};
+  return ::fstat(fd, &a) == 0 && ::lstat(name.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 }  // namespace
 
 bool take_working_folder() {
@@ -92,22 +100,25 @@ bool take_working_folder() {
   if (ec) return true;
   if (folder_fd >= 0) {
     if (p == folder_lock) return true;
-    if (folder_made) ::unlink(folder_lock.c_str());
+    if (folder_made && still_named(folder_fd, folder_lock)) ::unlink(folder_lock.c_str());
     ::close(folder_fd);
     folder_fd = -1;
   }
+  // The name is opened as it stands, never through a link, and without waiting (a FIFO
+  // of that name opens at once).
+  const int how = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
   for (;;) {
     // flock needs no write access: a lock file this run may not write (another user's,
-    // or read-only) is locked read-only. Only where none exists or can be made does the
-    // run go without a lock.
+    // or read-only) is locked read-only. Only where none exists or can be made, or the
+    // name is a link, does the run go without a lock.
     bool made = true, writable = true;
-    int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_EXCL | how, 0644);
     if (fd < 0 && errno == EEXIST) {
       made = false;
-      fd = ::open(p.c_str(), O_RDWR | O_CLOEXEC);
+      fd = ::open(p.c_str(), O_RDWR | how);
       if (fd < 0) {
         writable = false;
-        fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(p.c_str(), O_RDONLY | how);
       }
       if (fd < 0 && errno == ENOENT) continue;  // removed meanwhile by the run that made it
     }
@@ -119,13 +130,16 @@ bool take_working_folder() {
     }
     // The file locked must still be the one of that name: a run that ended removes its
     // own after another had opened it, and then the name is taken anew. What the file
-    // holds (the record of the run that held it last) is the run record's to read.
-    struct stat a {}, b {};
-    if (::fstat(fd, &a) == 0 && ::stat(p.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino) {
+    // holds (the record of the run that held it last) is the run record's to read, and
+    // only where the file is a regular file of this run's user: whatever else stands
+    // there is locked and never read nor written.
+    struct stat a {};
+    if (still_named(fd, p) && ::fstat(fd, &a) == 0) {
       folder_fd = fd;
       folder_lock = p;
       folder_made = made;
-      folder_writable = writable && (made || ::geteuid() != 0 || (a.st_mode & 0222) != 0);
+      folder_record = S_ISREG(a.st_mode) && a.st_uid == ::geteuid();
+      folder_writable = folder_record && writable && (made || ::geteuid() != 0 || (a.st_mode & 0222) != 0);
       return true;
     }
     ::close(fd);
@@ -136,14 +150,16 @@ int working_folder_lock(bool& made, bool& writable) {
   std::lock_guard<std::mutex> g(folder_mutex);
   made = folder_made;
   writable = folder_writable;
-  return folder_fd;
+  return folder_record ? folder_fd : -1;
 }
 
-void release_working_folder(bool keep) {
+void release_working_folder(bool remove) {
   std::lock_guard<std::mutex> g(folder_mutex);
   if (folder_fd < 0) return;
-  // Removed while still locked, so that no run takes the file on its way out.
-  if (folder_made && !keep) ::unlink(folder_lock.c_str());
+  // Removed while still locked, so that no run takes the file on its way out; by name
+  // only while the name is still the file held, so that a lock file removed by hand
+  // and made anew by a later run stays that run's.
+  if (remove && folder_record && still_named(folder_fd, folder_lock)) ::unlink(folder_lock.c_str());
   ::close(folder_fd);
   folder_fd = -1;
 }

@@ -32,16 +32,20 @@ int process_id();
 // cannot mix its laws and scratch files with this one's: the lock file "varlo.lck"
 // stays locked while the run lives, so that a lock left by a run that is gone is taken
 // over; it also holds the run's record (platform/runrecord.h). take_working_folder
-// gives false when a live run holds the folder; a lock file this run may not write is
-// locked all the same, read-only. It takes nothing where no lock file exists or can be
-// made (a folder this run cannot write in either). working_folder_lock gives the lock
-// file's descriptor (-1 for none), whether this run made it and whether it may write
-// it. release_working_folder lets the lock go; the file goes too where this run made
-// it, unless KEEP: only the run that made a lock file removes it.
+// gives false when a live run holds the folder. The name is never followed as a link:
+// where it is one, the run takes nothing; whatever else stands there (another user's
+// file, a read-only one, a FIFO, a folder) is locked all the same, read-only where the
+// run may not write it. It takes nothing either where no lock file exists or can be
+// made (a folder this run cannot write in). working_folder_lock gives the descriptor
+// of the lock file where it may hold the run's record, a regular file of the run's own
+// user (-1 otherwise: the file is never read nor written), whether this run made it
+// and whether it may write it. release_working_folder lets the lock go, and with
+// REMOVE removes the lock file too, where it is the run's own and its name is still the
+// file held.
 inline constexpr std::string_view WORKING_FOLDER_LOCK = "varlo.lck";
 bool take_working_folder();
 int working_folder_lock(bool& made, bool& writable);
-void release_working_folder(bool keep = false);
+void release_working_folder(bool remove);
 // The folder that holds the running program, without a final separator; empty when
 // the system does not tell.
 std::string program_folder();

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <mutex>
 #include <system_error>
+#include <unordered_map>
 
 #include "platform/journal.h"
 #include "platform/os.h"
@@ -37,11 +38,13 @@ uint64_t nanoseconds(const struct statx_timestamp& t) { return uint64_t(t.tv_sec
 // file system does not keep it), so that a file made later under a freed inode's
 // number is not taken for the one listed; and its state: the time of its last change,
 // which only the system sets, and its size, so that a file the person wrote into once
-// the run had left it is not taken for the run's. False for anything but a regular file.
-bool identity(int dirfd, const char* path, int flags, Entry& e) {
+// the run had left it is not taken for the run's. False for anything but a regular file;
+// OWN, whether it is of the run's own user.
+bool identity(int dirfd, const char* path, int flags, Entry& e, bool& own) {
   struct statx sx;
-  const unsigned mask = STATX_TYPE | STATX_INO | STATX_BTIME | STATX_CTIME | STATX_SIZE;
+  const unsigned mask = STATX_TYPE | STATX_UID | STATX_INO | STATX_BTIME | STATX_CTIME | STATX_SIZE;
   if (::statx(dirfd, path, flags, mask, &sx) != 0 || !S_ISREG(sx.stx_mode)) return false;
+  own = sx.stx_uid == ::geteuid();
   e.dev = uint64_t(makedev(sx.stx_dev_major, sx.stx_dev_minor));
   e.ino = uint64_t(sx.stx_ino);
   e.born = sx.stx_mask & STATX_BTIME ? nanoseconds(sx.stx_btime) : 0;
@@ -54,10 +57,14 @@ bool same_file(const Entry& a, const Entry& b) {
   return a.path == b.path && a.dev == b.dev && a.ino == b.ino && a.born == b.born;
 }
 
-// E given the state its file is in now; false where the file named is no longer E's.
+// E given the state its file is in now; false where the file named is no longer E's,
+// or is not of the run's own user: no other file is ever the run's to remove or write,
+// whatever a record lists (root's run likewise only root's). A temporary of root's save
+// that took the owner of the file it replaces stays listed, and no later run removes it.
 bool refresh(Entry& e) {
   Entry now = e;
-  if (!identity(AT_FDCWD, e.path.c_str(), AT_SYMLINK_NOFOLLOW, now) || !same_file(now, e)) return false;
+  bool own = false;
+  if (!identity(AT_FDCWD, e.path.c_str(), AT_SYMLINK_NOFOLLOW, now, own) || !own || !same_file(now, e)) return false;
   e = now;
   return true;
 }
@@ -115,8 +122,11 @@ bool name(const std::string& t, std::size_t& at, std::string& n) {
 
 // The files a record lists as made and not given up, in the order made. A line cut
 // short (the run was killed while writing it) ends the record: its file was not used.
+// Each name's last line is found by the name, so that the time grows as the record.
 std::vector<Entry> parse(const std::string& t) {
   std::vector<Entry> out;
+  std::unordered_map<std::string, std::size_t> last;  // name -> its entry in OUT
+  std::vector<bool> listed;                           // OUT's entry not given up
   std::size_t at = t.find('\n');
   if (at == std::string::npos) return out;
   ++at;
@@ -138,17 +148,24 @@ std::vector<Entry> parse(const std::string& t) {
       }
     }
     if (at >= t.size() || t[at++] != '\n') break;
-    if (k == 'G') {
-      std::erase_if(out, [&](const Entry& o) { return same_file(o, e); });
-    } else if (k == char(Made::Scratch) || k == char(Made::Temporary) || k == char(Made::OldCopy)) {
+    const bool made = k == char(Made::Scratch) || k == char(Made::Temporary) || k == char(Made::OldCopy);
+    if (!made && k != 'G') break;
+    const auto before = last.find(e.path);
+    if (before != last.end() && (made || same_file(out[before->second], e))) {
+      listed[before->second] = false;
+      last.erase(before);
+    }
+    if (made) {
       e.kind = Made(k);
-      std::erase_if(out, [&](const Entry& o) { return o.path == e.path; });
       out.push_back(std::move(e));
-    } else {
-      break;
+      listed.push_back(true);
+      last.emplace(out.back().path, out.size() - 1);
     }
   }
-  return out;
+  std::vector<Entry> left;
+  for (std::size_t i = 0; i < out.size(); ++i)
+    if (listed[i]) left.push_back(std::move(out[i]));
+  return left;
 }
 
 // Whether the file named E.path is still the one the record lists: a regular file of
@@ -194,8 +211,12 @@ int append(const std::string& l) {
   return 0;
 }
 
-std::string read_all(int fd) {
-  std::string t;
+// A long session keeps its record under some hundred KB (the compaction above): a
+// file larger than this was not written as a record.
+constexpr std::size_t RECORD_MOST = 8u << 20;
+
+// The record in FD into T; false where the file is larger than a record grows.
+bool read_all(int fd, std::string& t) {
   char buf[16 * 1024];
   for (off_t at = 0;;) {
     const ssize_t r = ::pread(fd, buf, sizeof buf, at);
@@ -203,8 +224,9 @@ std::string read_all(int fd) {
     if (r <= 0) break;
     t.append(buf, std::size_t(r));
     at += r;
+    if (t.size() > RECORD_MOST) return false;
   }
-  return t;
+  return true;
 }
 
 }  // namespace
@@ -213,7 +235,8 @@ int record_made(const fs::path& p, int fd, Made kind, const CopyOf& of) {
   Entry e;
   e.kind = kind;
   e.path = absolute_of(p);
-  if (!identity(fd, "", AT_EMPTY_PATH, e)) return errno ? errno : EINVAL;
+  bool own = false;
+  if (!identity(fd, "", AT_EMPTY_PATH, e, own)) return errno ? errno : EINVAL;
   if (kind == Made::OldCopy) {
     e.target = absolute_of(of.target);
     e.fresh = of.fresh.empty() ? std::string() : absolute_of(of.fresh);
@@ -297,8 +320,14 @@ std::vector<std::string> take_record() {
     g_made_lock = made;
     g_disk = false;
     if (g_fd < 0) return {};
-    // The lock is this run's: the run whose record the file holds is gone.
-    if (!made) left = parse(read_all(g_fd));
+    // The lock is this run's: the run whose record the file holds is gone. A file
+    // too large to be a record is left as it is, the run's list kept in memory.
+    std::string text;
+    if (!made && !read_all(g_fd, text)) {
+      g_fd = -1;
+      return {};
+    }
+    left = parse(text);
   }
   // The put-back works on files and units of its own: the record is not held meanwhile.
   std::vector<std::string> said;
@@ -325,16 +354,15 @@ void end_record() {
   // copy not put back) stays listed for the next run, which removes it or puts it back.
   // Each is listed in the state the run leaves it in.
   std::erase_if(g_made, [](Entry& e) { return !refresh(e); });
-  bool keep = false;
-  if (g_disk) {
-    keep = !g_made.empty();
-    if (keep) static_cast<void>(write_whole(g_made));
-    else if (!g_made_lock) static_cast<void>(::ftruncate(g_fd, 0));
-  }
+  const bool listed = g_disk && !g_made.empty();
+  if (listed) static_cast<void>(write_whole(g_made));
+  // The lock file goes, whoever made it, where it lists nothing now: the run's record
+  // with nothing left, or one this run made and could not write into.
+  const bool remove = g_disk ? !listed : g_made_lock;
   g_made.clear();
   g_disk = false;
   g_fd = -1;
-  os::release_working_folder(keep);
+  os::release_working_folder(remove);
 }
 
 }  // namespace platform

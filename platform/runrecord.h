@@ -10,7 +10,8 @@
 //
 // The record is the lock file itself ("varlo.lck", platform/os.h): its flock is the
 // record's, so a record is found unlocked exactly when its run is gone, and one file
-// serves both. Its first line is the process number; then a line for each file made,
+// serves both. A record is read only from a regular file of the run's own user, never
+// larger than a record grows; another lock file keeps the run's list in memory alone. Its first line is the process number; then a line for each file made,
 // "S" (scratch), "T" (temporary) or "J" (old copy), the device, the inode and the
 // birth time (nanoseconds, 0 where the file system keeps none), the name's length and
 // the absolute name (for "J" then the length and name of the file it belongs to, that
@@ -76,9 +77,10 @@ int remove_made(std::string_view ending);
 // whose copy could not be put back (naming the copy that stays).
 std::vector<std::string> take_record();
 
-// The run's record ends and the working folder is let go: the lock file is removed
-// where this run made it and its record lists no file still there; a lock file made by
-// another run stays, its record emptied where this run may write it.
+// The run's record ends and the working folder is let go: the lock file is removed,
+// whichever run made it, where it is the run's record and lists no file still there
+// (or this run made it and could not write into it); a lock file that is not the run's
+// record (platform/os.h) stays as it was.
 void end_record();
 
 }  // namespace platform

@@ -13,12 +13,14 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "../common/file_text.h"
 #include "../common/gone_process.h"
+#include "../common/record_lines.h"
 #include "program_fixture.h"
 #include "app/scratch.h"
 #include "files/asksalva.h"
@@ -111,7 +113,8 @@ TEST_F(WorkFolder, ASecondRunEndsAtOnceAndALockWhoseProcessIsGoneIsTakenOver) {
   EXPECT_EQ(contents(dir_), before);
 
   // The other run is gone, its lock file left behind: the next run takes the folder,
-  // reloads the previous mechanism, and leaves the lock file it did not make, emptied.
+  // reloads the previous mechanism, and removes the lock file, which lists nothing at
+  // its end, though another run made it.
   ::close(quit[1]);
   int status = 0;
   ASSERT_EQ(::waitpid(other, &status, 0), other);
@@ -129,7 +132,7 @@ TEST_F(WorkFolder, ASecondRunEndsAtOnceAndALockWhoseProcessIsGoneIsTakenOver) {
   // The record begins with the run's process number; the files it made follow.
   EXPECT_EQ(during.substr(0, during.find('\n') + 1), std::to_string(::getpid()) + "\n");
   EXPECT_EQ(DATAB.NNODI(1), 4);
-  EXPECT_EQ(slurp(LOCK), "");
+  EXPECT_FALSE(fs::exists(LOCK));
 }
 
 // Runs one after the other in one folder and one process, as tests run: each takes
@@ -287,21 +290,21 @@ TEST_F(WorkFolder, ALiveRunsTemporaryStaysWhenAnotherRunSavesBesideIt) {
   for (int fd : {ready[0], ready[1], quit[0]}) ::close(fd);
 }
 
-// Only the run that made the lock file removes it at its end. A lock file there before
-// the run (another user's, a read-only one, one a run that is gone left) stays, and one
-// the run may not write stays byte for byte.
-TEST_F(WorkFolder, OnlyTheRunThatMadeTheLockFileRemovesIt) {
+// A lock file that lists nothing at the run's end goes, whichever run made it, where it
+// is the run's own record. One the run may not write (read-only, or another user's,
+// root's run included) stays byte for byte.
+TEST_F(WorkFolder, TheLockFileGoesWhereItIsTheRunsRecordAndListsNothing) {
   struct Case {
     const char* what;
     int mode;        // of the lock file there before the run; -1: none
     bool other_user; // owned by "nobody"
-    bool bytes_kept; // the run may not write it
+    bool stays;      // byte for byte
   };
   const Case cases[] = {
       {"no lock file", -1, false, false},
       {"a lock file left by a run that is gone", 0644, false, false},
       {"a read-only lock file", 0444, false, true},
-      {"another user's lock file", 0644, true, ::geteuid() != 0},
+      {"another user's lock file", 0644, true, true},
       {"another user's read-only lock file", 0444, true, true},
   };
   fs::remove(std::string(NOME_ULTIMO));  // no mechanism: E ends without a question
@@ -318,9 +321,83 @@ TEST_F(WorkFolder, OnlyTheRunThatMadeTheLockFileRemovesIt) {
     script_keys().key('E');
     EXPECT_TRUE(program_fx::run_program());
     EXPECT_FALSE(shown("e' gia' usata"));
-    EXPECT_EQ(fs::exists(LOCK), c.mode >= 0);
-    if (c.bytes_kept) {
+    EXPECT_EQ(fs::exists(LOCK), c.stays);
+    if (c.stays) {
       EXPECT_EQ(slurp(LOCK), "4242\n");
+    }
+  }
+}
+
+// What stands at the lock file's name and is not a regular file of the run's user is
+// never read as a record nor written: another user's lock file that lists the person's
+// files (an old copy of its maker's for the person's private file, and a scratch file
+// in the person's own folder, each with its true identity), a link to a person's
+// file, to /dev/zero or to nothing, a FIFO, a folder. The start and E end at once, and
+// every file of the person, the lock file and what it names stay as they were.
+TEST_F(WorkFolder, ALockFileNotTheRunsOwnIsNeverReadNorWritten) {
+  struct Case {
+    const char* what;
+    std::function<bool()> make;  // false: it cannot be made here (not root)
+  };
+  const fs::path notes = dir_ / "notes.txt", mine = dir_ / "mia" / "lavoro.txt";
+  const fs::path theirs = dir_ / "suo.txt", newer = dir_ / "nuovo.txt";
+  const Case cases[] = {
+      {"another user's lock file listing the person's files",
+       [&] {
+         if (::chown(theirs.c_str(), 65534, 65534) != 0 || ::chown(newer.c_str(), 65534, 65534) != 0) return false;
+         test_common::spit(LOCK, "4242\n" + test_common::copy_line(theirs, notes, newer) +
+                                     test_common::record_line('S', test_common::listed_file(mine), mine));
+         return ::chown(LOCK.c_str(), 65534, 65534) == 0;
+       }},
+      {"a link to the person's file", [&] { return ::symlink(notes.c_str(), LOCK.c_str()) == 0; }},
+      {"a link to /dev/zero", [&] { return ::symlink("/dev/zero", LOCK.c_str()) == 0; }},
+      {"a link to nothing", [&] { return ::symlink((dir_ / "nessuno").c_str(), LOCK.c_str()) == 0; }},
+      {"a FIFO", [&] { return ::mkfifo(LOCK.c_str(), 0644) == 0; }},
+      {"a folder", [&] { return fs::create_directory(LOCK); }},
+  };
+  fs::remove(std::string(NOME_ULTIMO));  // no mechanism: E ends without a question
+  fs::create_directory(mine.parent_path());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(LOCK);
+    const std::map<fs::path, std::string> person = {
+        {notes, "the person's notes\n"}, {mine, "the person's work\n"}, {theirs, "of the other user\n"}, {newer, "new\n"}};
+    for (const auto& [p, text] : person) {
+      fs::remove(p);
+      test_common::spit(p, text);
+    }
+    fs::permissions(notes, fs::perms(0600));
+    if (!c.make()) continue;
+    const fs::file_status kind = fs::symlink_status(LOCK);
+    const std::string bytes = fs::is_regular_file(kind) ? slurp(LOCK) : "";
+    const fs::path link = fs::is_symlink(kind) ? fs::read_symlink(LOCK) : fs::path();
+
+    // The start and E, in a process of their own: one that does not end, or ends on an
+    // exception, is told apart from one that ends at once.
+    const pid_t run = ::fork();
+    ASSERT_GE(run, 0);
+    if (run == 0) {
+      fresh();
+      platform::set_input_hook([](platform::InputWait w) { script_keys().on_wait(int(w)); });
+      script_keys().key('E');
+      ::_exit(program_fx::run_program() && !shown("e' gia' usata") ? 0 : 1);
+    }
+    int status = 0;
+    for (int waited = 0; waited < 200 && ::waitpid(run, &status, WNOHANG) == 0; ++waited) ::usleep(50 * 1000);
+    if (::waitpid(run, &status, WNOHANG) == 0) {
+      ::kill(run, SIGKILL);
+      ::waitpid(run, &status, 0);
+      ADD_FAILURE() << "the start did not end";
+    } else {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
+    for (const auto& [p, text] : person) EXPECT_EQ(slurp(p), text) << p;
+    EXPECT_EQ(fs::symlink_status(LOCK).type(), kind.type());
+    if (fs::is_regular_file(kind)) {
+      EXPECT_EQ(slurp(LOCK), bytes);
+    }
+    if (fs::is_symlink(kind)) {
+      EXPECT_EQ(fs::read_symlink(LOCK), link);
     }
   }
 }

@@ -11,12 +11,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "../common/file_text.h"
+#include "../common/record_lines.h"
 #include "../common/tempdir.h"
 #include "platform/os.h"
 #include "platform/units.h"
@@ -130,6 +132,29 @@ TEST_F(RunRecord, AKilledRunsFilesGoAndOnlyThose) {
     EXPECT_EQ(slurp(p), "of the person") << p;
 }
 
+// A record of the run's own lists only what the run may remove or write: a file it
+// names that belongs to another user, with its true identity, stays byte for byte, as a
+// scratch file, a temporary or the copy of an old content, and so does the file that
+// copy names.
+TEST_F(RunRecord, AListedFileOfAnotherUserStays) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file away";
+  const fs::path theirs = dir_ / "suo.txt", mine = dir_ / "mio.txt";
+  for (const char kind : {'S', 'T', 'J'}) {
+    SCOPED_TRACE(kind);
+    spit(theirs, "of another user\n");
+    spit(mine, "of the run's user\n");
+    ASSERT_EQ(::chown(theirs.c_str(), 65534, 65534), 0);
+    spit(platform::os::WORKING_FOLDER_LOCK.data(),
+         "4242\n" + (kind == 'J' ? test_common::copy_line(theirs, mine, mine)
+                                 : test_common::record_line(kind, test_common::listed_file(theirs), theirs)));
+    ASSERT_TRUE(platform::os::take_working_folder());
+    EXPECT_TRUE(platform::take_record().empty());
+    platform::end_record();
+    EXPECT_EQ(slurp(theirs), "of another user\n");
+    EXPECT_EQ(slurp(mine), "of the run's user\n");
+  }
+}
+
 // The old content an in-place save of a killed run kept is put back, and the person is
 // told; where it cannot be, the copy stays and the line names it.
 TEST_F(RunRecord, AKilledRunsHalfDoneInPlaceSaveIsPutBackOrItsCopyNamed) {
@@ -164,9 +189,10 @@ TEST_F(RunRecord, AKilledRunsHalfDoneInPlaceSaveIsPutBackOrItsCopyNamed) {
   EXPECT_EQ(platform::take_record().size(), fs::exists(copy) ? 2u : 1u);
 }
 
-// Only the run that made the lock file removes it; a run that ends leaving scratch
-// files keeps its record there for the next, which removes them.
-TEST_F(RunRecord, TheLockFileGoesOnlyWithItsMakerAndOnlyOnceItListsNothing) {
+// The lock file goes at a run's end once its record lists nothing, whichever run made
+// it; a run that ends leaving scratch files keeps its record there for the next, which
+// removes them.
+TEST_F(RunRecord, TheLockFileGoesOnceItListsNothingWhicheverRunMadeIt) {
   const std::string lock(platform::os::WORKING_FOLDER_LOCK);
   ASSERT_TRUE(platform::os::take_working_folder());
   platform::take_record();
@@ -184,5 +210,83 @@ TEST_F(RunRecord, TheLockFileGoesOnlyWithItsMakerAndOnlyOnceItListsNothing) {
   platform::take_record();
   EXPECT_FALSE(fs::exists("sol.dat"));
   platform::end_record();
-  EXPECT_EQ(slurp(lock), "");  // another run's lock file: left, emptied
+  EXPECT_FALSE(fs::exists(lock));  // another run's lock file, listing nothing now
+}
+
+// A run removes only the lock file it holds: where its own was removed by hand and a
+// later run made one anew, that one stays at the first run's end, and holds the folder
+// for the later run.
+TEST_F(RunRecord, ARunRemovesOnlyTheLockFileItHolds) {
+  const std::string lock(platform::os::WORKING_FOLDER_LOCK);
+  int go[2], ready[2], quit[2];
+  ASSERT_EQ(::pipe(go), 0);
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(quit), 0);
+  const pid_t later = ::fork();
+  ASSERT_GE(later, 0);
+  if (later == 0) {
+    ::close(quit[1]);
+    char c = 'n';
+    if (::read(go[0], &c, 1) == 1 && platform::os::take_working_folder()) {
+      platform::take_record();
+      c = 'y';
+    }
+    if (::write(ready[1], &c, 1) == 1) static_cast<void>(::read(quit[0], &c, 1));
+    ::_exit(0);
+  }
+  ASSERT_TRUE(platform::os::take_working_folder());
+  platform::take_record();
+  ASSERT_TRUE(fs::remove(lock));  // by hand
+  char c = 'g';
+  ASSERT_EQ(::write(go[1], &c, 1), 1);
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  ASSERT_EQ(c, 'y');
+  const test_common::ListedFile theirs = test_common::listed_file(lock);
+  platform::end_record();
+  EXPECT_TRUE(fs::exists(lock));
+  EXPECT_EQ(test_common::listed_file(lock).ino, theirs.ino);
+  EXPECT_FALSE(platform::os::take_working_folder());  // a third run finds the folder held
+  ::close(quit[1]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(later, &status, 0), later);
+  for (int fd : {go[0], go[1], ready[0], ready[1], quit[0]}) ::close(fd);
+}
+
+// A record of 160,000 lines is taken within a second: one of lines as long as a run
+// writes them (some 18 MB, more than a record grows) is not read as a record at all,
+// and one of short lines (80,000 files made, then given up) is read in time that grows
+// as its length. The file its last line lists goes only where the record is read.
+TEST_F(RunRecord, ARecordOfManyLinesIsTakenWithinASecond) {
+  struct Case {
+    const char* what;
+    bool read;  // taken as a record
+  };
+  const std::string lock(platform::os::WORKING_FOLDER_LOCK);
+  const fs::path listed = dir_ / "sol.dat";
+  for (const Case& c : {Case{"lines as a run writes them", false}, Case{"short lines", true}}) {
+    SCOPED_TRACE(c.what);
+    spit(listed, "left by a run that is gone");
+    const test_common::ListedFile f = test_common::listed_file(listed);
+    std::string record = "4242\n";
+    for (uint64_t i = 0; i < 160000; ++i) {
+      const uint64_t k = i % 80000;
+      const std::string n = std::to_string(c.read ? k : i);
+      record += c.read ? test_common::record_line(i < 80000 ? 'S' : 'G', {1, k, 0, 0, 0}, "n" + n)
+                       : test_common::record_line('S', f, (dir_ / ("il" + n + ".4242")).string());
+    }
+    record += test_common::record_line('S', f, listed.string());
+    spit(lock, record);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(platform::os::take_working_folder());
+    EXPECT_TRUE(platform::take_record().empty());
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(took, 1.0);
+    EXPECT_EQ(fs::exists(listed), !c.read);
+    platform::end_record();
+    EXPECT_EQ(fs::exists(lock), !c.read);  // a file too large for a record stays as it is
+    if (!c.read) {
+      EXPECT_EQ(fs::file_size(lock), record.size());
+    }
+    fs::remove(lock);
+  }
 }
