@@ -198,11 +198,20 @@ class NoEscape : public QObject {
   }
 };
 
-// The width a caption needs in a window manager's title bar: its text in the bold face
-// of the boxes, with a quarter more for a manager's wider font, and five bar heights
-// for the manager's buttons, its icon and margins.
+// The width a caption needs in a window manager's title bar: its text in the face the
+// managers draw titles in by default, the desktop's sans-serif in bold at 8 points
+// (openbox's; DejaVu Sans on Debian, whose dashes and letters are wider than the
+// boxes' face), or in the bold face of the boxes where that is wider, with a quarter
+// more for a manager's wider font, and five bar heights for the manager's buttons,
+// its icon and margins.
 int caption_width(const QString& caption) {
-  return QFontMetrics(caption_font()).horizontalAdvance(caption) * 5 / 4 + 5 * CAPTION_HEIGHT;
+  QFont manager(QStringLiteral("Sans Serif"));
+  manager.setStyleHint(QFont::SansSerif);
+  manager.setPointSize(8);
+  manager.setBold(true);
+  const int text = std::max(QFontMetrics(manager).horizontalAdvance(caption),
+                            QFontMetrics(caption_font()).horizontalAdvance(caption));
+  return text * 5 / 4 + 5 * CAPTION_HEIGHT;
 }
 
 // A message box in the face of the boxes, its text's lines broken only where the text
