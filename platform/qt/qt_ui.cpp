@@ -9,7 +9,13 @@
 #include <QDialogButtonBox>
 #include <qdrawutil.h>
 #include <QFileDialog>
+#include <QFile>
+#include <QFileIconProvider>
 #include <QFileSystemModel>
+#include <QHash>
+#include <QMimeDatabase>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
 #include <QIdentityProxyModel>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -1179,14 +1185,55 @@ class ItalianFileList : public QIdentityProxyModel {
   static QLocale italian() { return QLocale(QLocale::Italian, QLocale::Italy); }
 };
 
+// The Italian name of a MIME type, as the MIME database's own file for the type gives
+// it (mime/TYPE.xml in the system's data folders, where Qt reads its names); Qt's name
+// where it gives none. Qt names a type only in the language of the process's default
+// locale, not in the dialog's.
+QString italian_type_name(const QMimeType& type) {
+  static std::mutex lock;
+  static QHash<QString, QString> known;
+  std::lock_guard<std::mutex> g(lock);
+  if (auto it = known.constFind(type.name()); it != known.constEnd()) return *it;
+  QString name = type.comment();
+  QFile file(QStandardPaths::locate(QStandardPaths::GenericDataLocation, "mime/" + type.name() + ".xml"));
+  if (file.open(QIODevice::ReadOnly)) {
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+      if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"comment" &&
+          xml.attributes().value("xml:lang") == u"it") {
+        name = xml.readElementText();
+        break;
+      }
+    }
+  }
+  known.insert(type.name(), name);
+  return name;
+}
+
+// The types of a file dialog's list in Italian: each file's and folder's type by its
+// Italian name. The list asks for the type once for each entry it reads, in a thread
+// of its own.
+class ItalianFileTypes : public QFileIconProvider {
+ public:
+  QString type(const QFileInfo& info) const override {
+    if (!info.isFile() && !info.isDir()) return QFileIconProvider::type(info);
+    const QMimeDatabase types;
+    return italian_type_name(info.isDir() ? types.mimeTypeForName("inode/directory") : types.mimeTypeForFile(info));
+  }
+};
+
 // A file dialog of the program: in the face of the boxes (so are the boxes it shows
 // over itself) and in Italian, its list's columns as wide as their headers and what
 // they show, each time a folder is read.
 void prepare_file_dialog(QFileDialog& d) {
+  // The dialogs' lists do not own it; never destroyed, as Qt's own data may be gone
+  // when the process ends.
+  static auto* types = new ItalianFileTypes;
   d.setOption(QFileDialog::DontUseNativeDialog);
   d.setAttribute(Qt::WA_WindowPropagation);
   d.setFont(box_font());
   d.setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+  d.setIconProvider(types);
   d.setProxyModel(new ItalianFileList(&d));
   auto* files = d.findChild<QFileSystemModel*>();
   auto* list = d.findChild<QTreeView*>("treeView");
