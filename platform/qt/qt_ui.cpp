@@ -348,8 +348,10 @@ QString shown_text(const QString& s) {
   return r;
 }
 
-// A multi-line button's text broken into lines of at most width pixels, as the
-// window system breaks it: between words, and inside a word that is wider alone.
+// A multi-line button's text broken into lines of at most width pixels, between its
+// words only: a word is never broken, and one wider than the button alone keeps a line
+// of its own, shown whole in a smaller font (fit_text), as every text that does not
+// fit its control is.
 QString broken_to(const QString& text, const QFontMetrics& m, int width) {
   auto fits = [&](const QString& line) { return m.horizontalAdvance(shown_text(line)) <= width; };
   QStringList lines;
@@ -361,14 +363,6 @@ QString broken_to(const QString& text, const QFontMetrics& m, int width) {
         continue;
       }
       if (!line.isEmpty()) lines << line;
-      line.clear();
-      while (!fits(word) && word.size() > 1) {
-        qsizetype n = 1;
-        while (n < word.size() && fits(word.left(n + 1))) ++n;
-        if (word[n - 1] == '&' && n < word.size()) ++n;  // a mnemonic stays with its letter
-        lines << word.left(n);
-        word.remove(0, n);
-      }
       line = word;
     }
     lines << line;
