@@ -9,7 +9,13 @@
 #include <QDialogButtonBox>
 #include <qdrawutil.h>
 #include <QFileDialog>
+#include <QFile>
+#include <QFileIconProvider>
 #include <QFileSystemModel>
+#include <QHash>
+#include <QMimeDatabase>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
 #include <QIdentityProxyModel>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -198,11 +204,20 @@ class NoEscape : public QObject {
   }
 };
 
-// The width a caption needs in a window manager's title bar: its text in the bold face
-// of the boxes, with a quarter more for a manager's wider font, and five bar heights
-// for the manager's buttons, its icon and margins.
+// The width a caption needs in a window manager's title bar: its text in the face the
+// managers draw titles in by default, the desktop's sans-serif in bold at 8 points
+// (openbox's; DejaVu Sans on Debian, whose dashes and letters are wider than the
+// boxes' face), or in the bold face of the boxes where that is wider, with a quarter
+// more for a manager's wider font, and five bar heights for the manager's buttons,
+// its icon and margins.
 int caption_width(const QString& caption) {
-  return QFontMetrics(caption_font()).horizontalAdvance(caption) * 5 / 4 + 5 * CAPTION_HEIGHT;
+  QFont manager(QStringLiteral("Sans Serif"));
+  manager.setStyleHint(QFont::SansSerif);
+  manager.setPointSize(8);
+  manager.setBold(true);
+  const int text = std::max(QFontMetrics(manager).horizontalAdvance(caption),
+                            QFontMetrics(caption_font()).horizontalAdvance(caption));
+  return text * 5 / 4 + 5 * CAPTION_HEIGHT;
 }
 
 // A message box in the face of the boxes, its text's lines broken only where the text
@@ -333,8 +348,10 @@ QString shown_text(const QString& s) {
   return r;
 }
 
-// A multi-line button's text broken into lines of at most width pixels, as the
-// window system breaks it: between words, and inside a word that is wider alone.
+// A multi-line button's text broken into lines of at most width pixels, between its
+// words only: a word is never broken, and one wider than the button alone keeps a line
+// of its own, shown whole in a smaller font (fit_text), as every text that does not
+// fit its control is.
 QString broken_to(const QString& text, const QFontMetrics& m, int width) {
   auto fits = [&](const QString& line) { return m.horizontalAdvance(shown_text(line)) <= width; };
   QStringList lines;
@@ -346,14 +363,6 @@ QString broken_to(const QString& text, const QFontMetrics& m, int width) {
         continue;
       }
       if (!line.isEmpty()) lines << line;
-      line.clear();
-      while (!fits(word) && word.size() > 1) {
-        qsizetype n = 1;
-        while (n < word.size() && fits(word.left(n + 1))) ++n;
-        if (word[n - 1] == '&' && n < word.size()) ++n;  // a mnemonic stays with its letter
-        lines << word.left(n);
-        word.remove(0, n);
-      }
       line = word;
     }
     lines << line;
@@ -1170,14 +1179,55 @@ class ItalianFileList : public QIdentityProxyModel {
   static QLocale italian() { return QLocale(QLocale::Italian, QLocale::Italy); }
 };
 
+// The Italian name of a MIME type, as the MIME database's own file for the type gives
+// it (mime/TYPE.xml in the system's data folders, where Qt reads its names); Qt's name
+// where it gives none. Qt names a type only in the language of the process's default
+// locale, not in the dialog's.
+QString italian_type_name(const QMimeType& type) {
+  static std::mutex lock;
+  static QHash<QString, QString> known;
+  std::lock_guard<std::mutex> g(lock);
+  if (auto it = known.constFind(type.name()); it != known.constEnd()) return *it;
+  QString name = type.comment();
+  QFile file(QStandardPaths::locate(QStandardPaths::GenericDataLocation, "mime/" + type.name() + ".xml"));
+  if (file.open(QIODevice::ReadOnly)) {
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+      if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"comment" &&
+          xml.attributes().value("xml:lang") == u"it") {
+        name = xml.readElementText();
+        break;
+      }
+    }
+  }
+  known.insert(type.name(), name);
+  return name;
+}
+
+// The types of a file dialog's list in Italian: each file's and folder's type by its
+// Italian name. The list asks for the type once for each entry it reads, in a thread
+// of its own.
+class ItalianFileTypes : public QFileIconProvider {
+ public:
+  QString type(const QFileInfo& info) const override {
+    if (!info.isFile() && !info.isDir()) return QFileIconProvider::type(info);
+    const QMimeDatabase types;
+    return italian_type_name(info.isDir() ? types.mimeTypeForName("inode/directory") : types.mimeTypeForFile(info));
+  }
+};
+
 // A file dialog of the program: in the face of the boxes (so are the boxes it shows
 // over itself) and in Italian, its list's columns as wide as their headers and what
 // they show, each time a folder is read.
 void prepare_file_dialog(QFileDialog& d) {
+  // The dialogs' lists do not own it; never destroyed, as Qt's own data may be gone
+  // when the process ends.
+  static auto* types = new ItalianFileTypes;
   d.setOption(QFileDialog::DontUseNativeDialog);
   d.setAttribute(Qt::WA_WindowPropagation);
   d.setFont(box_font());
   d.setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+  d.setIconProvider(types);
   d.setProxyModel(new ItalianFileList(&d));
   auto* files = d.findChild<QFileSystemModel*>();
   auto* list = d.findChild<QTreeView*>("treeView");

@@ -215,11 +215,11 @@ TEST_F(QtMessages, TheTextWindowIsInTheProgramsFaces) {
   EXPECT_EQ(QFontInfo(button).pixelSize(), 11);
 }
 
-// A narrow box is as wide as its caption needs in a window manager's title bar: the
-// caption in the bold face of the boxes, a quarter more for a manager's wider title
-// font, and five bar heights for its icon, its three buttons and their margins.
-// (Under openbox a 190-pixel question showed "Mess... Varlo"; it takes 218 pixels,
-// where openbox and icewm show the caption whole.)
+// A narrow box is at least as wide as its caption needs in a window manager's title
+// bar: the caption in the bold face of the boxes, a quarter more for a manager's wider
+// title font, and five bar heights for its icon, its three buttons and their margins.
+// (Under openbox a 190-pixel question showed "Mess... Varlo". The window tests see each
+// caption whole on the screen: Captions.ANarrowBoxShowsItsCaptionWhole.)
 TEST_F(QtMessages, ANarrowBoxIsAsWideAsItsCaptionNeeds) {
   struct Box {
     const char* name;

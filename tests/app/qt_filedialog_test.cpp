@@ -193,3 +193,53 @@ TEST_F(QtSave, EveryFileDialogListsInItalianWithColumnsThatFit) {
   QCoreApplication::removeTranslator(italian);
   delete italian;
 }
+
+// The list's type column is in Italian as its other columns are, for every kind of
+// entry a dialog lists: each type's Italian name in the MIME database
+// (shared-mime-info: "Documento in testo semplice" for text/plain, which a mechanism
+// file is by its content, "Cartella" for inode/directory), under the header "Tipo".
+// (Qt's list named the types in the system's language: "plain text document".)
+TEST_F(QtSave, TheListNamesTheTypesInItalian) {
+  QTranslator* italian = platform::install_qt_translations();
+  ASSERT_NE(italian, nullptr) << "qtbase_it.qm not found";
+  fs::copy_file(fs::path(VARLO_FIXTURES) / "quadrilatero.vrl", dir / "quadrilatero.vrl");
+  fs::create_directories(dir / "meccanismi");
+  struct Voce {
+    const char* entry;
+    const char* type;
+  };
+  const Voce voci[] = {{"uscita.txt", "Documento in testo semplice"},
+                       {"quadrilatero.vrl", "Documento in testo semplice"},
+                       {"meccanismi", "Cartella"}};
+  QString header;
+  QStringList types;
+  qt_test::drive(
+      [&] {
+        platform::Ui::FileRequest r;
+        r.title = "Apri";
+        r.initial_dir = dir.string();
+        std::string chosen;
+        ui_->file_dialog(r, chosen);
+      },
+      [&](QWidget* w) {
+        auto* view = w->findChild<QTreeView*>();
+        ASSERT_NE(view, nullptr);
+        auto listed = [&] {
+          types.clear();
+          for (const Voce& v : voci)
+            for (int r = 0; r < view->model()->rowCount(view->rootIndex()); ++r) {
+              const QModelIndex i = view->model()->index(r, 0, view->rootIndex());
+              if (i.data().toString() == v.entry) types << i.siblingAtColumn(2).data().toString();
+            }
+          return types.size() == int(std::size(voci));
+        };
+        (void)QTest::qWaitFor(listed, 3000);
+        header = view->model()->headerData(2, Qt::Horizontal).toString();
+        static_cast<QDialog*>(w)->reject();
+      });
+  ASSERT_EQ(types.size(), int(std::size(voci))) << types.join(", ").toStdString();
+  for (int k = 0; k < int(std::size(voci)); ++k) EXPECT_EQ(types[k].toStdString(), voci[k].type) << voci[k].entry;
+  EXPECT_EQ(header.toStdString(), "Tipo");
+  QCoreApplication::removeTranslator(italian);
+  delete italian;
+}

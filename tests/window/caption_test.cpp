@@ -296,6 +296,95 @@ TEST_F(Captions, AFileDialogsOwnBoxShowsItsCaptionAndMovesByItsDrag) {
   expect_caption(seen, "Salva nell'archivio");
 }
 
+namespace {
+
+// The rows of a window's caption as the screen shows them: its frame's above the
+// client area under a window manager, else the caption bar at the client's top.
+QImage caption_rows(QWidget* w) {
+  QWindow* h = w->windowHandle();
+  const QRect f = h->frameGeometry();
+  const int top = h->geometry().y() - f.y();
+  const qreal s = w->screen()->devicePixelRatio();
+  // A grab of part of the screen may come back black on Xvfb: the whole screen, cut.
+  return w->screen()->grabWindow(0).toImage().copy(
+      QRect(f.topLeft() * s, QSize(f.width(), top > 0 ? top : CAPTION_HEIGHT) * s));
+}
+
+// The caption a title bar shows, cut out of its rows: the widest run of columns that
+// differ from the bar's background (its column at a quarter of the width), runs closer
+// than 16 pixels taken as one; on a wide window the icon and the buttons lie apart.
+QImage caption_shown(const QImage& bar) {
+  const int back = bar.width() / 4;
+  auto drawn = [&](int x) {
+    for (int y = 2; y < bar.height() - 2; ++y)
+      if (bar.pixel(x, y) != bar.pixel(back, y)) return true;
+    return false;
+  };
+  int best_left = -1, best_right = -1, left = -1, right = -1;
+  for (int x = 0; x <= bar.width(); ++x) {
+    const bool d = x < bar.width() && drawn(x);
+    if (d && left >= 0 && x - right <= 16) {
+      right = x;
+    } else if (d || x == bar.width()) {
+      if (left >= 0 && right - left > best_right - best_left) best_left = left, best_right = right;
+      left = right = x;
+    }
+  }
+  return best_left < 0 ? QImage() : bar.copy(best_left, 0, best_right - best_left + 1, bar.height());
+}
+
+// Whether the bar shows the picture somewhere along it, pixel for pixel.
+bool shows(const QImage& bar, const QImage& picture) {
+  if (picture.isNull() || picture.height() != bar.height()) return false;
+  for (int x = 0; x + picture.width() <= bar.width(); ++x)
+    if (bar.copy(x, 0, picture.width(), bar.height()) == picture) return true;
+  return false;
+}
+
+}  // namespace
+
+// A narrow box shows its caption whole, pixel for pixel as the same box widened to 700
+// pixels shows it: under a window manager in the manager's title bar, with none in the
+// box's own bar. (Under openbox the 242-pixel "... Pausa" box showed
+// "------  Mes...ggio -----": openbox draws its titles in DejaVu Sans, whose dashes
+// and letters are wider than the boxes' face by more than a quarter.)
+TEST_F(Captions, ANarrowBoxShowsItsCaptionWhole) {
+  struct Box {
+    const char* name;
+    const char* text;
+    const char* caption;
+    unsigned flags;
+  };
+  const Box boxes[] = {
+      {"pause", " ... Pausa ", "------  Messaggio -----", MB_OK | MB_ICONINFORMATION},
+      {"error", "No", " ------ Errore -----", MB_OK | MB_ICONSTOP},
+      {"question", "Carico una bitmap?", "Messaggio Varlo", MB_YESNO | MB_ICONQUESTION},
+  };
+  for (const Box& b : boxes) {
+    SCOPED_TRACE(b.name);
+    QImage narrow, wide;
+    int width = 0;
+    qt_test::drive([&] { ui_->message_box(b.text, b.caption, b.flags); },
+                   [&](QWidget* w) {
+                     QWindow* h = w->windowHandle();
+                     EXPECT_TRUE(QTest::qWaitFor([&] { return h->isExposed(); }, 2000));
+                     EXPECT_TRUE(QTest::qWaitFor(
+                         [&] { return !h->frameMargins().isNull() || w->findChild<QWidget*>("caption"); }, 2000));
+                     QTest::qWait(200);
+                     width = w->width();
+                     narrow = caption_rows(w);
+                     w->setFixedSize(700, w->height());
+                     EXPECT_TRUE(QTest::qWaitFor([&] { return h->frameGeometry().width() >= 700; }, 2000));
+                     QTest::qWait(200);
+                     wide = caption_rows(w);
+                     static_cast<QMessageBox*>(w)->done(0);
+                   });
+    const QImage caption = caption_shown(wide);
+    ASSERT_FALSE(caption.isNull());
+    EXPECT_TRUE(shows(narrow, caption)) << "the " << width << "-pixel box shows its caption cut";
+  }
+}
+
 // A box that took the caption bar, with no window manager at its show, gives it up when
 // a window manager starts later and frames it: the manager's caption alone, the
 // contents back at the top and the window shorter by the bar. (The box showed the

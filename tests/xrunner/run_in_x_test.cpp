@@ -297,18 +297,14 @@ void PrintTo(const End& c, std::ostream* os) { *os << c.name; }
 
 struct RunInXEnd : X, ::testing::WithParamInterface<End> {};
 
-// However the runner ends, Xvfb, openbox and the test end with it at once, and its
-// private folder is gone.
-TEST_P(RunInXEnd, LeavesNothingBehind) {
-  const End e = GetParam();
-  pid_t runner = 0;
-  ASSERT_TRUE(start_waiting_test(runner, {{"VARLO_TEST_WM", "openbox"}})) << out();
-  // The test's shell becomes its sleep just after it says it runs.
+// The runner, under openbox, ended as E says once its test TEST (a process's name) runs:
+// Xvfb, openbox and the test end with it at once, and its private folder is gone.
+void ends_leaving_nothing(pid_t runner, const End& e, const std::string& test) {
   std::multimap<std::string, pid_t> under;
   ASSERT_TRUE(until(
       [&] {
         under = descendants(runner);
-        return under.count("Xvfb") == 1 && under.count("openbox") == 1 && under.count("sleep") == 1;
+        return under.count("Xvfb") == 1 && under.count("openbox") == 1 && under.count(test) == 1;
       },
       5));
   ASSERT_FALSE(fs::is_empty(tmpdir()));
@@ -321,6 +317,42 @@ TEST_P(RunInXEnd, LeavesNothingBehind) {
     if (alive(pid)) kill(pid, SIGKILL);
   }
   EXPECT_TRUE(until([] { return fs::is_empty(tmpdir()); }, 2)) << "a folder is left after " << e.how;
+}
+
+// However the runner ends, Xvfb, openbox and the test end with it at once, and its
+// private folder is gone.
+TEST_P(RunInXEnd, LeavesNothingBehind) {
+  pid_t runner = 0;
+  ASSERT_TRUE(start_waiting_test(runner, {{"VARLO_TEST_WM", "openbox"}})) << out();
+  // The test's shell becomes its sleep just after it says it runs.
+  ends_leaving_nothing(runner, GetParam(), "sleep");
+}
+
+// Run by the runner in the case below, not on its own: a test of this binary, in the
+// folder of its own that every test of the project runs in (tests/common/isolation.cpp),
+// names that folder in the file VARLO_XRUNNER_UP names and waits to be stopped.
+TEST(RunInXTest, NamesItsFolderAndWaits) {
+  const char* up = std::getenv("VARLO_XRUNNER_UP");
+  if (!up || !*up) GTEST_SKIP() << "run by the runner, from RunInXEnd.LeavesNoFolderOfItsTest";
+  std::ofstream(std::string(up) + ".tmp") << fs::current_path().string();
+  fs::rename(std::string(up) + ".tmp", up);
+  std::this_thread::sleep_for(std::chrono::seconds(60));
+}
+
+// However the runner ends, a test of the project's own that it runs leaves nothing
+// either: the folder the test runs in goes, though the test is stopped before it can
+// remove it. (An empty varlo_<pid>_<Suite.Test> was left in the system's temporary
+// folder after a SIGTERM or a SIGKILL.)
+TEST_P(RunInXEnd, LeavesNoFolderOfItsTest) {
+  const fs::path up = fs::current_path() / "up.txt";
+  const pid_t runner =
+      start({RUNNER, fs::read_symlink("/proc/self/exe").string(), "--gtest_filter=RunInXTest.NamesItsFolderAndWaits"},
+            {{"VARLO_TEST_WM", "openbox"}, {"VARLO_XRUNNER_UP", up.string()}});
+  ASSERT_TRUE(until([&] { return fs::exists(up); }, 20)) << out();
+  const fs::path folder = test_common::slurp(up.string());
+  ASSERT_TRUE(fs::is_directory(folder)) << folder;
+  ends_leaving_nothing(runner, GetParam(), fs::read_symlink("/proc/self/exe").filename().string());
+  EXPECT_FALSE(fs::exists(folder)) << folder << " is left after " << GetParam().how;
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, RunInXEnd,
