@@ -304,14 +304,33 @@ std::vector<std::string> take_record() {
   std::vector<std::string> said;
   std::vector<Entry> kept;
   for (Entry& e : left) {
-    if (!as_left(e)) continue;  // removed, or the person's file now: kept
+    struct stat st;
     if (e.kind != Made::OldCopy) {
-      ::unlink(e.path.c_str());
+      // Removed, or the person's file now: kept. A temporary that an old copy listed
+      // after it names as its new content proves the state that save left its file in:
+      // it goes with that copy, once the copy is settled.
+      const auto names_it = [&](const Entry& j) { return j.kind == Made::OldCopy && j.fresh == e.path; };
+      if (as_left(e) && std::none_of(&e + 1, left.data() + left.size(), names_it)) ::unlink(e.path.c_str());
       continue;
     }
-    const fio::PutBack p = fio::put_back_left({e.path, e.target, e.fresh, e.target_dev, e.target_ino});
+    const Entry* fresh = nullptr;
+    if (!e.fresh.empty() && ::lstat(e.fresh.c_str(), &st) == 0)
+      for (const Entry* f = &e; f != left.data() && !fresh;)
+        if ((--f)->kind == Made::Temporary && f->path == e.fresh) fresh = f;
+    const bool proved = fresh && as_left(*fresh);
+    // A copy changed since, or not the run's, is not put back; a missing one may stand
+    // on a disk not mounted now.
+    const bool missing = ::lstat(e.path.c_str(), &st) != 0 && errno == ENOENT;
+    fio::PutBack p;
+    if (missing || as_left(e))
+      p = fio::put_back_left({e.path, e.target, proved ? e.fresh : std::string(), e.target_dev, e.target_ino, e.dev});
     if (!p.said.empty()) said.push_back(p.said);
-    if (p.keep && as_left(e)) kept.push_back(std::move(e));  // listed on, for the next run
+    if (p.keep) {  // listed on, for the next run
+      if (proved) kept.push_back(*fresh);
+      kept.push_back(std::move(e));
+    } else if (proved) {
+      ::unlink(e.fresh.c_str());
+    }
   }
   std::lock_guard<std::mutex> g(g_mutex);
   g_made.insert(g_made.begin(), kept.begin(), kept.end());
@@ -335,6 +354,16 @@ void end_record() {
   g_disk = false;
   g_fd = -1;
   os::release_working_folder(keep);
+}
+
+std::vector<LeftCopy> copies_listed(const fs::path& target) {
+  const std::string a = absolute_of(target);
+  std::lock_guard<std::mutex> g(g_mutex);
+  std::vector<LeftCopy> out;
+  for (const Entry& e : g_made)
+    if (e.kind == Made::OldCopy && e.target == a)
+      out.push_back({e.path, e.target, e.fresh, e.target_dev, e.target_ino, e.dev});
+  return out;
 }
 
 }  // namespace platform

@@ -308,8 +308,10 @@ int put_in_place(const std::string& temp, std::string_view target) {
   struct stat st;
   const bool over = !e && ::stat(t.c_str(), &st) == 0 && (in_place_save(t, st) || !same_xattrs(temp, t));
   if (!e) e = over ? write_over(temp, t) : rename_synced(temp, t);
-  if (e || over) drop_temp(temp);
+  if (e && !over) drop_temp(temp);
   if (e) note_error(e);
+  // A whole save: the copies of the file's old contents kept before are of no use now.
+  if (!e) give_up_copies(t);
   return e;
 }
 
@@ -357,6 +359,8 @@ std::string error_text(int err) {
     case EEXIST: return "c'e' gia' un file di quel nome che il programma non ha fatto";
     case ENOENT: return "cartella inesistente";
     case UNREADABLE: return "file che si puo' scrivere ma non leggere: non se ne puo' tenere una copia";
+    case IN_USE: return "il file e' in uso da un altro salvataggio";
+    case OTHERS: return "il file e' di un altro utente";
     default: return "errore di scrittura (" + std::to_string(err) + ")";
   }
 }

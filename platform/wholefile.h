@@ -40,8 +40,12 @@ int write_file(std::string_view name, std::string_view text);
 // The errno of the latest failed change, flush, close or renaming, and its reason in
 // words for the person ("disco pieno"). note_error records ERR as the latest and
 // returns it. UNREADABLE: a file to be saved in place that the person may write but not
-// read, so that its old content could not be kept while it is written over.
+// read, so that its old content could not be kept while it is written over. IN_USE: a
+// file another save in place is writing over all the while a save waits for it.
+// OTHERS: a file a gone run's record names that is another user's, never written.
 constexpr int UNREADABLE = 1 << 16;
+constexpr int IN_USE = UNREADABLE + 1;
+constexpr int OTHERS = UNREADABLE + 2;
 int last_error();
 int note_error(int err);
 std::string error_text(int err);
