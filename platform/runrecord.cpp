@@ -11,6 +11,7 @@
 #include <mutex>
 #include <system_error>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/journal.h"
 #include "platform/os.h"
@@ -332,15 +333,37 @@ std::vector<std::string> take_record() {
   // The put-back works on files and units of its own: the record is not held meanwhile.
   std::vector<std::string> said;
   std::vector<Entry> kept;
+  // The temporaries that an old copy names as its new content, by name: each proves
+  // the state its save left the file in, and goes with that copy once it is settled.
+  std::unordered_map<std::string, const Entry*> fresh_of;
+  for (const Entry& e : left)
+    if (e.kind == Made::OldCopy && !e.fresh.empty()) fresh_of.emplace(e.fresh, nullptr);
+  for (const Entry& e : left)
+    if (auto f = fresh_of.find(e.path); e.kind == Made::Temporary && f != fresh_of.end()) f->second = &e;
   for (Entry& e : left) {
-    if (!as_left(e)) continue;  // removed, or the person's file now: kept
+    struct stat st;
     if (e.kind != Made::OldCopy) {
-      ::unlink(e.path.c_str());
+      // Removed, or the person's file now: kept.
+      if (as_left(e) && !fresh_of.count(e.path)) ::unlink(e.path.c_str());
       continue;
     }
-    const fio::PutBack p = fio::put_back_left({e.path, e.target, e.fresh, e.target_dev, e.target_ino});
+    const auto f = e.fresh.empty() ? fresh_of.end() : fresh_of.find(e.fresh);
+    const Entry* listed = f == fresh_of.end() ? nullptr : f->second;
+    const Entry* fresh = listed && ::lstat(e.fresh.c_str(), &st) == 0 ? listed : nullptr;
+    const bool proved = fresh && as_left(*fresh);
+    // A copy changed since, or not the run's, is not put back; a missing one may stand
+    // on a disk not mounted now.
+    const bool missing = ::lstat(e.path.c_str(), &st) != 0 && errno == ENOENT;
+    fio::PutBack p;
+    if (missing || as_left(e))
+      p = fio::put_back_left({e.path, e.target, proved ? e.fresh : std::string(), e.target_dev, e.target_ino, e.dev});
     if (!p.said.empty()) said.push_back(p.said);
-    if (p.keep && as_left(e)) kept.push_back(std::move(e));  // listed on, for the next run
+    if (p.keep) {  // listed on, for the next run; a copy on a disk away with its new content
+      if (proved || (missing && listed)) kept.push_back(*listed);
+      kept.push_back(std::move(e));
+    } else if (proved) {
+      ::unlink(e.fresh.c_str());
+    }
   }
   std::lock_guard<std::mutex> g(g_mutex);
   g_made.insert(g_made.begin(), kept.begin(), kept.end());
@@ -352,8 +375,18 @@ void end_record() {
   std::lock_guard<std::mutex> g(g_mutex);
   // What the run leaves (its scratch files, the results the next run rewrites; an old
   // copy not put back) stays listed for the next run, which removes it or puts it back.
-  // Each is listed in the state the run leaves it in.
-  std::erase_if(g_made, [](Entry& e) { return !refresh(e); });
+  // Each is listed in the state the run leaves it in; a copy on a disk not mounted now
+  // stays listed as it was, with the file of its new content.
+  std::unordered_set<std::string> away;  // names listed as they were
+  for (const Entry& e : g_made) {
+    struct stat st;
+    if (e.kind == Made::OldCopy && ::lstat(e.path.c_str(), &st) != 0 && errno == ENOENT &&
+        fio::on_missing_disk(e.path, e.dev)) {
+      away.insert(e.path);
+      if (!e.fresh.empty()) away.insert(e.fresh);
+    }
+  }
+  std::erase_if(g_made, [&](Entry& e) { return !away.count(e.path) && !refresh(e); });
   const bool listed = g_disk && !g_made.empty();
   if (listed) static_cast<void>(write_whole(g_made));
   // The lock file goes, whoever made it, where it lists nothing now: the run's record
@@ -363,6 +396,16 @@ void end_record() {
   g_disk = false;
   g_fd = -1;
   os::release_working_folder(remove);
+}
+
+std::vector<LeftCopy> copies_listed(const fs::path& target) {
+  const std::string a = absolute_of(target);
+  std::lock_guard<std::mutex> g(g_mutex);
+  std::vector<LeftCopy> out;
+  for (const Entry& e : g_made)
+    if (e.kind == Made::OldCopy && e.target == a)
+      out.push_back({e.path, e.target, e.fresh, e.target_dev, e.target_ino, e.dev});
+  return out;
 }
 
 }  // namespace platform

@@ -38,12 +38,12 @@ struct CopyOf {
   std::filesystem::path fresh{};
 };
 
-// A copy of an old content that a run that is gone listed, as its record lists it: the
-// copy, the file it belongs to with the identity that file had (0 where the record
-// gives none), and the file with the new content.
+// A copy of an old content as a record lists it: the copy, the file it belongs to with
+// the identity that file had (0 where the record gives none), the file with the new
+// content, and the copy's device.
 struct LeftCopy {
   std::string copy{}, target{}, fresh{};
-  uint64_t target_dev = 0, target_ino = 0;
+  uint64_t target_dev = 0, target_ino = 0, copy_dev = 0;
 };
 
 // Lists P, just made by this run and open on FD, in the run's record, on the disk when
@@ -82,5 +82,9 @@ std::vector<std::string> take_record();
 // (or this run made it and could not write into it); a lock file that is not the run's
 // record (platform/os.h) stays as it was.
 void end_record();
+
+// The copies of old contents of TARGET the run's record lists: its own, and those of
+// runs that are gone that it lists on.
+std::vector<LeftCopy> copies_listed(const std::filesystem::path& target);
 
 }  // namespace platform

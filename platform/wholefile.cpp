@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <map>
 #include <mutex>
 #include <set>
@@ -18,6 +17,7 @@
 
 #include "platform/faults.h"
 #include "platform/runrecord.h"
+#include "platform/saveparts.h"
 #include "platform/units.h"
 
 namespace fs = std::filesystem;
@@ -127,8 +127,8 @@ bool same_xattrs(const std::string& temp, const fs::path& t) {
 
 std::atomic<unsigned> g_serial{0};
 
-// A new file for TARGET in FOLDER, of mode MODE, open for reading and writing on FD, its
-// name (in NAME) one no file has: "~", TARGET's name, the process and a serial, ".tmp".
+}  // namespace
+
 int new_file_in(const fs::path& folder, const fs::path& target, mode_t mode, std::string& name, int& fd) {
   for (;;) {
     // The file's name is cut so that a long one leaves room for the rest.
@@ -144,16 +144,12 @@ int new_file_in(const fs::path& folder, const fs::path& target, mode_t mode, std
   }
 }
 
-// The folder where a file an in-place save of TARGET needs stands: beside TARGET where
-// its folder may be written, else the working folder.
 fs::path folder_for(const fs::path& target) {
   if (may_write(target.parent_path()) == 0) return target.parent_path();
   std::error_code ec;
   fs::path w = fs::current_path(ec);
   return ec ? fs::path(".") : w;
 }
-
-}  // namespace
 
 void drop_temp(const std::string& temp) {
   ::unlink(temp.c_str());
@@ -209,13 +205,6 @@ int write_all(int fd, const void* p, std::size_t n) {
   return 0;
 }
 
-namespace {
-
-// The size of the blocks files are copied in.
-constexpr std::size_t BLOCK = 64 * 1024;
-
-// The bytes of FROM from offset AT up to END copied to TO at its position, in blocks;
-// 0 or an errno.
 int copy_part(int from, int to, int64_t at, int64_t end) {
   char buf[BLOCK];
   while (at < end) {
@@ -227,8 +216,6 @@ int copy_part(int from, int to, int64_t at, int64_t end) {
   }
   return 0;
 }
-
-}  // namespace
 
 // The first N bytes of FROM copied to TO; 0 or an errno.
 int copy_head(int from, int to, int64_t n) { return copy_part(from, to, 0, n); }
@@ -284,7 +271,8 @@ int may_replace_path(const fs::path& t) {
   return S_ISREG(st.st_mode) ? may_write(t) : EISDIR;
 }
 
-// The folder P synced to the disk; 0 or an errno.
+}  // namespace
+
 int sync_folder(const fs::path& p) {
   const int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return errno;
@@ -292,6 +280,8 @@ int sync_folder(const fs::path& p) {
   ::close(fd);
   return e;
 }
+
+namespace {
 
 // TEMP, whose bytes its writer synced on the descriptor that wrote them, renamed to T,
 // and the new name synced after it: a power cut soon after leaves the old file or the
@@ -304,103 +294,6 @@ int rename_synced(const std::string& temp, const fs::path& t) {
   return 0;
 }
 
-// The copies of old contents that could not be put back, by the file they were of.
-std::map<fs::path, std::string> g_kept;
-std::mutex g_kept_mutex;
-
-void set_kept(const fs::path& t, const std::string& copy) {
-  std::lock_guard<std::mutex> lock(g_kept_mutex);
-  if (copy.empty()) {
-    g_kept.erase(t);
-  } else {
-    g_kept[t] = copy;
-  }
-}
-
-// The whole of FROM, of N bytes, made the content of the file open on TO, cut there and
-// synced; 0 or an errno. A block TO holds already is not written again: on a file
-// system that copies on write, every block written needs room of its own.
-int rewrite(int from, int to, int64_t n) {
-  std::vector<char> want(BLOCK), have(BLOCK);
-  for (int64_t at = 0; at < n;) {
-    const ssize_t r = pread(from, want.data(), std::size_t(std::min<int64_t>(n - at, BLOCK)), off_t(at));
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) return r < 0 ? errno : EIO;
-    const bool same = pread(to, have.data(), std::size_t(r), off_t(at)) == r &&
-                      std::memcmp(want.data(), have.data(), std::size_t(r)) == 0;
-    if (!same) {
-      if (lseek(to, off_t(at), SEEK_SET) != off_t(at)) return errno;
-      if (int e = write_all(to, want.data(), std::size_t(r))) return e;
-    }
-    at += r;
-  }
-  if (ftruncate(to, off_t(n)) != 0) return errno;
-  return fsync(to) != 0 ? errno : 0;
-}
-
-// Before the first byte of T (open on FD, N bytes) changes: a whole copy of its content,
-// written in blocks, synced with its name, and listed in the run's record with T's
-// identity and FRESH, the file of the new content. Its name in COPY; 0, or the errno of
-// the failure, nothing left.
-int keep_old(int fd, int64_t n, const fs::path& t, const std::string& fresh, std::string& copy) {
-  const fs::path folder = folder_for(t);
-  int c = -1;
-  if (int e = new_file_in(folder, t, 0600, copy, c)) return e;
-  int e = copy_part(fd, c, 0, n);
-  if (!e) e = injected(Fault::Copy);
-  if (!e && fsync(c) != 0) e = errno;
-  if (!e) e = sync_folder(folder);
-  if (!e) e = platform::record_made(copy, c, platform::Made::OldCopy, {t, fd, fresh});
-  if (::close(c) != 0 && !e) e = errno;
-  if (e) {
-    ::unlink(copy.c_str());
-    platform::record_gone(copy);
-  }
-  return e;
-}
-
-// The bytes of TEMP written over T where it stands, as a rollback journal: T keeps its
-// links, owner, group, mode and attributes. A whole copy of the old content is on the
-// disk before the first byte changes, none of it in memory; the new content is written
-// over, cut and synced; the copy then goes. Where a step after the first change fails,
-// the old content comes back from the copy; where that fails too, the copy stays and
-// kept_copy names it. A file that cannot be read cannot be copied: it is not changed.
-// 0 or an errno.
-int write_over(const std::string& temp, const fs::path& t) {
-  const int in = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return errno;
-  int out = ::open(t.c_str(), O_RDWR | O_CLOEXEC);
-  int e = out < 0 ? errno : 0;
-  if (e == EACCES && ::access(t.c_str(), R_OK) != 0) e = UNREADABLE;
-  struct stat ns, os;
-  if (!e && (fstat(in, &ns) != 0 || fstat(out, &os) != 0)) e = errno;
-  std::string copy;
-  if (!e) e = keep_old(out, os.st_size, t, temp, copy);
-  if (!e) {
-    // The new content's first block, then the rest: a failure between them leaves the
-    // file part new, part old, until the old content is back.
-    const int64_t first = std::min<int64_t>(ns.st_size, BLOCK);
-    e = copy_part(in, out, 0, first);
-    if (!e) e = injected(Fault::Write);
-    if (!e) e = copy_part(in, out, first, ns.st_size);
-    // A write refused at the very start (the file's position is still 0) changed nothing.
-    const bool changed = !e || lseek(out, 0, SEEK_CUR) != 0;
-    if (!e && ftruncate(out, ns.st_size) != 0) e = errno;
-    if (!e && fsync(out) != 0) e = errno;
-    if (::close(out) != 0 && !e) e = errno;
-    out = -1;
-    if (!e || !changed) {
-      ::unlink(copy.c_str());
-      platform::record_gone(copy);
-    } else if (put_back_copy(copy, t) != 0) {
-      set_kept(t, copy);
-    }
-  }
-  ::close(in);
-  if (out >= 0) ::close(out);
-  return e;
-}
-
 }  // namespace
 
 int may_replace(std::string_view target) { return may_replace_path(canonical_of(host_path(target))); }
@@ -410,13 +303,15 @@ int put_in_place(const std::string& temp, std::string_view target) {
   take_held(canonical_of(temp));
   // Whole now: a run killed before it is in place leaves it to the next run to remove.
   platform::record_written(temp);
-  set_kept(t, {});
+  forget_kept(t);
   int e = may_replace_path(t);
   struct stat st;
   const bool over = !e && ::stat(t.c_str(), &st) == 0 && (in_place_save(t, st) || !same_xattrs(temp, t));
   if (!e) e = over ? write_over(temp, t) : rename_synced(temp, t);
-  if (e || over) drop_temp(temp);
+  if (e && !over) drop_temp(temp);
   if (e) note_error(e);
+  // A whole save: the copies of the file's old contents kept before are of no use now.
+  if (!e) give_up_copies(t);
   return e;
 }
 
@@ -446,34 +341,6 @@ int write_file(std::string_view name, std::string_view text) {
   return put_in_place(temp, t.string());
 }
 
-// The copy made TARGET's content again, only its blocks that differ written (see
-// rewrite); the copy is removed once TARGET is synced.
-int put_back_copy(const fs::path& copy, const fs::path& target) {
-  const int in = ::open(copy.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return errno;
-  int out = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
-  if (out < 0 && errno == EACCES) out = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
-  int e = out < 0 ? errno : 0;
-  struct stat cs;
-  if (!e && fstat(in, &cs) != 0) e = errno;
-  if (!e) e = injected(Fault::PutBack);
-  if (!e) e = rewrite(in, out, cs.st_size);
-  if (out >= 0 && ::close(out) != 0 && !e) e = errno;
-  ::close(in);
-  if (e) return e;
-  ::unlink(copy.c_str());
-  platform::record_gone(copy);
-  set_kept(canonical_of(target.string()), {});
-  return 0;
-}
-
-std::string kept_copy(std::string_view target) {
-  const fs::path t = canonical_of(host_path(target));
-  std::lock_guard<std::mutex> lock(g_kept_mutex);
-  auto k = g_kept.find(t);
-  return k == g_kept.end() ? std::string() : k->second;
-}
-
 int last_error() { return g_last_error; }
 
 int note_error(int err) {
@@ -492,6 +359,8 @@ std::string error_text(int err) {
     case EEXIST: return "c'e' gia' un file di quel nome che il programma non ha fatto";
     case ENOENT: return "cartella inesistente";
     case UNREADABLE: return "file che si puo' scrivere ma non leggere: non se ne puo' tenere una copia";
+    case IN_USE: return "il file e' in uso da un altro salvataggio";
+    case OTHERS: return "il file e' di un altro utente";
     default: return "errore di scrittura (" + std::to_string(err) + ")";
   }
 }

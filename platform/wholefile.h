@@ -8,16 +8,16 @@
 // a rename would lose what the file has (the file may be written but its folder not,
 // the file has other names, its owner and group or its extended attributes could not
 // be given to a new file), the temporary's bytes go over the file where it stands, as
-// a rollback journal: a whole copy of the old content is synced to the disk and listed
-// in the run's record before a byte changes, and written back if a step fails; a run
-// that finds the copy of a run that is gone puts it back (put_back_copy). A link whose
-// file is missing makes the file where it points. The file units (platform/units.h)
-// write by this rule, and so do the writers below.
+// a rollback journal (platform/journal.h). A link whose file is missing makes the file
+// where it points. The file units (platform/units.h) write by this rule, and so do the
+// writers below.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "platform/journal.h"
 
 namespace fio {
 
@@ -40,8 +40,12 @@ int write_file(std::string_view name, std::string_view text);
 // The errno of the latest failed change, flush, close or renaming, and its reason in
 // words for the person ("disco pieno"). note_error records ERR as the latest and
 // returns it. UNREADABLE: a file to be saved in place that the person may write but not
-// read, so that its old content could not be kept while it is written over.
+// read, so that its old content could not be kept while it is written over. IN_USE: a
+// file another save in place is writing over all the while a save waits for it.
+// OTHERS: a file a gone run's record names that is another user's, never written.
 constexpr int UNREADABLE = 1 << 16;
+constexpr int IN_USE = UNREADABLE + 1;
+constexpr int OTHERS = UNREADABLE + 2;
 int last_error();
 int note_error(int err);
 std::string error_text(int err);
@@ -49,9 +53,6 @@ std::string error_text(int err);
 // ("file inesistente", "non e' un file"); EBADMSG is a content the reader refused
 // ("file danneggiato").
 std::string read_error_text(int err);
-// The copy holding the old content of TARGET, where its latest save in place failed
-// and the old content could not be put back: TARGET may be cut. Empty where none.
-std::string kept_copy(std::string_view target);
 
 // The pieces the file units build on.
 // Whether the person may change P (a file, or the folder a file is made in): 0, or the
@@ -68,10 +69,6 @@ int write_all(int fd, const void* p, std::size_t n);
 int copy_head(int from, int to, int64_t n);
 // The absolute file P stands for, with the links to it and its folders followed.
 std::filesystem::path canonical_of(const std::string& p);
-// The old content COPY holds (the copy an in-place save keeps of TARGET before it
-// changes a byte) written back over TARGET where it stands and synced; the copy is then
-// removed. 0, or the errno of the failure, the copy kept.
-int put_back_copy(const std::filesystem::path& copy, const std::filesystem::path& target);
 // Whether P is a temporary of make_temp not yet taken by a unit or put in place; the
 // mark is taken: a unit that writes it in place still meets the fault seam.
 bool take_held(const std::filesystem::path& p);

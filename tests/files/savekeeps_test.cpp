@@ -45,7 +45,8 @@ TEST_F(SaveKeeps, AWKeepsTheAccessListAndTheAttribute) {
 }
 
 // A W in place whose write fails part way and whose put-back fails too: the box says
-// the file may be cut and names the copy, which holds the old content byte for byte.
+// the file may be cut and names the copy, which holds the old content byte for byte,
+// until the next whole A W of the file.
 TEST_F(SaveKeeps, AWThatCannotPutTheOldContentBackNamesItsCopy) {
   const std::string old(100000, 'o');
   build_fourbar();
@@ -69,5 +70,10 @@ TEST_F(SaveKeeps, AWThatCannotPutTheOldContentBackNamesItsCopy) {
             std::string::npos)
       << boxes()[0];
   EXPECT_EQ(boxes()[0].find("com'era"), std::string::npos);
-  fs::remove(copy);
+  // With room again, A W saves the file whole and gives the copy up: no start puts the
+  // old content back over that save.
+  ASSERT_TRUE(SALVA_FILE_VRL("mech.vrl"));
+  EXPECT_EQ(slurp("altro.vrl"), slurp(golden()));
+  EXPECT_FALSE(fs::exists(copy));
+  EXPECT_EQ(fio::kept_copy("mech.vrl"), "");
 }

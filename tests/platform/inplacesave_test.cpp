@@ -14,11 +14,14 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "../common/file_text.h"
 #include "app/fileio.h"
+#include "platform/os.h"
+#include "platform/runrecord.h"
 #include "platform/units.h"
 
 namespace fs = std::filesystem;
@@ -150,15 +153,18 @@ TEST(InPlaceSave, AFailureGivesTheOldContentBackOrKeepsItsCopyAndSaysWhich) {
         EXPECT_EQ(told, "Il file f.txt non e' stato scritto (disco pieno): resta com'era.");
       } else {
         EXPECT_NE(slurp("f.txt"), old);
-        ASSERT_EQ(left.size(), 1u);
-        EXPECT_EQ(slurp(left[0]), old);
-        EXPECT_EQ(fio::kept_copy("f.txt"), fs::absolute(left[0]).lexically_normal().string());
+        // The copy stays, and the new content with it: together they tell the next start
+        // the state the file is left in.
+        ASSERT_EQ(left.size(), 2u);
+        const fs::path copy = slurp(left[0]) == old ? left[0] : left[1];
+        EXPECT_EQ(slurp(copy), old);
+        EXPECT_EQ(fio::kept_copy("f.txt"), fs::absolute(copy).lexically_normal().string());
         EXPECT_EQ(told, "Il file f.txt non e' stato scritto (disco pieno): potrebbe essere tronco; il contenuto "
                         "di prima e' nel file " + fio::kept_copy("f.txt") + ".");
-        // The next save of the file, whole, forgets the copy, which stays the person's.
+        // The next save of the file, whole, gives the copy up.
         EXPECT_EQ(w.save("nuovo"), 0);
         EXPECT_EQ(fio::kept_copy("f.txt"), "");
-        for (const fs::path& p : left) fs::remove(p);
+        EXPECT_TRUE(own_files().empty());
       }
       fs::remove("f.txt");
       fs::remove("g.txt");
@@ -234,4 +240,272 @@ TEST(InPlaceSave, AFileThatCannotBeReadIsNotWrittenOver) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   ASSERT_EQ(::chmod("f.txt", 0600), 0);
   EXPECT_EQ(slurp("g.txt"), "old\n");
+}
+
+namespace {
+
+// The start of a run after a run killed in the middle of an in-place save.
+class InPlaceStart : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    fio::close_all();
+    platform::end_record();
+  }
+  // A run in a child process: it takes the working folder and its record (with every
+  // put-back of the start failing where START_FAILS), does ACT, and is killed where it
+  // stops: inside a save, by the Halt fault, or once ACT is done.
+  static void killed_run(const std::function<void()>& act, bool start_fails = false) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      if (start_fails) fio::inject_fault(fio::Fault::PutBack, 0, ENOSPC);
+      if (platform::os::take_working_folder()) {
+        platform::take_record();
+        fio::inject_fault(fio::Fault::None, 0, 0);
+        act();
+      }
+      ::raise(SIGSTOP);
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
+    EXPECT_TRUE(WIFSTOPPED(status));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+  }
+  // A run killed between two writes of its save of NEW over f.txt.
+  static void killed_save(const std::string& text) {
+    killed_run([&] {
+      fio::inject_fault(fio::Fault::Halt, 2, 0);
+      file_save(text);
+    });
+  }
+  // This run's start: what it tells the person.
+  static std::vector<std::string> start() {
+    EXPECT_TRUE(platform::os::take_working_folder());
+    return platform::take_record();
+  }
+  // The absolute name the record gives P.
+  static std::string named(const fs::path& p) { return (fs::canonical(".") / p).string(); }
+  // The run's file among the folder's that holds TEXT; empty where none does.
+  static fs::path holding(const std::string& text) {
+    for (const fs::path& p : own_files())
+      if (slurp(p) == text) return p;
+    return {};
+  }
+};
+
+// The content of a person's file.
+const std::string BY_HAND = "scritto a mano\n";
+
+}  // namespace
+
+// A start after a run killed while it wrote over f.txt: the old content goes back only
+// onto the file that run was writing, and only in a state that run can have left it in.
+// A file that holds the new content whole (the save was done) or the old one is left, and
+// the copy goes. Anything the person made of the file since is the person's: it stays,
+// the copy stays listed, and the line names both; a second start names them again.
+TEST_F(InPlaceStart, TheOldContentGoesBackOnlyOverWhatTheKilledSaveLeft) {
+  const std::string OLD = pattern(SIZE, 'o'), NEW = as_lines(pattern(SIZE, 'n'));
+  enum Outcome { PUT_BACK, LEFT, KEPT };
+  struct Case {
+    const char* what;
+    std::function<void()> after;  // what the person does once the run is killed
+    Outcome outcome;
+    std::string file, link;  // what f.txt then holds ("" where missing); g.txt where put back
+  };
+  const Case cases[] = {
+      {"nothing: the file half written", [] {}, PUT_BACK, OLD, OLD},
+      {"nothing: the save was done", [&] { spit("f.txt", NEW); }, LEFT, NEW, NEW},
+      {"nothing: the old content whole", [&] { spit("f.txt", OLD); }, LEFT, OLD, OLD},
+      {"the file rewritten by hand", [] { spit("f.txt", BY_HAND); }, KEPT, BY_HAND, BY_HAND},
+      {"a new file in its place",
+       [] {
+         fs::remove("f.txt");
+         spit("f.txt", BY_HAND);
+       },
+       KEPT, BY_HAND, ""},
+      {"a link to a file of the person",
+       [] {
+         spit("h.txt", BY_HAND);
+         fs::remove("f.txt");
+         fs::create_symlink("h.txt", "f.txt");
+       },
+       KEPT, BY_HAND, ""},
+      {"the file removed", [] { fs::remove("f.txt"); }, KEPT, "", ""},
+      {"the file renamed away, and one made later",
+       [] {
+         fs::rename("f.txt", "f2.txt");
+         spit("f.txt", BY_HAND);
+       },
+       KEPT, BY_HAND, ""},
+      {"a whole save from another working folder",
+       [] {
+         fs::create_directory("altra");
+         fs::current_path("altra");
+         fio::write_file("../f.txt", BY_HAND);
+         fs::current_path("..");
+       },
+       KEPT, BY_HAND, BY_HAND},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path folder = fs::current_path() / ("caso" + std::to_string(++n));
+    fs::create_directory(folder);
+    fs::current_path(folder);
+    linked_file(OLD);
+    killed_save(pattern(SIZE, 'n'));
+    const fs::path copy = holding(OLD), fresh = holding(NEW);
+    ASSERT_FALSE(copy.empty());
+    ASSERT_FALSE(fresh.empty());
+    c.after();
+    const std::vector<std::string> said = start();
+    if (c.file.empty()) {
+      EXPECT_FALSE(fs::exists(fs::symlink_status("f.txt")));
+    } else {
+      EXPECT_EQ(slurp("f.txt"), c.file);
+    }
+    if (!c.link.empty()) {
+      EXPECT_EQ(slurp("g.txt"), c.link);
+    }
+    if (c.outcome == KEPT) {
+      EXPECT_EQ(slurp(copy), OLD);
+      ASSERT_EQ(said.size(), 1u);
+      platform::end_record();
+      const std::vector<std::string> again = start();
+      ASSERT_EQ(again.size(), 1u);  // listed on
+      for (const std::string& told : {said[0], again[0]}) {
+        EXPECT_NE(told.find(named("f.txt")), std::string::npos) << told;
+        EXPECT_NE(told.find(named(copy.filename())), std::string::npos) << told;
+        EXPECT_EQ(told.find("com'era"), std::string::npos) << told;
+        EXPECT_EQ(told.find("inesistente"), std::string::npos) << told;
+      }
+    } else {
+      EXPECT_TRUE(own_files().empty());
+      if (c.outcome == PUT_BACK) {
+        EXPECT_EQ(said, std::vector<std::string>{"Il file " + named("f.txt") +
+                                                 " era rimasto a meta' di un salvataggio: e' stato rimesso com'era."});
+      } else {
+        EXPECT_TRUE(said.empty()) << said[0];
+      }
+    }
+    platform::end_record();
+    fs::current_path("..");
+  }
+}
+
+// A save whose write and put-back fail (a full disk) keeps the copy; the person frees
+// room and saves the file again, whole, in that run or in the next, whose start could
+// not put the copy back either: the whole save gives the copy up, and the start after
+// it leaves the file as saved.
+TEST_F(InPlaceStart, AWholeSaveAfterAFailedOneStays) {
+  const std::string OLD = pattern(SIZE, 'o'), WHOLE = pattern(SIZE / 2, 'w');
+  for (const bool next_run : {false, true}) {
+    SCOPED_TRACE(next_run ? "saved again in the next run" : "saved again in the same run");
+    const fs::path folder = fs::current_path() / (next_run ? "dopo" : "stessa");
+    fs::create_directory(folder);
+    fs::current_path(folder);
+    linked_file(OLD);
+    const auto failed_then_whole = [&] {
+      fio::inject_fault(fio::Fault::PutBack, 2, ENOSPC);
+      if (file_save(pattern(SIZE, 'n')) == 0 || fio::kept_copy("f.txt").empty()) return;
+      fio::inject_fault(fio::Fault::None, 0, 0);
+      if (!next_run) file_save(WHOLE);
+    };
+    killed_run(failed_then_whole);
+    if (next_run) killed_run([&] { file_save(WHOLE); }, true);
+    EXPECT_TRUE(start().empty());
+    EXPECT_EQ(slurp("f.txt"), as_lines(WHOLE));
+    EXPECT_EQ(slurp("g.txt"), as_lines(WHOLE));
+    EXPECT_TRUE(own_files().empty());
+    platform::end_record();
+    fs::current_path("..");
+  }
+}
+
+// Two runs in two working folders save over one file with two names at once, the first
+// stopped in the middle of its write: the second waits for it and then saves whole, or,
+// where the first holds the file longer than the wait, is refused with its reason and
+// changes nothing. Each file is one save's, whole.
+TEST_F(InPlaceStart, TwoSavesInPlaceAtOnceAreEachWhole) {
+  const std::string A = pattern(SIZE, 'a'), B = pattern(SIZE, 'b');
+  for (const bool first_ends : {true, false}) {
+    SCOPED_TRACE(first_ends ? "the first ends while the second waits" : "the first holds the file too long");
+    linked_file(pattern(SIZE, 'o'));
+    const std::string target = fs::absolute("f.txt").string();
+    // A run in folder DIR that saves TEXT over the file: its exit status tells how.
+    const auto run = [&](const char* dir, const std::string& text, bool halt) {
+      const pid_t child = ::fork();
+      if (child == 0) {
+        fs::create_directory(dir);
+        fs::current_path(dir);
+        if (!platform::os::take_working_folder()) ::_exit(3);
+        platform::take_record();
+        if (halt) fio::inject_fault(fio::Fault::Halt, 2, 0);
+        const int e = fio::write_file(target, as_lines(text));
+        if (e == 0) ::_exit(0);
+        const bool told = e == fio::IN_USE && TESTO_NON_SCRITTO(target) ==
+                                                  "Il file " + target + " non e' stato scritto (il file e' in uso "
+                                                  "da un altro salvataggio): resta com'era.";
+        ::_exit(told ? 1 : 2);
+      }
+      return child;
+    };
+    const pid_t first = run("a", A, true);
+    int status = 0;
+    ASSERT_EQ(::waitpid(first, &status, WUNTRACED), first);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    const pid_t second = run("b", B, false);
+    int second_status = 0;
+    if (first_ends) {
+      ::usleep(500 * 1000);
+    } else {
+      ASSERT_EQ(::waitpid(second, &second_status, 0), second);
+    }
+    ::kill(first, SIGCONT);
+    ASSERT_EQ(::waitpid(first, &status, 0), first);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    if (first_ends) {
+      ASSERT_EQ(::waitpid(second, &second_status, 0), second);
+    }
+    ASSERT_TRUE(WIFEXITED(second_status));
+    EXPECT_EQ(WEXITSTATUS(second_status), first_ends ? 0 : 1);
+    EXPECT_EQ(slurp("f.txt"), as_lines(first_ends ? B : A));
+    EXPECT_EQ(slurp("g.txt"), slurp("f.txt"));
+    fs::remove("f.txt");
+    fs::remove("g.txt");
+  }
+}
+
+// The copy of a killed save stands on a disk that is not mounted at the start (its
+// folder is missing): its line stays listed, and the start says where the copy is.
+TEST_F(InPlaceStart, ACopyOnADiskNotMountedStaysListedAndNamed) {
+  fs::create_directory("disco");
+  fs::current_path("disco");
+  linked_file(pattern(SIZE, 'o'));
+  fs::current_path("..");
+  killed_run([] {
+    fio::inject_fault(fio::Fault::Halt, 2, 0);
+    fio::write_file("disco/f.txt", as_lines(pattern(SIZE, 'n')));
+  });
+  std::string copy;
+  for (const auto& e : fs::directory_iterator("disco"))
+    if (e.path().filename().string().front() == '~' && slurp(e.path()) == pattern(SIZE, 'o'))
+      copy = (fs::canonical("disco") / e.path().filename()).string();
+  ASSERT_FALSE(copy.empty());
+  fs::rename("disco", "staccato");
+  const std::vector<std::string> said = start();
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_NE(said[0].find(copy), std::string::npos) << said[0];
+  EXPECT_NE(said[0].find("disco che ora non c'e'"), std::string::npos) << said[0];
+  // Listed on in the record, also past the end of the run, for the start that finds
+  // the disk again and puts the old content back.
+  EXPECT_NE(slurp(std::string(platform::os::WORKING_FOLDER_LOCK)).find(copy), std::string::npos);
+  platform::end_record();
+  EXPECT_NE(slurp(std::string(platform::os::WORKING_FOLDER_LOCK)).find(copy), std::string::npos);
+  fs::rename("staccato", "disco");
+  const std::vector<std::string> back = start();
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_NE(back[0].find("rimesso com'era"), std::string::npos) << back[0];
+  EXPECT_EQ(slurp("disco/f.txt"), pattern(SIZE, 'o'));
 }

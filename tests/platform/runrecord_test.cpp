@@ -155,8 +155,10 @@ TEST_F(RunRecord, AListedFileOfAnotherUserStays) {
   }
 }
 
-// The old content an in-place save of a killed run kept is put back, and the person is
-// told; where it cannot be, the copy stays and the line names it.
+// The copy of an old content as an earlier version listed it: neither the identity of
+// the file it belongs to nor its new content, so nothing proves the state the file is
+// in. The file stays as it is, the copy stays listed, and the line names both; so for
+// a file whose folder is gone. (A start after a real kill: tests/platform/inplacesave.)
 TEST_F(RunRecord, AKilledRunsHalfDoneInPlaceSaveIsPutBackOrItsCopyNamed) {
   const fs::path target = dir_ / "mech.vrl", copy = dir_ / "~mech.vrl.copia";
   const fs::path lost = dir_ / "cartella tolta" / "a.vrl", lost_copy = dir_ / "~a.vrl.copia";
@@ -168,25 +170,21 @@ TEST_F(RunRecord, AKilledRunsHalfDoneInPlaceSaveIsPutBackOrItsCopyNamed) {
   ASSERT_TRUE(platform::os::take_working_folder());
   const std::vector<std::string> said = platform::take_record();
   ASSERT_EQ(said.size(), 2u);
-  // The copy of a file whose folder is gone cannot go back: it stays, named.
-  EXPECT_NE(said[1].find(lost.string()), std::string::npos) << said[1];
-  EXPECT_NE(said[1].find(lost_copy.string()), std::string::npos) << said[1];
-  EXPECT_EQ(slurp(lost_copy), "old a\n");
-  EXPECT_NE(said[0].find(target.string()), std::string::npos) << said[0];
-  if (fs::exists(copy)) {
-    // The put-back failed (the in-place save's own routine not there): the copy stays
-    // and is named, the file untouched.
-    EXPECT_NE(said[0].find(copy.string()), std::string::npos) << said[0];
-    EXPECT_EQ(slurp(copy), "old content\n");
-    EXPECT_EQ(slurp(target), "NEW CONTENT, HALF");
-  } else {
-    EXPECT_NE(said[0].find("rimesso com'era"), std::string::npos) << said[0];
-    EXPECT_EQ(slurp(target), "old content\n");
+  for (std::size_t i = 0; i < 2; ++i) {
+    const fs::path& t = i == 0 ? target : lost;
+    const fs::path& c = i == 0 ? copy : lost_copy;
+    EXPECT_NE(said[i].find(t.string()), std::string::npos) << said[i];
+    EXPECT_NE(said[i].find(c.string()), std::string::npos) << said[i];
+    EXPECT_EQ(said[i].find("com'era"), std::string::npos) << said[i];
+    EXPECT_EQ(said[i].find("inesistente"), std::string::npos) << said[i];
   }
-  // A copy not put back stays listed: the next run tries again.
+  EXPECT_EQ(slurp(copy), "old content\n");
+  EXPECT_EQ(slurp(lost_copy), "old a\n");
+  EXPECT_EQ(slurp(target), "NEW CONTENT, HALF");
+  // Listed on: the next run names them again.
   platform::end_record();
   ASSERT_TRUE(platform::os::take_working_folder());
-  EXPECT_EQ(platform::take_record().size(), fs::exists(copy) ? 2u : 1u);
+  EXPECT_EQ(platform::take_record().size(), 2u);
 }
 
 // The lock file goes at a run's end once its record lists nothing, whichever run made
