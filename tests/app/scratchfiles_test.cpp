@@ -229,7 +229,7 @@ TEST_F(SharedScratch, APersonsFilesNamedWithTheRunsTagStay) {
     folder("tag" + std::to_string(k++));
     std::vector<std::string> theirs;
     run(c, [&] {
-      theirs = {SCRATCH_NAME(SCR_FCB), SCRATCH_NAME(SCR_CLOS)};
+      theirs = {"fcb." + PID.str(), "clos" + PID.str() + ".tmp"};
       for (const std::string& f : theirs) spit(f, "of the person: " + f);
     });
     ASSERT_FALSE(theirs.empty());
