@@ -108,26 +108,37 @@ bool same_name(std::string_view a, std::string_view b) {
          });
 }
 
-// The run's work files, which only the run itself reads again: those named with its
-// tag as extension ("xy." and the digits of PID) and the shared scratch files
-// (app/scratchnames.h). They are written where they stand, as the run updates them
-// (fio::open_in_place), and listed in the run's record: every other file is written
-// whole (see fio::open).
-bool work_file(std::string_view FILE) {
-  std::string_view pid = PID.view();
-  pid = pid.substr(0, std::min(pid.find('\0'), pid.size()));
-  pid = trimmed(pid);
-  std::string_view n = FILE.substr(0, std::min(FILE.find('\0'), FILE.size()));
-  n = trimmed(n);
-  if (!pid.empty() && n.size() > pid.size() && n.ends_with(pid) && n[n.size() - pid.size() - 1] == '.') return true;
+// The name up to its first NUL, without trailing blanks.
+std::string_view clean(std::string_view n) { return trimmed(n.substr(0, std::min(n.find('\0'), n.size()))); }
+
+// The run's scratch files named with its tag as extension ("xy." and the digits of
+// PID), and its report of the units left open, written where they stand
+// (fio::open_in_place) and listed in the run's record.
+bool tagged_file(std::string_view FILE) {
+  const std::string_view pid = clean(PID.view()), n = clean(FILE);
+  if (pid.empty()) return false;
+  if (n.size() > pid.size() && n.ends_with(pid) && n[n.size() - pid.size() - 1] == '.') return true;
+  return n == std::string(SCR_CLOS.before) + std::string(pid) + std::string(SCR_CLOS.after);
+}
+
+// The program's fixed-name files (app/scratchnames.h), rewritten by each use where they
+// stand (fio::open_shared) and listed in no record.
+bool shared_file(std::string_view FILE) {
+  const std::string_view n = clean(FILE);
   return std::any_of(std::begin(SHARED_SCRATCH), std::end(SHARED_SCRATCH),
                      [n](std::string_view s) { return same_name(n, s); });
 }
 
+// The run's work files, which only the run itself reads again: every other file is
+// written whole (see fio::open).
+bool work_file(std::string_view FILE) { return tagged_file(FILE) || shared_file(FILE); }
+
 // A unit opened on FILE, where it stands when FILE is a work file.
 int open_unit(int U, std::string_view FILE, std::string_view ACCESS, std::string_view FORM,
               std::string_view STATUS) {
-  return work_file(FILE) ? fio::open_in_place(U, FILE, ACCESS, FORM, STATUS) : fio::open(U, FILE, ACCESS, FORM, STATUS);
+  if (tagged_file(FILE)) return fio::open_in_place(U, FILE, ACCESS, FORM, STATUS);
+  if (shared_file(FILE)) return fio::open_shared(U, FILE, ACCESS, FORM, STATUS);
+  return fio::open(U, FILE, ACCESS, FORM, STATUS);
 }
 
 // The steps of JCLOSE; returns the status code of the close.
@@ -272,6 +283,17 @@ void FILE_NON_LETTO(std::string_view FILE, std::string_view PRIMA) {
   ERRORE(testo + TESTO_NON_LETTO(FILE));
 }
 
+bool JOPEN_DA_CAPO(int U, std::string_view FILE, std::string_view FORM, std::string_view TAG) {
+  int ierr = 0;
+  JOPEN(U, FILE, "SEQUENTIAL", FORM, "UNKNOWN", ierr, TAG);
+  if (ierr == 0 && fio::endfile(U) == 0) return true;
+  // The reason the open or the cut left is told before the close.
+  const std::string testo = TESTO_NON_SCRITTO(FILE);
+  if (ierr == 0) JCLOSEERR(U, ierr, TAG);
+  ERRORE(testo);
+  return false;
+}
+
 void JCLOSEERR(int U, int& IERR, std::string_view TAG) {
   IERR = close_logged(U, TAG) != 0 ? -1 : 0;
 }
@@ -322,7 +344,7 @@ bool LEXIST2(std::string_view) { return false; }
 
 void CLOSFILE() {
   static constexpr std::string_view TAG = "File: Exec / [S]: Closfile()";
-  std::string name = "clos" + PID.str() + ".tmp";
+  const std::string name = SCRATCH_NAME(SCR_CLOS);
   int ierr = 0;
   JOPEN(CLOS_UNIT, name, "SEQUENTIAL ", "FORMATTED   ", "UNKNOWN", ierr, TAG);
   // The report lists this run's units only: an older report is emptied first.

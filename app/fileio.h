@@ -9,6 +9,11 @@ void JINIT();
 void JOPEN(int U, std::string_view FILE, std::string_view ACCESS, std::string_view FORM,
            std::string_view STATUS, int& IERR, std::string_view TAG);
 void JOPENSTD(int U, std::string_view FILE, int& IERR, std::string_view TAG);
+// Opens on U the program's fixed-name file FILE (app/scratchnames.h) to write it from
+// its start, cut to nothing: false, after the box that names it and says why, where it
+// cannot be written (a folder of that name, a file the person may not write), so that
+// the command stops rather than go on with what the file held.
+bool JOPEN_DA_CAPO(int U, std::string_view FILE, std::string_view FORM, std::string_view TAG);
 // A failed close of a file written (see fio::open) is told with FILE_NON_SCRITTO.
 void JCLOSE(int U, std::string_view TAG);
 void JCLOSEERR(int U, int& IERR, std::string_view TAG);

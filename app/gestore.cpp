@@ -13,6 +13,7 @@
 #include "app/menu.h"
 #include "app/messages.h"
 #include "app/scratch.h"
+#include "app/scratchnames.h"
 #include "app/shell.h"
 #include "app/state.h"
 #include "app/ui_standins.h"
@@ -236,6 +237,7 @@ bool FINE_LAVORO(bool ESISTE) {
   CLOSFILE();
   JDONE();
   CANCELLA_SCRATCH();
+  SCRATCH_LASCIATO(SCRATCH_NAME(SCR_CLOS));
   FINITT();
   if (salvato) {
     platform::console_write("");
@@ -339,8 +341,7 @@ void GESTORE() {
         SETTITOLO(con_nul("K > Cinetostatica"));
         if (CINETOSTATICA_OK) {
           // The set-up tables again: the viewer finds the unknowns through them.
-          CIN_TABELLE();
-          FOUT1();
+          if (CIN_TABELLE()) FOUT1();
         } else
           MESSAGGIO("DEVI ESEGUIRE L'ANALISI CINETOSTATICA.\n \n  PREMI UN TASTO.."s + '\0');
         testa = true;

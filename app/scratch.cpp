@@ -4,12 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <span>
 
 #include "app/scratchnames.h"
 #include "app/textutil.h"
 #include "platform/runrecord.h"
+#include "platform/units.h"
+#include "platform/wholefile.h"
 
 namespace {
 
@@ -25,6 +29,8 @@ bool tag_taken(const std::string& digits) {
     if (taken(std::string(prefix) + digits)) return true;
   for (int i = 1; i <= SCRATCH_LAW_FILES; ++i)
     if (taken(LAW_FILE_PREFIX(i) + digits)) return true;
+  for (const AroundTag& a : AROUND_TAG)
+    if (taken(std::string(a.before) + digits + std::string(a.after))) return true;
   return false;
 }
 
@@ -41,6 +47,8 @@ std::string SCRATCH_NAME(std::string_view PREFIX) {
   const std::string tag = PID.str();
   return std::string(PREFIX) + (tag.empty() ? std::to_string(GETPID()) : tag);
 }
+
+std::string SCRATCH_NAME(const AroundTag& NAME) { return SCRATCH_NAME(NAME.before) + std::string(NAME.after); }
 
 // PID: the run's tag right-aligned in nine columns and a NUL, squeezed by COMPAT, then
 // one NUL and blanks. The tag is the process number, moved on while a scratch name with
@@ -85,6 +93,29 @@ void SCRATCH_LISTED(const std::string& NAME) {
   if (fd < 0) return;
   static_cast<void>(platform::record_made(NAME, fd, platform::Made::Scratch));
   ::close(fd);
+}
+
+namespace {
+
+// The file a scratch name field stands for: up to its first NUL, without trailing
+// blanks; empty for a blank field.
+std::filesystem::path scratch_path(std::string_view name) {
+  name = name.substr(0, std::min(name.find('\0'), name.size()));
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  return name.empty() ? std::filesystem::path() : fio::canonical_of(fio::host_path(name));
+}
+
+}  // namespace
+
+void SCRATCH_LASCIATO(std::string_view NAME) {
+  if (const std::filesystem::path p = scratch_path(NAME); !p.empty()) platform::record_gone(p);
+}
+
+bool CANCELLA_FILE_SCRATCH(std::string_view NAME) {
+  const std::filesystem::path p = scratch_path(NAME);
+  if (p.empty() || !platform::record_holds(p) || ::unlink(p.c_str()) != 0) return false;
+  platform::record_gone(p);
+  return true;
 }
 
 void CANCELLA_SCRATCH() {

@@ -24,8 +24,11 @@ inline bool SCRATCH_DETTO = false;
 // a scratch file.
 void INIT_SCRATCH_NAMES();
 
-// A scratch name of the run: PREFIX (of app/scratchnames.h) and the tag.
+// A scratch name of the run: PREFIX (of app/scratchnames.h) and the tag; or the tag
+// within the texts of NAME.
 std::string SCRATCH_NAME(std::string_view PREFIX);
+struct AroundTag;
+std::string SCRATCH_NAME(const AroundTag& NAME);
 // The prefix of driver I's law file (1..40): "il", two digits and ".".
 std::string LAW_FILE_PREFIX(int I);
 
@@ -38,6 +41,14 @@ void SCRATCH_LISTED(const std::string& NAME);
 // Removes every scratch file of the run named with its tag, as the run's record lists
 // them: files of that name that the run did not make stay.
 void CANCELLA_SCRATCH();
+// The scratch file NAME stays after the run, for whoever looks: no record lists it
+// any more, and no start removes it.
+void SCRATCH_LASCIATO(std::string_view NAME);
+// Removes the scratch file NAME (up to its first NUL, without trailing blanks) where the
+// run's record lists it with the identity it has now, as the close of a unit with
+// status "DELETE" does: a file of that name that the run did not make stays. True when
+// removed.
+bool CANCELLA_FILE_SCRATCH(std::string_view NAME);
 
 // Shared buffer in which modules compose a long message; the text ends at its first NUL.
 inline FText<6000> MENU_STRING;

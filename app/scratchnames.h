@@ -3,7 +3,8 @@
 // itself reads again, made in the working folder and listed in the run's record
 // (platform/runrecord.h). Most are a prefix followed by the run's tag (PID, the
 // process number moved on at start while a name with it is taken); the law files of
-// the drivers are "il", two digits (01 to 40) and "."; a few carry no tag.
+// the drivers are "il", two digits (01 to 40) and "."; a few carry no tag. Two reports
+// of the run for whoever looks after it hold the tag inside their names.
 #include <string_view>
 
 // Prefixes of the scratch files named after the run. With the longest prefix (8) and
@@ -22,6 +23,16 @@ inline constexpr std::string_view TAGGED_SCRATCH[] = {
     SCR_CAMMA, SCR_SPINTA, SCR_PRESS, SCR_DATI, SCR_PBIE,  SCR_PBAS,   SCR_INCID, SCR_FCB,     SCR_SCA,
     SCR_AMPLIA, SCR_INGR, SCR_TAB,    SCR_CURVE, SCR_STAMFOR, SCR_PROFIL, SCR_POLI, SCR_LEGGE, SCR_SWAP,
     SCR_BMP};
+// Names with the tag inside them, the text before it and the text after it: the report
+// of the units left open at the run's end ("clos", the tag, ".tmp"), a scratch file
+// that the end gives up from the record, and the command trace ("exec", the tag,
+// ".dbg"), which no record lists. Both stay after the run for whoever looks; the tag
+// moves on past a file of their names as past a scratch file's.
+struct AroundTag {
+  std::string_view before, after;
+};
+inline constexpr AroundTag SCR_CLOS{"clos", ".tmp"}, SCR_EXEC{"exec", ".dbg"};
+inline constexpr AroundTag AROUND_TAG[] = {SCR_CLOS, SCR_EXEC};
 // The drivers' law files "il01." .. "il40." and the tag.
 inline constexpr int SCRATCH_LAW_FILES = 40;
 inline constexpr std::size_t SCRATCH_TAG_DIGITS = 7;

@@ -7,6 +7,7 @@
 #include "app/menu.h"
 #include "app/messages.h"
 #include "app/scratch.h"
+#include "app/scratchnames.h"
 #include "app/textutil.h"
 #include "platform/os.h"
 #include "platform/ui.h"
@@ -52,7 +53,7 @@ void trace(const std::string& line) {
   if (!first_call && !ISOPEN_U(TRACE_UNIT)) first_call = true;
   if (first_call) {
     int ierr = 0;
-    JOPEN(TRACE_UNIT, "exec" + PID.str() + ".dbg", "SEQUENTIAL ", "FORMATTED   ", "UNKNOWN", ierr,
+    JOPEN(TRACE_UNIT, SCRATCH_NAME(SCR_EXEC), "SEQUENTIAL ", "FORMATTED   ", "UNKNOWN", ierr,
           "File: Exec / [S]: Exec()");
     // The trace is written where it stands, a line at a time, as the commands run.
     if (ierr == 0 && fio::in_place(TRACE_UNIT) != 0) ierr = -1;

@@ -18,7 +18,6 @@
 #include "model/accessors.h"
 #include "model/datab.h"
 #include "platform/format.h"
-#include "platform/os.h"
 #include "platform/units.h"
 
 namespace {
@@ -118,9 +117,9 @@ void GETINCOGNITE_LEGGE(int DRIVER, int& U1, int& U2, int& U3) {
 void WRITEFILESFORZEPRESSIONI_CAMME(int DRIVER, int UPROF) {
   if (DRIVER < 1) return;
   // A thrust table of an earlier run must not stand for this one when nothing is computed.
-  platform::os::remove_file(NOMESPINTA.trimmed());
+  CANCELLA_FILE_SCRATCH(NOMESPINTA.view());
   // The unknowns are numbered by the set-up tables of the analysis that wrote the results.
-  CIN_TABELLE();
+  if (!CIN_TABELLE()) return;
   int u1 = 0, u2 = 0, u3 = 0;
   GETINCOGNITE_LEGGE(DRIVER, u1, u2, u3);
   if (u1 == 0 && u2 == 0 && u3 == 0) return;

@@ -8,7 +8,6 @@
 #include "app/fileio.h"
 #include "app/messages.h"
 #include "app/scratch.h"
-#include "app/shell.h"
 #include "app/state.h"
 #include "app/textutil.h"
 #include "diagrams/plot0d.h"
@@ -68,7 +67,7 @@ void PLOT0P(const char IDISE[3], float TRICH, int FOGLIO, int NODO) {
     ENDPL();
     if (ISOPEN_U(U_POS)) JCLOSE(U_POS, TAG);
     if (ISOPEN_U(U_LEGENDA)) JCLOSE(U_LEGENDA, TAG);
-    SYS_RM(NOMETMP.str());
+    CANCELLA_FILE_SCRATCH(NOMETMP.view());
   };
   float xmin, xmax, ymin, ymax;
   SEEDW(xmin, xmax, ymin, ymax);

@@ -5,7 +5,6 @@
 
 #include "app/scratch.h"
 #include "app/scratchnames.h"
-#include "app/shell.h"
 #include "digitize/digita1.h"
 #include "digitize/tablet.h"
 #include "erase/copia.h"
@@ -36,7 +35,7 @@ void AMPLIA() {
   const std::string nome = NOME_AMPLIA();
   int u = 0;
   if (WRITC2(nome, false, u) != 0) {
-    SYS_RM(nome);
+    CANCELLA_FILE_SCRATCH(nome);
     return;
   }
   // 3.-5. The strip's calibration; the window in the work area's proportions.
@@ -73,6 +72,6 @@ void AMPLIA() {
     break;
   }
   // 8.
-  SYS_RM(nome);
+  CANCELLA_FILE_SCRATCH(nome);
   TABEND();
 }

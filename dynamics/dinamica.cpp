@@ -418,8 +418,9 @@ bool DIN_APRI() {
     std::string nome;
     const char* forma;
   };
-  const F files[] = {{U_DIN_FORZE, "forze.dat", "FORMATTED"},
-                     {U_DIN_XY, NOMEXY.str(), "UNFORMATTED"},
+  // The trace of the actions is written from its start: one that cannot be stops the run.
+  if (!JOPEN_DA_CAPO(U_DIN_FORZE, "forze.dat", "FORMATTED", TAG)) return false;
+  const F files[] = {{U_DIN_XY, NOMEXY.str(), "UNFORMATTED"},
                      {U_DIN_SVA, NOMESVA.str(), "UNFORMATTED"},
                      {U_DIN_SVN, NOMESVN.str(), "UNFORMATTED"}};
   for (const F& f : files) {
@@ -430,7 +431,6 @@ bool DIN_APRI() {
       return false;
     }
   }
-  fio::rewind(U_DIN_FORZE);
   for (int u : {U_DIN_XY, U_DIN_SVA, U_DIN_SVN}) fio::rewind(u);
   OPENINP1();
   return true;

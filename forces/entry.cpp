@@ -273,11 +273,7 @@ void INTRODUCI_FORZE() {
 void SCRIVI_STRUTTURA_DATI() {
   constexpr int U = 123;
   const int L = DATAB.LIVELLO;
-  int ierr = 0;
-  JOPEN(U, "tabelle.DEB", "SEQUENTIAL", "FORMATTED", "UNKNOWN", ierr, "SCRIVI_STRUTTURA_DATI");
-  if (ierr != 0) return;
-  fio::rewind(U);
-  fio::endfile(U);
+  if (!JOPEN_DA_CAPO(U, "tabelle.DEB", "FORMATTED", "SCRIVI_STRUTTURA_DATI")) return;
   auto riga = [&](const fio::ListLine& l) { fio::write_line(U, l.str()); };
   riga(fio::ListLine() << "Struttura dati");
   riga(fio::ListLine());

@@ -234,6 +234,12 @@ bool CIN_APERTURA() {
                         {U_SOL, "sol.dat", "FORMATTED", "UNKNOWN"},
                         {U_FORZE, "forze.dat", "FORMATTED", "UNKNOWN"}};
   for (const File& f : files) {
+    // The results are written from their start: one that cannot be stops the run.
+    if (std::strcmp(f.status, "UNKNOWN") == 0) {
+      if (JOPEN_DA_CAPO(f.u, f.nome, f.form, TAG_APRI)) continue;
+      chiudi_tutto();
+      return false;
+    }
     int ierr = 0;
     JOPEN(f.u, f.nome, "SEQUENTIAL", f.form, f.status, ierr, TAG_APRI);
     if (ierr != 0) {
@@ -241,7 +247,6 @@ bool CIN_APERTURA() {
       chiudi_tutto();
       return false;
     }
-    if (std::strcmp(f.status, "UNKNOWN") == 0) fio::endfile(f.u);
   }
   OPENINP();
   return true;
@@ -260,11 +265,12 @@ int CIN_PASSO(bool& DEBUG) {
   }
   CALFOR(U_FORZE);
   CIN_INGR_RIGHE();
-  if (DEBUG) APRI_EQUA();
+  // The dump of the first step: a dump that cannot be written stops the run.
+  if (DEBUG && !APRI_EQUA()) return CIN_SCRITTURA;
   CIN_SISTEMA(DEBUG);
   CIN2_SISTEMA(DEBUG);
   if (DEBUG) {
-    SCRIVI_TJAC();
+    if (!SCRIVI_TJAC()) return CIN_SCRITTURA;
     DEBUG = false;
   }
   if (I.NEQ != I.NINC) return CIN_RIGHE_ERRATE;
@@ -335,7 +341,7 @@ void CINETO() {
   ANMODE();
   CIN_INCOGNITE();
   CIN_AZIONAMENTI();
-  CIN_MSIS();
+  if (!CIN_MSIS()) return;
   if (!CINEMATICA_OK) {
     if (!MODELLO_OK) {
       ERRORE("File Sistema articolato non completo..\n\nPremi un Tasto.."s + '\0');

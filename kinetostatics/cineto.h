@@ -21,7 +21,7 @@ void CIN_SOLUZIONE();
 // assembly (with the first-step dump when DEBUG), solution and the solution files.
 // Returns the solver's status (0 solved), CIN_RIGHE_ERRATE when the rows assembled are
 // not as many as the unknowns (nothing solved), or CIN_SCRITTURA after a write failure
-// of the solution files.
+// of the solution files or of the first step's dump.
 inline constexpr int CIN_RIGHE_ERRATE = -20000, CIN_SCRITTURA = -10000;
 int CIN_PASSO(bool& DEBUG);
 

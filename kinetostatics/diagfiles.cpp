@@ -30,7 +30,10 @@ constexpr int U_CX = 40, U_CY = 41, U_MOM = 42, U_SOL = 43, U_RX = 70, U_RY = 71
 // The positions record: jam marker, time, then x and y of every node.
 float BUF_XY[2 + 2 * 300];
 
+// A file the diagrams write (STATO "UNKNOWN") is written from its start: one that cannot
+// be is told, as one that cannot be opened is.
 bool apri(int U, const char* NOME, const char* STATO, const char* TAG) {
+  if (std::strcmp(STATO, "UNKNOWN") == 0) return JOPEN_DA_CAPO(U, NOME, "FORMATTED", TAG);
   int ierr = 0;
   JOPEN(U, NOME, "SEQUENTIAL", "FORMATTED", STATO, ierr, TAG);
   if (ierr == 0) return true;
@@ -88,7 +91,7 @@ bool LEGGIIFILES(int IX, int IY, int IM) {
   if (!ok) return false;
   switch (t) {
     case 1: case 5: case 7: case 10: case 11:  // 2. absolute
-      FILEPOLARI("comx.dat", "comy.dat", "modul.dat", true);
+      if (!FILEPOLARI("comx.dat", "comy.dat", "modul.dat", true)) return false;
       stat("comx.dat", 1);
       stat("comy.dat", 2);
       stat("modul.dat", 3);
@@ -97,7 +100,7 @@ bool LEGGIIFILES(int IX, int IY, int IM) {
     case 2: case 6: case 8: case 12:  // 3. relative
       ok = LEGFILE1(IX, IY, IM, G.FONDOSCALA_XY, G.FONDOSCALA_M, G.NODO_GRAF, G.ASTA_GRAF);
       if (!ok) return false;
-      FILEPOLARI("relx.dat", "rely.dat", "modul.dat", true);
+      if (!FILEPOLARI("relx.dat", "rely.dat", "modul.dat", true)) return false;
       stat("relx.dat", 1);
       stat("rely.dat", 2);
       stat("modul.dat", 3);
@@ -109,9 +112,10 @@ bool LEGGIIFILES(int IX, int IY, int IM) {
     case 9:  // 5. polar
       ok = LEGFILE1(IX, IY, IM, G.FONDOSCALA_XY, G.FONDOSCALA_M, G.NODO_GRAF, G.ASTA_GRAF);
       if (!ok) return false;
-      FILEPOLARI("comx.dat", "comy.dat", "modul.dat", true);
-      FILEPOLARI("comx.dat", "comy.dat", "anoma.dat", false);
-      FILEPOLARI("relx.dat", "rely.dat", "anomr.dat", false);
+      if (!FILEPOLARI("comx.dat", "comy.dat", "modul.dat", true) ||
+          !FILEPOLARI("comx.dat", "comy.dat", "anoma.dat", false) ||
+          !FILEPOLARI("relx.dat", "rely.dat", "anomr.dat", false))
+        return false;
       stat("modul.dat", 3);
       break;
   }
@@ -282,25 +286,25 @@ bool LEGFILE1(int IX, int IY, int IM, float& FSXY, float& FSM, int NODE, int& LI
   return true;
 }
 
-void FILEPOLARI(std::string_view FX, std::string_view FY, std::string_view FOUT, bool MODULUS) {
+bool FILEPOLARI(std::string_view FX, std::string_view FY, std::string_view FOUT, bool MODULUS) {
   auto blank = [](std::string_view n) { return n.find_first_not_of(' ') == std::string_view::npos; };
   int ierr = 0;
   const int u1 = GETUNIT();
-  if (u1 == 0 || blank(FX)) return;
+  if (u1 == 0 || blank(FX)) return true;
   JOPEN(u1, FX, "SEQUENTIAL", "FORMATTED", "UNKNOWN", ierr, TAG_POL);
-  if (ierr != 0) return;
+  if (ierr != 0) return true;
   const int u2 = GETUNIT();
   if (u2 != 0 && !blank(FY)) JOPEN(u2, FY, "SEQUENTIAL", "FORMATTED", "UNKNOWN", ierr, TAG_POL);
   if (u2 == 0 || blank(FY) || ierr != 0) {
     JCLOSE(u1, TAG_POL);
-    return;
+    return true;
   }
   const int u3 = GETUNIT();
-  if (u3 != 0) JOPEN(u3, FOUT, "SEQUENTIAL", "FORMATTED", "UNKNOWN", ierr, TAG_POL);
-  if (u3 == 0 || ierr != 0) {
+  const bool scritto = u3 != 0 && JOPEN_DA_CAPO(u3, FOUT, "FORMATTED", TAG_POL);
+  if (!scritto) {
     JCLOSE(u2, TAG_POL);
     JCLOSE(u1, TAG_POL);
-    return;
+    return u3 == 0;
   }
   fio::rewind(u1);
   fio::rewind(u2);
@@ -319,6 +323,7 @@ void FILEPOLARI(std::string_view FX, std::string_view FY, std::string_view FOUT,
   JCLOSE(u3, TAG_POL);
   JCLOSE(u2, TAG_POL);
   JCLOSE(u1, TAG_POL);
+  return true;
 }
 
 void VALORI(std::string_view NAME, float& VMIN, float& VMAX, float& VMEAN, float& VRMS, int NCOL, int ICOL,

@@ -12,7 +12,7 @@
 
 // Builds the files and the state for the current TIPOGRAF from the unknowns IX, IY, IM
 // (0 absent). False, after an error box naming the file, when "sol1.dat", the positions
-// file or a diagram file cannot be opened: there is then no diagram to draw. A kind
+// file or a diagram file cannot be opened or written: there is then no diagram to draw. A kind
 // outside 1..13 touches no file and is true.
 bool LEGGIIFILES(int IX, int IY, int IM);
 // The absolute files; FSXY and FSM receive the largest magnitudes of the components and
@@ -21,8 +21,9 @@ bool LEGFILE(int IX, int IY, int IM, float& FSXY, float& FSM);
 // The link-relative files: along and across LINK at every step (LINK 0: the fixed
 // direction of the slide of NODE, and LINK then the link of that slide, 0 if none).
 bool LEGFILE1(int IX, int IY, int IM, float& FSXY, float& FSM, int NODE, int& LINK);
-// FOUT from the pair FX, FY: the modulus (MODULUS true) or the angle in degrees.
-void FILEPOLARI(std::string_view FX, std::string_view FY, std::string_view FOUT, bool MODULUS);
+// FOUT from the pair FX, FY: the modulus (MODULUS true) or the angle in degrees. False,
+// after the box naming it, when FOUT cannot be written.
+bool FILEPOLARI(std::string_view FX, std::string_view FY, std::string_view FOUT, bool MODULUS);
 // Statistics of column ICOL of a file of NCOL numbers a line; with SWAP the extreme of
 // largest magnitude goes into VMAX. All 0 for a missing file or no lines.
 void VALORI(std::string_view NAME, float& VMIN, float& VMAX, float& VMEAN, float& VRMS, int NCOL, int ICOL,

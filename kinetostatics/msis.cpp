@@ -48,7 +48,7 @@ void M1_SIS(int& NODE, int& C, int& E) {
   }
 }
 
-void CIN_MSIS() {
+bool CIN_MSIS() {
   ++CIN_IMPOSTAZIONE;
   auto& I = INCOGNITE;
   const int L = DATAB.LIVELLO;
@@ -59,12 +59,11 @@ void CIN_MSIS() {
   I.SIS_R.fill(0);
   I.SIS_TR.fill(0);
   I.SIS_L.fill(0);
-  // 2. The trace; the numbering does not depend on it.
-  int ierr = 0;
-  JOPENSTD(U_TRACCIA, "Var.tmp", ierr, TAG);
-  traccia_aperta = ierr == 0;
-  if (traccia_aperta) {
-    fio::endfile(U_TRACCIA);
+  // 2. The trace, written from its start; the numbering does not depend on it, but a
+  // trace that cannot be written stops the command.
+  traccia_aperta = JOPEN_DA_CAPO(U_TRACCIA, "Var.tmp", "FORMATTED", TAG);
+  if (!traccia_aperta) return false;
+  {
     fio::ListLine l;
     l << "Numero di elementi-> " << ne;
     fio::write_line(U_TRACCIA, l.str());
@@ -143,4 +142,5 @@ void CIN_MSIS() {
   I.NINC_MSIS = C;
   if (traccia_aperta) JCLOSE(U_TRACCIA, TAG);
   traccia_aperta = false;
+  return true;
 }

@@ -78,22 +78,18 @@ bool ST_SOL() {
   return true;
 }
 
-void APRI_EQUA() {
-  int ierr = 0;
-  JOPENSTD(U_DUMP_CIN, "Equa.tmp", ierr, "Deb in cineto");
-  if (ierr != 0) return;
-  fio::endfile(U_DUMP_CIN);
+bool APRI_EQUA() {
+  if (!JOPEN_DA_CAPO(U_DUMP_CIN, "Equa.tmp", "FORMATTED", "Deb in cineto")) return false;
   fio::write_line(U_DUMP_CIN, " Nome delle equazioni");
+  return true;
 }
 
-void SCRIVI_TJAC() {
+bool SCRIVI_TJAC() {
   JCLOSE(U_DUMP_CIN, "Deb in cineto");
   const auto& I = INCOGNITE;
-  int ierr = 0;
-  JOPENSTD(U_DUMP_CIN, "tjac.Tmp", ierr, "Tmp in Cineto");
+  const bool aperto = JOPEN_DA_CAPO(U_DUMP_CIN, "tjac.Tmp", "FORMATTED", "Tmp in Cineto");
   INTESTA_INC();
-  if (ierr != 0) return;
-  fio::endfile(U_DUMP_CIN);
+  if (!aperto) return false;
   const int ninc = I.NINC < CIN_MAXINC ? I.NINC : CIN_MAXINC;
   // Names: at most 100 a record, each record after 10 blanks.
   std::string s;
@@ -121,4 +117,5 @@ void SCRIVI_TJAC() {
     fio::write_line(U_DUMP_CIN, s);
   }
   JCLOSE(U_DUMP_CIN, "Tmp in Cineto");
+  return true;
 }

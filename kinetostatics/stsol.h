@@ -16,7 +16,9 @@ inline constexpr int U_SOL1 = 91, U_SOL = 92, U_FORZE = 37, U_DUMP_CIN = 666;
 // name is shown; nothing is written to them again. Allocates nothing.
 bool ST_SOL();
 // "Equa.tmp" opened on unit 666 with its heading (the assembly writes its lines).
-void APRI_EQUA();
+// False, after the box naming it, when the file cannot be written.
+bool APRI_EQUA();
 // "Equa.tmp" closed; "tjac.Tmp" written from TYPEINC (filled here by INTESTA_INC),
-// TYPEEQ and the assembled JAC.
-void SCRIVI_TJAC();
+// TYPEEQ and the assembled JAC. False, after the box naming it, when "tjac.Tmp" cannot
+// be written.
+bool SCRIVI_TJAC();

@@ -4,9 +4,10 @@
 #include "kinetostatics/ingr.h"
 #include "kinetostatics/msis.h"
 
-void CIN_TABELLE() {
+bool CIN_TABELLE() {
   CIN_INCOGNITE();
   CIN_AZIONAMENTI();
-  CIN_MSIS();
+  if (!CIN_MSIS()) return false;
   CIN_INGR();
+  return true;
 }

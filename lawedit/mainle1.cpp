@@ -8,7 +8,6 @@
 #include "app/filebr.h"
 #include "app/messages.h"
 #include "app/scratch.h"
-#include "app/shell.h"
 #include "app/state.h"
 #include "app/textutil.h"
 #include "app/valuedlg.h"
@@ -54,10 +53,8 @@ bool LEGGI_TABELLA_LEGGE(const std::string& path, TabellaLegge& tb) {
     FILE_NON_SCRITTO(tb.nome, "Impossibile aprire il file di swap ");
     return false;
   }
-  auto scarta = [&] {
-    JCLOSE(U_SWAP, TAG);
-    SYS_RM(tb.nome);
-  };
+  // The table's file given up: the new file is not made.
+  auto scarta = [&] { fio::abandon(U_SWAP); };
   JOPEN(U_TXT, path, "SEQUENTIAL", "FORMATTED", "OLD", ierr, TAG);
   if (ierr != 0) {
     FILE_NON_LETTO(path, "Impossibile aprire il file .txt");
@@ -254,8 +251,7 @@ void MAINLE1(int I, int UNIT, bool& REDRAW) {
       if (tsin >= 0.0f && tsin <= tb.tciclo) break;
     }
     if (annullato) {
-      JCLOSE(U_SWAP, TAG);
-      SYS_RM(tb.nome);
+      fio::abandon(U_SWAP);
       tab_aperta = false;
     } else {
       LEGINP.ISOTTP(I, L) = 2;
@@ -327,6 +323,6 @@ void MAINLE1(int I, int UNIT, bool& REDRAW) {
     CLOSINP();
   }
   const std::string tab = fino_nul(UNITINP.NOMEFILE(I).str());
-  if (!tab.empty() && LEXIST(tab)) SYS_RM(tab);
+  if (!tab.empty()) CANCELLA_FILE_SCRATCH(tab);
   CINEMATICA_OK = false;
 }

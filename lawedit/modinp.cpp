@@ -7,7 +7,6 @@
 #include "app/menu.h"
 #include "app/messages.h"
 #include "app/scratch.h"
-#include "app/shell.h"
 #include "app/state.h"
 #include "cams/prof.h"
 #include "diagrams/datiscelta.h"
@@ -148,7 +147,7 @@ void fine_comando(int L) {
     const int u = UNITINP.NUNIT(i);
     if (u >= 1 && ISOPEN_U(u)) JCLOSE(u, TAG);
     const std::string f = UNITINP.NOMEFILE(i).str();
-    if (!f.empty() && !CINEMATICA_OK && LEXIST(f)) SYS_RM(f);
+    if (!f.empty() && !CINEMATICA_OK) CANCELLA_FILE_SCRATCH(f);
   }
   PASSOMOD(L) = PASSOMOD(L) / 200.0f;
   if (LEGINP.PASSO(L) > PASSOMOD(L)) LEGINP.PASSO(L) = PASSOMOD(L);

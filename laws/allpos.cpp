@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,11 +23,6 @@ namespace {
 constexpr float PI = 3.1415927f;
 constexpr const char* TAG_ALLPOS = "File: AZLIB2 / [S]: Allpos()";
 constexpr const char* TAG_LEGFIL = "File: AZLIB2 / [S]: LegFil()";
-
-void remove_file(const std::string& name) {
-  std::error_code ec;
-  std::filesystem::remove(name, ec);
-}
 
 // U opened on the law file NAME at its first record; a failure is told, with its
 // reason when the file is a law's own value file, to be READ.
@@ -281,7 +275,7 @@ int ALLPOS(bool ALL, int I0) {
   for (int i = first; i <= last; ++i) t0 = std::min(t0, LEGINP.TINIZ(i, L));
   // 3. Cycle file.
   const std::string cycle = SCRATCH_NAME(SCR_FCB);
-  remove_file(cycle);
+  CANCELLA_FILE_SCRATCH(cycle);
   const int U = ninp + 11;
   int held = 0;
   // 4. Drivers in order.
@@ -470,7 +464,7 @@ int ALLPOS(bool ALL, int I0) {
     JCLOSE(U, TAG_ALLPOS);
   }
   // 5. End.
-  remove_file(cycle);
+  CANCELLA_FILE_SCRATCH(cycle);
   TEMPO = t0;
   return held;
 }

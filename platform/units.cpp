@@ -406,10 +406,16 @@ std::string host_path(std::string_view name) {
 
 namespace {
 
-// The steps of open; a unit that STANDS on its file writes it where it stands from the
-// open on, a missing file made at once under its own name.
+// How a unit holds its file: written whole (through a temporary), or where it stands
+// from the open on, a missing file made at once under its own name: one of the run's
+// scratch files, listed in its record, or one of the program's fixed-name files, which
+// no record lists and each use rewrites.
+enum class Hold { Whole, Listed, Shared };
+
+// The steps of open.
 int open_unit(int unit, std::string_view file, std::string_view access, std::string_view form,
-              std::string_view status, std::string_view position, bool stands) {
+              std::string_view status, std::string_view position, Hold hold) {
+  const bool stands = hold != Hold::Whole, listed = hold == Hold::Listed;
   if (unit < 0) return IOS_BAD_UNIT;
   std::string acc = mode_text(access), frm = mode_text(form), st = mode_text(status),
               ps = mode_text(position);
@@ -465,7 +471,7 @@ int open_unit(int unit, std::string_view file, std::string_view access, std::str
     int fd = -1;
     bool writeonly = false;
     if (existed) {
-      u.foreign = stands && !platform::record_holds(u.canon);
+      u.foreign = listed && !platform::record_holds(u.canon);
       u.readonly = u.foreign || may_write(u.path) != 0;
       fd = ::open(u.path.c_str(), (u.readonly ? O_RDONLY : O_RDWR) | O_NONBLOCK | O_CLOEXEC);
       // A file the person may write but not read: written anew from its start, never read.
@@ -492,8 +498,9 @@ int open_unit(int unit, std::string_view file, std::string_view access, std::str
     } else {
       // A scratch file is made here, not found, and listed in the run's record before
       // it is used.
-      fd = ::open(u.path.c_str(), O_RDWR | O_CREAT | (stands ? O_EXCL : 0) | O_CLOEXEC, 0666);
-      if (int e = fd < 0 || !stands ? 0 : platform::record_made(u.canon, fd, platform::Made::Scratch)) {
+      fd = ::open(u.path.c_str(), O_RDWR | O_CREAT | (listed ? O_EXCL : 0) | O_CLOEXEC, 0666);
+      if (fd < 0) note_error(errno);
+      if (int e = fd < 0 || !listed ? 0 : platform::record_made(u.canon, fd, platform::Made::Scratch)) {
         ::close(fd);
         ::unlink(u.path.c_str());
         note_error(e);
@@ -530,12 +537,17 @@ int open_unit(int unit, std::string_view file, std::string_view access, std::str
 
 int open(int unit, std::string_view file, std::string_view access, std::string_view form,
          std::string_view status, std::string_view position) {
-  return open_unit(unit, file, access, form, status, position, false);
+  return open_unit(unit, file, access, form, status, position, Hold::Whole);
 }
 
 int open_in_place(int unit, std::string_view file, std::string_view access, std::string_view form,
                   std::string_view status) {
-  return open_unit(unit, file, access, form, status, "ASIS", true);
+  return open_unit(unit, file, access, form, status, "ASIS", Hold::Listed);
+}
+
+int open_shared(int unit, std::string_view file, std::string_view access, std::string_view form,
+                std::string_view status) {
+  return open_unit(unit, file, access, form, status, "ASIS", Hold::Shared);
 }
 
 int close(int unit, std::string_view status) {

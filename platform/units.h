@@ -86,6 +86,13 @@ int abandon(int unit);
 // (IOS_IO_ERROR, last_error EEXIST).
 int open_in_place(int unit, std::string_view file, std::string_view access = "SEQUENTIAL",
                   std::string_view form = "FORMATTED", std::string_view status = "UNKNOWN");
+// The same as open_in_place, for the program's fixed-name result and scratch files,
+// which each use rewrites whoever wrote them last (an earlier run, an earlier version of
+// the program): a file already there is written where it stands, a missing one is
+// made, and neither is listed in the run's record, so that no start removes them. A
+// file the person may not write is refused at the first change (IOS_IO_ERROR).
+int open_shared(int unit, std::string_view file, std::string_view access = "SEQUENTIAL",
+                std::string_view form = "FORMATTED", std::string_view status = "UNKNOWN");
 // From now on the unit writes its file where it stands (a trace the program writes as
 // it runs, on disk up to its last line whatever ends the run); a file made by the open
 // is put in place at once.

@@ -2,6 +2,7 @@
 // sheets, the scale, the legend lines, and the page ended on a read failure.
 #include "diagrams/plot0d.h"
 
+#include "../common/file_text.h"
 #include "../outputs/hpgl_reader.h"
 #include "fourbar.h"
 #include "outputs/plotter/plotfile.h"
@@ -138,4 +139,17 @@ TEST_F(Page, JamWithAllOptionsNumbersThePositionsUpToSix) {
     }
   EXPECT_EQ(pens, (std::vector<int>{1, 2, 3, 4, 6}));
   EXPECT_EQ(l[l.size() - 2], "SP;IN;");
+}
+
+// A person's file of the legend's name, which the run did not make, stays byte for
+// byte: the page is ended as any other.
+TEST_F(Page, APersonsFileOfTheLegendsNameStays) {
+  fb::run(2.0, 1.0, 0.1);
+  window_at(50, 40);
+  const char opt[3] = {'Y', 'Y', 'Y'};
+  test_common::spit(NOMETMP.str(), "of the person");
+  page(opt, 0.5f, 4, 0);
+  EXPECT_EQ(test_common::slurp(NOMETMP.str()), "of the person");
+  EXPECT_FALSE(ISOPEN_U(2));
+  EXPECT_FALSE(ISOPEN_U(9));
 }

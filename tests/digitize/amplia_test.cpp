@@ -5,7 +5,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -226,6 +228,19 @@ TEST_F(Amplia, AScratchCopyThatCannotBeWrittenDoesNotStart) {
   EXPECT_EQ(prompts_seen, 0);
   EXPECT_GE(shown("TRASF.DAT"), 1);
   EXPECT_EQ(std::memcmp(db.get(), &DATAB, sizeof(Datab)), 0);
+}
+
+// A person's file of the scratch copy's name, which the run did not make: the extension
+// does not start, and the file stays byte for byte.
+TEST_F(Amplia, APersonsFileOfTheScratchCopysNameStays) {
+  std::ofstream(NOME_AMPLIA(), std::ios::binary) << "of the person";
+  const auto db = std::make_unique<Datab>(DATAB);
+  int prompts_seen = 0;
+  amplia([&](int prompts) { prompts_seen = prompts; });
+  EXPECT_EQ(prompts_seen, 0);
+  EXPECT_EQ(std::memcmp(db.get(), &DATAB, sizeof(Datab)), 0);
+  std::ifstream f(NOME_AMPLIA(), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "of the person");
 }
 
 }  // namespace

@@ -182,7 +182,8 @@ TEST_F(Comando, AFileThatCannotBeOpenedAbandonsTheRun) {
   CINETO();
   EXPECT_FALSE(CINETOSTATICA_OK);
   bool detto = false;
-  for (const auto& t : mostrati()) detto = detto || t.find("\"sol.dat\"") != std::string::npos;
+  for (const auto& t : mostrati())
+    detto = detto || t.find("Il file sol.dat non e' stato scritto (il nome e' quello di una cartella)") != std::string::npos;
   EXPECT_TRUE(detto) << ::testing::PrintToString(mostrati());
   for (int u : {91, 92, 37, 100, 101, 102, 11}) {
     fio::UnitInfo info;

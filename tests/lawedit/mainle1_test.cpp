@@ -7,6 +7,8 @@
 #include <iterator>
 #include <vector>
 
+#include "../common/file_text.h"
+#include "../common/made_by_run.h"
 #include "../model/mech_fixtures.h"
 #include "app/fileio.h"
 #include "app/scratch.h"
@@ -168,15 +170,26 @@ TEST_F(Mainle1, NoChangeLeavesEverything) {
   EXPECT_EQ(script_ui().dialogs.size(), 5u);
 }
 
+// The tabulation the run made goes: a person's file of its name, which the run did not
+// make, stays byte for byte.
 TEST_F(Mainle1, NoDiagramsStillDeletesTheTabulation) {
   UNITINP.NOMEFILE(1) = std::string("il01.tab");
-  table("il01.tab", "x");
+  test_common::made_by_run("il01.tab", "x");
   table("t.txt", "0 0 0 0\n1 1 0 0\n");
   read_table("t.txt");
   CINEMATICA_OK = true;
   EXPECT_FALSE(run());
   EXPECT_FALSE(std::filesystem::exists("il01.tab"));
   EXPECT_FALSE(CINEMATICA_OK);
+}
+
+TEST_F(Mainle1, APersonsFileOfTheTabulationsNameStays) {
+  UNITINP.NOMEFILE(1) = std::string("il01.tab");
+  table("il01.tab", "of the person");
+  table("t.txt", "0 0 0 0\n1 1 0 0\n");
+  read_table("t.txt");
+  EXPECT_FALSE(run());
+  EXPECT_EQ(test_common::slurp("il01.tab"), "of the person");
 }
 
 TEST_F(Mainle1, ConstantVelocityOnASegmentedLaw) {

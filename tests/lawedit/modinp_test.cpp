@@ -3,6 +3,8 @@
 #include <cmath>
 #include <fstream>
 
+#include "../common/file_text.h"
+#include "../common/made_by_run.h"
 #include "../model/mech_fixtures.h"
 #include "diagrams/datiscelta.h"
 #include "graphics/symbols.h"
@@ -162,9 +164,9 @@ TEST_F(Modinp, EndAfterAChangeBoundsTheStep) {
   LEGINP.NCICLI(2, 1) = 3;
   LEGINP.TMAX(1) = 0.1f;
   LEGINP.PASSO(1) = 0.01f;
-  // A stale tabulation file of driver 2.
+  // A stale tabulation file of driver 2, made by the run.
   UNITINP.NOMEFILE(2) = "il02.stale";
-  std::ofstream("il02.stale") << "x";
+  test_common::made_by_run("il02.stale", "x");
   CINEMATICA_OK = true;
   pick_driver('L', 1);  // base-cycle editing: a change
   script_ui().dialog_press(2);  // the law left as it is
@@ -186,6 +188,14 @@ TEST_F(Modinp, EndAfterAChangeBoundsTheStep) {
   MODINP("L > Leggi di Moto");
   EXPECT_FALSE(std::filesystem::exists("il02.stale"));
   EXPECT_FLOAT_EQ(LEGINP.TFINE(1, 1), 0.75f);
+  // A person's file of that name, which the run did not make, stays.
+  test_common::spit("il02.stale", "of the person");
+  script_ui().reset();
+  pick_driver('L', 1);
+  script_ui().dialog_press(2);
+  script_keys().key(27);
+  MODINP("L > Leggi di Moto");
+  EXPECT_EQ(test_common::slurp("il02.stale"), "of the person");
 }
 
 TEST_F(Modinp, ViewPutsTheAnalysisTimeBack) {
