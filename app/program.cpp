@@ -7,6 +7,7 @@
 #include "app/gestore.h"
 #include "app/messages.h"
 #include "app/scratch.h"
+#include "app/scratchnames.h"
 #include "app/state.h"
 #include "app/ui_standins.h"
 #include "cams/defced.h"
@@ -47,8 +48,9 @@ void VARLO_MAIN() {
   SET_DIRECTORY();
   // What the runs that held the working folder before left there, as their record
   // lists it: their files go, and a file an in-place save of theirs left half done
-  // gets its old content back, which the person is told.
-  for (const std::string& riga : platform::take_record()) ERRORE(riga);
+  // gets its old content back, which the person is told. The fixed-name results stay,
+  // whoever listed them.
+  for (const std::string& riga : platform::take_record(SHARED_SCRATCH)) ERRORE(riga);
   INIT_MENU_GESTORE();
   // 5., 10. The run's identity (the process id) and the scratch names.
   INIT_SCRATCH_NAMES();

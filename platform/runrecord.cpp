@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <mutex>
@@ -311,7 +312,21 @@ int remove_made(std::string_view ending) {
   return removed;
 }
 
-std::vector<std::string> take_record() {
+namespace {
+
+// Whether P's file name is one of NAMES, in any case.
+bool named_among(const std::string& p, std::span<const std::string_view> names) {
+  const std::string leaf = fs::path(p).filename().string();
+  return std::any_of(names.begin(), names.end(), [&](std::string_view n) {
+    return n.size() == leaf.size() && std::equal(n.begin(), n.end(), leaf.begin(), [](char a, char b) {
+             return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           });
+  });
+}
+
+}  // namespace
+
+std::vector<std::string> take_record(std::span<const std::string_view> rewritten) {
   std::vector<Entry> left;
   bool made = false, writable = false;
   {
@@ -344,7 +359,7 @@ std::vector<std::string> take_record() {
     struct stat st;
     if (e.kind != Made::OldCopy) {
       // Removed, or the person's file now: kept.
-      if (as_left(e) && !fresh_of.count(e.path)) ::unlink(e.path.c_str());
+      if (as_left(e) && !fresh_of.count(e.path) && !named_among(e.path, rewritten)) ::unlink(e.path.c_str());
       continue;
     }
     const auto f = e.fresh.empty() ? fresh_of.end() : fresh_of.find(e.fresh);

@@ -21,6 +21,7 @@
 // scratch files, which the next run removes before it makes its own).
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,7 +76,10 @@ int remove_made(std::string_view ending);
 // of runs that are gone, removes their files and puts back the old contents of their
 // half-done in-place saves. Returns one line for the person for each file put back, or
 // whose copy could not be put back (naming the copy that stays).
-std::vector<std::string> take_record();
+// REWRITTEN: the names of the files that each use rewrites where they stand, whoever
+// wrote them last (the program's fixed-name results): an earlier version listed them,
+// and no start removes them.
+std::vector<std::string> take_record(std::span<const std::string_view> rewritten = {});
 
 // The run's record ends and the working folder is let go: the lock file is removed,
 // whichever run made it, where it is the run's record and lists no file still there

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../common/file_text.h"
+#include "../common/record_lines.h"
 #include "../dynamics/dyn_fixtures.h"
 #include "app/scratchnames.h"
 #include "dynamics/dynstate.h"
@@ -23,6 +24,7 @@
 #include "kinematics/kinstate.h"
 #include "kinetostatics/incognite.h"
 #include "laws/defleg.h"
+#include "platform/os.h"
 #include "platform/runtime.h"
 #include "platform/script/script_file.h"
 
@@ -172,6 +174,21 @@ TEST_F(SharedScratch, EarlierFilesAreRewrittenAsInAnEmptyFolderAndAStartKeepsThe
       EXPECT_TRUE(now == written) << "after the next start: " << sizes(now) << "against " << sizes(written);
     }
   }
+}
+
+// A start in a folder whose record, as the run before this version left it, lists the
+// fixed-name files it wrote last: the start keeps them byte for byte, sol.dat among them.
+TEST_F(SharedScratch, AStartKeepsTheFilesAnEarlierRecordLists) {
+  folder("elencati");
+  std::string record = "4242\n";
+  for (const auto& [name, bytes] : EARLIER) {
+    spit(name, bytes);
+    const std::string p = (fs::current_path() / name).string();
+    record += test_common::record_line('S', test_common::listed_file(p), p);
+  }
+  spit(std::string(platform::os::WORKING_FOLDER_LOCK), record);
+  run(nullptr);
+  for (const auto& [name, bytes] : EARLIER) EXPECT_TRUE(slurp(name) == bytes) << name;
 }
 
 // A fixed-name file the command cannot write (a folder of its name, a file the person
