@@ -5,6 +5,7 @@
 
 #include "app/frame.h"
 #include "app/messages.h"
+#include "app/ridisegno.h"
 #include "cams/defced.h"
 #include "cams/disegnaced.h"
 #include "cams/filgeo.h"
@@ -25,6 +26,9 @@ constexpr int EDITS[5] = {1266, 1289, 1290, 1291, 1292};
 constexpr int MAT_EDITS[6] = {1324, 1299, 1298, 1302, 1300, 1326};
 constexpr int ID_LISTA = 1350;
 constexpr std::string_view NON_CORRETTI = "I dati immessi non sono corretti";
+
+// The follower kind whose sketch is shown behind dialog 167.
+int schizzo = 0;
 
 int kind_of(const Dialog& D) {
   const bool bil = D.get_logical(ID_BILANCIERE), pun = D.get_logical(ID_PUNTERIA);
@@ -79,6 +83,7 @@ void mostra(Dialog& D, int kind, const std::string& commento, const float* val, 
   }
   D.set_enabled(EDITS[3], false);
   D.set_enabled(EDITS[4], false);
+  schizzo = kind;
   DISEGNACED(kind, GET_TIPO_MOVENTE());
   D.set_text(ID_COMMENTO, commento);
   if (n >= 3) {
@@ -301,6 +306,8 @@ void SET_CEDENTE(int& RISPOSTA) {
   RISPOSTA = 0;
   Dialog d;
   if (!d.init(167)) return;
+  // A change of the frame's size shows the sketch of the kind the dialog shows.
+  RidisegnoComando ridisegno([] { DISEGNACED(schizzo, GET_TIPO_MOVENTE()); });
   SET_INPUT_CEDENTE_INI(d);
   d.on_click(ID_ROTELLA, SET_INPUT_CEDENTE);
   d.on_click(ID_PIATTELLO, SET_INPUT_CEDENTE);

@@ -1,12 +1,15 @@
 #include "cams/traca.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/cursor.h"
 #include "app/menu.h"
 #include "app/messages.h"
+#include "app/ridisegno.h"
 #include "app/state.h"
 #include "app/textutil.h"
 #include "app/valuedlg.h"
@@ -80,18 +83,60 @@ void cineto_con_legge(int UMOTO) {
 
 void errore_lettura() { ERRORE(" ERRORE LETTURA FILE PROFIL"); }
 
+// The records the picture was last drawn from, read from the files by the command's
+// drawings and kept so that a change of the frame's size draws the same picture again
+// without reading them: the profile file's records, and the motion table's (time,
+// lift, speed, acceleration).
+struct Letture {
+  std::vector<RecordProfilo> profilo;
+  bool profilo_ok = true;  // read to its end
+  std::vector<std::array<float, 4>> moto;
+};
+Letture LETTE;
+
+// The profile file read from its start to its end (where the unit stays); false after
+// a read error, with the records before it kept.
+bool leggi_profilo(int UPROF) {
+  LETTE.profilo.clear();
+  fio::rewind(UPROF);
+  RecordProfilo r{};
+  int ios = 0;
+  while (LEGGI_RECORD_PROFILO(UPROF, r, ios)) LETTE.profilo.push_back(r);
+  LETTE.profilo_ok = ios == fio::IOS_EOF;
+  return LETTE.profilo_ok;
+}
+
+// The motion table up to its first record that does not read; the unit rewound.
+void leggi_moto(int UMOTO) {
+  LETTE.moto.clear();
+  fio::rewind(UMOTO);
+  std::array<float, 4> m{};
+  while (fio::read_record_into(UMOTO, m.data(), sizeof m) == 0) LETTE.moto.push_back(m);
+  fio::rewind(UMOTO);
+}
+
 std::string intero(float v) { return fio::fmt_i(std::lround(v), 6); }
 
-// Area 1: profile, radius label and, when set, the cutter path. False on a read error.
-bool area_profilo(int UPROF, bool solo_fresa) {
+// The profile area's window as drawn at the present size of the graphics window: the
+// window asked for it widened to the area's shape, kept in VSCRW for the zoom and the
+// query on the picture. The area's drawing and world windows are left set.
+void finestra_profilo() {
   const float* c = colonna(1);
   SWINDO(c[0], c[1], c[2], c[3]);
-  float x0 = S.VSCRW(1, 1), dx = S.VSCRW(2, 1), y0 = S.VSCRW(3, 1), dy = S.VSCRW(4, 1);
+  float x0 = S.CHIESTA1[0], dx = S.CHIESTA1[1], y0 = S.CHIESTA1[2], dy = S.CHIESTA1[3];
   RWINDO(x0, dx, y0, dy);
   S.VSCRW(1, 1) = x0;
   S.VSCRW(2, 1) = dx;
   S.VSCRW(3, 1) = y0;
   S.VSCRW(4, 1) = dy;
+}
+
+// Area 1: profile, radius label and, when set, the cutter path. False on a read error.
+// LEGGI: the records read from the files first; else those of the last drawing.
+bool area_profilo(int UPROF, bool solo_fresa, bool LEGGI) {
+  const float* c = colonna(1);
+  finestra_profilo();
+  const float dx = S.VSCRW(2, 1), dy = S.VSCRW(4, 1);
   if (!solo_fresa) {
     INK(3);
     RIQUADRO();
@@ -101,14 +146,13 @@ bool area_profilo(int UPROF, bool solo_fresa) {
     MOVEA(0, -0.25f * dy);
     DRAWA(0, 0.25f * dy);
   }
-  fio::rewind(UPROF);
-  RecordProfilo r{};
-  int ios = 0, n = 0;
+  if (LEGGI) leggi_profilo(UPROF);
+  int n = 0;
   bool primo = true;
   double somma = 0;
   S.RMIN = 1e30f;
   S.RMAX = 0;
-  while (LEGGI_RECORD_PROFILO(UPROF, r, ios)) {
+  for (const RecordProfilo& r : LETTE.profilo) {
     if (n == 0 && !solo_fresa) {
       INK(3);
       CEDENT(float(r.X), float(r.Y), RAD(r.PSI));
@@ -122,10 +166,7 @@ bool area_profilo(int UPROF, bool solo_fresa) {
     somma += d;
     ++n;
   }
-  if (ios != fio::IOS_EOF) {
-    errore_lettura();
-    return false;
-  }
+  if (!LETTE.profilo_ok) return false;
   if (!solo_fresa) PTRAC(0, 0, primo, true);
   if (n == 0) S.RMIN = 0;
   S.RMED = n > 0 ? float(somma / n) : 0;
@@ -133,10 +174,10 @@ bool area_profilo(int UPROF, bool solo_fresa) {
   SYMBOL(10, 6, "Raggio camma min, med, max [mm]: " + fio::fmt_f(S.RMIN, 7, 2) + fio::fmt_f(S.RMED, 7, 2) +
                     fio::fmt_f(S.RMAX, 7, 2));
   if (S.FRESA) {
-    fio::rewind(UPROF);
+    if (LEGGI) leggi_profilo(UPROF);
     bool p = true;
     std::vector<float> centri;
-    while (LEGGI_RECORD_PROFILO(UPROF, r, ios)) {
+    for (const RecordProfilo& r : LETTE.profilo) {
       const float ps = RAD(r.PSI);
       const float cx = float(r.X - S.RFRESA * std::cos(ps)), cy = float(r.Y - S.RFRESA * std::sin(ps));
       INK(3);
@@ -144,10 +185,7 @@ bool area_profilo(int UPROF, bool solo_fresa) {
       centri.push_back(cx);
       centri.push_back(cy);
     }
-    if (ios != fio::IOS_EOF) {
-      errore_lettura();
-      return false;
-    }
+    if (!LETTE.profilo_ok) return false;
     PTRAC(0, 0, p, true);
     INK(2);
     for (std::size_t i = 0; i + 1 < centri.size(); i += 2)
@@ -182,9 +220,11 @@ void cornice(int k, const char* titolo) {
   RIQUADRO();
 }
 
-bool diagramma(int k, const EstremiProfilo& EST, int UMOTO, int UPROF, float WD) {
-  RecordProfilo r{};
-  int ios = 0;
+// Diagram K in its area; LEGGI as for area_profilo. False after a read error of the
+// profile file.
+bool diagramma(int k, const EstremiProfilo& EST, int UMOTO, int UPROF, float WD, bool LEGGI) {
+  if (LEGGI && k != 4) leggi_profilo(UPROF);
+  if (LEGGI && k == 4) leggi_moto(UMOTO);
   if (k == 2) {
     cornice(2, " ANGOLO DI PRESSIONE");
     INK(1);
@@ -193,10 +233,9 @@ bool diagramma(int k, const EstremiProfilo& EST, int UMOTO, int UPROF, float WD)
     MOVEA(EST.TETA1, 45.5f);
     MOVREL(0.003f, 0);
     SYMBOL(10, 3, "45^");
-    fio::rewind(UPROF);
     bool p = true;
     INK(2);
-    while (LEGGI_RECORD_PROFILO(UPROF, r, ios)) PTRAC(r.TETA, std::fabs(r.PRESS), p, false);
+    for (const RecordProfilo& r : LETTE.profilo) PTRAC(r.TETA, std::fabs(r.PRESS), p, false);
     PTRAC(0, 0, p, true);
   } else if (k == 3) {
     cornice(3, "RAGGIO DI CURVATURA");
@@ -213,10 +252,9 @@ bool diagramma(int k, const EstremiProfilo& EST, int UMOTO, int UPROF, float WD)
       t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
       SYMBOL(10, 3, t);
     }
-    fio::rewind(UPROF);
     bool p = true;
     INK(3);
-    while (LEGGI_RECORD_PROFILO(UPROF, r, ios)) {
+    for (const RecordProfilo& r : LETTE.profilo) {
       // An infinite radius (a straight stretch) is drawn at the window's edge.
       const float v = std::isfinite(r.RHO) ? r.RHO : S.VSCRW(4, 3);
       PTRAC(r.TETA, std::clamp(v, -1e30f, 1e30f), p, false);
@@ -229,17 +267,14 @@ bool diagramma(int k, const EstremiProfilo& EST, int UMOTO, int UPROF, float WD)
     DRAWA(S.VSCRW(2, 4), 0);
     MOVEA(S.VSCRW(1, 4), 0);
     SYMBOL(10, 3, "0.");
-    fio::rewind(UMOTO);
-    float m1[4], m2[4];
-    if (fio::read_record_into(UMOTO, m1, sizeof m1) == 0 && fio::read_record_into(UMOTO, m2, sizeof m2) == 0) {
-      const float dt = m2[0] - m1[0];
+    if (LETTE.moto.size() >= 2) {
+      const float dt = LETTE.moto[1][0] - LETTE.moto[0][0];
       int n = 1;
       if (dt != 0 && WD != 0) n = std::max(1, int((EST.TETA2 - EST.TETA1) / dt / WD / 3));
-      fio::rewind(UMOTO);
       bool p = true;
-      float m[4], y[3] = {0, 0, 0};
+      float y[3] = {0, 0, 0};
       float t = 0;
-      while (fio::read_record_into(UMOTO, m, sizeof m) == 0) {
+      for (const std::array<float, 4>& m : LETTE.moto) {
         t = m[0];
         TEMPO = t;
         y[0] = m[1] / EST.SMAX;
@@ -249,13 +284,20 @@ bool diagramma(int k, const EstremiProfilo& EST, int UMOTO, int UPROF, float WD)
       }
       PTRAC0(t * WD, y, 3, p, n, "SVA", true);
     }
-    fio::rewind(UMOTO);
-    sollecitazioni(false, UPROF);
   }
-  if (ios != 0 && ios != fio::IOS_EOF) {
-    errore_lettura();
-    return false;
+  return k == 4 || LETTE.profilo_ok;
+}
+
+// The drawing of DISEGNA_TRACA, with no message; LEGGI as for area_profilo.
+bool traccia(const EstremiProfilo& EST, int UMOTO, int UPROF, float WD, int MODO, bool LEGGI) {
+  S.AREA = 1;
+  if (!area_profilo(UPROF, MODO == 2, LEGGI)) return false;
+  if (MODO != 0 || !S.QUATTRO) return true;
+  for (int k = 2; k <= 4; ++k) {
+    S.AREA = k;
+    if (!diagramma(k, EST, UMOTO, UPROF, WD, LEGGI)) return false;
   }
+  S.AREA = 0;
   return true;
 }
 
@@ -271,20 +313,23 @@ void SET_RIQUADRO(float X1, float X2, float Y1, float Y2, float& OX1, float& OX2
 }
 
 bool DISEGNA_TRACA(const EstremiProfilo& EST, int UMOTO, int UPROF, float WD, int MODO) {
-  S.AREA = 1;
-  if (!area_profilo(UPROF, MODO == 2)) return false;
-  if (MODO != 0 || !S.QUATTRO) return true;
-  for (int k = 2; k <= 4; ++k) {
-    S.AREA = k;
-    if (!diagramma(k, EST, UMOTO, UPROF, WD)) return false;
+  const bool quattro = MODO == 0 && S.QUATTRO;
+  if (!traccia(EST, UMOTO, UPROF, WD, MODO, true)) {
+    errore_lettura();
+    return false;
   }
-  S.AREA = 0;
+  if (quattro) sollecitazioni(false, UPROF);
   return true;
 }
 
 bool DISEGNA_DIAGRAMMA(int K, const EstremiProfilo& EST, int UMOTO, int UPROF, float WD) {
   S.AREA = K;
-  return diagramma(K, EST, UMOTO, UPROF, WD);
+  if (!diagramma(K, EST, UMOTO, UPROF, WD, true)) {
+    errore_lettura();
+    return false;
+  }
+  if (K == 4) sollecitazioni(false, UPROF);
+  return true;
 }
 
 void IMPOSTA_FINESTRE(EstremiProfilo& EST, int UMOTO, int UPROF) {
@@ -297,6 +342,7 @@ void IMPOSTA_FINESTRE(EstremiProfilo& EST, int UMOTO, int UPROF) {
   S.VSCRW(2, 1) = 2 * wx;
   S.VSCRW(3, 1) = -wy;
   S.VSCRW(4, 1) = 2 * wy;
+  S.CHIESTA1 = {S.VSCRW(1, 1), S.VSCRW(2, 1), S.VSCRW(3, 1), S.VSCRW(4, 1)};
   auto diag = [&](int k, float y1, float y2) {
     S.VSCRW(1, k) = EST.TETA1;
     S.VSCRW(2, k) = EST.TETA2;
@@ -336,6 +382,7 @@ bool ZOOM_TRACA(float X1, float Y1, float X2, float Y2) {
     S.VSCRW(2, 1) = (xb - xa) * dx / w;
     S.VSCRW(3, 1) += (ya - y) * dy / h;
     S.VSCRW(4, 1) = (yb - ya) * dy / h;
+    S.CHIESTA1 = {S.VSCRW(1, 1), S.VSCRW(2, 1), S.VSCRW(3, 1), S.VSCRW(4, 1)};
   } else {
     const float sx = (S.VSCRW(2, k) - S.VSCRW(1, k)) / (w - 0.065f);
     const float sy = (S.VSCRW(4, k) - S.VSCRW(3, k)) / (h - 0.05f);
@@ -363,14 +410,34 @@ void TRACA(int KT, int KP, int KB, float T, float AT, float E, float ANG, int& S
   IMPOSTA_FINESTRE(EST, UMOTO, UPROF);
   NEWPAG();
   if (!DISEGNA_TRACA(EST, UMOTO, UPROF, WD)) return CLOSEWINDOWCAMME();
+  // A change of the frame's size draws the last drawing again at the new size, from the
+  // records it was drawn from; the window's state and the time stay as they were.
+  RidisegnoComando ridisegno([&] {
+    const StatoTraca prima = S;
+    const float tempo = TEMPO;
+    if (S.QUATTRO || S.AREA <= 1)
+      traccia(EST, UMOTO, UPROF, WD, 0, false);
+    else
+      diagramma(S.AREA, EST, UMOTO, UPROF, WD, false);
+    S = prima;
+    TEMPO = tempo;
+  });
   for (;;) {
     MOVEA(0, 0);
     SWINDO(0, 1, 0, 1);
     VWINDO(0, 1, 0, 1);
     MENUCOM("Comandi Profilatura", menu);
     char k = 0;
+    const uint64_t seguite = AREA_SEGUITA();
     PROMPT(" C > ", k);
     MENUCOM_OFF();
+    // The profile drawn again at a new size of the frame: the zoom and the query
+    // work on its window as drawn.
+    if (AREA_SEGUITA() != seguite && (S.QUATTRO || S.AREA == 1)) {
+      finestra_profilo();
+      SWINDO(0, 1, 0, 1);
+      VWINDO(0, 1, 0, 1);
+    }
     k = TOUPPER(k);
     bool ok = true;
     switch (k) {

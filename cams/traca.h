@@ -1,6 +1,7 @@
 #pragma once
 // The cam window: the profile on the left half; pressure angle, radius of curvature
 // and motion law on the right half; its command loop "Comandi Profilatura".
+#include <array>
 #include <string>
 
 #include "cams/prof2.h"
@@ -16,6 +17,9 @@ struct StatoTraca {
   float RFRESA = 0;      // cutter radius, mm
   float DISTMAX = 0;     // largest distance between profile points (export)
   FArray<float, Dim<1, 4>, Dim<1, 4>> VSCRW;  // world window of each area
+  // The profile area's window as asked (x0, dx, y0, dy), before it is widened to the
+  // area's shape into VSCRW.
+  std::array<float, 4> CHIESTA1{};
   float RMIN = 0, RMED = 0, RMAX = 0;          // profile radii of the last drawing
 };
 inline StatoTraca TRACA_STATO;

@@ -8,6 +8,7 @@
 #include "app/filebr.h"
 #include "app/menu.h"
 #include "app/messages.h"
+#include "app/ridisegno.h"
 #include "app/scratch.h"
 #include "app/ui_standins.h"
 #include "app/valuedlg.h"
@@ -53,6 +54,16 @@ float chiedi(std::string_view domanda, std::string_view unita, float preset, flo
   }
 }
 
+// Level 1's background picture shown in the view, to be placed anew by the next
+// drawing of the level, whose view is the digitizing scale's.
+void mostra_sfondo() {
+  const int kept = DATAB.LIVELLO;
+  DATAB.LIVELLO = 1;
+  DISPLAYBITMAP();
+  SETBITMAPFIRST(true);
+  DATAB.LIVELLO = kept;
+}
+
 void carica_sfondo() {
   char risposta = 'N';
   MESSAGGIOYN(std::string("Carico una bitmap?") + '\0', risposta);
@@ -66,9 +77,8 @@ void carica_sfondo() {
   const int kept = DATAB.LIVELLO;
   DATAB.LIVELLO = 1;
   CARICABITMAP(percorso.view());
-  DISPLAYBITMAP();
-  SETBITMAPFIRST(true);
   DATAB.LIVELLO = kept;
+  mostra_sfondo();
 }
 
 // Level 1 copied onto level 2: nodes, gears, guides, drivers and laws, the picture.
@@ -134,8 +144,10 @@ void DIG_INI() {
   SEEDW(x1, x2, y1, y2);
   w = x2 - x1;
   h = y2 - y1;
-  // 3.-4. The background picture.
+  // 3.-4. The background picture. Until the scale is set a change of the frame's
+  // size shows the empty level: the cleared screen, with the picture once loaded.
   RELEASEALLBITMAP();
+  RidisegnoComando ridisegno(mostra_sfondo);
   carica_sfondo();
   // 5. The scale.
   const std::string menu = TESTO_MENU(MENU_SCALA);

@@ -4,6 +4,7 @@
 
 #include "app/fileio.h"
 #include "app/messages.h"
+#include "app/ridisegno.h"
 #include "app/scratch.h"
 #include "digitize/assiema.h"
 #include "digitize/comandi.h"
@@ -188,6 +189,23 @@ void DIGITA1(bool& ACCETTATO) {
   NEWPAG();
   NUMNOD(false);
   int J = 0;
+  // A change of the frame's size shows the digitized level with what the loop's head
+  // drew over it: the frame (not after a view drawn anew), the axes, the strip, the
+  // panel of the next pick and the last node's number.
+  bool riquadro = true;
+  RidisegnoComando ridisegno([&] {
+    NUMNOD(false);
+    if (riquadro) {
+      INK(3);
+      RIQUADRO();
+    }
+    INK(6);
+    ASSI();
+    PANNELLO_DIG();
+    MENU_VIDEO();
+    const int n = DATAB.NNODI(L);
+    if (n != 1 && n - 1 <= MAXNODI) MARCA_N(n - 1);
+  });
 
   SeguitoDig s = SeguitoDig::PIENA;
   int subito = 0;
@@ -203,9 +221,11 @@ void DIGITA1(bool& ACCETTATO) {
       INK(6);
       ASSI();
       MENU_VIDEO();
+      riquadro = false;
       s = SeguitoDig::CORTA;
     }
     if (s == SeguitoDig::PIENA) {
+      riquadro = true;
       INK(3);
       RIQUADRO();
       INK(6);

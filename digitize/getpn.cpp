@@ -23,6 +23,16 @@ int16_t KODM(int i) {
 
 }  // namespace
 
+void FINESTRA_STRIP(float& X1, float& X2, float& Y1, float& Y2) {
+  SEEDW(X1, X2, Y1, Y2);
+  const float pw = float(GFXSTATO.VRIGHT - GFXSTATO.VLEFT), ph = float(GFXSTATO.VBOTTOM - GFXSTATO.VTOP);
+  if (!(pw > 0.0f) || !(ph > 0.0f) || !(X2 > X1)) return;
+  const float larga = (Y2 - Y1) * pw / ph;
+  // Within half a pixel across the window is not stretched.
+  if (std::fabs(larga - (X2 - X1)) * pw <= 0.5f * (X2 - X1)) return;
+  X1 = X2 - larga;
+}
+
 float CELLA_STRIP(float X1, float X2, float Y1, float Y2) {
   return std::fmin(std::fabs(X2 - X1), std::fabs(Y2 - Y1)) * 0.0625f;
 }
@@ -49,9 +59,12 @@ void GETPN(int MODE, std::string_view PROMPT, bool& ICONA, float& X, float& Y) {
   // A point typed after a control key is never an icon.
   const int codice = static_cast<unsigned char>(tasto);
   if (codice >= 1 && codice <= 26) return;
-  float x1, x2, y1, y2;
+  float x1, x2, y1, y2, s1, s2, t1, t2;
   SEEDW(x1, x2, y1, y2);
-  const int16_t k = CODICE_STRIP(X, Y, x1, x2, y1, y2);
+  FINESTRA_STRIP(s1, s2, t1, t2);
+  // The point in the strip's window, by its distance from the right edge.
+  const float xs = s1 == x1 ? X : s2 - (x2 - X) * (s2 - s1) / (x2 - x1);
+  const int16_t k = CODICE_STRIP(xs, Y, s1, s2, t1, t2);
   if (k == 0) return;
   X = float(k);
   Y = float(k);

@@ -14,6 +14,10 @@ inline char TASTO_GETPN = 0;
 // ICONA is true. A point typed after a control key is always a point.
 void GETPN(int MODE, std::string_view PROMPT, bool& ICONA, float& X, float& Y);
 
+// The world window the strip is drawn and picked in: the one in force, or, when a
+// change of the frame's size has stretched it, one as tall with the same right edge
+// whose units are as long across as up, so that the strip keeps its square cells.
+void FINESTRA_STRIP(float& X1, float& X2, float& Y1, float& Y2);
 // Cell size of the strip for a world window: a sixteenth of its smaller side.
 float CELLA_STRIP(float X1, float X2, float Y1, float Y2);
 // Icon code under the world point (X, Y) of the window (X1, X2, Y1, Y2); 0 outside

@@ -244,12 +244,23 @@ void PATTJ(float X, float Y, float R, bool LINK) {
 
 void PATT2(float X, float Y, float R) { PATTJ(X, Y, R, true); }
 
-void ICONA(int& MODE, float& X, float& Y) {
+namespace {
+
+// The kinds whose next node always starts a new chain.
+bool catena_nuova(int k) { return k == 2 || k == 3 || k == 8; }
+
+// The panel's arrow points up: the next node of an ordinary kind starts a new chain.
+bool freccia_in_su() {
+  return catena_nuova(KOD_DIG) || DATAB.NNODI(liv()) == 1 || MODO_DIG == 12;
+}
+
+}  // namespace
+
+void PANNELLO_DIG() {
   // 1. The panel cleared.
   AREA_ICONA(0.0f, 0.066f, 0.77f, 0.142f, 4, 14);
   // 2. A driver being assigned.
   if (TIPO_MOV_DIG > 0) {
-    MODE = 1;
     INK(1);
     simbolo_movente(TIPO_MOV_DIG, 0.002f, 0.773f, 0.061f, 0.125f, 0.007625f);
     INK(7);
@@ -260,42 +271,48 @@ void ICONA(int& MODE, float& X, float& Y) {
   const float w = 0.062f, h = 0.068f, r = 0.00775f, y1 = 0.842f, y0 = 0.773f;
   simbolo_nodo(KOD_DIG, x0, y1, w, h, r);
   if (KOD_DIG == 10) return;
-  // 4.-7. The arrow: up for a new chain, down for a node joined to the last one.
-  bool su = false, segno_stretto = false;
-  if (KOD_DIG == 2 || KOD_DIG == 3 || KOD_DIG == 8) {
-    su = true;
-  } else if (KOD_DIG == 9) {
-    FLAG_DIG = 0;
+  if (KOD_DIG == 9) {
     perpendicolare(x0, y0, w, h, false);
-    cursore(MODE, X, Y);
     return;
-  } else {
-    const int n = DATAB.NNODI(liv());
-    if (n == 1) {
-      MODO_DIG = 12;
+  }
+  // 4. The arrow: up for a new chain, down for a node joined to the last one, moved
+  // aside for the attachment mark of a node joined to a link.
+  if (!catena_nuova(KOD_DIG) && DATAB.NNODI(liv()) != 1 && FLAG_DIG == 1) x0 += w / 3;
+  if (freccia_in_su())
+    freccia_su(x0, y0, w, h);
+  else
+    freccia_giu(x0, y0, w, h);
+  if (FLAG_DIG == 1) perpendicolare(x0, y0, w, h, true);
+}
+
+void ICONA(int& MODE, float& X, float& Y) {
+  // 1. The chain and attachment of the next node, settled before the panel shows
+  // them: the first node, and the node after a kind-7 node on an element, start a
+  // new chain; kind 9 takes no attachment.
+  const int n = DATAB.NNODI(liv());
+  if (TIPO_MOV_DIG <= 0 && KOD_DIG != 10) {
+    if (KOD_DIG == 9) {
       FLAG_DIG = 0;
-      su = true;
-    } else {
-      if (kod(n - 1) == 7 && elem(n - 1) != 0) MODO_DIG = 12;
-      if (FLAG_DIG == 1) x0 += w / 3;
-      if (MODO_DIG == 12) {
-        su = true;
-      } else {
-        freccia_giu(x0, y0, w, h);
-        if (FLAG_DIG == 1) perpendicolare(x0, y0, w, h, true);
-        cursore(MODE, X, Y);
-        return;
+    } else if (!catena_nuova(KOD_DIG)) {
+      if (n == 1) {
+        MODO_DIG = 12;
+        FLAG_DIG = 0;
+      } else if (kod(n - 1) == 7 && elem(n - 1) != 0) {
+        MODO_DIG = 12;
       }
     }
   }
-  if (su) {
-    freccia_su(x0, y0, w, h);
-    if (FLAG_DIG != 1) {
-      MODE = 2;
-      return;
-    }
-    segno_stretto = true;
+  // 2.
+  PANNELLO_DIG();
+  // 3. The mode and anchor of the pick.
+  if (TIPO_MOV_DIG > 0) {
+    MODE = 1;
+    return;
   }
-  if (segno_stretto) perpendicolare(x0, y0, w, h, true);
+  if (KOD_DIG == 10) return;
+  if (KOD_DIG != 9 && freccia_in_su() && FLAG_DIG != 1) {
+    MODE = 2;
+    return;
+  }
   cursore(MODE, X, Y);
 }

@@ -7,6 +7,8 @@
 // in, the last cursor point; out, the anchor. For node kind 10 nothing is returned.
 // May set MODO_DIG to 12 and FLAG_DIG to 0 (see the body).
 void ICONA(int& MODE, float& X, float& Y);
+// The panel drawn from the digitizing state as ICONA left it, changing nothing.
+void PANNELLO_DIG();
 // Arc in screen fractions about (XC, YC) of radius R from A1 to A2 degrees, N steps.
 void CIRCLE(float XC, float YC, float R, float A1, float A2, int N);
 // Slider symbol on a guide line about (X, Y), with a link stub when LINK is true.

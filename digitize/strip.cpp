@@ -215,7 +215,11 @@ void CASELLA17(float X, float Y, float G) {
 
 void MENU_VIDEO() {
   float x1, x2, y1, y2;
-  SEEDW(x1, x2, y1, y2);
+  FINESTRA_STRIP(x1, x2, y1, y2);
+  // The window in force comes back after the strip.
+  const GfxStato in_vigore = GFXSTATO;
+  const bool altra = float(in_vigore.XMIN) != x1;
+  if (altra) VWINDO(x1, x2 - x1, y1, y2 - y1);
   const float g = CELLA_STRIP(x1, x2, y1, y2);
   const float XL = x2 - 2 * g, YT = y2, t = g / 4.5f;
   // 1. Outline.
@@ -283,6 +287,8 @@ void MENU_VIDEO() {
   CASELLA15(XL, y(9), g);
   casella28(XR, y(9), g);
   INK(7);
+  if (altra)
+    VWINDO(float(in_vigore.XMIN), float(in_vigore.XRANGE), float(in_vigore.YMIN), float(in_vigore.YRANGE));
 }
 
 void ERASEFV() {
