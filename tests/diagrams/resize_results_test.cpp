@@ -1,10 +1,12 @@
 // A change of the frame's size at the prompt of a result view, through the scripted user
 // on the four-bar read from the archive (a mass on every link): what the view shows is
 // drawn anew at the new size as the same view started at that size draws it, pixel for
-// pixel, texts included.
+// pixel, texts included; the redraw writes no file and moves no node.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -67,9 +69,19 @@ struct Vista : roadfx::ModRoad, ::testing::WithParamInterface<Caso> {
     });
     return v;
   }
+  // Every file of the working folder with its bytes, and the nodes' coordinates.
+  std::map<std::string, std::string> cartella() const {
+    std::map<std::string, std::string> c;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir_))
+      if (e.is_regular_file()) c[e.path().string()] = roadfx::slurp(e.path());
+    for (int i = 1; i <= DATAB.NNODI(1); ++i)
+      c["nodo " + std::to_string(i)] = std::to_string(DATAB.XM(i, 1)) + " " + std::to_string(DATAB.YM(i, 1));
+    return c;
+  }
   struct Foto {
     std::vector<uint32_t> pixel;
     int larghezza = 0, altezza = 0;
+    bool intatto = true;  // the redraw left the files and the nodes as they were
   };
   // The case's view, the frame resized at " G > " before its command (PRIMA) or at its
   // prompt; the picture taken at the prompt's wait after the resize.
@@ -88,8 +100,14 @@ struct Vista : roadfx::ModRoad, ::testing::WithParamInterface<Caso> {
         else
           clicca(p.x, p.y);
       });
-    if (!prima) step(c.prompt, [] { script_keys().resize(kW, kH); });
-    step(c.prompt, [&f] {
+    std::map<std::string, std::string> prima_del_resize;
+    if (!prima)
+      step(c.prompt, [&] {
+        prima_del_resize = cartella();
+        script_keys().resize(kW, kH);
+      });
+    step(c.prompt, [&] {
+      if (!prima) f.intatto = cartella() == prima_del_resize;
       f.pixel = immagine();
       f.larghezza = s().width();
       f.altezza = s().height();
@@ -104,6 +122,7 @@ TEST_P(Vista, IsDrawnAnewAsStartedAtTheNewSize) {
   const Foto dopo = vista(false);
   EXPECT_EQ(dopo.larghezza, kGraficaW);
   EXPECT_EQ(dopo.altezza, kGraficaH);
+  EXPECT_TRUE(dopo.intatto);
   TearDown();
   SetUp();
   const Foto da_capo = vista(true);
