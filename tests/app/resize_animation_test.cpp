@@ -52,8 +52,10 @@ struct Animazione : roadfx::ModRoad, ::testing::WithParamInterface<Caso> {
   };
   // S from " G > ", the frame resized at the main prompt before it (RESIZE 0) or at the
   // wait after step RESIZE; at the wait after step FOTO the picture is taken and the
-  // person's Escape ends S.
-  Corsa anima(int resize, int foto) {
+  // person's Escape ends S. FERMA: at step FOTO S is stopped instead (a key that is no
+  // command) and the picture is taken at its prompt, after a resize there when RESIZE
+  // is later than FOTO.
+  Corsa anima(int resize, int foto, bool ferma = false) {
     Corsa c;
     PASSO_PASSO = GetParam().passo_passo;
     step(" G > ", [resize] {
@@ -68,16 +70,31 @@ struct Animazione : roadfx::ModRoad, ::testing::WithParamInterface<Caso> {
           c.passi.push_back(p);
           if (p == resize) platform::set_frame_client_area(kW, kH);
         }
+        // A key the animation's poll finds, or in step mode the key the wait takes next.
+        auto tasto = [](char k) {
+          if (!PASSO_PASSO)
+            CHPRES(k);
+          else if (k == ESC)
+            script_keys().ext("Esc");
+          else
+            keys(std::string(1, k));
+        };
+        if (p == foto && ferma) {
+          tasto('X');
+          if (resize > foto) step(" S >  Tempo", [] { script_keys().resize(kW, kH); });
+          step(" S >  Tempo", [&c] {
+            c.foto = immagine();
+            c.larghezza = s().width();
+            c.altezza = s().height();
+            keys("G");
+          });
+          return;
+        }
         if (p == foto) {
           c.foto = immagine();
           c.larghezza = s().width();
           c.altezza = s().height();
-          // Escape: in step mode the key the wait takes next, else the key the
-          // animation's poll finds.
-          if (PASSO_PASSO)
-            script_keys().ext("Esc");
-          else
-            CHPRES(ESC);
+          tasto(ESC);
           return;
         }
         if (PASSO_PASSO) script_keys().ext("Right");
@@ -102,6 +119,22 @@ TEST_P(Animazione, GoesOnAtTheNewSizeAsIfStartedThere) {
   TearDown();
   SetUp();
   const Corsa da_capo = anima(0, 10);
+  ASSERT_EQ(da_capo.larghezza, kGraficaW);
+  ASSERT_EQ(c.foto.size(), da_capo.foto.size());
+  int diversi = 0;
+  for (std::size_t i = 0; i < c.foto.size(); ++i) diversi += c.foto[i] != da_capo.foto[i];
+  EXPECT_EQ(diversi, 0);
+}
+
+// Stopped at step 10 and resized at its prompt, S shows the step on the screen at the
+// new size, as S started at that size and stopped there shows it, its prompt waiting.
+TEST_P(Animazione, AtItsPromptTheStepIsDrawnAnew) {
+  const Corsa c = anima(11, 10, true);
+  EXPECT_EQ(c.larghezza, kGraficaW);
+  EXPECT_EQ(c.altezza, kGraficaH);
+  TearDown();
+  SetUp();
+  const Corsa da_capo = anima(0, 10, true);
   ASSERT_EQ(da_capo.larghezza, kGraficaW);
   ASSERT_EQ(c.foto.size(), da_capo.foto.size());
   int diversi = 0;
