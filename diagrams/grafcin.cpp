@@ -18,6 +18,10 @@ constexpr float PI2 = 6.2831853f;
 // Times are stored in single precision: a step that falls on a band's boundary (0.9 s
 // read back as 0.89999998) still opens the next band.
 constexpr float BANDA_TOLL = 1.0e-4f;
+// The colours of the ten time bands of a polar path on the screen.
+constexpr int COLORI_POLARI[10] = {7, 2, 4, 12, 13, 3, 11, 9, 8, 6};
+
+void inchiostro(int c) { INK(int16_t(c)); }
 
 std::string i3(int v) { return fio::fmt_i(v, 3); }
 std::string g12(float v) { return fio::fmt_g(v, 12, 3); }
@@ -135,31 +139,41 @@ void SCR_OUT(int& NODE, int LINK, float FSMOD, float FSM) {
   }
 }
 
-void CURVE(std::string_view FILE, float TMIN, float TMAX, float FS, bool REVERSE) {
+bool LEGGI_CURVA(std::string_view FILE, std::vector<PuntoCurva>& P) {
   // 1-2.
-  if (GRAFFORZE.TOLL_GRAF >= FS) return;
+  P.clear();
   const int u = GETUNIT();
-  if (u == 0) return;
+  if (u == 0) return false;
   int ierr = 0;
   JOPEN(u, FILE, "SEQUENTIAL", "FORMATTED", "UNKNOWN", ierr, TAG_CURVE);
-  if (ierr != 0) return;
-  // 3.
+  if (ierr != 0) return false;
+  // 3-5. Unreadable lines are passed over.
   fio::rewind(u);
-  DWINDO(TMIN, TMAX, -FS, FS);
-  const float s = REVERSE ? -1.0f : 1.0f;
-  // 4-5. Unreadable lines are passed over; the first good one starts the curve.
-  bool primo = true;
   for (;;) {
     float t = 0, v = 0;
     const int k = LEGGI_RIGA(u, t, v);
     if (k == 0) break;
-    if (k < 0) continue;
-    if (primo) POINTA(t, s * v);
-    else DRAWA(t, s * v);
-    primo = false;
+    if (k > 0) P.push_back({t, v});
   }
   // 6.
   JCLOSE(u, TAG_CURVE);
+  return true;
+}
+
+void TRACCIA_CURVA(const std::vector<PuntoCurva>& P, float TMIN, float TMAX, float FS, bool REVERSE) {
+  DWINDO(TMIN, TMAX, -FS, FS);
+  const float s = REVERSE ? -1.0f : 1.0f;
+  // The first point starts the curve.
+  for (std::size_t k = 0; k < P.size(); ++k) {
+    if (k == 0) POINTA(P[k].t, s * P[k].v);
+    else DRAWA(P[k].t, s * P[k].v);
+  }
+}
+
+void CURVE(std::string_view FILE, float TMIN, float TMAX, float FS, bool REVERSE) {
+  if (GRAFFORZE.TOLL_GRAF >= FS) return;
+  std::vector<PuntoCurva> p;
+  if (LEGGI_CURVA(FILE, p)) TRACCIA_CURVA(p, TMIN, TMAX, FS, REVERSE);
 }
 
 void ASF() {
@@ -185,6 +199,13 @@ void GET_T_MINMAX(float& TMIN, float& TMAX) {
 }
 
 void DISEGNAGRAFPOLARI(float FS) {
+  std::vector<PuntoPolare> ass, rel;
+  LEGGI_POLARE("comx.dat", "comy.dat", ass);
+  LEGGI_POLARE("relx.dat", "rely.dat", rel);
+  DISEGNA_POLARI(FS, ass, rel);
+}
+
+void DISEGNA_POLARI(float FS, const std::vector<PuntoPolare>& ASS, const std::vector<PuntoPolare>& REL) {
   constexpr float X0[2] = {0.03f, 0.52f};
   constexpr float Y0 = 0.03f, S = 0.44f;
   float m = 0;
@@ -213,52 +234,63 @@ void DISEGNAGRAFPOLARI(float FS) {
     INK(10);
     CERCHI(xc, yc, GRAFFORZE.MODULOMEDIO, 0, PI2, 25);
     // 5.
-    if (p == 0) CURVEP("comx.dat", "comy.dat");
-    else CURVEP("relx.dat", "rely.dat");
+    TRACCIA_POLARE(p == 0 ? ASS : REL, 10, COLORI_POLARI, inchiostro, POINTA, DRAWA);
   }
   SWINDO(0.005f, 0.99f, 0.005f, 0.49f);
 }
 
-void PERCORSO_POLARE(std::string_view FX, std::string_view FY, int BANDE, const int* COLORI, void (*COLORE)(int),
-                     void (*PUNTO)(float, float), void (*LINEA)(float, float)) {
+bool LEGGI_POLARE(std::string_view FX, std::string_view FY, std::vector<PuntoPolare>& P) {
   // 1.
+  P.clear();
   const int u1 = GETUNIT();
-  if (u1 == 0) return;
+  if (u1 == 0) return false;
   int ierr = 0;
   JOPEN(u1, FX, "SEQUENTIAL", "FORMATTED", "UNKNOWN", ierr, TAG_CURVEP);
-  if (ierr != 0) return;
+  if (ierr != 0) return false;
   const int u2 = GETUNIT();
   if (u2 != 0) JOPEN(u2, FY, "SEQUENTIAL", "FORMATTED", "UNKNOWN", ierr, TAG_CURVEP);
   if (u2 == 0 || ierr != 0) {
     JCLOSE(u1, TAG_CURVEP);
-    return;
+    return false;
   }
-  // 2-3.
-  const float dt = (GRAFFORZE.TMAX_GRAF - GRAFFORZE.TMIN_GRAF) / float(BANDE);
+  // 2-5. The pairs up to the first line of either file that cannot be read.
   fio::rewind(u1);
   fio::rewind(u2);
-  float t0 = 0, x = 0, ty = 0, y = 0;
-  if (LEGGI_RIGA(u1, t0, x) == 1 && LEGGI_RIGA(u2, ty, y) == 1) {
-    // 4-5.
-    int k = 1;
-    COLORE(COLORI[0]);
-    for (;;) {
-      PUNTO(x, y);
-      float t = 0, t2 = 0;
-      if (LEGGI_RIGA(u1, t, x) != 1 || LEGGI_RIGA(u2, t2, y) != 1) break;
-      LINEA(x, y);
-      if (float(k) * dt <= t - t0 + BANDA_TOLL * dt && k + 1 <= BANDE) {
-        ++k;
-        COLORE(COLORI[k - 1]);
-      }
-    }
+  for (;;) {
+    float t = 0, x = 0, ty = 0, y = 0;
+    if (LEGGI_RIGA(u1, t, x) != 1 || LEGGI_RIGA(u2, ty, y) != 1) break;
+    P.push_back({t, x, y});
   }
   // 6.
   JCLOSE(u2, TAG_CURVEP);
   JCLOSE(u1, TAG_CURVEP);
+  return true;
+}
+
+void TRACCIA_POLARE(const std::vector<PuntoPolare>& P, int BANDE, const int* COLORI, void (*COLORE)(int),
+                    void (*PUNTO)(float, float), void (*LINEA)(float, float)) {
+  if (P.empty()) return;
+  const float dt = (GRAFFORZE.TMAX_GRAF - GRAFFORZE.TMIN_GRAF) / float(BANDE);
+  const float t0 = P[0].t;
+  int k = 1;
+  COLORE(COLORI[0]);
+  for (std::size_t i = 0; i < P.size(); ++i) {
+    PUNTO(P[i].x, P[i].y);
+    if (i + 1 == P.size()) break;
+    LINEA(P[i + 1].x, P[i + 1].y);
+    if (float(k) * dt <= P[i + 1].t - t0 + BANDA_TOLL * dt && k + 1 <= BANDE) {
+      ++k;
+      COLORE(COLORI[k - 1]);
+    }
+  }
+}
+
+void PERCORSO_POLARE(std::string_view FX, std::string_view FY, int BANDE, const int* COLORI, void (*COLORE)(int),
+                     void (*PUNTO)(float, float), void (*LINEA)(float, float)) {
+  std::vector<PuntoPolare> p;
+  if (LEGGI_POLARE(FX, FY, p)) TRACCIA_POLARE(p, BANDE, COLORI, COLORE, PUNTO, LINEA);
 }
 
 void CURVEP(std::string_view FX, std::string_view FY) {
-  static const int COLORI[10] = {7, 2, 4, 12, 13, 3, 11, 9, 8, 6};
-  PERCORSO_POLARE(FX, FY, 10, COLORI, [](int c) { INK(int16_t(c)); }, POINTA, DRAWA);
+  PERCORSO_POLARE(FX, FY, 10, COLORI_POLARI, inchiostro, POINTA, DRAWA);
 }

@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/cursor.h"
 #include "app/fileio.h"
 #include "app/menu.h"
 #include "app/messages.h"
+#include "app/ridisegno.h"
 #include "app/scratch.h"
 #include "app/state.h"
 #include "app/textutil.h"
@@ -75,6 +78,100 @@ void errore_lettura() {
   CINEMATICA_OK = false;
   CINETOSTATICA_OK = false;
   TRAIETT.ERRORE = true;
+}
+
+// The nodes' coordinates (XM, YM of the level) at a moment of the drawing.
+struct Posizioni {
+  std::vector<float> x, y;
+};
+
+Posizioni posizioni() {
+  Posizioni p;
+  for (int i = 1; i <= nnodi(); ++i) {
+    p.x.push_back(DATAB.XM(i, lev()));
+    p.y.push_back(DATAB.YM(i, lev()));
+  }
+  return p;
+}
+
+// F drawn with the nodes at P; XM and YM are given back as they were.
+template <class F>
+void alle_posizioni(const Posizioni& p, F f) {
+  const Posizioni ora = posizioni();
+  auto metti = [](const Posizioni& q) {
+    for (std::size_t k = 0; k < q.x.size() && int(k) < nnodi(); ++k) {
+      DATAB.XM(int(k) + 1, lev()) = q.x[k];
+      DATAB.YM(int(k) + 1, lev()) = q.y[k];
+    }
+  };
+  metti(p);
+  f();
+  metti(ora);
+}
+
+// One part of what the screen of T shows, with what it was drawn from.
+struct Parte {
+  enum class Tipo { Schema, Meccanismo, Riferimento, Punti, Percorso, Testo };
+  Tipo tipo = Tipo::Schema;
+  Posizioni nodi;               // Schema, Meccanismo, Riferimento: where the nodes were
+  std::vector<float> x, y;      // Punti: the dots; Percorso: the path's points
+  std::vector<int16_t> colori;  // Punti: each dot's colour
+  int16_t colore = 7;           // Meccanismo, Percorso
+  bool ometti = false;          // Meccanismo: the frame's symbols left out
+  std::string testo;            // Testo
+};
+
+Parte parte(Parte::Tipo t) {
+  Parte p;
+  p.tipo = t;
+  if (t == Parte::Tipo::Schema || t == Parte::Tipo::Meccanismo || t == Parte::Tipo::Riferimento)
+    p.nodi = posizioni();
+  return p;
+}
+
+void disegna(const Parte& p) {
+  switch (p.tipo) {
+    case Parte::Tipo::Schema:
+      alle_posizioni(p.nodi, [] { NUMNOD(false); });
+      break;
+    case Parte::Tipo::Meccanismo:
+      alle_posizioni(p.nodi, [&p] { RIDIS2(p.ometti, p.colore); });
+      break;
+    case Parte::Tipo::Riferimento:
+      alle_posizioni(p.nodi, [] { SHOWRIFREL(2); });
+      break;
+    case Parte::Tipo::Punti:
+      for (std::size_t k = 0; k < p.x.size(); ++k) {
+        INK(p.colori[k]);
+        POINTA(p.x[k], p.y[k]);
+      }
+      break;
+    case Parte::Tipo::Percorso:
+      if (p.x.empty()) break;
+      MOVEA(p.x[0], p.y[0]);
+      INK(p.colore);
+      for (std::size_t k = 1; k < p.x.size(); ++k) DRAWA(p.x[k], p.y[k]);
+      break;
+    case Parte::Tipo::Testo:
+      MOVABS(0.05f, 0.003f);
+      SYMBOL(15, 3, p.testo);
+      break;
+  }
+}
+
+// What the screen of T shows since it was last cleared, in the order it was drawn: a
+// change of the frame's size draws it again at the new size. The scheme erases what
+// was drawn before it.
+std::vector<Parte> SCHERMO;
+
+void ricorda(Parte p) {
+  if (p.tipo == Parte::Tipo::Schema) SCHERMO.clear();
+  SCHERMO.push_back(std::move(p));
+}
+
+void mostra(Parte p) {
+  disegna(p);
+  ricorda(std::move(p));
 }
 
 float BUF[2 + 2 * 300];
@@ -189,33 +286,44 @@ void testo_ricerca() {
       return;
   }
   s += '\0';
-  std::string buf = s;
-  COMPAT2(std::span<char>(buf.data(), buf.size()));
-  MOVABS(0.05f, 0.003f);
-  SYMBOL(15, 3, buf);
+  Parte t = parte(Parte::Tipo::Testo);
+  t.testo = s;
+  COMPAT2(std::span<char>(t.testo.data(), t.testo.size()));
+  mostra(std::move(t));
 }
 
 // The selected node's path over the picture.
 void percorso() {
   const int n = TRAIETT.NODO_SEL;
+  Parte p = parte(Parte::Tipo::Percorso);
+  p.colore = int16_t(COLORE_NODO(n));
   float x = 0, y = 0;
   COORD(x, y, n);
-  MOVEA(x, y);
-  INK(int16_t(COLORE_NODO(n)));
+  p.x.push_back(x);
+  p.y.push_back(y);
   fio::rewind(U_XY);
-  for (;;) {
-    const int st = leggi();
-    if (st < 0) return;
-    if (st == 0) break;
-    DRAWA(DATAB.XSOL(n), DATAB.YSOL(n));
+  int st = 0;
+  while ((st = leggi()) > 0) {
+    p.x.push_back(DATAB.XSOL(n));
+    p.y.push_back(DATAB.YSOL(n));
   }
+  mostra(std::move(p));
+  if (st < 0) return;
   fio::rewind(U_XY);
   INK(7);
 }
 
+// The mechanism where its nodes are now, by RIDIS2.
+void meccanismo(bool ometti, int16_t colore) {
+  Parte m = parte(Parte::Tipo::Meccanismo);
+  m.ometti = ometti;
+  m.colore = colore;
+  mostra(std::move(m));
+}
+
 void tasto_d() {
   TRAIETT.NODO_SEL = 0;
-  if (TRAIETT.IDISE[0] == 'N') RIDIS2(true, 7);
+  if (TRAIETT.IDISE[0] == 'N') meccanismo(true, 7);
   float x = 0, y = 0;
   char k = 0;
   VCURSR(2, z("INDICA IL NODO "), x, y, k);
@@ -255,7 +363,7 @@ void tasto_i() {
     }
   }
   fio::rewind(U_XY);
-  if (best <= DIM_SIMBOLO) RIDIS2(true, 3);
+  if (best <= DIM_SIMBOLO) meccanismo(true, 3);
   ripristina();
   INK(7);
 }
@@ -314,7 +422,7 @@ void tasto_t() {
     return;
   }
   T.IDISE[2] = 'Y';
-  NUMNOD(false);
+  mostra(parte(Parte::Tipo::Schema));
   const std::string menu = std::string("SCELTA POSIZIONE:\n") + "  1  ANGOLO DI UN'ASTA  \n" +
                            "  2  ANGOLO TRA DUE ASTE \n" + "  3  POSIZIONE DI UN NODO\n" +
                            "  4  DISTANZA TRA DUE NODI\n" + "  5  TEMPO                 \n" + "  " + '\0';
@@ -485,30 +593,37 @@ void DISEGNA_TRAIETTORIE(bool PASSI_SOLI) {
   const int L = lev();
   if (!PASSI_SOLI) {
     NEWPAG();
+    SCHERMO.clear();
     T.PRIMO = true;
   }
   if (T.IDISE[2] == 'Y') T.TROVATO = false;
   for (int pass = 1; pass <= 3; ++pass) {
     if (T.IDISE[pass - 1] == 'Y') {
       if (pass == 1)
-        NUMNOD(false);
+        mostra(parte(Parte::Tipo::Schema));
       else
-        RIDIS2(false, int16_t(pass));
+        meccanismo(false, int16_t(pass));
     }
-    SHOWRIFREL(2);
+    mostra(parte(Parte::Tipo::Riferimento));
     fio::rewind(U_XY);
+    // The dots of the pass, drawn once read.
+    Parte punti = parte(Parte::Tipo::Punti);
     bool fine_file = false;
     for (;;) {
       const int st = leggi();
-      if (st < 0) return;
+      if (st < 0) {
+        mostra(std::move(punti));
+        return;
+      }
       if (st == 0) {
         fine_file = true;
         break;
       }
       for (int i = 1; i <= nnodi(); ++i) {
         if (DATAB.PUUG(i, L) != 0) continue;
-        INK(int16_t(COLORE_NODO(i)));
-        POINTA(DATAB.XSOL(i), DATAB.YSOL(i));
+        punti.x.push_back(DATAB.XSOL(i));
+        punti.y.push_back(DATAB.YSOL(i));
+        punti.colori.push_back(int16_t(COLORE_NODO(i)));
       }
       if (T.IDISE[2] == 'Y') {
         copia_sol();
@@ -519,6 +634,7 @@ void DISEGNA_TRAIETTORIE(bool PASSI_SOLI) {
         break;
       }
     }
+    mostra(std::move(punti));
     if (fine_file) break;
   }
   if (T.IDISE[2] == 'Y' && T.TROVATO) {
@@ -526,7 +642,7 @@ void DISEGNA_TRAIETTORIE(bool PASSI_SOLI) {
       DATAB.XM(i, L) = T.XPD(i);
       DATAB.YM(i, L) = T.YPD(i);
     }
-    RIDIS2(true, 3);
+    meccanismo(true, 3);
     testo_ricerca();
   }
   ripristina();
@@ -555,6 +671,12 @@ void PLOT0D() {
   T.FINE = false;
   T.PX = T.PY = 0;
   DISEGNA_TRAIETTORIE();
+  // A change of the frame's size shows what the screen shows: the paths, the axes of
+  // the frame of reference, the mechanism's positions and the texts drawn on it.
+  RidisegnoComando ridisegno([&ridisegno] {
+    if (SCHERMO.empty()) ridisegno.esterno();
+    for (const Parte& p : SCHERMO) disegna(p);
+  });
   bool inchiostro = true;
   while (!T.ERRORE) {
     if (inchiostro) INK(7);
@@ -596,18 +718,25 @@ void PLOT0D() {
       case 'R': {
         JCLOSE(U_XY, TAG);
         bool leave = false;
-        RAGGIOC(leave);
+        {
+          const RidisegnoComando proprio(nullptr);  // its pictures are its own
+          RAGGIOC(leave);
+        }
         SWINDO(0, 1, 0, 1);
         if (leave) return;
-        NUMNOD(false);
+        mostra(parte(Parte::Tipo::Schema));
         if (!apri()) return;
         break;
       }
       case 'B': {
         JCLOSE(U_XY, TAG);
         bool leave = false;
-        BIELLAP(leave);
+        {
+          const RidisegnoComando proprio(nullptr);  // its pictures are its own
+          BIELLAP(leave);
+        }
         if (leave) return;
+        ricorda(parte(Parte::Tipo::Schema));  // the scheme it ends with
         if (!apri()) return;
         break;
       }
@@ -626,6 +755,7 @@ void PLOT0D() {
       }
       case 'Z':
         NUMNOD(true);
+        ricorda(parte(Parte::Tipo::Schema));
         DISEGNA_TRAIETTORIE(true);
         inchiostro = true;
         break;

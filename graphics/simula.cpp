@@ -1,5 +1,6 @@
 #include "graphics/simula.h"
 
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "app/keys.h"
 #include "app/menu.h"
 #include "app/messages.h"
+#include "app/ridisegno.h"
 #include "app/scratch.h"
 #include "app/state.h"
 #include "app/textutil.h"
@@ -136,10 +138,32 @@ void scrivi(float fx, float fy, int16_t colore, const std::string& t) {
   SYMBOL(15, colore, t);
 }
 
-// A key, with an extended key given by its scan code.
+// The wait between two drawn steps, for the person's key (0 when none came in T
+// seconds, one poll at least): a change of the frame's size is followed there, the
+// graphics window sized again and the animation's picture drawn anew, and the wait
+// goes on. Measured on a monotonic clock.
+char attendi(float t) {
+  auto tasto = [] {
+    SEGUI_AREA_FRAME();
+    return IICHAR1();
+  };
+  char k = tasto();
+  if (k != 0) return k;
+  using clock = std::chrono::steady_clock;
+  const auto inizio = clock::now();
+  do {
+    k = tasto();
+  } while (k == 0 && std::chrono::duration<double>(clock::now() - inizio).count() < double(t));
+  return k;
+}
+
+// A key of step mode, with an extended key given by its scan code; the wait follows
+// the frame's size as the animation's does.
 char leggi_tasto() {
+  SEGUI_AREA(true);
   char c = IICHAR();
   if (c == '\0') GET_CHAR(c);
+  SEGUI_AREA(false);
   return c;
 }
 
@@ -305,6 +329,29 @@ void SIMULA() {
   std::string testo_tempo;         // time text of the continuous run on the screen
   std::string testo_passo;         // time text of step mode on the screen
   const std::string frecce = "  <-- INDIETRO   AVANTI --> ";
+  bool schema = false;             // the scheme zoomed (Z) is on the screen
+  // A change of the frame's size shows what the animation shows: the frame's border
+  // and symbols, the guides, the position drawn last and the time; after Z, the scheme.
+  RidisegnoComando ridisegno([&] {
+    if (schema) {
+      ridisegno.esterno();
+      return;
+    }
+    DISEGNA_GUIDE(-1, 0);
+    if (passo > 0) {
+      if (passo % 2 == 1)
+        POLYLINECOL(LISTA2, n2, imp.disegno, imp.secondo);
+      else
+        POLYLINECOL(LISTA1, n1, imp.disegno, imp.secondo);
+      simboli_telaio(imp);
+    } else {
+      INK(imp.disegno);
+      RIQUADRO();
+    }
+    scrivi(0.05f, 0.95f, 1, testo_tempo);
+    scrivi(0.05f, 0.95f, 6, testo_passo);
+    if (!testo_passo.empty()) scrivi(0.05f, 0.90f, 6, frecce);
+  });
   for (;;) {
     switch (fase) {
       case Fase::Ripartenza: {
@@ -319,6 +366,7 @@ void SIMULA() {
         if (imp.secondo == imp.disegno) imp.secondo = 3;
         fio::rewind(u);
         passo = 0;
+        schema = false;
         testo_tempo.clear();
         testo_passo.clear();
         fase = Fase::Passo;
@@ -371,8 +419,7 @@ void SIMULA() {
         }
         testo_tempo = "Tempo= " + fio::fmt_f(TEMPO, 8, 4);
         scrivi(0.05f, 0.95f, 1, testo_tempo);
-        char k = IICHAR1();
-        if (k == 0) k = ASPETTA(imp.intervallo);
+        const char k = attendi(imp.intervallo);
         if (k != 0) {
           arresto = k;
           fase = Fase::Arresto;
@@ -488,6 +535,7 @@ void SIMULA() {
           }
           case 'Z':
             NUMNOD(true);
+            schema = true;
             break;
           case 'H':
             comando = aiuto();

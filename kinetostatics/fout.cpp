@@ -61,6 +61,9 @@ void assi(int asta) {
   if (asta != 0) SHOWAXIS(asta, 1, 9, 1.2f, 0.5f);
 }
 
+// The frame mark at the lower-left corner of the world window (X1, Y1) of height H.
+void marca_telaio(float X1, float Y1, float H) { SHOWFRAME(X1 + H / 10, Y1 + H / 10, 0, H / 2, H / 20, 1, 9, false); }
+
 // The link of the slide of a carriage or slider node, 0 when its slide is the frame's.
 int asta_pattino(int nodo) {
   int a = DATAB.PUMEC(nodo, DATAB.LIVELLO), b = a + 1, k = 0;
@@ -157,6 +160,25 @@ void RVINC(int& NODE, int& LINK, int& IX, int& IY, int& IM, bool& ESC_OUT) {
   }
 }
 
+void SEGNI_SCHEMA(int TIPO, int ASTA) {
+  float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  SEEDW(x1, x2, y1, y2);
+  switch (TIPO) {
+    case 2: case 6: case 8: case 9: case 12:
+      assi(ASTA);
+      break;
+    case 1: case 5: case 7:
+      DISEGNA_ASTA(ASTA, 12);
+      marca_telaio(x1, y1, y2 - y1);
+      break;
+    case 10: case 11:
+      marca_telaio(x1, y1, y2 - y1);
+      break;
+    default:
+      break;
+  }
+}
+
 void FOUT(int& TIPOCOMP) {
   Grafforze& G = GRAFFORZE;
   const Incognite& I = INCOGNITE;
@@ -166,7 +188,7 @@ void FOUT(int& TIPOCOMP) {
   SEEDW(wx1, wx2, wy1, wy2);
   bool zoom = false;
   float h = 0;
-  auto marcatore = [&] { SHOWFRAME(wx1 + h / 10, wy1 + h / 10, 0, h / 2, h / 20, 1, 9, false); };
+  auto marcatore = [&] { marca_telaio(wx1, wy1, h); };
   int tipo = 0, nodo = G.NODO_GRAF, asta = G.ASTA_GRAF, ingr = G.INGR_GRAF, comp = TIPOCOMP;
   int ix = 0, iy = 0, im = 0;
   for (bool ridisegna = true; tipo == 0;) {

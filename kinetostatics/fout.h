@@ -19,6 +19,11 @@ bool FIND_NODO_ASTA(float X, float Y, int& NUM, int& KIND);
 // The reaction unknowns at NODE (made the last node of its chain) of a link picked at
 // it, or of the frame (LINK 0) when the node itself is picked and grounded.
 void RVINC(int& NODE, int& LINK, int& IX, int& IY, int& IM, bool& ESC);
+// The marks a selection of kind TIPO of link ASTA leaves on the scheme drawn in the
+// world window in force, as FOUT draws them: the link's axes (kinds 2, 6, 8, 9, 12),
+// the link drawn again and the frame mark at the window's corner (1, 5, 7), the frame
+// mark alone (10, 11).
+void SEGNI_SCHEMA(int TIPO, int ASTA);
 // The diagram of the force-graph state; with ZOOM a new time range and scale framed by
 // two points first.
 void GRAF_DIS(bool ZOOM);

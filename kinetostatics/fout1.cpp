@@ -1,13 +1,16 @@
 // The command loop of command K, the drawing of its diagram and its saved table.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "app/cursor.h"
 #include "app/fileio.h"
 #include "app/fileprompt.h"
 #include "app/menu.h"
 #include "app/messages.h"
+#include "app/ridisegno.h"
 #include "app/scratch.h"
 #include "app/scratchnames.h"
 #include "app/shell.h"
@@ -55,6 +58,70 @@ struct Finestra {
   void rimetti() const { SETWGLOB(x1, x2 - x1, y1, y2 - y1); }
 };
 
+// The points of the result files the diagram on the screen was drawn from: a change
+// of the frame's size draws it again from them, reading no file.
+struct Letture {
+  std::map<std::string, std::vector<PuntoCurva>> curve;  // the curves that could be read
+  std::vector<PuntoPolare> assolute, relative;           // the polar paths
+};
+Letture LETTURE;
+
+// Steps 2-5 of GRAF_DIS: the panel, its frame, the curves of the kind and the time
+// axis. RILEGGI: the curves read from their files first, else drawn from LETTURE.
+// NODE becomes its smallest coincident node.
+void disegna_diagramma(int& NODE, bool RILEGGI) {
+  const Grafforze& G = GRAFFORZE;
+  if (RILEGGI) LETTURE = Letture{};
+  // 2-3.
+  SCR_OUT(NODE, G.ASTA_GRAF, G.FONDOSCALA_MOD, G.FONDOSCALA_M);
+  area_diagramma();
+  INK(3);
+  RIQUADROS();
+  // 4.
+  const bool f = GETGRAFFLAG();
+  const bool mom = G.TIPOSERIE == 3;
+  auto curva = [&](const char* nome, int colore, float fs) {
+    INK(int16_t(colore));
+    if (G.TOLL_GRAF >= fs) return;
+    if (RILEGGI) {
+      std::vector<PuntoCurva> p;
+      if (LEGGI_CURVA(nome, p)) LETTURE.curve[nome] = std::move(p);
+    }
+    const auto letta = LETTURE.curve.find(nome);
+    if (letta != LETTURE.curve.end()) TRACCIA_CURVA(letta->second, G.TMIN_GRAF, G.TMAX_GRAF, fs, f);
+  };
+  switch (G.TIPOGRAF) {
+    case 9:
+      if (RILEGGI) {
+        LEGGI_POLARE("comx.dat", "comy.dat", LETTURE.assolute);
+        LEGGI_POLARE("relx.dat", "rely.dat", LETTURE.relative);
+      }
+      DISEGNA_POLARI(G.FONDOSCALA_MOD, LETTURE.assolute, LETTURE.relative);
+      return;
+    case 3: case 4: case 13:
+      curva("mom.dat", 6, G.FONDOSCALA_M);
+      break;
+    case 1: case 11:
+      curva("comx.dat", 1, G.FONDOSCALA_XY);
+      curva("comy.dat", 9, G.FONDOSCALA_XY);
+      break;
+    case 2: case 12: case 6: case 8:
+      curva("relx.dat", 1, G.FONDOSCALA_XY);
+      curva("rely.dat", 9, G.FONDOSCALA_XY);
+      if (mom) curva("mom.dat", 6, G.FONDOSCALA_M);
+      break;
+    case 5: case 7: case 10:
+      curva("comx.dat", 1, G.FONDOSCALA_XY);
+      curva("comy.dat", 9, G.FONDOSCALA_XY);
+      if (mom) curva("mom.dat", 6, G.FONDOSCALA_M);
+      break;
+    default:
+      break;
+  }
+  // 5.
+  ASF();
+}
+
 }  // namespace
 
 void FOUT1() {
@@ -69,6 +136,20 @@ void FOUT1() {
   const Finestra meccanismo;
   PULISCI(0);
   meccanismo.rimetti();
+  LETTURE = Letture{};
+  // A change of the frame's size shows the scheme in its band as K draws it at that
+  // size, with the marks of the selection, and the diagram of the kind chosen.
+  RidisegnoComando ridisegno([&meccanismo] {
+    area_schema();
+    float x0 = meccanismo.x1, dx = meccanismo.x2 - meccanismo.x1;
+    float y0 = meccanismo.y1, dy = meccanismo.y2 - meccanismo.y1;
+    RWINDO(x0, dx, y0, dy);
+    NUMNOD(false);
+    if (GETTIPOGRAF() == 0) return;
+    SEGNI_SCHEMA(GETTIPOGRAF(), GRAFFORZE.ASTA_GRAF);
+    int nodo = GRAFFORZE.NODO_GRAF;
+    disegna_diagramma(nodo, false);
+  });
   area_schema();
   FOUT(tipocomp);
   lim.salva();
@@ -158,44 +239,7 @@ void GRAF_DIS(bool ZOOM) {
     G.FONDOSCALA_M = scala(G.FONDOSCALA_M);
     G.FONDOSCALA_MOD = scala(G.FONDOSCALA_MOD);
   }
-  // 2-3.
-  SCR_OUT(G.NODO_GRAF, G.ASTA_GRAF, G.FONDOSCALA_MOD, G.FONDOSCALA_M);
-  area_diagramma();
-  INK(3);
-  RIQUADROS();
-  // 4.
-  const bool f = GETGRAFFLAG();
-  const bool mom = G.TIPOSERIE == 3;
-  auto curva = [&](const char* nome, int colore, float fs) {
-    INK(int16_t(colore));
-    CURVE(nome, G.TMIN_GRAF, G.TMAX_GRAF, fs, f);
-  };
-  switch (G.TIPOGRAF) {
-    case 9:
-      DISEGNAGRAFPOLARI(G.FONDOSCALA_MOD);
-      return;
-    case 3: case 4: case 13:
-      curva("mom.dat", 6, G.FONDOSCALA_M);
-      break;
-    case 1: case 11:
-      curva("comx.dat", 1, G.FONDOSCALA_XY);
-      curva("comy.dat", 9, G.FONDOSCALA_XY);
-      break;
-    case 2: case 12: case 6: case 8:
-      curva("relx.dat", 1, G.FONDOSCALA_XY);
-      curva("rely.dat", 9, G.FONDOSCALA_XY);
-      if (mom) curva("mom.dat", 6, G.FONDOSCALA_M);
-      break;
-    case 5: case 7: case 10:
-      curva("comx.dat", 1, G.FONDOSCALA_XY);
-      curva("comy.dat", 9, G.FONDOSCALA_XY);
-      if (mom) curva("mom.dat", 6, G.FONDOSCALA_M);
-      break;
-    default:
-      break;
-  }
-  // 5.
-  ASF();
+  disegna_diagramma(G.NODO_GRAF, true);
 }
 
 void OUTPUTFILES(bool PRINT) {
