@@ -230,7 +230,8 @@ TEST_F(WorkFolder, TheStartRemovesWhatAKilledRunMadeAndNothingElse) {
   ASSERT_EQ(c, 'y');
 
   const std::string dead = std::to_string(killed), gone = std::to_string(test_common::gone_pid());
-  const std::vector<fs::path> made = {"TRAS." + dead, "il03." + dead, "sol.dat", arch / ("~old.vrl." + dead + ".3.tmp")};
+  const std::vector<fs::path> made = {"TRAS." + dead, "il03." + dead, arch / ("~old.vrl." + dead + ".3.tmp")};
+  ASSERT_TRUE(fs::exists("sol.dat"));
   for (const fs::path& p : made) ASSERT_TRUE(fs::exists(p)) << p;
   // The person's: the listed "xy." file replaced, and files of the program's shapes.
   fs::remove("xy." + dead);
@@ -245,6 +246,8 @@ TEST_F(WorkFolder, TheStartRemovesWhatAKilledRunMadeAndNothingElse) {
   EXPECT_TRUE(shown(" G > "));
   for (const fs::path& p : made) EXPECT_FALSE(fs::exists(p)) << p;
   for (const fs::path& p : stay) EXPECT_EQ(slurp(p), "of the person: " + p.string()) << p;
+  // A fixed-name result is rewritten by each use and removed by no start, even listed.
+  EXPECT_EQ(slurp("sol.dat"), "of the run\n");
 }
 
 // A run that lives keeps its files whatever the system tells of its process: a run in
