@@ -121,8 +121,8 @@ void tacche_tempo(const CurveVista& C) {
     INK(6);
     MOVEA(t, 0.025f);
     DRAWR(0.0f, -0.05f);
-    const std::string& s = C.POSIZIONI.size() > std::size_t(k) ? C.POSIZIONI[std::size_t(k)] : std::string();
-    if (s.empty()) continue;
+    if (std::size_t(k) >= C.POSIZIONI.size() || C.POSIZIONI[std::size_t(k)].empty()) continue;
+    const std::string& s = C.POSIZIONI[std::size_t(k)];
     const float n = float(s.size());
     float x = t - n * c / 2;
     if (k == 0) x = t + c / 2;

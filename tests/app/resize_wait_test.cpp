@@ -105,7 +105,8 @@ struct ResizeWait : roadfx::ModRoad {
     step("V > INDICA NODO/ASTA/LEGGE", [&d] { clicca(d.x, d.y); });
     if (d.domanda) step(d.domanda, [] { keys("M"); });
   }
-  static void uguali(const Stato& a, const Stato& b, bool disegno) {
+  // Equal in files, scales and place; and, unless the wait drew anew, in picture too.
+  static void uguali(const Stato& a, const Stato& b, bool ridisegnato) {
     ASSERT_TRUE(a.visto && b.visto);
     EXPECT_EQ(a.file.size(), b.file.size());
     for (const auto& [nome, testo] : a.file) {
@@ -115,7 +116,7 @@ struct ResizeWait : roadfx::ModRoad {
     }
     EXPECT_EQ(a.fs, b.fs);
     EXPECT_EQ(a.diagramma_all_inizio, b.diagramma_all_inizio);
-    if (disegno) return;
+    if (ridisegnato) return;
     EXPECT_EQ(a.seguite, b.seguite);
     EXPECT_EQ(a.w, b.w);
     EXPECT_EQ(a.h, b.h);
