@@ -6,13 +6,15 @@
 #include "app/menu.h"
 #include "graphics/primitives.h"
 #include "graphics/scheme.h"
+#include "graphics/symbols.h"
 #include "platform/runtime.h"
 #include "platform/surface.h"
 
 namespace {
 
-RidisegnoComando* in_vigore = nullptr;  // program thread only
-bool in_corso = false;
+// Program thread only.
+RidisegnoComando* in_vigore = nullptr;
+int calcoli = 0;  // computations and drawings in progress
 uint64_t seguite = 0;
 
 void schema() {
@@ -21,6 +23,9 @@ void schema() {
 }
 
 }  // namespace
+
+CalcoloInCorso::CalcoloInCorso() { ++calcoli; }
+CalcoloInCorso::~CalcoloInCorso() { --calcoli; }
 
 RidisegnoComando::RidisegnoComando(std::function<void()> ridisegna)
     : ridisegna_(std::move(ridisegna)), esterno_(in_vigore) {
@@ -46,7 +51,8 @@ void RidisegnoComando::esterno() const {
 namespace {
 
 // The picture of the command in force, in copy mode with solid lines; the drawing
-// windows, colours, write mode and line style are given back as found.
+// windows, colours, write mode, line style and the symbol unit (which the scheme sets
+// from the world window it is drawn in) are given back as found.
 void ridisegna_comando() {
   platform::Surface& s = platform::active_surface();
   float sx0, sw, sy0, sh;
@@ -55,6 +61,7 @@ void ridisegna_comando() {
   const int colore = s.color(), testo = s.text_color();
   const platform::WriteMode modo = s.write_mode();
   const uint16_t stile = s.line_style();
+  const float simbolo = DIM_SIMBOLO;
   SETMODE();
   s.set_line_style(STILE_CONTINUO);
   if (in_vigore)
@@ -67,16 +74,14 @@ void ridisegna_comando() {
   s.set_text_color(testo);
   s.set_write_mode(modo);
   s.set_line_style(stile);
+  DIM_SIMBOLO = simbolo;
 }
 
 }  // namespace
 
 bool SEGUI_AREA_FRAME() {
-  if (in_corso || !AREA_FRAME_CAMBIATA()) return false;
-  struct InCorso {
-    InCorso() { in_corso = true; }
-    ~InCorso() { in_corso = false; }
-  } in_corso_ora;
+  if (calcoli > 0 || !AREA_FRAME_CAMBIATA()) return false;
+  const CalcoloInCorso ridisegno;
   RIDIMENSIONA_GRAFICA();
   ++seguite;
   // The cam window, when it is the active one, keeps its picture and its box; the main

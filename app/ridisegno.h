@@ -25,11 +25,23 @@ class RidisegnoComando {
   RidisegnoComando* esterno_;
 };
 
+// A computation or a drawing of a command in progress on the program thread, set for its
+// lifetime (they nest): a wait within it (a box of the analysis, an error box of the
+// drawing) follows no change of the frame's client area; the first wait for the person
+// after it does. The redraw of SEGUI_AREA_FRAME is one too.
+class CalcoloInCorso {
+ public:
+  CalcoloInCorso();
+  ~CalcoloInCorso();
+  CalcoloInCorso(const CalcoloInCorso&) = delete;
+  CalcoloInCorso& operator=(const CalcoloInCorso&) = delete;
+};
+
 // When the frame's client area is no longer the one the graphics window was sized from:
 // sizes it again, draws the command's picture and the waiting text box anew, and returns
-// true. False, with nothing done, otherwise (and within its own redraw). The picture is
-// drawn in copy mode with solid lines; the drawing windows, colours, write mode and line
-// style are given back as found.
+// true. False, with nothing done, otherwise, and within a CalcoloInCorso. The picture is
+// drawn in copy mode with solid lines; the drawing windows, colours, write mode, line
+// style and symbol unit are given back as found.
 bool SEGUI_AREA_FRAME();
 
 // How many times SEGUI_AREA_FRAME has drawn anew: a pick that follows the pointer

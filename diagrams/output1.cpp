@@ -58,15 +58,16 @@ void finestra_piena() {
 }
 
 // 3. The scheme in the top band (zoomed first when asked); 4. the law icons: a hexagon
-// of the symbol size around each driver's marker.
-void banda_schema(bool zoom) {
+// of the symbol size around each driver's marker, placed there anew unless PIAZZA is
+// false (a redraw: where they were placed last).
+void banda_schema(bool zoom, bool piazza = true) {
   SWINDO(0, 1, 0.6f, 0.4f);
   float x0 = VSTATO.WX0, dx = VSTATO.WDX, y0 = VSTATO.WY0, dy = VSTATO.WDY;
   RWINDO(x0, dx, y0, dy);
   NUMNOD(zoom);
   const int L = DATAB.LIVELLO;
   for (int i = 1; i <= LEGINP.NINP(L); ++i) {
-    COOINP(i, VSTATO.XC(i), VSTATO.YC(i), DIM_SIMBOLO);
+    if (piazza) COOINP(i, VSTATO.XC(i), VSTATO.YC(i), DIM_SIMBOLO);
     CERCHI(VSTATO.XC(i), VSTATO.YC(i), DIM_SIMBOLO, 0.0f, 6.2831855f, 6);
   }
 }
@@ -136,7 +137,7 @@ void OUTPUT1(std::string_view CAPTION) {
   VSTATO.GIRI = 0;
   // A change of the frame's size shows the scheme band and its frame mark anew.
   RidisegnoComando ridisegno([] {
-    banda_schema(false);
+    banda_schema(false, false);
     SHOWRIFREL(1);
   });
 

@@ -15,7 +15,6 @@
 #include "app/textutil.h"
 #include "app/valuedlg.h"
 #include "diagrams/plot1d.h"
-#include "graphics/curves.h"
 #include "graphics/primitives.h"
 #include "lawedit/swapfile.h"
 #include "laws/leginp.h"
@@ -76,8 +75,7 @@ void scritta(float x, float y, int16_t size, int16_t colour, const std::string& 
   SYMBOL(size, colour, nul(t));
 }
 
-void didascalie() {
-  const Grafview& G = GRAFVIEW;
+void didascalie(const Grafview& G) {
   if (G.TIPO == 'T') {
     scritta(0.015f, 0.565f, 19, 7,
             fio::fmt_a("analisi relativa al nodo:", 25) + fio::fmt_i(G.NODO, 3) +
@@ -133,48 +131,60 @@ void VALORI_NODO(const float* r, float* y, int& n) {
   }
 }
 
-void DISEGNA_NODO() {
-  Grafview& G = GRAFVIEW;
-  // 1. Page.
+namespace {
+
+// The node page as drawn last: the viewer state its captions show, and its lower part.
+struct PaginaNodo {
+  bool DISEGNATA = false;
+  Grafview G;
+  CurveVista C;
+};
+PaginaNodo pagina;
+
+void traccia_pagina(const PaginaNodo& P) {
   SWINDO(0, 1, 0, 0.598f);
   ERASE();
   INK(3);
   RIQUADRO();
-  // 2. Captions.
-  didascalie();
+  didascalie(P.G);
+  TRACCIA_CURVE(P.C);
+}
+
+}  // namespace
+
+void DISEGNA_NODO() {
+  const CalcoloInCorso disegno;
+  Grafview& G = GRAFVIEW;
+  PaginaNodo& P = pagina;
+  // 1.-2. Page and captions, from the scales as they stand.
+  P = PaginaNodo{};
+  P.G = G;
   // 3. Full scales above 1e-4.
   for (int i = 1; i <= 6; ++i)
     if (!(G.FS(i) > 1e-4f)) G.FS(i) = 1e-4f;
-  // 4. Diagram box and zero line.
-  const float ymin = ordinata_min(), ymax = 1.0f;
-  BOX_DIAGRAMMA(ymin, ymax);
-  INK(5);
-  RIQUADRO();
-  INK(6);
-  MOVEA(G.TMIN, 0);
-  DRAWA(G.TMAX, 0);
-  // 5, 6. Time labels and ticks.
-  ETICHETTE_TEMPO(G.TIPO == 'M' ? 0.005f : -0.1f);
-  TACCHE_TEMPO();
-  // 7. Letter stride.
-  int passo = PASSO_LETTERE();
+  // 4.-7. Diagram box, zero line, time labels and ticks, letter stride.
+  P.C.YMIN = ordinata_min();
+  P.C.YLAB = G.TIPO == 'M' ? 0.005f : -0.1f;
+  ASSE_TEMPO(P.C);
+  P.C.LETTERE = G.TIPO == 'T' ? "TN " : "SVA";
+  P.DISEGNATA = true;
   // 8. Curve file.
   const std::string curve = NOME_CURVE();
   const int u = GETUNIT();
   if (u <= 0) {
+    traccia_pagina(P);
     ERRORE(nul("Err nella unit del file temporaneo"));
     return;
   }
   int ierr = 0;
   JOPENSTD(u, curve, ierr, "File: Plotd() 1");
   if (ierr != 0) {
+    traccia_pagina(P);
     ERRORE(nul("(1) non posso aprire file temporaneo"));
     return;
   }
   // 9. Curves.
-  const std::string_view lettere = G.TIPO == 'T' ? "TN " : "SVA";
   fio::rewind(U_DIAGRAMMA);
-  bool primo = true;
   float r[7], y[3] = {0, 0, 0};
   int n = 3;
   fio::ListLine l;
@@ -185,12 +195,13 @@ void DISEGNA_NODO() {
     l << r[0];
     for (int i = 0; i < n; ++i) l << y[i];
     fio::write_line(u, l.str());
-    PTRAC0(r[0], y, n, primo, passo, lettere, false);
+    P.C.PUNTI.push_back({r[0], y[0], y[1], y[2]});
   }
   fio::endfile(u);
   JCLOSE(u, " File: Plotd() 2");
-  PTRAC0(r[0], y, n, primo, passo, lettere, true);
-  INK(7);
+  P.C.N = n;
+  P.C.LETTE = true;
+  traccia_pagina(P);
   fio::rewind(U_DIAGRAMMA);
 }
 
@@ -285,11 +296,12 @@ void PLOT1D(bool& BACK) {
   G.T0 = r[0];
   fio::rewind(U_DIAGRAMMA);
 
+  pagina = PaginaNodo{};
   chiedi_tipo();
-  // A change of the frame's size shows the scheme band and the diagram page anew.
+  // A change of the frame's size shows the scheme band and the page as drawn last.
   RidisegnoComando ridisegno([&ridisegno] {
     ridisegno.esterno();
-    DISEGNA_NODO();
+    if (pagina.DISEGNATA) traccia_pagina(pagina);
   });
   for (;;) {
     SWINDO(0, 1, 0, 1);

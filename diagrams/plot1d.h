@@ -3,8 +3,10 @@
 // projections or tangential and normal acceleration), PLOT2D for a link, a slider, a
 // law or a relative motion. Both read the diagram and header files (datiscelta.h),
 // keep the diagram file open on unit 1 and leave it rewound after every pass.
+#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ftable.h"
 
@@ -52,8 +54,27 @@ void titolo_lista(int U);
 bool MOVENTE_VALIDO();
 int MOVENTE_INIZIALE();
 void BOX_DIAGRAMMA(float YMIN, float YMAX);
-void ETICHETTE_TEMPO(float YLAB);
-void TACCHE_TEMPO();
+
+// The lower part of a diagram page as its viewer drew it last: the time axis and the
+// curves, kept so that the page is drawn again, at another size, from them alone (no
+// file read or written, no scale or state changed).
+struct CurveVista {
+  float TMIN = 0, TMAX = 0;
+  float YMIN = -1.0f;  // the box's lower ordinate (its upper one is 1)
+  float YLAB = -0.1f;  // the ordinate of the first and last time
+  std::vector<std::string> POSIZIONI;  // the principal driver's position over ticks 0..8 ("": none)
+  int PASSO = 1;       // a letter every PASSO points
+  std::string LETTERE;
+  bool LETTE = false;  // the curves were read (false: the page stopped before them)
+  int N = 3;           // curves
+  std::vector<std::array<float, 4>> PUNTI;  // time, then the N ordinates drawn
+};
+// The axis of the page from the viewer state: the drawn time range, the principal
+// driver's positions over the ticks read from its law file, the letter stride (after
+// a too small analysis step was put right).
+void ASSE_TEMPO(CurveVista& C);
+// The diagram box, its frame, the zero line, the times and ticks, and the curves.
+void TRACCIA_CURVE(const CurveVista& C);
 // The position of driver MOVENTE at time T (in degrees for a rotation), read on from
 // its law file on unit U; false when the file ends first.
 bool movente_al_tempo(int U, int MOVENTE, float T, float& POS);
@@ -77,8 +98,9 @@ void STAMPA_NODO();
 bool ESPORTA_NODO();
 // The curve file of the last drawing.
 std::string NOME_CURVE();
-// The node page for the current kind, time range and full scales, and the values of
-// one diagram record as the page draws them.
+// The node page for the current kind, time range and full scales (kept as drawn: the
+// viewer's redraw draws it again from that alone), and the values of one diagram
+// record as the page draws them.
 void DISEGNA_NODO();
 void VALORI_NODO(const float* R, float* Y, int& N);
 // Column headings of the node report for kind TIPO and principal driver MOV

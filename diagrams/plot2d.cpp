@@ -101,14 +101,17 @@ std::string titolo(const Item& it) {
          " nodoi =" + fmt_i(it.r, 3) + " nodof =" + fmt_i(it.s, 3);
 }
 
-void disegna(const Item& it) {
-  Grafview& G = GRAFVIEW;
-  const int L = DATAB.LIVELLO;
+// The page as drawn last: the scales its captions show, and its lower part.
+struct PaginaAsta {
+  bool DISEGNATA = false;
+  FArray<float, Dim<1, 6>> FS;
+  CurveVista C;
+};
+PaginaAsta pagina;
+
+void traccia_pagina(const PaginaAsta& P, const Item& it) {
   SWINDO(0, 1, 0, 0.598f);
   ERASE();
-  if (!(G.FS(1) > 1e-4f)) G.FS(1) = 1e-4f;
-  for (int i = 2; i <= 3; ++i)
-    if (!(G.FS(i) > 1e-5f)) G.FS(i) = 1e-5f;
   INK(3);
   RIQUADRO();
   MOVABS(0.05f, 0.565f);
@@ -117,7 +120,7 @@ void disegna(const Item& it) {
   const float xs[] = {0.05f, 0.35f, 0.65f};
   for (int i = 0; i < 3; ++i) {
     MOVABS(xs[i], 0.535f);
-    SYMBOL(15, int16_t(i + 1), nul(lab[i] + fio::fmt_g(G.FS(i + 1), 10, 3)));
+    SYMBOL(15, int16_t(i + 1), nul(lab[i] + fio::fmt_g(P.FS(i + 1), 10, 3)));
   }
   INK(7);
   const char* ua[] = {"[ gradi ] ", "[ rad/sec ]", "[ rad/sec**2 ]"};
@@ -126,29 +129,34 @@ void disegna(const Item& it) {
     MOVABS(0.15f + 0.3f * float(i), 0.515f);
     SYMBOL(10, 7, nul(it.angolare ? ua[i] : ul[i]));
   }
-  BOX_DIAGRAMMA(-1.0f, 1.0f);
-  INK(5);
-  RIQUADRO();
-  INK(6);
-  MOVEA(G.TMIN, 0);
-  DRAWA(G.TMAX, 0);
-  ETICHETTE_TEMPO(-0.1f);
-  TACCHE_TEMPO();
-  int passo = PASSO_LETTERE();
+  TRACCIA_CURVE(P.C);
+}
+
+void disegna(const Item& it) {
+  const CalcoloInCorso disegno;
+  Grafview& G = GRAFVIEW;
+  const int L = DATAB.LIVELLO;
+  PaginaAsta& P = pagina;
+  P = PaginaAsta{};
+  if (!(G.FS(1) > 1e-4f)) G.FS(1) = 1e-4f;
+  for (int i = 2; i <= 3; ++i)
+    if (!(G.FS(i) > 1e-5f)) G.FS(i) = 1e-5f;
+  P.FS = G.FS;
+  P.C.YMIN = -1.0f;
+  P.C.YLAB = -0.1f;
+  ASSE_TEMPO(P.C);
+  P.C.LETTERE = "SVA";
   fio::rewind(U_DIAGRAMMA);
-  bool primo = true;
-  float r[4] = {}, y[3] = {};
+  float r[4] = {};
   const float limite = TFINE_RIS + LEGINP.PASSO(L) / 2;
   while (fio::read_record_into(U_DIAGRAMMA, r, sizeof r) == 0) {
     if (r[0] > limite) break;
     const float s = it.angolare ? DEG(r[1]) : r[1];
-    y[0] = s / G.FS(1);
-    y[1] = r[2] / G.FS(2);
-    y[2] = r[3] / G.FS(3);
-    PTRAC0(r[0], y, 3, primo, passo, "SVA", false);
+    P.C.PUNTI.push_back({r[0], s / G.FS(1), r[2] / G.FS(2), r[3] / G.FS(3)});
   }
-  PTRAC0(r[0], y, 3, primo, passo, "SVA", true);
-  INK(7);
+  P.C.LETTE = true;
+  P.DISEGNATA = true;
+  traccia_pagina(P, it);
   fio::rewind(U_DIAGRAMMA);
 }
 
@@ -355,7 +363,7 @@ void PLOT2D(bool ASTA, bool PATT, bool LEGGE, bool RELATIVO, int P, int Q, int R
   // page anew.
   RidisegnoComando ridisegno([&] {
     ridisegno.esterno();
-    disegna(it);
+    if (pagina.DISEGNATA) traccia_pagina(pagina, it);
   });
   for (;;) {
     SWINDO(0, 1, 0, 1);

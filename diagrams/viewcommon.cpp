@@ -15,6 +15,7 @@
 #include "diagrams/plot1d.h"
 #include "files/mechname.h"
 #include "files/vrlfields.h"
+#include "graphics/curves.h"
 #include "graphics/primitives.h"
 #include "kinematics/kinstate.h"
 #include "lawedit/lawservices.h"
@@ -66,17 +67,6 @@ void BOX_DIAGRAMMA(float YMIN, float YMAX) {
   DWINDO(GRAFVIEW.TMIN, GRAFVIEW.TMAX, YMIN, YMAX);
 }
 
-void ETICHETTE_TEMPO(float YLAB) {
-  const Grafview& G = GRAFVIEW;
-  const std::string a = compatto(std::string(1, ' ') + fio::fmt_g(G.TMIN, 7, 2));
-  MOVEA(G.TMIN, YLAB);
-  MOVREL(0.002f, 0.0f);
-  SYMBOL(12, 7, a + '\0');
-  const std::string b = compatto(std::string(1, ' ') + fio::fmt_g(G.TMAX, 7, 2));
-  MOVEA(G.TMAX - (float(b.size()) + 0.5f) * (G.TMAX - G.TMIN) / 102.0f, YLAB);
-  SYMBOL(12, 7, b + '\0');
-}
-
 bool movente_al_tempo(int U, int MOVENTE, float T, float& POS) {
   const int L = DATAB.LIVELLO;
   float rec[4] = {};
@@ -89,29 +79,50 @@ bool movente_al_tempo(int U, int MOVENTE, float T, float& POS) {
   return false;
 }
 
-void TACCHE_TEMPO() {
+void ASSE_TEMPO(CurveVista& C) {
   const Grafview& G = GRAFVIEW;
-  const bool mov = MOVENTE_VALIDO();
-  int u = 0;
-  if (mov) {
+  C.TMIN = G.TMIN;
+  C.TMAX = G.TMAX;
+  C.POSIZIONI.assign(9, std::string());
+  if (MOVENTE_VALIDO()) {
     OPENINP();
-    u = UNITINP.NUNIT(G.MOVENTE);
+    const int u = UNITINP.NUNIT(G.MOVENTE);
     fio::rewind(u);
+    for (int k = 0; k <= 8; ++k) {
+      const float t = G.TMIN + float(k) * 0.125f * (G.TMAX - G.TMIN);
+      float pos = 0;
+      if (!movente_al_tempo(u, G.MOVENTE, t, pos)) break;
+      C.POSIZIONI[std::size_t(k)] = compatto(std::string(1, ' ') + fio::fmt_f(pos, 7, 2));
+    }
+    CLOSINP();
   }
-  bool fine = !mov;
-  const float c = (G.TMAX - G.TMIN) / 102.0f;
+  SETPASSO_PATCH();
+  C.PASSO = PASSO_LETTERE();
+}
+
+namespace {
+
+// The first and the last time at the ends of the axis.
+void etichette_tempo(const CurveVista& C) {
+  const std::string a = compatto(std::string(1, ' ') + fio::fmt_g(C.TMIN, 7, 2));
+  MOVEA(C.TMIN, C.YLAB);
+  MOVREL(0.002f, 0.0f);
+  SYMBOL(12, 7, a + '\0');
+  const std::string b = compatto(std::string(1, ' ') + fio::fmt_g(C.TMAX, 7, 2));
+  MOVEA(C.TMAX - (float(b.size()) + 0.5f) * (C.TMAX - C.TMIN) / 102.0f, C.YLAB);
+  SYMBOL(12, 7, b + '\0');
+}
+
+// Nine ticks on the zero line, the principal driver's position over each.
+void tacche_tempo(const CurveVista& C) {
+  const float c = (C.TMAX - C.TMIN) / 102.0f;
   for (int k = 0; k <= 8; ++k) {
-    const float t = G.TMIN + float(k) * 0.125f * (G.TMAX - G.TMIN);
+    const float t = C.TMIN + float(k) * 0.125f * (C.TMAX - C.TMIN);
     INK(6);
     MOVEA(t, 0.025f);
     DRAWR(0.0f, -0.05f);
-    if (fine) continue;
-    float pos = 0;
-    if (!movente_al_tempo(u, G.MOVENTE, t, pos)) {
-      fine = true;
-      continue;
-    }
-    const std::string s = compatto(std::string(1, ' ') + fio::fmt_f(pos, 7, 2));
+    if (std::size_t(k) >= C.POSIZIONI.size() || C.POSIZIONI[std::size_t(k)].empty()) continue;
+    const std::string& s = C.POSIZIONI[std::size_t(k)];
     const float n = float(s.size());
     float x = t - n * c / 2;
     if (k == 0) x = t + c / 2;
@@ -119,8 +130,30 @@ void TACCHE_TEMPO() {
     MOVEA(x, 0.03f);
     SYMBOL(10, 5, s + '\0');
   }
-  if (mov) CLOSINP();
-  SETPASSO_PATCH();
+}
+
+}  // namespace
+
+void TRACCIA_CURVE(const CurveVista& C) {
+  SWINDO(0.01f, 0.98f, 0.005f, 0.5f);
+  DWINDO(C.TMIN, C.TMAX, C.YMIN, 1.0f);
+  INK(5);
+  RIQUADRO();
+  INK(6);
+  MOVEA(C.TMIN, 0);
+  DRAWA(C.TMAX, 0);
+  etichette_tempo(C);
+  tacche_tempo(C);
+  if (!C.LETTE) return;
+  int passo = C.PASSO;
+  bool primo = true;
+  float y[3] = {0, 0, 0};
+  for (const auto& p : C.PUNTI) {
+    for (int i = 0; i < C.N; ++i) y[i] = p[std::size_t(i) + 1];
+    PTRAC0(p[0], y, C.N, primo, passo, C.LETTERE, false);
+  }
+  PTRAC0(0, y, C.N, primo, passo, C.LETTERE, true);
+  INK(7);
 }
 
 int PASSO_LETTERE() {

@@ -8,6 +8,7 @@
 
 #include "app/fileio.h"
 #include "app/messages.h"
+#include "app/ridisegno.h"
 #include "app/scratch.h"
 #include "app/state.h"
 #include "app/textutil.h"
@@ -465,7 +466,12 @@ void DINAMICA() {
     if (LEGINP.PASSO(L) != passo0 || LEGINP.TMAX(L) != tmax0) risultati_cambiati();
     // 5, 6. The files, opened only for a run that goes ahead.
     if (!abbandonato && DIN_APRI()) {
-      const int esito = DIN_INTEGRA(h, t, n, eps);
+      int esito = 0;
+      {
+        // The integration: its boxes follow no change of the frame's size.
+        const CalcoloInCorso analisi;
+        esito = DIN_INTEGRA(h, t, n, eps);
+      }
       if (esito == DIN_FINE) {
         DINAMICA_OK = true;
         IMPUNTATO = false;

@@ -10,6 +10,7 @@
 #include "app/fileio.h"
 #include "app/menu.h"
 #include "app/messages.h"
+#include "app/ridisegno.h"
 #include "app/scratch.h"
 #include "app/shell.h"
 #include "app/state.h"
@@ -230,6 +231,10 @@ void SPEED(int& RESULT, float& TOLL, int& MAXIT, bool& INTERROTTO, bool& ESCAPE_
     INTERROTTO = true;
     return;
   }
+
+  // The analysis runs from here on: its boxes (a failed step, a jam and its report)
+  // follow no change of the frame's size; the wait after it does.
+  const CalcoloInCorso analisi;
 
   // 2. The run's work tables.
   KINAZ.DELTAQ.fill(0.0f);

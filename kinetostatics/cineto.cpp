@@ -7,6 +7,7 @@
 
 #include "app/fileio.h"
 #include "app/keys.h"
+#include "app/ridisegno.h"
 #include "app/textutil.h"
 #include "app/messages.h"
 #include "app/scratch.h"
@@ -364,6 +365,8 @@ void CINETO() {
   NEWPAG();
   AUTOZOM(DATAB.NNODI(DATAB.LIVELLO));
   NUMNOD(false);
+  // The analysis: its boxes follow no change of the frame's size.
+  const CalcoloInCorso analisi;
   if (!CIN_APERTURA()) return;
   CIN_SOLUZIONE();
   chiudi_tutto();

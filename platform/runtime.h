@@ -105,8 +105,10 @@ void set_input_hook(std::function<void(InputWait)> h);
 void input_wait(InputWait w);
 
 // While the program thread waits for a modal window the window thread shows for it (a
-// dialog, a message box), the backend calls the modal wait routine from the program
-// thread every few milliseconds: the program follows the frame's client area there.
+// dialog, a message box, the text window), the backend calls the modal wait routine
+// from the program thread every few milliseconds: the program follows the frame's
+// client area there. The program thread's other waits on the window thread (a cursor,
+// a window opened or closed) do not call it.
 void set_modal_wait_routine(std::function<void()> r);
 void modal_wait();
 

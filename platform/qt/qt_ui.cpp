@@ -96,10 +96,12 @@ QFont caption_font() {
 namespace {
 
 // Runs f in the window thread: directly when called there (or when there is no
-// application yet), else queued to it while this thread waits, running the run-time's
-// modal wait routine meanwhile (the picture follows the frame's size under a dialog).
+// application yet), else queued to it while this thread waits. For a modal window f
+// shows (a box, a dialog, the text window), which waits for the person, the run-time's
+// modal wait routine runs meanwhile (the picture follows the frame's size under it);
+// for the other short waits (a cursor, a window opened or closed) it does not.
 template <class F>
-void in_window_thread(F&& f) {
+void in_window_thread(F&& f, bool modale = false) {
   QCoreApplication* app = QCoreApplication::instance();
   if (!app || QThread::currentThread() == app->thread()) {
     f();
@@ -118,6 +120,10 @@ void in_window_thread(F&& f) {
   // state it shares with this frame.
   std::exception_ptr failed;
   std::unique_lock<std::mutex> l(m);
+  if (!modale) {
+    cv.wait(l, [&] { return done; });
+    return;
+  }
   while (!cv.wait_for(l, std::chrono::milliseconds(15), [&] { return done; })) {
     if (failed) continue;
     l.unlock();
@@ -1247,7 +1253,7 @@ int QtUi::message_box(std::string_view text, std::string_view caption, unsigned 
   in_window_thread([&] {
     FocusReturn back(owner_);
     result = show_box(owner_, text, caption, flags);
-  });
+  }, true);
   return result;
 }
 
@@ -1274,7 +1280,7 @@ void QtUi::show_text(std::string_view caption, std::string_view text) {
     d.resize(size);
     own_caption_when_bare(&d);
     d.exec();
-  });
+  }, true);
 }
 
 // The outside window had the focus; without a window manager it falls to the screen's
@@ -1313,7 +1319,7 @@ bool QtUi::file_dialog(const FileRequest& req, std::string& chosen) {
       chosen = std_text(d.selectedFiles().first());
       ok = true;
     }
-  });
+  }, true);
   return ok;
 }
 
@@ -1335,7 +1341,7 @@ bool QtUi::file_dialog_multi(const FileRequest& req, std::vector<std::string>& c
       for (const QString& f : d.selectedFiles()) chosen.push_back(std_text(f));
       ok = true;
     }
-  });
+  }, true);
   return ok;
 }
 
@@ -1349,7 +1355,7 @@ int QtUi::run_dialog(Dialog& dialog) {
     if (dialog.running()) view.exec();
     result = dialog.result();
     dialog.finish_run();
-  });
+  }, true);
   return result;
 }
 
@@ -1372,7 +1378,7 @@ bool QtUi::choose_color(int32_t& colour, std::array<int32_t, 16>& custom) {
       ok = true;
     }
     for (int i = 0; i < 16; ++i) QColorDialog::setCustomColor(i, before[i]);
-  });
+  }, true);
   return ok;
 }
 
@@ -1389,7 +1395,7 @@ bool QtUi::browse_folder(std::string_view title, std::string& folder) {
       folder = std_text(d.selectedFiles().first());
       ok = true;
     }
-  });
+  }, true);
   return ok;
 }
 

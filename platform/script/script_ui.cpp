@@ -27,6 +27,11 @@ int ScriptUi::message_box(std::string_view text, std::string_view caption, unsig
     box_answers.pop_front();
   }
   shown.push_back({"box", std::string(text), std::string(caption), flags, answer});
+  if (!box_actions.empty() && text.find(box_actions.front().first) != std::string_view::npos) {
+    auto f = std::move(box_actions.front().second);
+    box_actions.pop_front();
+    f();
+  }
   return answer;
 }
 
@@ -86,7 +91,7 @@ bool ScriptUi::file_dialog_multi(const FileRequest& req, std::vector<std::string
 
 namespace {
 std::string describe(const DialogAction& a) {
-  static const char* names[] = {"set text", "set int", "set checked", "select", "press", "escape", "pick row", "click header", "focus", "double click", "resize"};
+  static const char* names[] = {"set text", "set int", "set checked", "select", "press", "escape", "pick row", "click header", "focus", "double click", "resize", "call"};
   std::string s = names[a.kind];
   if (a.kind != DialogAction::Escape) s.append(1, ' ').append(std::to_string(a.id));
   if (a.kind == DialogAction::SetText) s.append(" \"").append(a.text).append(1, '"');
@@ -149,6 +154,12 @@ int ScriptUi::run_dialog(Dialog& d) {
         set_frame_client_area(a.id, a.value);
         modal_wait();
         break;
+      case DialogAction::Call: {
+        auto f = std::move(dialog_calls.front());
+        dialog_calls.pop_front();
+        f();
+        break;
+      }
     }
     if (!ok) rec.refused.push_back(describe(a));
   }
@@ -210,6 +221,8 @@ void ScriptUi::reset() {
   file_answers.clear();
   shown.clear();
   dialog_actions.clear();
+  dialog_calls.clear();
+  box_actions.clear();
   dialogs.clear();
   color_answers.clear();
   last_custom = {};

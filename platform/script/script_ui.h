@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ struct Shown {
 
 // One action of the scripted user on the running dialog.
 struct DialogAction {
-  enum Kind { SetText, SetInt, SetChecked, Select, Press, Escape, PickRow, ClickHeader, Focus, DoubleClick, Resize };
+  enum Kind { SetText, SetInt, SetChecked, Select, Press, Escape, PickRow, ClickHeader, Focus, DoubleClick, Resize, Call };
   Kind kind = Press;
   int id = 0;         // the control
   std::string text;   // SetText
@@ -68,6 +69,11 @@ class ScriptUi : public Ui {
   // queue is empty the box's default button answers.
   std::deque<int> box_answers;
   std::vector<Shown> shown;
+  // f run while the first box from now on whose text holds text is open, before it is
+  // answered: e.g. the frame resized under it, with modal_wait() called as the backend
+  // calls it under a box. Each is run once, in order.
+  void while_box(std::string text, std::function<void()> f) { box_actions.push_back({std::move(text), std::move(f)}); }
+  std::deque<std::pair<std::string, std::function<void()>>> box_actions;
   // Answers for the next file dialogs: a path, or "" for Cancel. Empty queue: Cancel.
   // A path without extension gets the request's default extension. A file dialog is
   // recorded as "file" with flags 1 for an open dialog and 2 for one that confirms an
@@ -90,6 +96,12 @@ class ScriptUi : public Ui {
   void dialog_double_click(int id, int k) { dialog_actions.push_back({DialogAction::DoubleClick, id, "", k}); }
   // The frame given a client area of w x h pixels while the dialog is open.
   void dialog_resize_frame(int w, int h) { dialog_actions.push_back({DialogAction::Resize, w, "", h}); }
+  // f run while the dialog is open (a test looks at what the program did under it).
+  void dialog_call(std::function<void()> f) {
+    dialog_actions.push_back({DialogAction::Call, 0, "", 0});
+    dialog_calls.push_back(std::move(f));
+  }
+  std::deque<std::function<void()>> dialog_calls;  // the functions of the Call actions, in order
   std::vector<DialogShown> dialogs;
 
   // Answers for the next colour choosers: a colour 0x00BBGGRR, or nullopt for Cancel;
