@@ -149,6 +149,13 @@ void editor(ResizeOwnPicture& f) {
 }
 
 const Caso CASI[] = {
+    {"F", [](ResizeOwnPicture& f) { f.keys("F"); }, " F > ", nullptr},
+    {"F_aiuto",
+     [](ResizeOwnPicture& f) {
+       f.keys("F");
+       f.step(" F > ", [] { ResizeOwnPicture::keys("H"); });
+     },
+     nullptr, [](std::string_view t) { return t.find("Tasti Abilitati") != std::string_view::npos; }},
     {"L", [](ResizeOwnPicture& f) { f.keys("L"); }, "LEGGE DI MOTO DA modificare", nullptr},
     {"L_vista",
      [](ResizeOwnPicture& f) {
