@@ -33,6 +33,10 @@ void NOD_AST(bool& ANNULLATO, int& NODO, int& ALTRO);
 // plotter page when the user asks for it.
 void ANGDIS(float T, int P, int Q, float ANGOLO);
 void PLOT5P(int P, int Q, float ANGOLO);
+// The mechanism at the step ANGDIS last showed, drawn again in the viewport in force
+// from what it read then: no file is read and the tables are given back as found.
+// Nothing when the last ANGDIS showed none.
+void RIDISEGNA_ANGDIS();
 // The angle of pair (P, Q) against time, with its own command loop; BACK true when
 // the user asked for the main loop.
 void PLOT4D(int P, int Q, bool& BACK);

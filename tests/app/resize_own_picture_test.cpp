@@ -149,6 +149,21 @@ void editor(ResizeOwnPicture& f) {
 }
 
 const Caso CASI[] = {
+    {"U", [](ResizeOwnPicture& f) { f.keys("U"); }, " U > ", nullptr},
+    // M: the mechanism at the smallest angle in the lower part, no plot.
+    {"U_minimo",
+     [](ResizeOwnPicture& f) {
+       f.keys("U");
+       f.step(" U > ", [] { ResizeOwnPicture::keys("M"); });
+     },
+     " U > ", nullptr},
+    // The plot question over that mechanism.
+    {"U_minimo_plotto",
+     [](ResizeOwnPicture& f) {
+       f.keys("U");
+       f.step(" U > ", [] { ResizeOwnPicture::keys("M"); });
+     },
+     nullptr, [](std::string_view t) { return t.find("PLOTTO") != std::string_view::npos; }},
     {"F", [](ResizeOwnPicture& f) { f.keys("F"); }, " F > ", nullptr},
     {"F_aiuto",
      [](ResizeOwnPicture& f) {
