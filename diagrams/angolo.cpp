@@ -290,16 +290,16 @@ void ANGOLO() {
   coppie();
   // 5-9. A file that cannot be read ends the command.
   if (!scansione()) return;
-  // A change of the frame's size shows the scheme in its part of the area and, once M
-  // or 2 showed one, the mechanism at a minimum under it.
-  bool minimo = false;
+  // A change of the frame's size shows the scheme in its part of the area and under it
+  // what M, 2 or D showed last.
+  enum class Sotto { niente, minimo, diagramma } sotto = Sotto::niente;
   RidisegnoComando ridisegno([&] {
     SWINDO(0, 1, 0.6f, 0.4f);
     finestra(s);
     NUMNOD(false);
-    if (!minimo) return;
     SWINDO(0, 1, 0, 0.595f);
-    RIDISEGNA_ANGDIS();
+    if (sotto == Sotto::minimo) RIDISEGNA_ANGDIS();
+    if (sotto == Sotto::diagramma) RIDISEGNA_PLOT4D();
   });
   // 10.
   SWINDO(0, 1, 0.6f, 0.4f);
@@ -327,7 +327,7 @@ void ANGOLO() {
           MESSAGGIO(z("NESSUNA COPPIA HA UN ANGOLO DI TRASMISSIONE MINORE DI 90 GRADI"));
           break;
         }
-        minimo = true;
+        sotto = Sotto::minimo;
         configurazione(s, A.IMIN);
         break;
       case '2': {
@@ -341,7 +341,7 @@ void ANGOLO() {
           ERRORE(z("COPPIA DI ASTE NON AMMESSA"));
           break;
         }
-        minimo = true;
+        sotto = Sotto::minimo;
         configurazione(s, trovata);
         break;
       }
@@ -350,6 +350,7 @@ void ANGOLO() {
         if (!coppia(s, n, o)) break;
         bool back = false;
         PLOT4D(n, o, back);
+        sotto = Sotto::diagramma;
         if (!back) break;
         [[fallthrough]];
       }

@@ -92,6 +92,7 @@ int disegnati(const Immagine& a) {
 struct Caso;
 
 struct ResizeOwnPicture : roadfx::ModRoad, ::testing::WithParamInterface<Caso> {
+  using ModRoad::clicca;
   using ModRoad::keys;
   using ModRoad::run;
   using ModRoad::step;
@@ -136,6 +137,14 @@ bool dati_legge(std::string_view t) {
   return t.find("LEGGE DI MOTO N^") != std::string_view::npos && t.find("Vuoi") == std::string_view::npos;
 }
 
+// U, D: the angle of the coupler at the crank's end against time.
+void diagramma_angolo(ResizeOwnPicture& f) {
+  f.keys("U");
+  f.step(" U > ", [] { ResizeOwnPicture::keys("D"); });
+  f.step("INDICA IL NODO", [] { ResizeOwnPicture::clicca(40, 0); });
+  f.step("INDICA ASTA", [] { ResizeOwnPicture::clicca(40 + roadfx::A4 / 2, roadfx::H4 / 2); });
+}
+
 // L, the crank's law: its base cycle made a generic one, and the segment editor.
 void editor(ResizeOwnPicture& f) {
   f.keys("L");
@@ -164,6 +173,14 @@ const Caso CASI[] = {
        f.step(" U > ", [] { ResizeOwnPicture::keys("M"); });
      },
      nullptr, [](std::string_view t) { return t.find("PLOTTO") != std::string_view::npos; }},
+    {"U_diagramma", diagramma_angolo, " D > ", nullptr},
+    // U at D's prompt: back at U's, the diagram under the scheme.
+    {"U_dopo_diagramma",
+     [](ResizeOwnPicture& f) {
+       diagramma_angolo(f);
+       f.step(" D > ", [] { ResizeOwnPicture::keys("U"); });
+     },
+     " U > ", nullptr},
     {"F", [](ResizeOwnPicture& f) { f.keys("F"); }, " F > ", nullptr},
     {"F_aiuto",
      [](ResizeOwnPicture& f) {
