@@ -55,7 +55,50 @@ std::string riga_angolo(float a) {
   return fio::fmt_a("ANGOLO DI TRASMISSIONE = ", 25) + fio::fmt_f(a, 10, 3) + " (gradi)" + '\0';
 }
 
+// The mechanism at the step as ANGDIS showed it: the nodes' places at the step, the
+// pair, its angle and the direction of P's velocity.
+struct Configurazione {
+  bool mostrata = false;
+  int nn = 0, P = 0, Q = 0;
+  float angolo = 0, th = 0;
+  FArray<float, Dim<1, 300>> X, Y;
+};
+Configurazione ultima;
+
+// Steps 5-8: the nodes' places at the step stand in for the digitised ones while the
+// mechanism is drawn; the digitised ones are given back.
+void disegna(const Configurazione& c) {
+  const int L = DATAB.LIVELLO;
+  static FArray<float, Dim<1, 300>> xm, ym;
+  for (int i = 1; i <= c.nn; ++i) {
+    xm(i) = DATAB.XM(i, L);
+    ym(i) = DATAB.YM(i, L);
+    DATAB.XM(i, L) = c.X(i);
+    DATAB.YM(i, L) = c.Y(i);
+  }
+  // 5.
+  AUTOZOM(c.nn);
+  NUMNOD(false);
+  // 6-7.
+  INK(3);
+  MOVEA(c.X(c.Q), c.Y(c.Q));
+  DRAWA(c.X(c.P), c.Y(c.P));
+  const Freccia f = freccia(c.X(c.P), c.Y(c.P), c.th, DIM_SIMBOLO);
+  for (int k : {0, 1, 2, 0}) DRAWA(f.x[k], f.y[k]);
+  // 8.
+  MOVABS(0.078f, 0.0128f);
+  SYMBOL(15, 3, riga_angolo(c.angolo));
+  for (int i = 1; i <= c.nn; ++i) {
+    DATAB.XM(i, L) = xm(i);
+    DATAB.YM(i, L) = ym(i);
+  }
+}
+
 }  // namespace
+
+void RIDISEGNA_ANGDIS() {
+  if (ultima.mostrata) disegna(ultima);
+}
 
 void ANGDIS(float T, int P, int Q, float ANGOLO) {
   const int L = DATAB.LIVELLO;
@@ -80,6 +123,7 @@ void ANGDIS(float T, int P, int Q, float ANGOLO) {
   if (ierr != 0) return fallito();
   fio::rewind(U_XY);
   fio::rewind(U_SVN);
+  ultima.mostrata = false;
   // 2.
   static FArray<float, Dim<1, 300>> XP1, YP1;
   for (int i = 1; i <= nn; ++i) {
@@ -92,29 +136,32 @@ void ANGDIS(float T, int P, int Q, float ANGOLO) {
     if (LEGGI_PASSO_U() != PASSO_LETTO) return fallito();
     if (std::fabs(TEMPO - T) <= 0.5f * LEGINP.PASSO(L)) break;
   }
-  // 5.
+  // 5-8, kept to be drawn again.
+  Configurazione& c = ultima;
+  c.nn = nn;
   for (int i = 1; i <= nn; ++i) {
-    DATAB.XM(i, L) = DATAB.XSOL(i);
-    DATAB.YM(i, L) = DATAB.YSOL(i);
+    c.X(i) = DATAB.XSOL(i);
+    c.Y(i) = DATAB.YSOL(i);
   }
-  AUTOZOM(nn);
-  NUMNOD(false);
-  // 6-7.
-  INK(3);
-  MOVEA(DATAB.XSOL(Q), DATAB.YSOL(Q));
-  DRAWA(DATAB.XSOL(P), DATAB.YSOL(P));
+  c.P = P;
+  c.Q = Q;
+  c.angolo = ANGOLO;
   const float vx = KINRIS.TAUX(P), vy = KINRIS.TAUY(P);
-  const float th = std::fabs(vx) + std::fabs(vy) == 0 ? 1.5707964f : ATAN2G(vy, vx);
-  const Freccia f = freccia(DATAB.XSOL(P), DATAB.YSOL(P), th, DIM_SIMBOLO);
-  for (int k : {0, 1, 2, 0}) DRAWA(f.x[k], f.y[k]);
-  // 8.
-  MOVABS(0.078f, 0.0128f);
-  SYMBOL(15, 3, riga_angolo(ANGOLO));
-  // 9.
+  c.th = std::fabs(vx) + std::fabs(vy) == 0 ? 1.5707964f : ATAN2G(vy, vx);
+  c.mostrata = true;
+  disegna(c);
+  // 9. The question waits with the digitised places in the tables, as the scheme over
+  // this mechanism is drawn from them; the plotter page is drawn from the step's.
   SWINDO(0, 1, 0, 1);
   char r = 'N';
   MESSAGGIONY(z(" PLOTTO [S/N]? > "), r);
-  if (r == 'Y') PLOT5P(P, Q, ANGOLO);
+  if (r == 'Y') {
+    for (int i = 1; i <= nn; ++i) {
+      DATAB.XM(i, L) = DATAB.XSOL(i);
+      DATAB.YM(i, L) = DATAB.YSOL(i);
+    }
+    PLOT5P(P, Q, ANGOLO);
+  }
   // 10.
   JCLOSE(U_XY, TAG);
   JCLOSE(U_SVN, TAG);

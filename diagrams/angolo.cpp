@@ -7,6 +7,7 @@
 #include "app/fileio.h"
 #include "app/menu.h"
 #include "app/messages.h"
+#include "app/ridisegno.h"
 #include "app/scratch.h"
 #include "app/shell.h"
 #include "app/textutil.h"
@@ -44,10 +45,12 @@ Schema leggi_schema() {
   return {x1, x2 - x1, y1, y2 - y1};
 }
 
-void finestra(Schema& s) { RWINDO(s.x, s.w, s.y, s.h); }
+// The world window widened from the saved one to the viewport's aspect; the saved
+// window stays as it was read, so that a drawing at another size widens it anew.
+void finestra(Schema s) { RWINDO(s.x, s.w, s.y, s.h); }
 
 // A node and a link picked on the scheme's window; false when the user gave up.
-bool coppia(Schema& s, int& n, int& o) {
+bool coppia(const Schema& s, int& n, int& o) {
   SWINDO(0, 1, 0.6f, 0.4f);
   finestra(s);
   bool annullato = false;
@@ -287,6 +290,17 @@ void ANGOLO() {
   coppie();
   // 5-9. A file that cannot be read ends the command.
   if (!scansione()) return;
+  // A change of the frame's size shows the scheme in its part of the area and under it
+  // what M, 2 or D showed last.
+  enum class Sotto { niente, minimo, diagramma } sotto = Sotto::niente;
+  RidisegnoComando ridisegno([&] {
+    SWINDO(0, 1, 0.6f, 0.4f);
+    finestra(s);
+    NUMNOD(false);
+    SWINDO(0, 1, 0, 0.595f);
+    if (sotto == Sotto::minimo) RIDISEGNA_ANGDIS();
+    if (sotto == Sotto::diagramma) RIDISEGNA_PLOT4D();
+  });
   // 10.
   SWINDO(0, 1, 0.6f, 0.4f);
   finestra(s);
@@ -313,6 +327,7 @@ void ANGOLO() {
           MESSAGGIO(z("NESSUNA COPPIA HA UN ANGOLO DI TRASMISSIONE MINORE DI 90 GRADI"));
           break;
         }
+        sotto = Sotto::minimo;
         configurazione(s, A.IMIN);
         break;
       case '2': {
@@ -326,6 +341,7 @@ void ANGOLO() {
           ERRORE(z("COPPIA DI ASTE NON AMMESSA"));
           break;
         }
+        sotto = Sotto::minimo;
         configurazione(s, trovata);
         break;
       }
@@ -334,6 +350,7 @@ void ANGOLO() {
         if (!coppia(s, n, o)) break;
         bool back = false;
         PLOT4D(n, o, back);
+        sotto = Sotto::diagramma;
         if (!back) break;
         [[fallthrough]];
       }

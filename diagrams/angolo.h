@@ -33,8 +33,15 @@ void NOD_AST(bool& ANNULLATO, int& NODO, int& ALTRO);
 // plotter page when the user asks for it.
 void ANGDIS(float T, int P, int Q, float ANGOLO);
 void PLOT5P(int P, int Q, float ANGOLO);
+// The mechanism at the step ANGDIS last showed, drawn again in the viewport in force
+// from what it read then: no file is read and the tables are given back as found.
+// Nothing when the last ANGDIS showed none.
+void RIDISEGNA_ANGDIS();
 // The angle of pair (P, Q) against time, with its own command loop; BACK true when
 // the user asked for the main loop.
 void PLOT4D(int P, int Q, bool& BACK);
+// The diagram PLOT4D last drew, drawn again in the viewport in force from the angles it
+// computed: no file is read. Nothing when the last PLOT4D drew none.
+void RIDISEGNA_PLOT4D();
 // Plotter page of that diagram, from the diagram file open on unit U (left rewound).
 void PLOT4P(float T1, float T2, int P, int Q, float AMIN, float TMIN, int U);

@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/cursor.h"
 #include "app/fileio.h"
 #include "app/fileprompt.h"
 #include "app/menu.h"
 #include "app/messages.h"
+#include "app/ridisegno.h"
 #include "app/scratch.h"
 #include "app/shell.h"
 #include "app/state.h"
@@ -43,7 +46,12 @@ struct Diagramma {
   float t0 = 0;               // time of the first record
   float t1 = 0, t2 = 0;       // time range shown
   float x1 = 0, x2 = 1, y1 = 0, y2 = 1;  // world window at entry
+  std::vector<std::pair<float, float>> angoli;  // time and angle of every step, as filed
 };
+
+// The diagram as last drawn, to be drawn again; none until one is drawn.
+bool mostrato = false;
+Diagramma ultimo;
 
 // The diagram box's window; a single instant is shown over a unit range.
 void area(const Diagramma& D) {
@@ -56,7 +64,8 @@ std::string titolo(const Diagramma& D) {
          " -" + fio::fmt_i(D.q, 3);
 }
 
-void disegna(const Diagramma& D) {
+// Steps 1-10 but the step's check, from the angles kept.
+void figura(const Diagramma& D) {
   // 1-3.
   SWINDO(0, 1, 0, 0.595f);
   ERASE();
@@ -92,21 +101,27 @@ void disegna(const Diagramma& D) {
     MOVEA(D.t1 + float(k) * (D.t2 - D.t1) / 4, 1.0f);
     DRAWR(0, -1.0f);
   }
-  // 8-9.
-  SETPASSO_PATCH();
+  // 9.
   INK(1);
-  fio::rewind(U_DIA);
-  float r[2];
-  for (bool primo = true; fio::read_record_into(U_DIA, r, sizeof r) == 0; primo = false) {
-    if (r[0] > TFINE_RIS) break;
+  bool primo = true;
+  for (const auto& [t, a] : D.angoli) {
+    if (t > TFINE_RIS) break;
     if (primo)
-      MOVEA(r[0], r[1]);
+      MOVEA(t, a);
     else
-      DRAWA(r[0], r[1]);
+      DRAWA(t, a);
+    primo = false;
   }
-  fio::rewind(U_DIA);
   // 10.
   INK(7);
+}
+
+// The diagram, kept to be drawn again; then the step's check (8), which may ask.
+void disegna(const Diagramma& D) {
+  ultimo = D;
+  mostrato = true;
+  figura(D);
+  SETPASSO_PATCH();
 }
 
 bool chiedi(const char* prompt, float& v) {
@@ -258,10 +273,15 @@ std::string testo_menu() {
 
 }  // namespace
 
+void RIDISEGNA_PLOT4D() {
+  if (mostrato) figura(ultimo);
+}
+
 void PLOT4D(int P, int Q, bool& BACK) {
   // 1.
   const std::string menu = testo_menu();
   BACK = false;
+  mostrato = false;
   Diagramma D;
   D.p = P;
   D.q = Q;
@@ -295,6 +315,7 @@ void PLOT4D(int P, int Q, bool& BACK) {
     }
     const float r[2] = {TEMPO, a};
     fio::write_record(U_DIA, r, sizeof r);
+    D.angoli.push_back({r[0], r[1]});
   }
   if (st == PASSO_ERRORE) return fallito();
   // 4.
@@ -309,6 +330,11 @@ void PLOT4D(int P, int Q, bool& BACK) {
   D.t2 = TFINE_RIS;
   fio::rewind(U_DIA);
   disegna(D);
+  // A change of the frame's size shows the command's scheme and this diagram anew.
+  RidisegnoComando ridisegno([&ridisegno] {
+    ridisegno.esterno();
+    RIDISEGNA_PLOT4D();
+  });
   for (;;) {
     ritorna();
     MENUCOM(z("Comandi Diagrammi Angolo"), menu);

@@ -67,7 +67,7 @@ bool finestra_digitata() {
 
 }  // namespace
 
-void AUTOZOM(int N) {
+void FINESTRA_AUTOZOM(int N, float& X0, float& W, float& Y0, float& H) {
   float xmin = 0, xmax = 0.001f, ymin = 0, ymax = 0.001f;
   // 1. The box of nodes 1 to N.
   if (N != 0) {
@@ -95,8 +95,17 @@ void AUTOZOM(int N) {
   float mx = (xmax - xmin) / 4, my = (ymax - ymin) / 4;
   if (mx == 0) mx = 0.001f;
   if (my == 0) my = 0.001f;
+  X0 = xmin - mx;
+  W = (xmax - xmin) + 2 * mx;
+  Y0 = ymin - my;
+  H = (ymax - ymin) + 2 * my;
+}
+
+void AUTOZOM(int N) {
+  // 1.-3.
+  float x0, w, y0, h;
+  FINESTRA_AUTOZOM(N, x0, w, y0, h);
   // 4.
-  float x0 = xmin - mx, w = (xmax - xmin) + 2 * mx, y0 = ymin - my, h = (ymax - ymin) + 2 * my;
   RWINDO(x0, w, y0, h);
 }
 

@@ -5,5 +5,8 @@
 
 // Fits the world window around nodes 1 to N of the current level and its guides.
 void AUTOZOM(int N);
+// The window AUTOZOM asks for, before it is widened to the viewport's aspect: a
+// picture drawn again at another size widens it to the new aspect.
+void FINESTRA_AUTOZOM(int N, float& X0, float& W, float& Y0, float& H);
 // The zoom command, until one action is done or the user ends it.
 void ZOOM();

@@ -1,6 +1,8 @@
 #include "lawedit/disple0.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/messages.h"
 #include "graphics/picking.h"
@@ -61,14 +63,12 @@ void ASSE_TEMPI_LEGGE(float T0, float TC) {
   DRAWA(TC, 0);
 }
 
-void TESTATA_LEGGE(int I, float& TC, float& SMAX, float& VMAX, float& AMAX) {
-  const bool lineare = LEGINP.ITIPO(I, DATAB.LIVELLO) == 2;
+namespace {
+
+// The heading of a law diagram of driver I with full scales already raised.
+void testata(int I, bool lineare, float SMAX, float VMAX, float AMAX) {
   SWINDO(0, 1, 0, 1);
   ERASE();
-  if (TC < 1.0e-4f) TC = 1.0e-4f;
-  if (SMAX < 1.0e-4f) SMAX = 1.0e-4f;
-  if (VMAX < 1.0e-4f) VMAX = 1.0e-4f;
-  if (AMAX < 1.0e-4f) AMAX = 1.0e-4f;
   SWINDO(0, 1, 0, 0.923f);
   INK(4);
   RIQUADRO();
@@ -89,39 +89,44 @@ void TESTATA_LEGGE(int I, float& TC, float& SMAX, float& VMAX, float& AMAX) {
   SYMBOL(10, 7, z(lineare ? "[ mm/sec**2 ]" : "[ rad/sec**2 ]"));
 }
 
-void DISPLE0(float T0, float& TC, float& SMAX, float& VMAX, float& AMAX, int I, int UNIT) {
-  const int L = DATAB.LIVELLO;
-  fio::rewind(UNIT);
-  TESTATA_LEGGE(I, TC, SMAX, VMAX, AMAX);
+void alza(float& v) {
+  if (v < 1.0e-4f) v = 1.0e-4f;
+}
 
+// A law diagram as it was drawn: what the drawing took from the law's tables and the
+// samples it read from the file, so that it can be drawn again without reading either.
+struct Diagramma {
+  int I = 0;
+  bool lineare = false;
+  float T0 = 0, TC = 0, SMAX = 0, VMAX = 0, AMAX = 0;
+  float ymin = -1, ymax = 1;
+  struct Tratto {
+    float ta, tb;
+    int16_t colore;
+  };
+  std::vector<Tratto> tratti;  // the band of segments, over the segment editor's diagram
+  std::vector<LawRecord> campioni;
+  bool guasto = false;  // the file failed: the first curve only, up to the fault
+};
+
+Diagramma ultimo;
+
+void disegna(const Diagramma& d) {
+  testata(d.I, d.lineare, d.SMAX, d.VMAX, d.AMAX);
   SWINDO(0.02f, 0.96f, 0.0128f, 0.794f);
-  DWINDO(T0, TC, -1.01f, 1.051f);
-  for (int k = 1; k <= LEGINP.NTRAT(I, L); ++k) {
-    const float ta = k == 1 ? 0.0f : LEGINP.TEFG(k - 1, I, L), tb = LEGINP.TEFG(k, I, L);
-    RETTANG(ta, tb, 1.0f, 1.05f, colore_tratto(LEGINP.ISOTTPT(k, I, L)), 15);
-    MOVEA((ta + tb) * 0.5f, 1.01f);
-    SYMBOL(10, 3, z(fio::fmt_i(k, 2)));
+  DWINDO(d.T0, d.TC, d.ymin, d.ymax);
+  for (std::size_t k = 0; k < d.tratti.size(); ++k) {
+    const Diagramma::Tratto& t = d.tratti[k];
+    RETTANG(t.ta, t.tb, 1.0f, 1.05f, t.colore, 15);
+    MOVEA((t.ta + t.tb) * 0.5f, 1.01f);
+    SYMBOL(10, 3, z(fio::fmt_i(int(k + 1), 2)));
   }
-  ASSE_TEMPI_LEGGE(T0, TC);
-
-  const float valmax[3] = {SMAX, VMAX, AMAX};
-  const float tfine = LEGINP.TFINE(I, L);
-  for (int c = 0; c < 3; ++c) {
+  ASSE_TEMPI_LEGGE(d.T0, d.TC);
+  const float valmax[3] = {d.SMAX, d.VMAX, d.AMAX};
+  for (int c = 0; c < (d.guasto ? 1 : 3); ++c) {
     INK(int16_t(c + 1));
-    fio::rewind(UNIT);
     bool primo = true;
-    for (;;) {
-      LawRecord r;
-      const int ios = read_law_record(UNIT, r);
-      if (ios == fio::IOS_EOF) break;
-      if (ios != 0) {
-        // A damaged tabulation ends the drawing, not the program.
-        INK(7);
-        SWINDO(0, 1, 0, 1);
-        ERRORE(z(" ERRORE NELLA LETTURA DEL FILE DELLA LEGGE\n SUBROUTINE DISPLE"));
-        return;
-      }
-      if (r.t > tfine) break;
+    for (const LawRecord& r : d.campioni) {
       const float v = (c == 0 ? r.s : c == 1 ? r.v : r.a) / valmax[c];
       if (primo)
         MOVEA(r.t, v);
@@ -130,6 +135,53 @@ void DISPLE0(float T0, float& TC, float& SMAX, float& VMAX, float& AMAX, int I, 
       primo = false;
     }
   }
+}
+
+}  // namespace
+
+void TESTATA_LEGGE(int I, float& TC, float& SMAX, float& VMAX, float& AMAX) {
+  for (float* v : {&TC, &SMAX, &VMAX, &AMAX}) alza(*v);
+  testata(I, LEGINP.ITIPO(I, DATAB.LIVELLO) == 2, SMAX, VMAX, AMAX);
+}
+
+bool DIAGRAMMA_LEGGE(float T0, float& TC, float& SMAX, float& VMAX, float& AMAX, int I, int UNIT, bool TRATTI) {
+  const int L = DATAB.LIVELLO;
+  for (float* v : {&TC, &SMAX, &VMAX, &AMAX}) alza(*v);
+  Diagramma d;
+  d.I = I;
+  d.lineare = LEGINP.ITIPO(I, L) == 2;
+  d.T0 = T0, d.TC = TC, d.SMAX = SMAX, d.VMAX = VMAX, d.AMAX = AMAX;
+  if (TRATTI) {
+    d.ymin = -1.01f, d.ymax = 1.051f;
+    for (int k = 1; k <= LEGINP.NTRAT(I, L); ++k)
+      d.tratti.push_back({k == 1 ? 0.0f : LEGINP.TEFG(k - 1, I, L), LEGINP.TEFG(k, I, L),
+                          colore_tratto(LEGINP.ISOTTPT(k, I, L))});
+  }
+  // The segment editor's diagram ends at the law's end time.
+  const float tfine = TRATTI ? LEGINP.TFINE(I, L) : 0.0f;
+  fio::rewind(UNIT);
+  for (;;) {
+    LawRecord r;
+    const int ios = read_law_record(UNIT, r);
+    if (ios == fio::IOS_EOF) break;
+    if (ios != 0) {
+      d.guasto = true;
+      break;
+    }
+    if (TRATTI && r.t > tfine) break;
+    d.campioni.push_back(r);
+  }
+  ultimo = std::move(d);
+  disegna(ultimo);
+  return !ultimo.guasto;
+}
+
+void RIDISEGNA_DIAGRAMMA_LEGGE() { disegna(ultimo); }
+
+void DISPLE0(float T0, float& TC, float& SMAX, float& VMAX, float& AMAX, int I, int UNIT) {
+  const bool letto = DIAGRAMMA_LEGGE(T0, TC, SMAX, VMAX, AMAX, I, UNIT, true);
   INK(7);
   SWINDO(0, 1, 0, 1);
+  // A damaged tabulation ends the drawing, not the program.
+  if (!letto) ERRORE(z(" ERRORE NELLA LETTURA DEL FILE DELLA LEGGE\n SUBROUTINE DISPLE"));
 }

@@ -6,6 +6,7 @@
 #include "app/fileio.h"
 #include "app/menu.h"
 #include "app/messages.h"
+#include "app/ridisegno.h"
 #include "app/scratch.h"
 #include "app/state.h"
 #include "cams/prof.h"
@@ -169,11 +170,22 @@ void MODINP(std::string_view TITLE) {
   w.salva();
   bool cambiata = false;
   bool primo = true;
+  bool marca = true;  // the name under the scheme, as the command found it
+  // A change of the frame's size shows the scheme in the command's window with the law
+  // icons; the mechanism's name stays under it until the loop head draws the scheme.
+  RidisegnoComando ridisegno([&] {
+    w.rimetti();
+    NUMNOD(false);
+    if (marca) MARCA();
+    Posleg icone;
+    ICONE_LEGGI(icone);
+  });
   for (;;) {
     // Loop head: the scheme again, in the command's window.
     if (!primo) {
       w.rimetti();
       NUMNOD(false);
+      marca = false;
     }
     primo = false;
     bool testa = false;

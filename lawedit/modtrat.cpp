@@ -6,6 +6,7 @@
 #include "app/fileio.h"
 #include "app/menu.h"
 #include "app/messages.h"
+#include "app/ridisegno.h"
 #include "app/scratch.h"
 #include "app/textutil.h"
 #include "app/valuedlg.h"
@@ -122,19 +123,21 @@ void converti(int I, int L, int KIND) {
   }
 }
 
-// Tabulation of one cycle into the work file and its diagram.
-void disegna(int I, int L) {
+// Tabulation of one cycle into the work file and its diagram; false when the work
+// file could not be opened.
+bool disegna(int I, int L) {
   const std::string nome = NOME_LEGGE_DAT();
   int ierr = 0;
   JOPEN(UNITA, nome, "SEQUENTIAL", "UNFORMATTED", "UNKNOWN", ierr, TAG);
   if (ierr != 0) {
     ERRORE(z("Mod_trat(): errore non posso aprire il file " + nome));
-    return;
+    return false;
   }
   float smax = 0, vmax = 0, amax = 0;
   LEG_GEN(I, UNITA, smax, vmax, amax);
   DISPLE0(0, LEGINP.TCICLO(I, L), smax, vmax, amax, I, UNITA);
   JCLOSE(UNITA, TAG);
+  return true;
 }
 
 }  // namespace
@@ -155,8 +158,16 @@ void MOD_TRAT(int I, int KIND) {
       "(I)nserisci, (M)odifica, (E)limina tratto, (D)ati ciclo, (R)accorda, (A)cc. imposte, (P)assaggio per un "
       "punto, (S)pecifiche leggi,(O)ut file (F=fine modifica),  t>" +
       std::string(1, '\0');
+  // A change of the frame's size shows the law's diagram anew, once one is drawn.
+  bool diagramma = false;
+  RidisegnoComando ridisegno([&] {
+    if (diagramma)
+      RIDISEGNA_DIAGRAMMA_LEGGE();
+    else
+      ridisegno.esterno();
+  });
   for (;;) {
-    disegna(I, L);
+    diagramma = disegna(I, L) || diagramma;
     for (;;) {
       char c = ' ';
       PROMPT(menu, c);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/fileio.h"
 #include "app/messages.h"
@@ -25,6 +27,48 @@ constexpr const char* TAG = "File: Legge / [S]: Plot3D()";
 std::string z(std::string s) { return s + '\0'; }
 
 int livello() { return DATAB.LIVELLO; }
+
+// What a law window showed when it was last drawn: its corner, its label and its curve
+// (the first point is where the pen starts), so that the screen can be drawn again
+// without reading the tabulations.
+struct Vista {
+  bool mostrata = false;
+  float x0 = 0, y0 = 0;
+  std::string etichetta;
+  std::vector<std::pair<float, float>> curva;
+};
+Vista viste[8];
+
+void disegna_vista(const Vista& v) {
+  SWINDO(v.x0, FAS_LARGO, v.y0, FAS_ALTO);
+  VWINDO(-0.01f, 1.02f, -1.3f, 2.3f);
+  MOVABS(v.x0 + 0.001f, v.y0 + 0.002f);
+  SYMBOL(10, 2, v.etichetta);
+  INK(6);
+  MOVEA(0, 0);
+  DRAWA(1, 0);
+  MOVEA(0, -1);
+  DRAWA(0, 1);
+  for (float x : {0.25f, 0.5f, 0.75f, 1.0f}) {
+    MOVEA(x, -0.1f);
+    DRAWA(x, 0.1f);
+  }
+  if (v.curva.empty()) return;
+  INK(1);
+  MOVEA(v.curva.front().first, v.curva.front().second);
+  for (std::size_t k = 1; k < v.curva.size(); ++k) DRAWA(v.curva[k].first, v.curva[k].second);
+}
+
+// The scheme and every driver's number beside its mark, the marks' places in XC, YC.
+void schema_e_numeri(FArray<float, Dim<1, 40>>& XC, FArray<float, Dim<1, 40>>& YC) {
+  RIDIS2(false, 7);
+  const int L = livello();
+  for (int i = 1; i <= LEGINP.NINP(L); ++i) {
+    COOINP(i, XC(i), YC(i), DIM_SIMBOLO);
+    MOVEA(XC(i) - 2.0f * DIM_SIMBOLO, YC(i));
+    SYMBOL(10, 3, z(fio::fmt_i(i, 2).substr(fio::fmt_i(i, 2).find_first_not_of(' '))));
+  }
+}
 
 }  // namespace
 
@@ -61,13 +105,7 @@ void FAS_SCHEMA(bool ALL) {
     INK(3);
     RIQUADRO();
   }
-  RIDIS2(false, 7);
-  const int L = livello();
-  for (int i = 1; i <= LEGINP.NINP(L); ++i) {
-    COOINP(i, FASATURA.XC(i), FASATURA.YC(i), DIM_SIMBOLO);
-    MOVEA(FASATURA.XC(i) - 2.0f * DIM_SIMBOLO, FASATURA.YC(i));
-    SYMBOL(10, 3, z(fio::fmt_i(i, 2).substr(fio::fmt_i(i, 2).find_first_not_of(' '))));
-  }
+  schema_e_numeri(FASATURA.XC, FASATURA.YC);
   if (ALL) FAS_STATO(1);
 }
 
@@ -79,9 +117,12 @@ void FAS_INIZIO() {
   INK(3);
   RIQUADRO();
   const int L = livello();
-  AUTOZOM(DATAB.NNODI(L));
+  // The window the mechanism asks for; each drawing widens it to the area's aspect.
+  float x0, w, y0, h;
+  FINESTRA_AUTOZOM(DATAB.NNODI(L), x0, w, y0, h);
   float* s = FASATURA.schema;
-  SEEDW(s[0], s[1], s[2], s[3]);
+  s[0] = x0, s[1] = x0 + w, s[2] = y0, s[3] = y0 + h;
+  RWINDO2(x0, w, y0, h);
   FAS_SCHEMA(false);
   FAS_STATO(1);
   const int n = LEGINP.NINP(L);
@@ -97,6 +138,7 @@ void FAS_INIZIO() {
 void FAS_PANNELLO(int A, int B) {
   SWINDO(0.4f, 0.6f, 0, 1);
   ERASE();
+  for (Vista& v : viste) v = Vista{};
   INK(3);
   RIQUADRO();
   for (int w = A; w <= B; ++w) FAS_FINESTRA(w);
@@ -113,56 +155,65 @@ void FAS_RIDISEGNA(int W) {
 
 void FAS_FINESTRA(int W) {
   const int L = livello();
-  if (W < 1 || W > 8 || W > LEGINP.NINP(L)) return;
+  if (W < 1 || W > 8) return;
+  Vista& v = viste[W - 1];
+  v = Vista{};
+  if (W > LEGINP.NINP(L)) return;
   const int i = FASATURA.NPLEG(W);
   if (i < 1 || i > LEGINP.NINP(L)) return;
   FAS_APRI_LEGGE(i, TAG);
   const int u = UNITINP.NUNIT(i);
-  const float x0 = FASATURA.POSX(W), y0 = FASATURA.POSY(W);
-  SWINDO(x0, FAS_LARGO, y0, FAS_ALTO);
-  VWINDO(-0.01f, 1.02f, -1.3f, 2.3f);
-  MOVABS(x0 + 0.001f, y0 + 0.002f);
+  v.x0 = FASATURA.POSX(W);
+  v.y0 = FASATURA.POSY(W);
   std::string etichetta(1, ' ');
   etichetta += fio::fmt_i(i, 3);
-  SYMBOL(10, 2,
-         z(etichetta + "^ LEGGE" + " TINIZ =" + fio::fmt_f(LEGINP.TINIZ(i, L), 7, 2) + " TFINE =" +
-           fio::fmt_f(LEGINP.TFINE(i, L), 7, 2) + " n^ cicli =" + fio::fmt_i(LEGINP.NCICLI(i, L), 3) +
-           " tciclo =" + fio::fmt_f(LEGINP.TCICLO(i, L), 8, 4)));
-  INK(6);
-  MOVEA(0, 0);
-  DRAWA(1, 0);
-  MOVEA(0, -1);
-  DRAWA(0, 1);
-  for (float x : {0.25f, 0.5f, 0.75f, 1.0f}) {
-    MOVEA(x, -0.1f);
-    DRAWA(x, 0.1f);
-  }
+  v.etichetta = z(etichetta + "^ LEGGE" + " TINIZ =" + fio::fmt_f(LEGINP.TINIZ(i, L), 7, 2) + " TFINE =" +
+                  fio::fmt_f(LEGINP.TFINE(i, L), 7, 2) + " n^ cicli =" + fio::fmt_i(LEGINP.NCICLI(i, L), 3) +
+                  " tciclo =" + fio::fmt_f(LEGINP.TCICLO(i, L), 8, 4));
   const float smax = UNITINP.SPOMAX(i), tmax = LEGINP.TMAX(L);
+  int ios = 0;
   if (smax > 0.0f && tmax > 0.0f) {
     fio::rewind(u);
-    INK(1);
     LawRecord r;
-    int ios = 0;
     while ((ios = read_law_record(u, r)) == 0 && r.t < LEGINP.TINIZ(i, L)) {
     }
     if (ios == 0) {
-      MOVEA(r.t / tmax, 0);
-      DRAWA(r.t / tmax, r.s / smax);
+      v.curva.push_back({r.t / tmax, 0});
+      v.curva.push_back({r.t / tmax, r.s / smax});
       LawRecord p = r;
       while ((ios = read_law_record(u, r)) == 0) {
         if (std::fabs(r.s) > 1e-5f && std::fabs(p.s) > 1e-5f && (r.s > 0) != (p.s > 0))
-          DRAWA(p.t / tmax, r.s / smax);
-        DRAWA(r.t / tmax, r.s / smax);
+          v.curva.push_back({p.t / tmax, r.s / smax});
+        v.curva.push_back({r.t / tmax, r.s / smax});
         p = r;
       }
     }
-    if (ios != 0 && ios != fio::IOS_EOF) {
-      // A damaged tabulation ends this drawing; the mechanism stays as it is.
-      JCLOSE(u, TAG);
-      SWINDO(0, 1, 0, 1);
-      ERRORE(z(" ERRORE NELLA LETTURA DEL FILE \n SUBROUTINE plot3d"));
-      return;
-    }
+  }
+  v.mostrata = true;
+  disegna_vista(v);
+  if (ios != 0 && ios != fio::IOS_EOF) {
+    // A damaged tabulation ends this drawing; the mechanism stays as it is.
+    JCLOSE(u, TAG);
+    SWINDO(0, 1, 0, 1);
+    ERRORE(z(" ERRORE NELLA LETTURA DEL FILE \n SUBROUTINE plot3d"));
+    return;
   }
   JCLOSE(u, TAG);
+}
+
+void FAS_SCHERMO() {
+  SWINDO(0, 0.4f, 0, 1);
+  INK(3);
+  RIQUADRO();
+  const float* s = FASATURA.schema;
+  RWINDO2(s[0], s[1] - s[0], s[2], s[3] - s[2]);
+  FArray<float, Dim<1, 40>> xc, yc;
+  schema_e_numeri(xc, yc);
+  FAS_STATO(1);
+  SWINDO(0.4f, 0.6f, 0, 1);
+  INK(3);
+  RIQUADRO();
+  for (const Vista& v : viste)
+    if (v.mostrata) disegna_vista(v);
+  SWINDO(0, 1, 0, 1);
 }

@@ -11,7 +11,8 @@ struct Fasatura {
   FArray<float, Dim<1, 8>> POSX, POSY;  // window corners, screen fractions
   FArray<float, Dim<1, 40>> XC, YC;     // driver marks in the scheme, mm
   float ingresso[4] = {0, 1, 0, 1};     // world window at the command's start
-  float schema[4] = {0, 1, 0, 1};       // the scheme area's world window
+  float schema[4] = {0, 1, 0, 1};       // the scheme area's world window, before it is
+                                        // widened to the area's aspect
 };
 inline Fasatura FASATURA;
 
@@ -33,6 +34,10 @@ void FAS_RIDISEGNA(int W);
 // Window W: its law's label, axes and displacement curve. A damaged tabulation file
 // is reported and ends the drawing.
 void FAS_FINESTRA(int W);
+// The phasing screen drawn again, in the graphics window in force, from what its
+// drawings kept (the scheme in its window, the status line, the law windows as last
+// drawn): it reads no file and changes no table. Ends on the whole-screen viewport.
+void FAS_SCHERMO();
 // The tabulation file of law I open at its start: tabulated when missing (the
 // kinematic results then invalid), else opened with the caller tag TAG.
 void FAS_APRI_LEGGE(int I, const char* TAG);

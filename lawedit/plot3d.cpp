@@ -6,6 +6,7 @@
 #include "app/fileio.h"
 #include "app/menu.h"
 #include "app/messages.h"
+#include "app/ridisegno.h"
 #include "app/scratch.h"
 #include "app/shell.h"
 #include "app/state.h"
@@ -198,7 +199,7 @@ void stampa(int& corrente) {
 void zoom() {
   float* s = FASATURA.schema;
   SWINDO(0, 0.4f, 0, 1);
-  VWINDO(s[0], s[1] - s[0], s[2], s[3] - s[2]);
+  RWINDO2(s[0], s[1] - s[0], s[2], s[3] - s[2]);
   ZOOM();
   SEEDW(s[0], s[1], s[2], s[3]);
   FAS_SCHEMA(true);
@@ -217,6 +218,8 @@ void PLOT3D() {
       break;
     }
   const std::string menu = lista();
+  // A change of the frame's size shows the phasing screen anew.
+  RidisegnoComando ridisegno([] { FAS_SCHERMO(); });
   for (;;) {
     MENUCOM(z("Comandi Fasatura"), menu);
     char k = ' ';
