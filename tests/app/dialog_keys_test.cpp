@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/relay_ui.h"
 #include "../modify/road_fx.h"
 #include "forces/inerzia.h"
 #include "laws/leginp.h"
@@ -26,25 +27,13 @@ using roadfx::A4;
 using roadfx::H4;
 
 // The scripted user, but for the dialog models, which Qt shows.
-class QtDialogs : public platform::Ui {
+class QtDialogs : public test_common::RelayUi {
  public:
   QtDialogs() : qt_(nullptr) {}
   int run_dialog(platform::Dialog& d) override { return qt_.run_dialog(d); }
 
-  int message_box(std::string_view t, std::string_view c, unsigned f) override { return s().message_box(t, c, f); }
-  void console_line(std::string_view t) override { s().console_line(t); }
-  bool file_dialog(const FileRequest& r, std::string& c) override { return s().file_dialog(r, c); }
-  bool file_dialog_multi(const FileRequest& r, std::vector<std::string>& c) override {
-    return s().file_dialog_multi(r, c);
-  }
-  bool show_modeless(platform::Dialog& d) override { return s().show_modeless(d); }
-  void close_modeless(platform::Dialog& d) override { s().close_modeless(d); }
-  bool choose_color(int32_t& c, std::array<int32_t, 16>& k) override { return s().choose_color(c, k); }
-  bool browse_folder(std::string_view t, std::string& f) override { return s().browse_folder(t, f); }
-  void show_text(std::string_view c, std::string_view t) override { s().show_text(c, t); }
 
  private:
-  static platform::ScriptUi& s() { return script_ui(); }
   platform::QtUi qt_;
 };
 

@@ -20,21 +20,14 @@
 #include "platform/dialog.h"
 #include "platform/qt/qt_app.h"
 #include "platform/qt/qt_ui.h"
+#include "tests/common/qt_ui_fixture.h"
 #include "tests/qt_driver.h"
 
 using namespace platform;
 
 namespace {
 
-struct QtMessages : ::testing::Test {
-  void SetUp() override {
-    qt_test::app();
-    ui_.reset(create_qt_ui(nullptr));
-    set_ui(ui_.get());
-  }
-  void TearDown() override { set_ui(nullptr); }
-  std::unique_ptr<Ui> ui_;
-};
+using QtMessages = qt_test::QtUiTest;
 
 void press_escape(QWidget* w) {
   QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

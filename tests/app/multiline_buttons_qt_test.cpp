@@ -12,21 +12,14 @@
 
 #include "platform/dialog.h"
 #include "platform/qt/qt_ui.h"
+#include "tests/common/qt_ui_fixture.h"
 #include "tests/qt_driver.h"
 
 using namespace platform;
 
 namespace {
 
-struct QtButtons : ::testing::Test {
-  void SetUp() override {
-    qt_test::app();
-    ui_.reset(create_qt_ui(nullptr));
-    set_ui(ui_.get());
-  }
-  void TearDown() override { set_ui(nullptr); }
-  std::unique_ptr<Ui> ui_;
-};
+using QtButtons = qt_test::QtUiTest;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/surface_image.h"
 #include "../modify/road_fx.h"
 #include "app/keys.h"
 #include "app/state.h"
@@ -34,13 +35,7 @@ struct Caso {
 
 struct Animazione : roadfx::ModRoad, ::testing::WithParamInterface<Caso> {
   static platform::Surface& s() { return platform::surface(platform::UNIT_MAIN); }
-  static std::vector<uint32_t> immagine() {
-    std::vector<uint32_t> v;
-    s().read([&](const uint32_t* p, int w, int h, int stride) {
-      for (int y = 0; y < h; ++y) v.insert(v.end(), p + y * stride, p + y * stride + w);
-    });
-    return v;
-  }
+  static std::vector<uint32_t> immagine() { return test_common::surface_image(s()); }
   // The step of the animation on the screen: the record of the positions file, from 1,
   // by its time (the analysis steps of 0.05 s from 0).
   static int passo() { return int(std::lround(TEMPO / 0.05f)) + 1; }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "../common/relay_ui.h"
+#include "../common/surface_image.h"
 #include "../modify/road_fx.h"
 #include "platform/dialog.h"
 #include "platform/runtime.h"
@@ -25,18 +27,11 @@ constexpr int kW = 1000, kH = 800;
 constexpr int kW2 = 1280, kH2 = 700;  // wider and lower
 constexpr const char* kDigita = " DIGITALIZZA IL NODO O SELEZIONA IL VINCOLO";
 
-std::vector<uint32_t> foto() {
-  std::vector<uint32_t> v;
-  platform::surface(platform::UNIT_MAIN).read([&](const uint32_t* p, int w, int h, int stride) {
-    v.reserve(std::size_t(w) * std::size_t(h));
-    for (int y = 0; y < h; ++y) v.insert(v.end(), p + std::ptrdiff_t(y) * stride, p + std::ptrdiff_t(y) * stride + w);
-  });
-  return v;
-}
+std::vector<uint32_t> foto() { return test_common::surface_image(platform::surface(platform::UNIT_MAIN)); }
 
 // The scripted user, who takes the picture when a message box with a text or a dialog
 // of a template comes up, after the frame was resized there when asked.
-struct Fotografo : platform::Ui {
+struct Fotografo : test_common::RelayUi {
   std::string box;    // a text of the box
   int dialogo = 0;    // the dialog's template
   bool ridimensiona = false;
@@ -52,22 +47,12 @@ struct Fotografo : platform::Ui {
   }
   int message_box(std::string_view t, std::string_view c, unsigned f) override {
     if (!box.empty() && t.find(box) != std::string_view::npos) scatta();
-    return script_ui().message_box(t, c, f);
+    return RelayUi::message_box(t, c, f);
   }
   int run_dialog(platform::Dialog& d) override {
     if (dialogo != 0 && d.templ().id == dialogo) scatta();
-    return script_ui().run_dialog(d);
+    return RelayUi::run_dialog(d);
   }
-  void console_line(std::string_view t) override { script_ui().console_line(t); }
-  bool file_dialog(const FileRequest& r, std::string& s) override { return script_ui().file_dialog(r, s); }
-  bool file_dialog_multi(const FileRequest& r, std::vector<std::string>& s) override {
-    return script_ui().file_dialog_multi(r, s);
-  }
-  bool show_modeless(platform::Dialog& d) override { return script_ui().show_modeless(d); }
-  void close_modeless(platform::Dialog& d) override { script_ui().close_modeless(d); }
-  bool choose_color(int32_t& c, std::array<int32_t, 16>& k) override { return script_ui().choose_color(c, k); }
-  bool browse_folder(std::string_view t, std::string& f) override { return script_ui().browse_folder(t, f); }
-  void show_text(std::string_view c, std::string_view t) override { script_ui().show_text(c, t); }
 };
 
 struct ResizeRoad : roadfx::ModRoad {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/relay_ui.h"
 #include "../modify/road_fx.h"
 #include "app/scratch.h"
 #include "laws/cooinp.h"
@@ -25,7 +26,7 @@ constexpr int kW = 1280, kH = 1000;
 
 // The scripted user, who runs a step of the test as a box or a dialog shows, before
 // answering it: what the program shows under a box is drawn while the box waits.
-class UtenteDellaFinestra : public platform::Ui {
+class UtenteDellaFinestra : public test_common::RelayUi {
  public:
   // The step runs once, at the first box or dialog for which QUANDO is true, given the
   // box's text or, for a dialog, the text the program laid it out for.
@@ -34,25 +35,14 @@ class UtenteDellaFinestra : public platform::Ui {
 
   int message_box(std::string_view text, std::string_view caption, unsigned flags) override {
     prova(text);
-    return u().message_box(text, caption, flags);
+    return RelayUi::message_box(text, caption, flags);
   }
   int run_dialog(platform::Dialog& d) override {
     prova(MENU_STRING.view());
-    return u().run_dialog(d);
+    return RelayUi::run_dialog(d);
   }
-  void console_line(std::string_view text) override { u().console_line(text); }
-  bool file_dialog(const FileRequest& r, std::string& c) override { return u().file_dialog(r, c); }
-  bool file_dialog_multi(const FileRequest& r, std::vector<std::string>& c) override {
-    return u().file_dialog_multi(r, c);
-  }
-  bool show_modeless(platform::Dialog& d) override { return u().show_modeless(d); }
-  void close_modeless(platform::Dialog& d) override { u().close_modeless(d); }
-  bool choose_color(int32_t& c, std::array<int32_t, 16>& k) override { return u().choose_color(c, k); }
-  bool browse_folder(std::string_view t, std::string& f) override { return u().browse_folder(t, f); }
-  void show_text(std::string_view c, std::string_view t) override { u().show_text(c, t); }
 
  private:
-  static platform::ScriptUi& u() { return script_ui(); }
   void prova(std::string_view testo) {
     if (!passo || !quando || !quando(testo)) return;
     auto f = std::move(passo);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/surface_image.h"
 #include "../modify/road_fx.h"
 #include "files/vrlwrite.h"
 #include "forces/masse.h"
@@ -62,13 +63,7 @@ struct Vista : roadfx::ModRoad, ::testing::WithParamInterface<Caso> {
     platform::script_ui().file_answers.assign(1, file_);  // the answer the tables' reset took
   }
   static platform::Surface& s() { return platform::surface(platform::UNIT_MAIN); }
-  static std::vector<uint32_t> immagine() {
-    std::vector<uint32_t> v;
-    s().read([&](const uint32_t* p, int w, int h, int stride) {
-      for (int y = 0; y < h; ++y) v.insert(v.end(), p + y * stride, p + y * stride + w);
-    });
-    return v;
-  }
+  static std::vector<uint32_t> immagine() { return test_common::surface_image(s()); }
   // Every file of the working folder with its bytes, and the nodes' coordinates.
   std::map<std::string, std::string> cartella() const {
     std::map<std::string, std::string> c;
