@@ -333,6 +333,22 @@ QImage caption_shown(const QImage& bar) {
   return best_left < 0 ? QImage() : bar.copy(best_left, 0, best_right - best_left + 1, bar.height());
 }
 
+// The caption rows of W once they show a caption and two grabs 100 ms apart agree: a
+// window manager on a loaded machine draws a new title bar late.
+QImage settled_caption_rows(QWidget* w) {
+  QImage last = caption_rows(w);
+  static_cast<void>(QTest::qWaitFor(
+      [&] {
+        QTest::qWait(100);
+        QImage now = caption_rows(w);
+        const bool settled = now == last && !caption_shown(now).isNull();
+        last = std::move(now);
+        return settled;
+      },
+      5000));
+  return last;
+}
+
 // Whether the bar shows the picture somewhere along it, pixel for pixel.
 bool shows(const QImage& bar, const QImage& picture) {
   if (picture.isNull() || picture.height() != bar.height()) return false;
@@ -370,13 +386,11 @@ TEST_F(Captions, ANarrowBoxShowsItsCaptionWhole) {
                      EXPECT_TRUE(QTest::qWaitFor([&] { return h->isExposed(); }, 2000));
                      EXPECT_TRUE(QTest::qWaitFor(
                          [&] { return !h->frameMargins().isNull() || w->findChild<QWidget*>("caption"); }, 2000));
-                     QTest::qWait(200);
                      width = w->width();
-                     narrow = caption_rows(w);
+                     narrow = settled_caption_rows(w);
                      w->setFixedSize(700, w->height());
                      EXPECT_TRUE(QTest::qWaitFor([&] { return h->frameGeometry().width() >= 700; }, 2000));
-                     QTest::qWait(200);
-                     wide = caption_rows(w);
+                     wide = settled_caption_rows(w);
                      static_cast<QMessageBox*>(w)->done(0);
                    });
     const QImage caption = caption_shown(wide);
