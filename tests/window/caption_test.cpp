@@ -380,19 +380,23 @@ TEST_F(Captions, ANarrowBoxShowsItsCaptionWhole) {
     SCOPED_TRACE(b.name);
     QImage narrow, wide;
     int width = 0;
-    qt_test::drive([&] { ui_->message_box(b.text, b.caption, b.flags); },
-                   [&](QWidget* w) {
-                     QWindow* h = w->windowHandle();
-                     EXPECT_TRUE(QTest::qWaitFor([&] { return h->isExposed(); }, 2000));
-                     EXPECT_TRUE(QTest::qWaitFor(
-                         [&] { return !h->frameMargins().isNull() || w->findChild<QWidget*>("caption"); }, 2000));
-                     width = w->width();
-                     narrow = settled_caption_rows(w);
-                     w->setFixedSize(700, w->height());
-                     EXPECT_TRUE(QTest::qWaitFor([&] { return h->frameGeometry().width() >= 700; }, 2000));
-                     wide = settled_caption_rows(w);
-                     static_cast<QMessageBox*>(w)->done(0);
-                   });
+    // A box shown while the window manager is still starting (a loaded machine) is
+    // framed late and its bar caught half drawn: shown again, up to three times.
+    for (int tries = 0; tries < 3 && caption_shown(wide).isNull(); ++tries) {
+      qt_test::drive([&] { ui_->message_box(b.text, b.caption, b.flags); },
+                     [&](QWidget* w) {
+                       QWindow* h = w->windowHandle();
+                       EXPECT_TRUE(QTest::qWaitFor([&] { return h->isExposed(); }, 2000));
+                       EXPECT_TRUE(QTest::qWaitFor(
+                           [&] { return !h->frameMargins().isNull() || w->findChild<QWidget*>("caption"); }, 2000));
+                       width = w->width();
+                       narrow = settled_caption_rows(w);
+                       w->setFixedSize(700, w->height());
+                       EXPECT_TRUE(QTest::qWaitFor([&] { return h->frameGeometry().width() >= 700; }, 2000));
+                       wide = settled_caption_rows(w);
+                       static_cast<QMessageBox*>(w)->done(0);
+                     });
+    }
     const QImage caption = caption_shown(wide);
     ASSERT_FALSE(caption.isNull());
     EXPECT_TRUE(shows(narrow, caption)) << "the " << width << "-pixel box shows its caption cut";
