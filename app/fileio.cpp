@@ -102,12 +102,6 @@ std::string_view collision(const OpenBefore& b) {
   return (b.unit_connected || b.old_unit != 0) ? "ER GA" : "     ";
 }
 
-bool same_name(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 // The name up to its first NUL, without trailing blanks.
 std::string_view clean(std::string_view n) { return trimmed(n.substr(0, std::min(n.find('\0'), n.size()))); }
 
@@ -126,7 +120,7 @@ bool tagged_file(std::string_view FILE) {
 bool shared_file(std::string_view FILE) {
   const std::string_view n = clean(FILE);
   return std::any_of(std::begin(SHARED_SCRATCH), std::end(SHARED_SCRATCH),
-                     [n](std::string_view s) { return same_name(n, s); });
+                     [n](std::string_view s) { return fio::iequal(n, s); });
 }
 
 // The run's work files, which only the run itself reads again: every other file is

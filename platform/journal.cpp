@@ -181,7 +181,6 @@ std::string unmounted(const std::string& target, const std::string& copy) {
          ", su un disco che ora non c'e': resta da rimettere.";
 }
 
-
 // The file named TARGET open for reading and writing, without following a link, where
 // it is the regular file DEV and INO of the run's own user; else -1, and in ERR ENOENT
 // (no file of that name), EPERM (another file, or a link, at that name), OTHERS (the

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <mutex>
@@ -16,6 +15,7 @@
 
 #include "platform/journal.h"
 #include "platform/os.h"
+#include "platform/units.h"
 #include "platform/wholefile.h"
 
 namespace fs = std::filesystem;
@@ -317,11 +317,7 @@ namespace {
 // Whether P's file name is one of NAMES, in any case.
 bool named_among(const std::string& p, std::span<const std::string_view> names) {
   const std::string leaf = fs::path(p).filename().string();
-  return std::any_of(names.begin(), names.end(), [&](std::string_view n) {
-    return n.size() == leaf.size() && std::equal(n.begin(), n.end(), leaf.begin(), [](char a, char b) {
-             return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-           });
-  });
+  return std::any_of(names.begin(), names.end(), [&](std::string_view n) { return fio::iequal(n, leaf); });
 }
 
 }  // namespace

@@ -151,14 +151,6 @@ std::string mode_text(std::string_view s) {
   return r;
 }
 
-bool iequal(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
 // The units below FAST_UNITS (every fixed and GETUNIT number but the largest) by
 // index: a result file takes one look-up per record.
 constexpr int FAST_UNITS = 128;
@@ -373,6 +365,14 @@ int record_tail(Unit& u, uint32_t len, int64_t start) {
 }
 
 }  // namespace
+
+bool iequal(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
 
 std::string host_path(std::string_view name) {
   std::string s(clean_name(name));

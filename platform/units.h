@@ -232,5 +232,7 @@ class ListRead {
 
 // The file a name stands for on this machine (see File names above).
 std::string host_path(std::string_view name);
+// Whether two names are the same but for the case of their letters, as Windows takes them.
+bool iequal(std::string_view a, std::string_view b);
 
 }  // namespace fio
