@@ -1,5 +1,8 @@
 #include "platform/faults.h"
 
+#include <sys/file.h>
+
+#include <cerrno>
 #include <csignal>
 
 #include <atomic>
@@ -31,6 +34,13 @@ int injected(Fault where) {
   if (where == Fault::Write && counted == g_n && f == Fault::PutBack) return g_err;
   if (f != where || (where == Fault::Write && counted != g_n)) return 0;
   return g_err;
+}
+
+int lock_at_once(int fd) {
+  if (int e = injected(Fault::Lock)) return e;
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+    if (errno != EINTR) return errno;
+  return 0;
 }
 
 }  // namespace fio

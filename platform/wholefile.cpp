@@ -361,6 +361,9 @@ std::string error_text(int err) {
     case UNREADABLE: return "file che si puo' scrivere ma non leggere: non se ne puo' tenere una copia";
     case IN_USE: return "il file e' in uso da un altro salvataggio";
     case OTHERS: return "il file e' di un altro utente";
+    case NO_LOCK: return "il disco non permette di bloccare il file, e senza blocco non lo si salva sul posto";
+    case LINK_OTHERS: return "il nome e' un collegamento di un altro utente";
+    case SECOND_NAMES: return "il file ha altri nomi (collegamenti) che cambierebbero con lui";
     default: return "errore di scrittura (" + std::to_string(err) + ")";
   }
 }

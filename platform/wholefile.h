@@ -43,9 +43,17 @@ int write_file(std::string_view name, std::string_view text);
 // read, so that its old content could not be kept while it is written over. IN_USE: a
 // file another save in place is writing over all the while a save waits for it.
 // OTHERS: a file a gone run's record names that is another user's, never written.
+// NO_LOCK: a file to be saved in place on a disk that grants no lock, so that another
+// save could write it at the same time. LINK_OTHERS: a name that is, or passes through,
+// a symbolic link of another user, never followed for a write. SECOND_NAMES: a file the
+// program names itself that has other names (hard links), which can neither be written
+// where it stands nor replaced under its own name.
 constexpr int UNREADABLE = 1 << 16;
 constexpr int IN_USE = UNREADABLE + 1;
 constexpr int OTHERS = UNREADABLE + 2;
+constexpr int NO_LOCK = UNREADABLE + 3;
+constexpr int LINK_OTHERS = UNREADABLE + 4;
+constexpr int SECOND_NAMES = UNREADABLE + 5;
 int last_error();
 int note_error(int err);
 std::string error_text(int err);
