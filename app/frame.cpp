@@ -41,7 +41,7 @@ void salva_bitmap() {
   r.default_ext = "bmp";
   r.open = false;
   std::string scelto;
-  if (ui().file_dialog(r, scelto) && !active_surface().save_bmp(scelto)) FILE_NON_SCRITTO(scelto);
+  if (ask_file(r, scelto) && !active_surface().save_bmp(scelto)) FILE_NON_SCRITTO(scelto);
 }
 
 void about() { ui().message_box(about_text(), "About VaRLO", MB_OK | MB_ICONINFORMATION); }

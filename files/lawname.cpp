@@ -21,6 +21,7 @@ std::string LAW_PLAIN_NAME(std::string_view NAME) {
 }
 
 bool LeggiInArrivo::fallito() {
+  if (ok_) motivo_ = fio::last_error();
   ok_ = false;
   scarta();
   return false;
@@ -33,7 +34,10 @@ bool LeggiInArrivo::apri(const std::string& name) {
   // A temporary beside the file the name stands for, in its folder; a file that may not
   // be replaced refuses the law at once.
   std::string temp;
-  if (fio::may_replace(name) != 0 || fio::make_temp(name, temp) != 0) return fallito();
+  if (int e = fio::may_replace(name); e != 0 || (e = fio::make_temp(name, temp)) != 0) {
+    fio::note_error(e);
+    return fallito();
+  }
   const fs::path finale = fio::host_path(name);
   leggi_.push_back({temp, finale.string()});
   int ierr = 0;
@@ -86,5 +90,6 @@ void LeggiInArrivo::scarta() {
 }
 
 std::string LeggiInArrivo::errore() const {
-  return "Impossibile scrivere per intero il file della legge di moto " + fallita_;
+  return "Impossibile scrivere per intero il file della legge di moto " + fallita_ + " (" + fio::error_text(motivo_) +
+         ")";
 }

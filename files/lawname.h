@@ -38,7 +38,7 @@ class LeggiInArrivo {
   bool al_posto();
   // Removes the temporaries not put in place.
   void scarta();
-  // The line of a message that names the law file that could not be written.
+  // The line of a message that names the law file that could not be written, and why.
   std::string errore() const;
 
  private:
@@ -52,4 +52,5 @@ class LeggiInArrivo {
   bool aperta_ = false;
   bool ok_ = true;
   std::string fallita_;
+  int motivo_ = 0;  // the errno of the first failure
 };

@@ -52,7 +52,7 @@ void OPEN_SAVE_FILE(std::string_view TITLE, std::string_view FILTER, std::string
   req.confirm_overwrite = !OPEN;
 
   std::string scelto;
-  OK = platform::ui().file_dialog(req, scelto);
+  OK = platform::ask_file(req, scelto);
   if (!OK) return;
   if (scelto.size() + 1 > FILE_NAME.size() || scelto.size() > 255) {
     OK = false;

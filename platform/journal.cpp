@@ -266,13 +266,15 @@ int write_over(const std::string& temp, const fs::path& t) {
     drop_temp(temp);
     return e;
   }
-  int out = ::open(t.c_str(), O_RDWR | O_CLOEXEC);
+  // T is the name resolved for the write: a link put there since is not followed.
+  int out = ::open(t.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
   int e = out < 0 ? errno : 0;
   if (e == EACCES && ::access(t.c_str(), R_OK) != 0) e = UNREADABLE;
   if (!e) e = lock_file(out);
   // The size once the lock is held: a save that held it may have changed it.
   struct stat ns, os;
   if (!e && (fstat(in, &ns) != 0 || fstat(out, &os) != 0)) e = errno;
+  if (!e) e = second_names(t, os);
   std::string copy;
   int c = -1;
   if (!e) e = keep_old(out, os.st_size, t, temp, copy, c);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/script/script_ui.h"
+#include "platform/wholefile.h"
 
 namespace platform {
 
@@ -26,6 +27,18 @@ void Ui::outside_program_ended() {}
 
 Ui& ui() { return current ? *current : script_ui(); }
 void set_ui(Ui* u) { current = u; }
+
+bool ask_file(const Ui::FileRequest& req, std::string& chosen) {
+  if (!ui().file_dialog(req, chosen)) return false;
+  fio::chosen_by_person(chosen);
+  return true;
+}
+
+bool ask_files(const Ui::FileRequest& req, std::vector<std::string>& chosen) {
+  if (!ui().file_dialog_multi(req, chosen)) return false;
+  for (const std::string& c : chosen) fio::chosen_by_person(c);
+  return true;
+}
 
 namespace {
 

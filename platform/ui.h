@@ -102,6 +102,12 @@ class Ui {
 Ui& ui();
 void set_ui(Ui* u);  // nullptr puts back the scripted default
 
+// The program's file dialogs: ui()'s, and the files chosen in them are the person's
+// (fio::chosen_by_person), so that a save keeps all the names such a file has. Every
+// file the program asks the person for is asked through these.
+bool ask_file(const Ui::FileRequest& req, std::string& chosen);
+bool ask_files(const Ui::FileRequest& req, std::vector<std::string>& chosen);
+
 // ---- Window handles ---------------------------------------------------------------
 // Numbers that name the platform's windows: the frame, its main child, the cam
 // window, dialogs and their controls, and the helper toolkit's own windows. A backend

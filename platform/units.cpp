@@ -37,9 +37,15 @@ struct Unit {
   bool formatted = true;
   bool scratch = false;
   bool readonly = false;
+  int refused = 0;  // why a read-only unit refuses every change (an errno)
   // A unit in place on a file that was there and that the run's record does not list:
-  // a person's file of a scratch file's name, which the unit only reads.
+  // a person's file of a scratch file's name, which the unit only reads; or a name that
+  // is another user's link. The close never removes it.
   bool foreign = false;
+  // A unit that writes where it stands on a file with other names the person did not
+  // choose: before its first change the file is replaced under its own name by a copy,
+  // and the unit goes on there, so that no other name changes.
+  bool replace = false;
   // Whole-file writing: the unit's writes go to TEMP, a file beside the one named, put
   // in its place by the close when every write, the flush and the close succeeded.
   // An existing file gets its temporary at the first write, holding what the unit
@@ -222,15 +228,37 @@ int to_temp(Unit& u) {
   return 0;
 }
 
+// A unit that writes in place a file with other names moves to the copy that takes the
+// file's place under its own name (replace_under_name), at the same position.
+int to_own_name(Unit& u) {
+  if (!drain(u) || std::fflush(u.f) != 0) return errno ? errno : EIO;
+  int fd = -1;
+  if (int e = replace_under_name(u.canon, fileno(u.f), fd)) return e;
+  std::FILE* f = fdopen(fd, "r+b");
+  if (!f) {
+    const int e = errno;
+    ::close(fd);
+    return e;
+  }
+  std::fclose(u.f);
+  u.f = f;
+  setvbuf(u.f, u.buffer.get(), _IOFBF, STREAM_BUFFER);
+  u.replace = false;
+  u.last = LastOp::None;
+  return sync_to(u) ? 0 : errno ? errno : EIO;
+}
+
 // The unit made ready to change its file (a write or a cut): refused for a file the
 // person may not write and after a failed change; counted by the fault seam.
 int to_change(Unit& u) {
   u.wrote = true;
   if (int e = u.whole || u.held ? injected(Fault::Write) : 0) return failed(u, e);
   if (u.fail) return IOS_IO_ERROR;
-  if (u.readonly) return failed(u, u.foreign ? EEXIST : EACCES);
+  if (u.readonly) return failed(u, u.refused);
   if (u.whole && u.temp.empty()) [[unlikely]] {
     if (int e = to_temp(u)) return failed(u, e);
+  } else if (u.replace) [[unlikely]] {
+    if (int e = to_own_name(u)) return failed(u, e);
   }
   return 0;
 }
@@ -458,7 +486,10 @@ int open_unit(int unit, std::string_view file, std::string_view access, std::str
     if (given.empty()) return IOS_BAD_NAME;
     u.name = std::string(given);
     u.path = host_path(given);
-    u.canon = canonical_of(u.path);
+    // Read through any link, as it is named; written only where the name resolves
+    // without another user's link, and then at the file it resolves to.
+    const int link = write_path(u.path, u.canon);
+    const char* at = u.canon.c_str();
     u.whole = !stands && !append;
     std::error_code ec;
     fs::file_status fst = fs::status(u.path, ec);
@@ -471,24 +502,38 @@ int open_unit(int unit, std::string_view file, std::string_view access, std::str
     int fd = -1;
     bool writeonly = false;
     if (existed) {
-      u.foreign = listed && !platform::record_holds(u.canon);
-      u.readonly = u.foreign || may_write(u.path) != 0;
-      fd = ::open(u.path.c_str(), (u.readonly ? O_RDONLY : O_RDWR) | O_NONBLOCK | O_CLOEXEC);
+      u.foreign = link || (listed && !platform::record_holds(u.canon));
+      u.refused = link ? link : u.foreign ? EEXIST : may_write(u.path) != 0 ? EACCES : 0;
+      u.readonly = u.refused != 0;
+      const int write = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, read = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+      fd = u.readonly ? ::open(u.path.c_str(), read) : ::open(at, O_RDWR | write);
       // A file the person may write but not read: written anew from its start, never read.
-      if (fd < 0 && !u.readonly && errno == EACCES && u.whole && ::access(u.path.c_str(), R_OK) != 0) {
-        fd = ::open(u.path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (fd < 0 && !u.readonly && errno == EACCES && u.whole && ::access(at, R_OK) != 0) {
+        fd = ::open(at, O_WRONLY | write);
         writeonly = fd >= 0;
       }
       if (fd < 0 && !u.readonly && (errno == EACCES || errno == EROFS || errno == EPERM)) {
         u.readonly = true;
-        fd = ::open(u.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        u.refused = EACCES;
+        fd = ::open(u.path.c_str(), read);
       }
       struct stat fs_st;
       if (fd >= 0 && (fstat(fd, &fs_st) != 0 || !S_ISREG(fs_st.st_mode))) {
         ::close(fd);
         return IOS_BAD_NAME;
       }
+      // A file with other names: a scratch file is only read; a file written where it
+      // stands is replaced first; a whole save replaces it by its rename.
+      if (fd >= 0 && !u.readonly && second_names(u.canon, fs_st) != 0) {
+        u.replace = stands && !listed;
+        u.foreign = u.readonly = listed;
+        if (listed) u.refused = SECOND_NAMES;
+      }
       if (fd >= 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    } else if (link) {
+      // Nothing is made where another user's link points.
+      note_error(link);
+      return IOS_OPEN_FAILED;
     } else if (u.whole) {
       // A new file is made under its temporary name: it appears whole, or not at all.
       if (int e = new_temp(u.canon, u.temp, fd)) {
@@ -496,13 +541,13 @@ int open_unit(int unit, std::string_view file, std::string_view access, std::str
         return IOS_OPEN_FAILED;
       }
     } else {
-      // A scratch file is made here, not found, and listed in the run's record before
-      // it is used.
-      fd = ::open(u.path.c_str(), O_RDWR | O_CREAT | (listed ? O_EXCL : 0) | O_CLOEXEC, 0666);
+      // A scratch file is made here, not found, where the name resolves (never through
+      // a link put there since), and listed in the run's record before it is used.
+      fd = ::open(at, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
       if (fd < 0) note_error(errno);
       if (int e = fd < 0 || !listed ? 0 : platform::record_made(u.canon, fd, platform::Made::Scratch)) {
         ::close(fd);
-        ::unlink(u.path.c_str());
+        ::unlink(at);
         note_error(e);
         return IOS_OPEN_FAILED;
       }
@@ -582,7 +627,12 @@ int in_place(int unit) {
   if (!u) return IOS_NOT_CONNECTED;
   u->whole = false;
   u->held = u->held || take_held(u->canon);
-  if (u->temp.empty()) return 0;
+  if (u->temp.empty()) {
+    // A file that was there, with other names: replaced first, as open_shared's.
+    struct stat st;
+    u->replace = !u->readonly && fstat(fileno(u->f), &st) == 0 && second_names(u->canon, st) != 0;
+    return 0;
+  }
   // A new file: its temporary becomes the file now, the unit stays on it.
   if (!drain(*u) || std::fflush(u->f) != 0 || fsync(fileno(u->f)) != 0) return failed(*u);
   if (int e = put_in_place(u->temp, u->canon.string())) return failed(*u, e);

@@ -68,6 +68,9 @@ constexpr std::size_t MAX_LINE = 4096;
 // content could not be put back (its copy stays: fio::kept_copy). A unit that stays on its file as it
 // writes: SCRATCH, APPEND, open_in_place and in_place. A file the person may not
 // write is refused at the first change (IOS_IO_ERROR); its mode decides for root too.
+// A name that is, or passes through, another user's symbolic link is read as named and
+// never written (LINK_OTHERS), nor made; a file with other names that the person did not
+// choose changes under its own name only (platform/wholefile.h: second_names).
 // After a failed change the unit refuses every other one, and last_error tells why.
 int open(int unit, std::string_view file, std::string_view access = "SEQUENTIAL",
          std::string_view form = "FORMATTED", std::string_view status = "UNKNOWN",

@@ -52,14 +52,38 @@ bool in_groups(gid_t gid) {
   return got > 0 && std::find(g.begin(), g.begin() + got, gid) != g.begin() + got;
 }
 
+// The files the person has chosen in a file dialog, by their absolute names.
+std::set<fs::path> g_chosen;
+std::mutex g_chosen_mutex;
+
+bool chosen(const fs::path& t) {
+  std::lock_guard<std::mutex> lock(g_chosen_mutex);
+  return g_chosen.count(t) != 0;
+}
+
 // Whether the existing file T, of state ST, takes its new content where it stands
 // rather than by a rename: a file made anew in its place would lose the folder's
-// permission (the file may be written, its folder not), the file's other links, or
-// its owner and group (only root may give a file away).
+// permission (the file may be written, its folder not), the other names of a file the
+// person chose, or its owner and group (only root may give a file away).
 bool in_place_save(const fs::path& t, const struct stat& st) {
   const bool owner_kept = geteuid() == 0 || (st.st_uid == geteuid() && in_groups(st.st_gid));
-  return S_ISREG(st.st_mode) && (st.st_nlink > 1 || !owner_kept || may_write(t.parent_path()) != 0);
+  return S_ISREG(st.st_mode) &&
+         ((st.st_nlink > 1 && chosen(t)) || !owner_kept || may_write(t.parent_path()) != 0);
 }
+
+}  // namespace
+
+void chosen_by_person(std::string_view name) {
+  const fs::path t = canonical_of(host_path(name));
+  std::lock_guard<std::mutex> lock(g_chosen_mutex);
+  g_chosen.insert(t);
+}
+
+int second_names(const fs::path& t, const struct stat& st) {
+  return S_ISREG(st.st_mode) && st.st_nlink > 1 && !chosen(t) ? SECOND_NAMES : 0;
+}
+
+namespace {
 
 // The one rule for a file that takes the place of another of state ST: it gets that
 // file's owner, group and mode. The owner first, as a change of owner clears the
@@ -168,6 +192,7 @@ int new_temp(const fs::path& target, std::string& name, int& fd) {
   struct stat st;
   const bool existed = ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
   bool over = existed && in_place_save(target, st);
+  if (int e = over ? second_names(target, st) : 0) return e;
   const fs::path folder = over ? folder_for(target) : target.parent_path();
   if (int e = may_write(folder)) return e;
   if (int e = new_file_in(folder, target, over ? 0600 : 0666, name, fd)) return e;
@@ -181,6 +206,7 @@ int new_temp(const fs::path& target, std::string& name, int& fd) {
       // Saved in place: the temporary only holds the bytes.
       ::close(fd);
       ::unlink(name.c_str());
+      if (int e = second_names(target, st)) return e;
       if (int e = new_file_in(folder_for(target), target, 0600, name, fd)) return e;
     }
   }
@@ -220,23 +246,62 @@ int copy_part(int from, int to, int64_t at, int64_t end) {
 // The first N bytes of FROM copied to TO; 0 or an errno.
 int copy_head(int from, int to, int64_t n) { return copy_part(from, to, 0, n); }
 
-// An absolute name for P, with the links of its folders followed, and a link whose
-// file is missing followed too: a file made under the link's name is made where it
-// points, and the link stays.
-fs::path canonical_of(const std::string& p) {
+namespace {
+
+// P made absolute and resolved name by name as the system resolves it: every symbolic
+// link on the way followed (a link whose file is missing too, so that a file made under
+// the link's name is made where it points), ".." taken from the folder reached. Where
+// a link on the way is neither the run's own user's nor the system's (root's), OTHERS
+// is set. Past a name that is missing, the rest is taken as it is written.
+fs::path resolve(const std::string& p, bool& others) {
+  others = false;
   std::error_code ec;
-  fs::path a = fs::absolute(p, ec);
+  const fs::path a = fs::absolute(p, ec);
   if (ec) return fs::path(p).lexically_normal();
-  fs::path c = fs::weakly_canonical(a, ec);
-  if (ec) return a.lexically_normal();
-  for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(c, ec)); ++hops) {
-    const fs::path to = fs::read_symlink(c, ec);
-    if (ec) break;
-    fs::path next = fs::weakly_canonical(c.parent_path() / to, ec);
-    if (ec) break;
-    c = std::move(next);
+  std::vector<fs::path> left;  // the names still to take, the next one last
+  for (const fs::path& c : a.relative_path()) left.insert(left.begin(), c);
+  fs::path done = a.root_path();
+  const uid_t me = geteuid();
+  for (int links = 0; !left.empty();) {
+    const fs::path c = std::move(left.back());
+    left.pop_back();
+    if (c.empty() || c == ".") continue;
+    if (c == "..") {
+      done = done.parent_path();
+      continue;
+    }
+    fs::path next = done / c;
+    struct stat st;
+    if (::lstat(next.c_str(), &st) != 0) {
+      done = std::move(next);
+      break;
+    }
+    const fs::path to = S_ISLNK(st.st_mode) && ++links <= 40 ? fs::read_symlink(next, ec) : fs::path();
+    if (to.empty()) {
+      done = std::move(next);
+      continue;
+    }
+    if (st.st_uid != me && st.st_uid != 0) others = true;
+    if (to.is_absolute()) done = to.root_path();
+    const fs::path rel = to.relative_path();
+    const std::vector<fs::path> names(rel.begin(), rel.end());
+    left.insert(left.end(), names.rbegin(), names.rend());
   }
-  return c;
+  for (auto it = left.rbegin(); it != left.rend(); ++it) done /= *it;
+  return done.lexically_normal();
+}
+
+}  // namespace
+
+fs::path canonical_of(const std::string& p) {
+  bool others = false;
+  return resolve(p, others);
+}
+
+int write_path(const std::string& p, fs::path& out) {
+  bool others = false;
+  out = resolve(p, others);
+  return others ? LINK_OTHERS : 0;
 }
 
 namespace {
@@ -254,7 +319,10 @@ bool take_held(const fs::path& p) {
 int make_temp(std::string_view target, std::string& temp) {
   temp.clear();
   int fd = -1;
-  if (int e = new_temp(canonical_of(host_path(target)), temp, fd)) return e;
+  fs::path t;
+  int e = write_path(host_path(target), t);
+  if (!e) e = new_temp(t, temp, fd);
+  if (e) return e;
   ::close(fd);
   std::lock_guard<std::mutex> lock(g_held_mutex);
   g_held.insert(canonical_of(temp));
@@ -296,15 +364,36 @@ int rename_synced(const std::string& temp, const fs::path& t) {
 
 }  // namespace
 
-int may_replace(std::string_view target) { return may_replace_path(canonical_of(host_path(target))); }
+int replace_under_name(const fs::path& t, int from, int& fd) {
+  std::string name;
+  if (int e = new_temp(t, name, fd)) return e;
+  struct stat st;
+  int e = fstat(from, &st) != 0 ? errno : 0;
+  if (!e) e = copy_head(from, fd, st.st_size);
+  if (!e && fsync(fd) != 0) e = errno;
+  if (!e) e = rename_synced(name, t);
+  if (e) {
+    ::close(fd);
+    fd = -1;
+    drop_temp(name);
+  }
+  return e;
+}
+
+int may_replace(std::string_view target) {
+  fs::path t;
+  const int e = write_path(host_path(target), t);
+  return e ? e : may_replace_path(t);
+}
 
 int put_in_place(const std::string& temp, std::string_view target) {
-  const fs::path t = canonical_of(host_path(target));
+  fs::path t;
+  int e = write_path(host_path(target), t);
   take_held(canonical_of(temp));
   // Whole now: a run killed before it is in place leaves it to the next run to remove.
   platform::record_written(temp);
   forget_kept(t);
-  int e = may_replace_path(t);
+  if (!e) e = may_replace_path(t);
   struct stat st;
   const bool over = !e && ::stat(t.c_str(), &st) == 0 && (in_place_save(t, st) || !same_xattrs(temp, t));
   if (!e) e = over ? write_over(temp, t) : rename_synced(temp, t);
@@ -316,10 +405,11 @@ int put_in_place(const std::string& temp, std::string_view target) {
 }
 
 int write_file(std::string_view name, std::string_view text) {
-  const fs::path t = canonical_of(host_path(name));
+  fs::path t;
   std::string temp;
   int fd = -1;
-  int e = may_replace_path(t);
+  int e = write_path(host_path(name), t);
+  if (!e) e = may_replace_path(t);
   if (!e) e = new_temp(t, temp, fd);
   if (e) {
     note_error(e);

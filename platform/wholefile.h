@@ -11,6 +11,8 @@
 // a rollback journal (platform/journal.h). A link whose file is missing makes the file
 // where it points. The file units (platform/units.h) write by this rule, and so do the
 // writers below.
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -77,6 +79,23 @@ int write_all(int fd, const void* p, std::size_t n);
 int copy_head(int from, int to, int64_t n);
 // The absolute file P stands for, with the links to it and its folders followed.
 std::filesystem::path canonical_of(const std::string& p);
+// The same for a file to be written, in OUT: 0, or LINK_OTHERS where a symbolic link on
+// the way is another user's (the run's own user's links and root's are followed). Every
+// write resolves its name so; the name is never followed for a write where it fails.
+int write_path(const std::string& p, std::filesystem::path& out);
+// NAME (any form of it) is a file the person chose in a file dialog: a file with other
+// names (hard links) is written where it stands, so that all of them show the save.
+// Every other file with other names, whose name the program gave or found, is replaced
+// under its own name and its other names keep what they held, or it is not written:
+// second_names is that rule for the existing file T of state ST, 0 or SECOND_NAMES
+// where it may not be written where it stands.
+void chosen_by_person(std::string_view name);
+int second_names(const std::filesystem::path& t, const struct stat& st);
+// For a writer that writes the file T where it stands: T, open on FROM, replaced under
+// its own name by a whole copy of it beside it, synced, with its owner, group, mode and
+// extended attributes, open for reading and writing on FD. 0, SECOND_NAMES where no such
+// copy may take its place, or the errno of the failure (T then as it was).
+int replace_under_name(const std::filesystem::path& t, int from, int& fd);
 // Whether P is a temporary of make_temp not yet taken by a unit or put in place; the
 // mark is taken: a unit that writes it in place still meets the fault seam.
 bool take_held(const std::filesystem::path& p);

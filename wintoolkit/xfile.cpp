@@ -139,10 +139,10 @@ int32_t XFILE_OPEN(int32_t, std::span<char> DIRECTORY, int32_t& COUNT, std::span
   std::vector<std::string> chosen;
   bool ok;
   if (flags & OFN_ALLOWMULTISELECT) {
-    ok = platform::ui().file_dialog_multi(req, chosen);
+    ok = platform::ask_files(req, chosen);
   } else {
     std::string one;
-    ok = platform::ui().file_dialog(req, one);
+    ok = platform::ask_file(req, one);
     if (ok) chosen = {one};
   }
   if (!ok || chosen.empty()) return 0;
@@ -176,7 +176,7 @@ int32_t XFILE_SAVE(int32_t, std::span<char> DIRECTORY, std::span<char> FILE, Opt
     if (ext != "*") req.default_ext = ext;
   }
   std::string chosen;
-  if (!platform::ui().file_dialog(req, chosen)) return 0;
+  if (!platform::ask_file(req, chosen)) return 0;
   // The chosen path must fit the two texts together.
   if (chosen.size() > DIRECTORY.size() + FILE.size()) return 0;
   fs::path p(chosen);

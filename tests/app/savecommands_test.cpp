@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -180,6 +181,42 @@ TEST_F(SaveCommands, ANewFileInAFolderThatMayNotBeWrittenIsToldWithItsNameAndWhy
     EXPECT_TRUE(fs::is_empty("sola_lettura"));
     EXPECT_TRUE(told(c.file, "scrittura non permessa"));
     fs::permissions("sola_lettura", fs::perms::owner_all);
+  }
+}
+
+// The name the person saves to is another user's symbolic link (a forger's, uid 65534)
+// to a private file of the person's, and the person answers yes to the file that
+// exists: the private file stays byte for byte, and the box names the file and says
+// why. The person's own link to it is followed.
+TEST_F(SaveCommands, AnotherUsersLinkAtTheNameSavedToIsNotWrittenThrough) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may give a link to another user";
+  for (bool others : {true, false}) {
+    for (const Command& c : commands()) {
+      if (c.file.find('/') != std::string::npos) continue;  // the settings, in the person's own folder
+      SCOPED_TRACE(testing::Message() << c.name << (others ? ", another user's link" : ", the person's link"));
+      fresh();
+      INIT_SCRATCH_NAMES();
+      const fs::path secret = dir_ / "privato" / c.file;
+      fs::remove(c.file);
+      fs::remove(secret);
+      previous_run(c);
+      fs::create_directory("privato");
+      fs::permissions("privato", fs::perms::owner_all);
+      fs::rename(c.file, secret);
+      const std::string old = slurp(secret.string());
+      fs::create_symlink(secret, c.file);
+      if (others) {
+        ASSERT_EQ(::lchown(c.file.c_str(), 65534, 65534), 0);
+      }
+      run(c, 0);
+      EXPECT_TRUE(fs::is_symlink(c.file));
+      if (others) {
+        EXPECT_EQ(slurp(secret.string()), old);
+        EXPECT_TRUE(told(c.file, "il nome e' un collegamento di un altro utente"));
+      } else {
+        EXPECT_NE(slurp(secret.string()), old);
+      }
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -231,6 +232,52 @@ TEST_F(SharedScratch, AFileThatCannotBeWrittenStopsTheCommandWithItsBox) {
         EXPECT_EQ(bytes.size(), 0u) << name;
       }
     if (!c.folder) ::chmod(c.file, 0644);
+  }
+}
+
+// Another user's symbolic links (a forger's, uid 65534) at every name the program writes
+// without its tag, each to a private file of the person's: C, N O, V and E change none
+// of them, and C and N O stop with the box that names the file and says why.
+TEST_F(SharedScratch, AnotherUsersLinksAtTheProgramsNamesLeaveThePersonsFilesAlone) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may give a link to another user";
+  std::vector<std::string> names(std::begin(SHARED_SCRATCH), std::end(SHARED_SCRATCH));
+  for (const char* n : {"log.dbg", "-Ultimo-.vrl", "-Backup-.vrl", "-ultimo-.cam"}) names.push_back(n);
+  int k = 0;
+  for (const Command* c : {&C, &NO, &V, &E}) {
+    SCOPED_TRACE(c->name);
+    folder("collegamenti" + std::to_string(k++));
+    fs::create_directory("privato");
+    fs::permissions("privato", fs::perms::owner_all);
+    std::map<std::string, std::string> secrets;
+    for (const std::string& n : names) {
+      const fs::path secret = fs::absolute("privato") / n;
+      secrets[n] = "di B soltanto: " + n + "\n";
+      spit(secret.string(), secrets[n]);
+      fs::create_symlink(secret, n);
+      ASSERT_EQ(::lchown(n.c_str(), 65534, 65534), 0);
+    }
+    run(c);
+    for (const auto& [n, bytes] : secrets) EXPECT_EQ(slurp((fs::path("privato") / n).string()), bytes) << n;
+    if (c == &C || c == &NO) {
+      EXPECT_TRUE(box("il nome e' un collegamento di un altro utente")) << texts();
+    }
+  }
+}
+
+// A file of the person's that is also named as a result file (ln appunti.txt sol.dat):
+// C and N O write their results under that name alone, and the person's file keeps
+// its bytes.
+TEST_F(SharedScratch, APersonsFileWithAResultsNameKeepsItsBytes) {
+  int k = 0;
+  for (const auto& [c, name] : {std::pair{&C, "sol.dat"}, std::pair{&NO, "forze.dat"}}) {
+    SCOPED_TRACE(c->name);
+    folder("secondo" + std::to_string(k++));
+    spit("appunti.txt", "appunti della persona\n");
+    fs::create_hard_link("appunti.txt", name);
+    run(c);
+    EXPECT_TRUE(c == &C ? CINETOSTATICA_OK : DINAMICA_OK) << texts();
+    EXPECT_EQ(slurp("appunti.txt"), "appunti della persona\n");
+    EXPECT_GT(slurp(name).size(), 1000u);
   }
 }
 

@@ -200,7 +200,7 @@ TEST_F(LawBlock, ALawThatCannotBeWrittenKeepsEveryLawFileAsItWas) {
   EXPECT_FALSE(READC21("mech.vrl", true));
   fio::inject_fault(fio::Fault::None, 0, 0);
   EXPECT_EQ(boxes(), (std::vector<std::string>{"Errore in read_ldm_seltro (Un tasto)\nImpossibile scrivere per intero "
-                                               "il file della legge di moto b.ldm",
+                                               "il file della legge di moto b.ldm (disco pieno)",
                                                "Impossibile caricare mech.vrl"}));
   EXPECT_EQ(slurp("a.ldm"), a);
   EXPECT_EQ(slurp("b.ldm"), b);

@@ -282,7 +282,9 @@ TEST_F(RefusedRead, EveryReaderRefusesALawItCannotTakeWholeAndKeepsTheMechanismH
   // with its own message: the question of the command's end is not asked, every file
   // stays byte for byte, and the mechanism held saves as before.
   const std::string LETTURA_VRL = " Errore nel file *.vrl (leggi di moto)\n";
-  const std::string NON_SCRITTA = "\nImpossibile scrivere per intero il file della legge di moto legge.swp";
+  const std::string NON_SCRITTA = "\nImpossibile scrivere per intero il file della legge di moto legge.swp (disco pieno)";
+  const std::string SOLA_LETTURA = "\nImpossibile scrivere per intero il file della legge di moto legge.swp (scrittura "
+                                   "non permessa (file o cartella di sola lettura))";
   struct Case {
     const char* what;
     const char* file;
@@ -311,9 +313,9 @@ TEST_F(RefusedRead, EveryReaderRefusesALawItCannotTakeWholeAndKeepsTheMechanismH
       {"older binary form on a full disk", "vecchio.m", "DG", nullptr, fio::Fault::Close,
        {std::string(MSG_IMG_SCRITTURA) + NON_SCRITTA}},
       {"text file, its law file read-only", "m.vrl", "RG", nullptr, fio::Fault::None,
-       {"Errore in read_ldm_seltro (Un tasto)" + NON_SCRITTA, "Impossibile caricare m.vrl"}, true},
+       {"Errore in read_ldm_seltro (Un tasto)" + SOLA_LETTURA, "Impossibile caricare m.vrl"}, true},
       {"binary image, its law file read-only", "m.mm", "DG", nullptr, fio::Fault::None,
-       {std::string(MSG_IMG_SCRITTURA) + NON_SCRITTA}, true},
+       {std::string(MSG_IMG_SCRITTURA) + SOLA_LETTURA}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -367,7 +369,7 @@ TEST_F(RefusedRead, AFullDiskKeepsALongLawHeldWholeForTheNextSave) {
   fio::inject_fault(fio::Fault::None, 0, 0);
   EXPECT_EQ(boxes(), (std::vector<std::string>{
                          "Errore in read_ldm_seltro (Un tasto)\n"
-                         "Impossibile scrivere per intero il file della legge di moto legge.swp",
+                         "Impossibile scrivere per intero il file della legge di moto legge.swp (disco pieno)",
                          "Impossibile caricare lunga.vrl"}));
   EXPECT_EQ(cambiati(before, folder()), std::vector<std::string>{});
 
@@ -427,7 +429,7 @@ TEST_F(RefusedRead, AFullDiskKeepsALongLawHeldWholeForTheNextSave) {
   fio::inject_fault(fio::Fault::None, 0, 0);
   EXPECT_EQ(boxes(), (std::vector<std::string>{
                          "Errore in read_ldm_seltro (Un tasto)\n"
-                         "Impossibile scrivere per intero il file della legge di moto seconda.swp",
+                         "Impossibile scrivere per intero il file della legge di moto seconda.swp (disco pieno)",
                          "Impossibile caricare due_leggi.vrl"}));
   EXPECT_EQ(cambiati(prima, folder()), std::vector<std::string>{});
 }

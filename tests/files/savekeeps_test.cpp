@@ -52,6 +52,7 @@ TEST_F(SaveKeeps, AWThatCannotPutTheOldContentBackNamesItsCopy) {
   build_fourbar();
   spit("mech.vrl", old);
   fs::create_hard_link("mech.vrl", "altro.vrl");
+  fio::chosen_by_person("mech.vrl");
   // The writes of the save: the last one goes over the file.
   fio::inject_fault(fio::Fault::None, 0, 0);
   ASSERT_TRUE(SALVA_FILE_VRL("mech.vrl"));

@@ -45,11 +45,12 @@ std::vector<fs::path> own_files() {
   return r;
 }
 
-// f.txt holding OLD, with a second name g.txt: a rename would split them, so it is
-// saved in place.
+// f.txt holding OLD, with a second name g.txt, the person's choice: a rename would
+// split them, so it is saved in place.
 void linked_file(const std::string& old) {
   spit("f.txt", old);
   fs::create_hard_link("f.txt", "g.txt");
+  fio::chosen_by_person("f.txt");
 }
 
 // The two whole-file writers, with the number of the write that goes over the file
@@ -191,6 +192,7 @@ TEST(InPlaceSave, ALargeFileIsNotReadIntoMemory) {
     for (int i = 0; i < 64; ++i) f << piece;
   }
   fs::create_hard_link("f.txt", "g.txt");
+  fio::chosen_by_person("f.txt");
   const pid_t child = ::fork();
   if (child == 0) {
     // The peak of the process's resident memory, in KB.
@@ -219,6 +221,7 @@ TEST(InPlaceSave, AFileThatCannotBeReadIsNotWrittenOver) {
   constexpr uid_t nobody = 65534;
   spit("f.txt", "old\n");
   fs::create_hard_link("f.txt", "g.txt");
+  fio::chosen_by_person("f.txt");
   if (::geteuid() == 0) {
     ASSERT_EQ(::chown(".", nobody, nobody), 0);
     ASSERT_EQ(::chown("f.txt", nobody, nobody), 0);

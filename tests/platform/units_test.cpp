@@ -1021,10 +1021,11 @@ TEST_F(Units, ASaveThatARenameWouldSpoilGoesOverTheFileWhereItStands) {
          fs::permissions("ro", fs::perms::owner_all);
        },
        false},
-      {"a file with a second name", "f.txt",
+      {"a file with a second name, the person's choice", "f.txt",
        [] {
          put_file("f.txt", "old\n");
          fs::create_hard_link("f.txt", "g.txt");
+         fio::chosen_by_person("f.txt");
        },
        [](const Writer&) {
          EXPECT_EQ(bytes_of("g.txt"), "one\ntwo\n");
@@ -1079,10 +1080,11 @@ TEST_F(Units, ASaveInPlaceThatFailsPutsTheOldContentBack) {
     void (*make)();
   };
   static const Case cases[] = {
-      {"a file with a second name", "f.txt", "g.txt",
+      {"a file with a second name, the person's choice", "f.txt", "g.txt",
        [] {
          put_file("f.txt", "the old content, longer than the new\n");
          fs::create_hard_link("f.txt", "g.txt");
+         fio::chosen_by_person("f.txt");
        }},
       {"a file in a folder of mode 555", "ro/f.txt", "ro/f.txt",
        [] {
