@@ -249,7 +249,7 @@ void chiedi_scale() {
   } else {
     chiedi("accelerazione  max.", "mm/sec**2", 3);
   }
-  if (!annullato) CHIEDI_INTERVALLO();
+  if (!annullato) CHIEDI_INTERVALLO(G.T0, TFINE_RIS, G.TMIN, G.TMAX);
   DISEGNA_NODO();
 }
 

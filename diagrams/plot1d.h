@@ -79,7 +79,14 @@ void TRACCIA_CURVE(const CurveVista& C);
 // its law file on unit U; false when the file ends first.
 bool movente_al_tempo(int U, int MOVENTE, float T, float& POS);
 int PASSO_LETTERE();
-bool CHIEDI_INTERVALLO();  // false when a dialog was cancelled
+// The time-range dialogs of key S of every diagram over time: TMIN from T0 (the
+// first record) to below TEND (the end of the valid results), then TMAX above TMIN up
+// to TEND. Each offers a value it takes; a refused answer gets a box saying why and
+// is asked again; only accepted answers are stored, and TMAX gives way to TEND when
+// the new TMIN passes it. Where the results hold no range (TEND not above T0: one
+// instant, as after a jam at the first step, or none) a box says so and nothing is
+// asked. False when a dialog was cancelled or nothing could be asked.
+bool CHIEDI_INTERVALLO(float T0, float TEND, float& TMIN, float& TMAX);
 bool ZOOM_GRAFICI(float YMIN, float YMAX, int NFS);
 void SCEGLI_MOVENTE();
 std::string RIGA_MOVENTE();  // the principal driver's line of the value box

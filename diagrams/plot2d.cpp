@@ -425,7 +425,7 @@ void PLOT2D(bool ASTA, bool PATT, bool LEGGE, bool RELATIVO, int P, int Q, int R
         bool annullato = false;
         const char* pr[] = {" spostamento massimo  ", " velocita`  massima    ", " accelerazione  massima "};
         for (int i = 0; i < 3 && !annullato; ++i) ASKREAL(0, 0, pr[i], "", G.FS(i + 1), 0, 0, annullato);
-        if (!annullato) CHIEDI_INTERVALLO();
+        if (!annullato) CHIEDI_INTERVALLO(G.T0, TFINE_RIS, G.TMIN, G.TMAX);
         disegna(it);
         break;
       }

@@ -131,18 +131,7 @@ bool chiedi(const char* prompt, float& v) {
 }
 
 // Key S: a new time range; a cancelled dialog keeps what was set before it.
-void scale(Diagramma& D) {
-  float t = D.t1;
-  do {
-    if (!chiedi(" TEMPO  MINIMO", t)) return;
-  } while (t < D.t0);
-  D.t1 = t;
-  t = D.t2;
-  do {
-    if (!chiedi(" TEMPO MASSIMO ", t)) return;
-  } while (t > TFINE_RIS || t <= D.t1);
-  D.t2 = t;
-}
+void scale(Diagramma& D) { CHIEDI_INTERVALLO(D.t0, TFINE_RIS, D.t1, D.t2); }
 
 void interroga(const Diagramma& D) {
   for (;;) {

@@ -171,18 +171,7 @@ void scale(Diagramma& D) {
     if (fio::read_record_into(U_LETTI, r, sizeof r) == 0) primo = r[0];
     fio::rewind(U_LETTI);
   }
-  float t = D.t0;
-  do {
-    ASKREAL(0, 0, " TEMPO  MINIMO", "sec", t, 0, 0, annullato);
-    if (annullato) return;
-  } while (t < primo);
-  D.t0 = t;
-  t = D.tend;
-  do {
-    ASKREAL(0, 0, " TEMPO MASSIMO ", "sec", t, 0, 0, annullato);
-    if (annullato) return;
-  } while (t > TFINE_RIS || t <= D.t0);
-  D.tend = t;
+  CHIEDI_INTERVALLO(primo, TFINE_RIS, D.t0, D.tend);
 }
 
 bool zoom(Diagramma& D) {

@@ -1,11 +1,12 @@
 // Pieces shared by the node and the link diagram viewers: the diagram box, the time
-// labels and ticks with the principal driver's positions, the time-range dialogs,
-// the zoom and the choice of the principal driver.
+// labels and ticks with the principal driver's positions, the zoom and the choice of
+// the principal driver; and the time-range dialogs of every diagram over time.
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "app/cursor.h"
+#include "app/messages.h"
 #include "app/scratch.h"
 #include "app/scratchnames.h"
 #include "app/state.h"
@@ -36,6 +37,9 @@ std::string compatto(const std::string& s) {
     if (c != ' ') t += c;
   return t;
 }
+
+// A time as the range's boxes show it.
+std::string tempo(float t) { return compatto(fio::fmt_f(t, 12, 3)); }
 
 }  // namespace
 
@@ -164,35 +168,39 @@ int PASSO_LETTERE() {
   return k < 1 ? 1 : k;
 }
 
-bool CHIEDI_INTERVALLO() {
-  Grafview& G = GRAFVIEW;
-  bool ok = true;
+bool CHIEDI_INTERVALLO(float T0, float TEND, float& TMIN, float& TMAX) {
+  // Results of a single instant (a jam at the first step) or of none hold no range.
+  if (!(TEND > T0)) {
+    MESSAGGIO("I risultati non coprono un intervallo di tempo: \nsono validi fino a t = " + tempo(TEND) +
+              " s" + '\0');
+    return false;
+  }
+  // Each dialog offers a value it takes: the range as it stands where it lies within
+  // the results, else their whole range. A refused answer is said and asked again;
+  // only an accepted one is stored.
+  float t = TMIN >= T0 && TMIN < TEND ? TMIN : T0;
   bool annullato = false;
-  do {
-    ASKREAL(0, 0, " TEMPO  MINIMO", "sec", G.TMIN, 0, 0, annullato);
-    if (annullato) {
-      ok = false;
-      break;
-    }
-  } while (G.TMIN < G.T0);
-  if (ok) {
-    do {
-      ASKREAL(0, 0, " TEMPO MASSIMO ", "sec", G.TMAX, 0, 0, annullato);
-      if (annullato) {
-        ok = false;
-        break;
-      }
-    } while (G.TMAX > TFINE_RIS || G.TMAX <= G.TMIN);
+  for (;;) {
+    ASKREAL(0, 0, " TEMPO  MINIMO", "sec", t, 0, 0, annullato);
+    if (annullato) return false;
+    if (t >= T0 && t < TEND) break;
+    ERRORE("Il tempo minimo deve essere almeno il primo dei risultati \ne minore dell'ultimo -> [" + tempo(T0) +
+           " s, " + tempo(TEND) + " s]");
   }
-  // A dialog cancelled right after a refused answer leaves a range that cannot be
-  // drawn: bring it back within the stored results.
-  if (G.TMIN < G.T0) G.TMIN = G.T0;
-  if (G.TMAX > TFINE_RIS) G.TMAX = TFINE_RIS;
-  if (G.TMAX <= G.TMIN) {
-    G.TMIN = G.T0;
-    G.TMAX = TFINE_RIS;
+  TMIN = t;
+  // A maximum that the new minimum passed gives way to the end of the results, so
+  // that a cancel below leaves a range that can be drawn.
+  if (!(TMAX > TMIN && TMAX <= TEND)) TMAX = TEND;
+  t = TMAX;
+  for (;;) {
+    ASKREAL(0, 0, " TEMPO MASSIMO ", "sec", t, 0, 0, annullato);
+    if (annullato) return false;
+    if (t > TMIN && t <= TEND) break;
+    ERRORE("Il tempo massimo deve essere maggiore del minimo \ne al piu' l'ultimo dei risultati -> [" + tempo(TMIN) +
+           " s, " + tempo(TEND) + " s]");
   }
-  return ok;
+  TMAX = t;
+  return true;
 }
 
 bool ZOOM_GRAFICI(float YMIN, float YMAX, int NFS) {
