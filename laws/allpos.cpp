@@ -24,14 +24,17 @@ constexpr float PI = 3.1415927f;
 constexpr const char* TAG_ALLPOS = "File: AZLIB2 / [S]: Allpos()";
 constexpr const char* TAG_LEGFIL = "File: AZLIB2 / [S]: LegFil()";
 
-// U opened on the law file NAME at its first record; a failure is told, with its
-// reason when the file is a law's own value file, to be READ.
+// U opened on the law file NAME at its first record; a failure is told with its
+// reason, of the read when the file is a law's own value file, to be READ. A file to
+// be written is told at every failure, not once a run as FILE_NON_SCRITTO tells the
+// scratch files: the command stops on it.
 bool open_law(int u, const std::string& name, const char* tag, bool read = false) {
   int ierr = 0;
   JOPEN(u, name, "SEQUENTIAL", "UNFORMATTED", "UNKNOWN", ierr, tag);
   if (ierr != 0) {
-    if (read) FILE_NON_LETTO(name, "Impossibile aprire il file " + name);
-    else ERRORE("Impossibile aprire il file " + name);
+    const std::string testo = "Impossibile aprire il file " + name;
+    if (read) FILE_NON_LETTO(name, testo);
+    else ERRORE(testo + "\n" + TESTO_NON_SCRITTO(name));
     return false;
   }
   fio::rewind(u);

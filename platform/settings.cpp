@@ -22,14 +22,6 @@ namespace {
 std::mutex lock;
 fs::path test_folder;
 
-bool same_name(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
 // Values are written with \\, \n and \r escaped so that each stays on its line.
 std::string escape(std::string_view v) {
   std::string r;
@@ -177,7 +169,7 @@ bool value_line(const Line& l, std::size_t& eq) {
 
 bool named(const Line& l, std::string_view name) {
   std::size_t eq = 0;
-  return value_line(l, eq) && same_name(std::string_view(l.text).substr(0, eq), name);
+  return value_line(l, eq) && fio::iequal(std::string_view(l.text).substr(0, eq), name);
 }
 
 bool setting_get_locked(std::string_view name, std::string& value) {
@@ -356,7 +348,7 @@ bool key_exists_in(const std::vector<RegLine>& all, std::string_view key) {
 }
 
 bool is_value(const RegLine& l, const std::string& k, std::string_view name) {
-  return l.value && key_norm(l.key) == k && same_name(l.name, name);
+  return l.value && key_norm(l.key) == k && fio::iequal(l.name, name);
 }
 
 }  // namespace

@@ -34,8 +34,9 @@ void STAMPA() {
   int ierr = 0;
   JOPEN(SPOOL, nome, "SEQUENTIAL", "FORMATTED", "UNKNOWN", ierr, TAG);
   if (ierr != 0) {
-    // Without its spool the report has nowhere to go.
-    MESSAGGIO("Impossibile aprire il file di stampa " + nome + '\0');
+    // Without its spool the report has nowhere to go. Told at every failure, with the
+    // reason (FILE_NON_SCRITTO tells a scratch file once a run).
+    MESSAGGIO("Impossibile aprire il file di stampa " + nome + "\n" + TESTO_NON_SCRITTO(nome) + '\0');
     return;
   }
   fio::rewind(SPOOL);

@@ -6,9 +6,12 @@
 // person's file of such a name stays.
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -299,6 +302,47 @@ TEST_F(SharedScratch, APersonsFilesNamedWithTheRunsTagStay) {
     ASSERT_FALSE(theirs.empty());
     EXPECT_EQ(platform::exit_requested(), c == &E) << texts();
     for (const std::string& f : theirs) EXPECT_EQ(slurp(f), "of the person: " + f) << f;
+  }
+}
+
+// In a working folder the person may not write, the run's own files of V (the cycle
+// file of the laws) and of O S (the report's spool) cannot be made: the box names the
+// file and says why. The run is an ordinary user's in a process of its own: as root it
+// drops to "nobody" first (root would make the files all the same).
+TEST_F(SharedScratch, AFolderThatMayNotBeWrittenIsToldWithTheFilesNameAndWhy) {
+  const Command OS = {"O S", {"key A", "key R", "key G", "key O", "key S"}};
+  const struct {
+    const Command* command;
+    const char* prefix;  // of the tagged file
+    const char* box;     // the writer's own line, before the file's name
+  } cases[] = {
+      {&V, "fcb.", "Impossibile aprire il file "},
+      {&OS, "stam.", "Impossibile aprire il file di stampa "},
+  };
+  int k = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command->name);
+    folder("sola_lettura" + std::to_string(k++));
+    ASSERT_EQ(::chmod(".", 0555), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const uid_t nobody = 65534;
+      if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0 ||
+                               ::setresuid(nobody, nobody, nobody) != 0))
+        ::_exit(2);
+      run(c.command);
+      const std::string file = c.prefix + PID.str();
+      if (box(c.box + file + "\nIl file " + file + " non e' stato scritto (scrittura non permessa")) ::_exit(0);
+      std::fprintf(stderr, "%s", texts().c_str());
+      ::_exit(1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::chmod(".", 0755);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no box with the file's name and why, 2: could not become \"nobody\"";
+    EXPECT_TRUE(fs::is_empty(".")) << "made in a folder that may not be written";
   }
 }
 
