@@ -139,7 +139,7 @@ void VISINP() {
   const std::string name = NOMESTAM.str();
   JOPEN(1, name, "SEQUENTIAL ", "FORMATTED   ", "UNKNOWN", ierr, TAG);
   if (ierr != 0) {
-    ERRORE("ERR. APERTURA FILE STAMPA (VISINP)");
+    ERRORE("ERR. APERTURA FILE STAMPA (VISINP)\n" + TESTO_NON_SCRITTO(name));
     return;
   }
   fio::rewind(1);

@@ -188,7 +188,7 @@ bool open_results() {
     int ierr = 0;
     JOPEN(f.unit, f.name->str(), "SEQUENTIAL ", "UNFORMATTED ", "UNKNOWN", ierr, TAG);
     if (ierr != 0) {
-      ERRORE(f.msg);
+      ERRORE(std::string(f.msg) + "\n" + TESTO_NON_SCRITTO(f.name->str()));
       file_error_exit();
       return false;
     }

@@ -333,7 +333,13 @@ TEST_F(SharedScratch, AFolderThatMayNotBeWrittenIsToldWithTheFilesNameAndWhy) {
         ::_exit(2);
       run(c.command);
       const std::string file = c.prefix + PID.str();
-      if (box(c.box + file + "\nIl file " + file + " non e' stato scritto (scrittura non permessa")) ::_exit(0);
+      // Every box of a file that could not be opened says why, the first one too.
+      bool every = true;
+      for (const auto& b : script_ui().shown)
+        if (b.kind == "box" && (b.text.find("APERTURA FILE") != std::string::npos ||
+                                b.text.find("Impossibile aprire") != std::string::npos))
+          every = every && b.text.find("non e' stato scritto (") != std::string::npos;
+      if (every && box(c.box + file + "\nIl file " + file + " non e' stato scritto (scrittura non permessa")) ::_exit(0);
       std::fprintf(stderr, "%s", texts().c_str());
       ::_exit(1);
     }
