@@ -70,17 +70,17 @@ int rewrite(int from, int to, int64_t n) {
 // The lock an in-place save holds on the file open on FD while it writes over it, and
 // the put-back of a gone run's save while it puts the old content back: flock, one for
 // the file whatever its names, across process namespaces. Another save that holds it
-// is waited for a few seconds; 0, or IN_USE where it still holds it. A file system
-// without such locks writes without them.
+// is waited for a few seconds; 0, IN_USE where it still holds it, or NO_LOCK where the
+// file system grants no lock at all (ENOLCK, EOPNOTSUPP, ENOSYS, ...).
 int lock_file(int fd) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if (errno == EINTR) continue;
-    if (errno != EWOULDBLOCK) return 0;
+  for (;;) {
+    const int e = lock_at_once(fd);
+    if (e == 0) return 0;
+    if (e != EWOULDBLOCK) return NO_LOCK;
     if (std::chrono::steady_clock::now() >= until) return IN_USE;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  return 0;
 }
 
 // Before the first byte of T (open on FD, N bytes) changes: a whole copy of its content,
@@ -168,9 +168,17 @@ std::string changed_since(const std::string& target, const std::string& copy) {
   return "Il file " + target + " e' stato cambiato dopo un salvataggio rimasto a meta' e resta com'e': il "
          "contenuto di prima del salvataggio e' in " + copy + ".";
 }
+// The name no longer holds the file the save was writing: the file's other names, if
+// it has any, still hold it half saved.
+std::string replaced_since(const std::string& target, const std::string& copy) {
+  return "Al nome " + target + " c'e' ora un altro file, che resta com'e': il file che vi stava era rimasto a "
+         "meta' di un salvataggio, e i suoi altri nomi (collegamenti fisici) potrebbero tenerlo ancora salvato a "
+         "meta'; il contenuto di prima del salvataggio e' in " + copy + ".";
+}
 std::string gone_since(const std::string& target, const std::string& copy) {
-  return "Il file " + target + " non c'e' piu' dopo un salvataggio rimasto a meta': il contenuto di prima del "
-         "salvataggio e' in " + copy + ".";
+  return "Il file " + target + " non c'e' piu' dopo un salvataggio rimasto a meta': i suoi altri nomi "
+         "(collegamenti fisici) potrebbero tenerlo ancora salvato a meta'; il contenuto di prima del salvataggio "
+         "e' in " + copy + ".";
 }
 std::string unproven(const std::string& target, const std::string& copy) {
   return "Il file " + target + " era rimasto a meta' di un salvataggio di cui non si sa come lo ha lasciato, e "
@@ -232,15 +240,19 @@ PutBack settle(const platform::LeftCopy& left, int old) {
   int err = 0;
   const Fd f{open_target(left.target, left.target_dev, left.target_ino, err)};
   if (f.fd < 0 && err == ENOENT) return {gone_since(left.target, left.copy), true};
-  if (f.fd < 0 && err == EPERM) return {changed_since(left.target, left.copy), true};
+  if (f.fd < 0 && err == EPERM) return {replaced_since(left.target, left.copy), true};
   if (f.fd < 0) return {not_put_back(left.target, left.copy, err), true};
   const Fd fresh{::open(left.fresh.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC)};
   if (fresh.fd < 0) return {unproven(left.target, left.copy), true};
-  if ((err = lock_file(f.fd)) != 0) return {not_put_back(left.target, left.copy, err), true};
+  // Where the disk grants no lock, no save in place of this program writes the file
+  // (each is refused): the put-back goes on without it.
+  if ((err = lock_file(f.fd)) != 0 && err != NO_LOCK) return {not_put_back(left.target, left.copy, err), true};
   struct stat os;
   switch (fstat(old, &os) != 0 ? State::Other : state_of(f.fd, fresh.fd, old)) {
     case State::New:  // the save was done: a power cut since must not undo it
     case State::Old:
+      // The file on the disk before its copy goes.
+      if (fsync(f.fd) != 0) return {not_put_back(left.target, left.copy, errno), true};
       return {};
     case State::Between:
       err = injected(Fault::PutBack);
@@ -309,25 +321,6 @@ int write_over(const std::string& temp, const fs::path& t) {
   if (out >= 0) ::close(out);
   if (!kept) drop_temp(temp);
   return e;
-}
-
-int put_back_copy(const fs::path& copy, const fs::path& target) {
-  const int in = ::open(copy.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (in < 0) return errno;
-  int out = ::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-  if (out < 0 && errno == EACCES) out = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
-  int e = out < 0 ? errno : 0;
-  struct stat cs;
-  if (!e) e = lock_file(out);
-  if (!e && fstat(in, &cs) != 0) e = errno;
-  if (!e) e = injected(Fault::PutBack);
-  if (!e) e = rewrite(in, out, cs.st_size);
-  if (out >= 0) ::close(out);
-  ::close(in);
-  if (e) return e;
-  drop_copy(copy.string());
-  set_kept(canonical_of(target.string()), {});
-  return 0;
 }
 
 std::string kept_copy(std::string_view target) {

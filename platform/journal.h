@@ -24,15 +24,10 @@ namespace fio {
 // attributes. A file that cannot be read cannot be copied: it is not changed
 // (UNREADABLE). The save holds T's lock (flock) from before the copy is made until T is
 // synced, and the put-back of a gone run's save takes it too: a second save waits a few
-// seconds for it, then is refused (IN_USE), T not changed. TEMP is removed, but where the
-// copy is kept: it stays with it, listed, the proof of the state T is left in. 0 or an
-// errno.
+// seconds for it, then is refused (IN_USE), T not changed; on a disk that grants no
+// lock the save is refused (NO_LOCK), T not changed. TEMP is removed, but where the copy
+// is kept: it stays with it, listed, the proof of the state T is left in. 0 or an errno.
 int write_over(const std::string& temp, const std::filesystem::path& t);
-
-// The old content COPY holds (the copy an in-place save keeps of TARGET before it
-// changes a byte) written back over TARGET where it stands and synced; the copy is then
-// removed. 0, or the errno of the failure, the copy kept.
-int put_back_copy(const std::filesystem::path& copy, const std::filesystem::path& target);
 
 // The copy holding the old content of TARGET, where its latest save in place failed
 // and the old content could not be put back: TARGET may be cut. Empty where none.
@@ -48,13 +43,16 @@ void give_up_copies(const std::filesystem::path& t);
 // content (LEFT.fresh, empty where it is not the run's file as it left it) is still
 // there, and settled: the old content goes back only onto the file the run was writing
 // (opened without following a link, the device and inode listed, a regular file of the
-// run's user), under its lock, and only in a state that run can have left it in: the new
-// content up to some byte k and the old content from k, the file max(k, old length)
-// long. A file that holds the new content whole is left (the save was done), and so is
-// one that holds the old; the copy then goes. Any other file at that name, or none, is
-// the person's: it stays, the copy stays listed, and the line names both; so where the
-// record proves no state (a line of an earlier version). A copy missing from a disk not
-// mounted now stays listed, and the line says where it is.
+// run's user), under its lock (without, on a disk that grants none: no save in place
+// writes there), and only in a state that run can have left it in: the new content up
+// to some byte k and the old content from k, the file max(k, old length) long. A file
+// that holds the new content whole is left (the save was done), and so is one that
+// holds the old; it is synced, and the copy then goes. Any other file at that name, or
+// none, is the person's: it stays, the copy stays listed, and the line names both;
+// where the name no longer holds the file the run was writing, the line says too that
+// the file's other names (hard links) may hold it half saved. A record that proves no
+// state (a line of an earlier version) leaves the file so too. A copy missing from a
+// disk not mounted now stays listed, and the line says where it is.
 // SAID: the line for the person (empty where there is nothing to tell); KEEP: the copy
 // stays listed for the next run, with the file of its new content.
 struct PutBack {

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -82,43 +83,6 @@ const std::size_t SIZE = 200 * 1000;
 const Writer writers[] = {{"a unit", unit_save, int(SIZE / LINE) + 1}, {"write_file", file_save, 2}};
 
 }  // namespace
-
-// A run killed between two writes over the file leaves the file part new, part old, and
-// the synced copy of the old content: putting the copy back gives the old file byte for
-// byte, under both names, and removes the copy.
-TEST(InPlaceSave, AKilledSaveLeavesACopyThatPutsTheOldContentBack) {
-  for (const Writer& w : writers) {
-    SCOPED_TRACE(w.name);
-    const std::string old = pattern(SIZE, 'o');
-    linked_file(old);
-    const pid_t child = ::fork();
-    if (child == 0) {
-      fio::inject_fault(fio::Fault::Halt, w.over_write, 0);
-      ::_exit(w.save(pattern(SIZE, 'n')) == 0 ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
-    ASSERT_TRUE(WIFSTOPPED(status));
-    const std::string cut = slurp("f.txt");
-    ::kill(child, SIGKILL);
-    ::waitpid(child, &status, 0);
-    const std::string fresh = as_lines(pattern(SIZE, 'n'));
-    // The first piece of 64 KB is new, the rest old.
-    EXPECT_EQ(cut.substr(0, 65536), fresh.substr(0, 65536));
-    EXPECT_EQ(cut.substr(65536), old.substr(65536));
-    fs::path copy;
-    for (const fs::path& p : own_files())
-      if (slurp(p) == old) copy = p;
-    ASSERT_FALSE(copy.empty()) << "no copy of the old content";
-    EXPECT_EQ(fio::put_back_copy(copy, fs::absolute("f.txt")), 0);
-    EXPECT_EQ(slurp("f.txt"), old);
-    EXPECT_EQ(slurp("g.txt"), old);
-    EXPECT_FALSE(fs::exists(copy));
-    for (const fs::path& p : own_files()) fs::remove(p);  // the killed run's temporary
-    fs::remove("f.txt");
-    fs::remove("g.txt");
-  }
-}
 
 // Each failure of an in-place save, and what the person is told: a write failing part
 // way puts the old content back; a copy that cannot be made refuses the save before a
@@ -245,6 +209,37 @@ TEST(InPlaceSave, AFileThatCannotBeReadIsNotWrittenOver) {
   EXPECT_EQ(slurp("g.txt"), "old\n");
 }
 
+// On a disk that grants no lock (every lock refused, as ENOLCK) another save could write
+// the file at the same time: a save in place is refused with its reason, the file stays
+// as it was under both names, and nothing is left beside it.
+TEST(InPlaceSave, ASaveWithoutALockIsRefused) {
+  // The names in the folder.
+  const auto names = [] {
+    std::vector<fs::path> r;
+    for (const auto& e : fs::directory_iterator(".")) r.push_back(e.path().filename());
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  for (const Writer& w : writers) {
+    SCOPED_TRACE(w.name);
+    const std::string old = pattern(SIZE, 'o');
+    linked_file(old);
+    const std::vector<fs::path> before = names();
+    fio::inject_fault(fio::Fault::Lock, 0, ENOLCK);
+    EXPECT_NE(w.save(pattern(SIZE, 'n')), 0);
+    fio::inject_fault(fio::Fault::None, 0, 0);
+    EXPECT_EQ(fio::last_error(), fio::NO_LOCK);
+    EXPECT_EQ(slurp("f.txt"), old);
+    EXPECT_EQ(slurp("g.txt"), old);
+    EXPECT_EQ(names(), before);
+    EXPECT_EQ(TESTO_NON_SCRITTO("f.txt"),
+              "Il file f.txt non e' stato scritto (il disco non permette di bloccare il file, e senza blocco non "
+              "lo si salva sul posto): resta com'era.");
+    fs::remove("f.txt");
+    fs::remove("g.txt");
+  }
+}
+
 namespace {
 
 // The start of a run after a run killed in the middle of an in-place save.
@@ -307,9 +302,11 @@ const std::string BY_HAND = "scritto a mano\n";
 // A file that holds the new content whole (the save was done) or the old one is left, and
 // the copy goes. Anything the person made of the file since is the person's: it stays,
 // the copy stays listed, and the line names both; a second start names them again.
+// Where the name no longer holds the file the run was writing (replaced, renamed away,
+// removed), the line says too that the file's other names may hold it half saved.
 TEST_F(InPlaceStart, TheOldContentGoesBackOnlyOverWhatTheKilledSaveLeft) {
   const std::string OLD = pattern(SIZE, 'o'), NEW = as_lines(pattern(SIZE, 'n'));
-  enum Outcome { PUT_BACK, LEFT, KEPT };
+  enum Outcome { PUT_BACK, LEFT, KEPT, ELSEWHERE };  // ELSEWHERE: kept, the file not at its name
   struct Case {
     const char* what;
     std::function<void()> after;  // what the person does once the run is killed
@@ -326,21 +323,27 @@ TEST_F(InPlaceStart, TheOldContentGoesBackOnlyOverWhatTheKilledSaveLeft) {
          fs::remove("f.txt");
          spit("f.txt", BY_HAND);
        },
-       KEPT, BY_HAND, ""},
+       ELSEWHERE, BY_HAND, ""},
+      {"another file renamed over it",
+       [] {
+         spit("h.txt", BY_HAND);
+         fs::rename("h.txt", "f.txt");
+       },
+       ELSEWHERE, BY_HAND, ""},
       {"a link to a file of the person",
        [] {
          spit("h.txt", BY_HAND);
          fs::remove("f.txt");
          fs::create_symlink("h.txt", "f.txt");
        },
-       KEPT, BY_HAND, ""},
-      {"the file removed", [] { fs::remove("f.txt"); }, KEPT, "", ""},
+       ELSEWHERE, BY_HAND, ""},
+      {"the file removed", [] { fs::remove("f.txt"); }, ELSEWHERE, "", ""},
       {"the file renamed away, and one made later",
        [] {
          fs::rename("f.txt", "f2.txt");
          spit("f.txt", BY_HAND);
        },
-       KEPT, BY_HAND, ""},
+       ELSEWHERE, BY_HAND, ""},
       {"a whole save from another working folder",
        [] {
          fs::create_directory("altra");
@@ -350,50 +353,100 @@ TEST_F(InPlaceStart, TheOldContentGoesBackOnlyOverWhatTheKilledSaveLeft) {
        },
        KEPT, BY_HAND, BY_HAND},
   };
+  const std::string OTHER_NAMES = "altri nomi (collegamenti fisici) potrebbero tenerlo ancora salvato a meta'";
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const fs::path folder = fs::current_path() / ("caso" + std::to_string(++n));
     fs::create_directory(folder);
     fs::current_path(folder);
-    linked_file(OLD);
-    killed_save(pattern(SIZE, 'n'));
-    const fs::path copy = holding(OLD), fresh = holding(NEW);
-    ASSERT_FALSE(copy.empty());
-    ASSERT_FALSE(fresh.empty());
-    c.after();
-    const std::vector<std::string> said = start();
-    if (c.file.empty()) {
-      EXPECT_FALSE(fs::exists(fs::symlink_status("f.txt")));
-    } else {
-      EXPECT_EQ(slurp("f.txt"), c.file);
-    }
-    if (!c.link.empty()) {
-      EXPECT_EQ(slurp("g.txt"), c.link);
-    }
-    if (c.outcome == KEPT) {
-      EXPECT_EQ(slurp(copy), OLD);
-      ASSERT_EQ(said.size(), 1u);
-      platform::end_record();
-      const std::vector<std::string> again = start();
-      ASSERT_EQ(again.size(), 1u);  // listed on
-      for (const std::string& told : {said[0], again[0]}) {
-        EXPECT_NE(told.find(named("f.txt")), std::string::npos) << told;
-        EXPECT_NE(told.find(named(copy.filename())), std::string::npos) << told;
-        EXPECT_EQ(told.find("com'era"), std::string::npos) << told;
-        EXPECT_EQ(told.find("inesistente"), std::string::npos) << told;
-      }
-    } else {
-      EXPECT_TRUE(own_files().empty());
-      if (c.outcome == PUT_BACK) {
-        EXPECT_EQ(said, std::vector<std::string>{"Il file " + named("f.txt") +
-                                                 " era rimasto a meta' di un salvataggio: e' stato rimesso com'era."});
+    // One case, ended early by a failed precondition of its own: the next case still runs.
+    [&] {
+      linked_file(OLD);
+      killed_save(pattern(SIZE, 'n'));
+      const fs::path copy = holding(OLD), fresh = holding(NEW);
+      ASSERT_FALSE(copy.empty());
+      ASSERT_FALSE(fresh.empty());
+      c.after();
+      const std::vector<std::string> said = start();
+      if (c.file.empty()) {
+        EXPECT_FALSE(fs::exists(fs::symlink_status("f.txt")));
       } else {
-        EXPECT_TRUE(said.empty()) << said[0];
+        EXPECT_EQ(slurp("f.txt"), c.file);
       }
-    }
+      if (!c.link.empty()) {
+        EXPECT_EQ(slurp("g.txt"), c.link);
+      }
+      if (c.outcome == KEPT || c.outcome == ELSEWHERE) {
+        EXPECT_EQ(slurp(copy), OLD);
+        ASSERT_EQ(said.size(), 1u);
+        platform::end_record();
+        const std::vector<std::string> again = start();
+        ASSERT_EQ(again.size(), 1u);  // listed on
+        for (const std::string& told : {said[0], again[0]}) {
+          EXPECT_NE(told.find(named("f.txt")), std::string::npos) << told;
+          EXPECT_NE(told.find(named(copy.filename())), std::string::npos) << told;
+          EXPECT_EQ(told.find("com'era"), std::string::npos) << told;
+          EXPECT_EQ(told.find("inesistente"), std::string::npos) << told;
+          if (c.outcome == ELSEWHERE) {
+            EXPECT_NE(told.find(OTHER_NAMES + "; il contenuto di prima del salvataggio e' in " +
+                                named(copy.filename()) + "."),
+                      std::string::npos)
+                << told;
+          } else {
+            EXPECT_EQ(told.find("collegamenti fisici"), std::string::npos) << told;
+          }
+        }
+      } else {
+        EXPECT_TRUE(own_files().empty());
+        if (c.outcome == PUT_BACK) {
+          EXPECT_EQ(said, std::vector<std::string>{"Il file " + named("f.txt") + " era rimasto a meta' di un "
+                                                   "salvataggio: e' stato rimesso com'era."});
+        } else {
+          EXPECT_TRUE(said.empty()) << said[0];
+        }
+      }
+    }();
     platform::end_record();
     fs::current_path("..");
+  }
+}
+
+// A run killed between two writes over the file leaves the file part new, part old, and
+// the synced copy of the old content: the next start puts the copy back, the old file
+// byte for byte under both names, and removes the copy and the new content's file. So
+// also on a disk that grants no lock: no save in place can be writing the file there.
+TEST_F(InPlaceStart, AKilledSaveLeavesACopyThatPutsTheOldContentBack) {
+  int n = 0;
+  for (const bool locks : {true, false}) {
+    for (const Writer& w : writers) {
+      SCOPED_TRACE(testing::Message() << w.name << (locks ? "" : ", on a disk that grants no lock"));
+      const fs::path folder = fs::current_path() / ("caso" + std::to_string(++n));
+      fs::create_directory(folder);
+      fs::current_path(folder);
+      const std::string old = pattern(SIZE, 'o');
+      linked_file(old);
+      killed_run([&] {
+        fio::inject_fault(fio::Fault::Halt, w.over_write, 0);
+        w.save(pattern(SIZE, 'n'));
+      });
+      const std::string cut = slurp("f.txt"), fresh = as_lines(pattern(SIZE, 'n'));
+      // The first piece of 64 KB is new, the rest old.
+      EXPECT_EQ(cut.substr(0, 65536), fresh.substr(0, 65536));
+      EXPECT_EQ(cut.substr(65536), old.substr(65536));
+      EXPECT_FALSE(holding(old).empty()) << "no copy of the old content";
+      EXPECT_TRUE(platform::os::take_working_folder());
+      if (!locks) fio::inject_fault(fio::Fault::Lock, 0, ENOLCK);
+      const std::vector<std::string> said = platform::take_record();
+      fio::inject_fault(fio::Fault::None, 0, 0);
+      EXPECT_EQ(said, std::vector<std::string>{"Il file " + named("f.txt") +
+                                               " era rimasto a meta' di un salvataggio: e' stato rimesso com'era."});
+      EXPECT_EQ(slurp("f.txt"), old);
+      EXPECT_EQ(slurp("g.txt"), old);
+      EXPECT_TRUE(own_files().empty());
+      platform::end_record();
+      fs::current_path("..");
+    }
   }
 }
 
