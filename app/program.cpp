@@ -74,11 +74,12 @@ void VARLO_MAIN() {
   NOMECORRENTE = "";
   // 3.-4. Directories; the command menus.
   SET_DIRECTORY();
+  // Where the folder cannot be held as usual, the person is told so once.
+  AVVISO_DIRECTORY_LAVORO();
   // What the runs that held the working folder before left there, as their record
   // lists it: their files go, and a file an in-place save of theirs left half done
   // gets its old content back, which the person is told. The fixed-name results stay,
   // whoever listed them.
-  AVVISO_DIRECTORY_LAVORO();
   for (const std::string& riga : platform::take_record(SHARED_SCRATCH)) ERRORE(riga);
   INIT_MENU_GESTORE();
   // 5., 10. The run's identity (the process id) and the scratch names.

@@ -1,6 +1,7 @@
-// One run per working folder: a run holds its folder with a lock file naming its
-// process; a second run finds it held, says so and ends without touching the folder;
-// a lock whose process is gone is taken over, and every end of a run releases it.
+// One run per working folder: a run locks its folder and keeps its record in a lock
+// file naming its process, where that file is its own; a second run finds the folder
+// held, says so and ends without touching it; a lock whose process is gone is taken
+// over, and every end of a run releases it.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
