@@ -27,6 +27,34 @@
 #include "platform/runrecord.h"
 #include "platform/runtime.h"
 
+namespace {
+
+// What the person is told once at the start where the working folder cannot be held as
+// usual: no lock is to be had there, or the lock file is not this run's own, and the
+// run keeps the list of the files it makes in memory.
+void AVVISO_DIRECTORY_LAVORO() {
+  using platform::os::FolderNotice;
+  const FolderNotice avviso = platform::os::working_folder_notice();
+  if (avviso == FolderNotice::None) return;
+  const std::string dir = std::filesystem::current_path().string();
+  if (avviso == FolderNotice::NoLock) {
+    ERRORE("La directory di lavoro\n" + dir +
+           "\nnon puo' essere riservata a questa copia di VARLO (non la si puo' bloccare):\n"
+           "un'altra copia avviata qui non sara' fermata.");
+    return;
+  }
+  const char* perche = avviso == FolderNotice::LockFileLink         ? "e' un collegamento simbolico"
+                       : avviso == FolderNotice::LockFileOtherNames ? "ha altri nomi (collegamenti)"
+                       : avviso == FolderNotice::LockFileOtherUser  ? "e' di un altro utente"
+                                                                    : "non e' un file";
+  ERRORE("Il file " + std::string(platform::os::WORKING_FOLDER_LOCK) + " della directory di lavoro\n" + dir +
+         "\nnon e' di questa copia di VARLO (" + perche + ") e resta com'e'.\n"
+         "L'elenco dei file della sessione resta in memoria: un salvataggio interrotto\n"
+         "in questa sessione non sara' ripristinato all'avvio successivo.");
+}
+
+}  // namespace
+
 // Start-up in its fixed order, the reload of the previous run's mechanism, then the
 // command loop, which returns only when the program ends.
 void VARLO_MAIN() {
@@ -46,6 +74,8 @@ void VARLO_MAIN() {
   NOMECORRENTE = "";
   // 3.-4. Directories; the command menus.
   SET_DIRECTORY();
+  // Where the folder cannot be held as usual, the person is told so once.
+  AVVISO_DIRECTORY_LAVORO();
   // What the runs that held the working folder before left there, as their record
   // lists it: their files go, and a file an in-place save of theirs left half done
   // gets its old content back, which the person is told. The fixed-name results stay,

@@ -1,7 +1,6 @@
 #include "platform/os.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -17,6 +16,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/faults.h"
 #include "platform/readfile.h"
 #include "platform/units.h"
 
@@ -79,11 +79,13 @@ int process_id() { return int(::getpid()); }
 
 namespace {
 std::mutex folder_mutex;
-int folder_fd = -1;  // the lock file this run holds
+int folder_fd = -1;  // the working folder, locked while the run lives
+fs::path folder_held;
+FolderNotice folder_notice = FolderNotice::None;
+int lock_fd = -1;  // the lock file, where it holds the run's record
 fs::path folder_lock;
-bool folder_made = false;      // this run made the lock file
-bool folder_record = false;    // it is a regular file of the run's own user
-bool folder_writable = false;  // and the run may write it
+bool lock_made = false;      // this run made the lock file
+bool lock_writable = false;  // and may write it
 
 // Whether the name of the lock file still is the file held (not a link, nor a file
 // made there since the one held was removed).
@@ -91,77 +93,137 @@ bool still_named(int fd, const fs::path& name) {
   struct stat a {}, b {};
   return ::fstat(fd, &a) == 0 && ::lstat(name.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
+
+// Whether ST is a file the run may keep its record in: a regular file of the run's
+// own user with no other name, so that no file of the person's is written through it.
+bool own_file(const struct stat& st) {
+  return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1;
+}
+
+void let_go() {
+  if (lock_fd >= 0) ::close(lock_fd);
+  if (folder_fd >= 0) ::close(folder_fd);
+  lock_fd = folder_fd = -1;
+  folder_notice = FolderNotice::None;
+}
+
+// Why a lock file of status ST is not the run's own.
+FolderNotice not_own(const struct stat& st) {
+  if (S_ISLNK(st.st_mode)) return FolderNotice::LockFileLink;
+  if (!S_ISREG(st.st_mode)) return FolderNotice::LockFileNotAFile;
+  if (st.st_uid != ::geteuid()) return FolderNotice::LockFileOtherUser;
+  return FolderNotice::LockFileOtherNames;
+}
+
+// The lock file at P taken as the run's record, under the folder's lock: made where
+// nothing stands there, opened where the run's own file does. None, or why the run
+// keeps its record in memory; false where a run of an earlier version, which locks the
+// lock file alone, holds it.
+bool open_record(const fs::path& p, FolderNotice& notice) {
+  notice = FolderNotice::None;
+  // Never through a link, and without waiting (a FIFO put there meanwhile opens at once).
+  const int how = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+  for (int tries = 0; tries < 8; ++tries) {
+    bool made = true, writable = true;
+    struct stat st {};
+    int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_EXCL | how, 0644);
+    if (fd < 0 && errno == EEXIST) {
+      made = false;
+      if (::lstat(p.c_str(), &st) != 0) continue;  // removed meanwhile
+      if (!own_file(st)) {
+        notice = not_own(st);
+        return true;
+      }
+      fd = ::open(p.c_str(), O_RDWR | how);
+      if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+        writable = false;
+        fd = ::open(p.c_str(), O_RDONLY | how);
+      }
+      if (fd < 0 && errno == ENOENT) continue;
+      if (fd < 0 && errno == ELOOP) notice = FolderNotice::LockFileLink;
+    }
+    if (fd < 0) return true;  // none can be made (a folder the run may not write)
+    // What was opened must still be the run's own file at that name.
+    if (::fstat(fd, &st) != 0 || !own_file(st) || !still_named(fd, p)) {
+      notice = own_file(st) ? FolderNotice::LockFileLink : not_own(st);
+      if (made && still_named(fd, p)) ::unlink(p.c_str());  // the run's own, of no use
+      ::close(fd);
+      return true;
+    }
+    if (fio::lock_at_once(fd) == EWOULDBLOCK) {
+      ::close(fd);
+      return false;
+    }
+    lock_fd = fd;
+    folder_lock = p;
+    lock_made = made;
+    // Root honours a read-only lock file as any user must.
+    lock_writable = writable && (made || ::geteuid() != 0 || (st.st_mode & 0222) != 0);
+    return true;
+  }
+  return true;
+}
 }  // namespace
 
 bool take_working_folder() {
   std::lock_guard<std::mutex> g(folder_mutex);
   std::error_code ec;
-  const fs::path p = fs::absolute(fs::path(WORKING_FOLDER_LOCK), ec);
+  const fs::path here = fs::current_path(ec);
   if (ec) return true;
-  if (folder_fd >= 0) {
-    if (p == folder_lock) return true;
-    if (folder_made && still_named(folder_fd, folder_lock)) ::unlink(folder_lock.c_str());
-    ::close(folder_fd);
+  if (!folder_held.empty()) {
+    if (here == folder_held) return true;
+    if (lock_made && lock_fd >= 0 && still_named(lock_fd, folder_lock)) ::unlink(folder_lock.c_str());
+    let_go();
+    folder_held.clear();
+  }
+  folder_held = here;
+  lock_made = lock_writable = false;
+  // The folder itself is locked, so that one run holds it whatever stands at the lock
+  // file's name, or nothing; flock needs no right to write it.
+  folder_fd = ::open(here.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int refused = folder_fd < 0 ? errno : fio::lock_at_once(folder_fd);
+  if (refused == EWOULDBLOCK) {
+    let_go();
+    folder_held.clear();
+    return false;
+  }
+  if (refused != 0) {
+    // No lock to be had (a file system that keeps none): the run goes on, its record in
+    // memory alone, since a record found here may be a live run's.
+    if (folder_fd >= 0) ::close(folder_fd);
     folder_fd = -1;
+    folder_notice = FolderNotice::NoLock;
+    return true;
   }
-  // The name is opened as it stands, never through a link, and without waiting (a FIFO
-  // of that name opens at once).
-  const int how = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
-  for (;;) {
-    // flock needs no write access: a lock file this run may not write (another user's,
-    // or read-only) is locked read-only. Only where none exists or can be made, or the
-    // name is a link, does the run go without a lock.
-    bool made = true, writable = true;
-    int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_EXCL | how, 0644);
-    if (fd < 0 && errno == EEXIST) {
-      made = false;
-      fd = ::open(p.c_str(), O_RDWR | how);
-      if (fd < 0) {
-        writable = false;
-        fd = ::open(p.c_str(), O_RDONLY | how);
-      }
-      if (fd < 0 && errno == ENOENT) continue;  // removed meanwhile by the run that made it
-    }
-    if (fd < 0) return true;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-      const bool held = errno == EWOULDBLOCK;
-      ::close(fd);
-      return !held;
-    }
-    // The file locked must still be the one of that name: a run that ended removes its
-    // own after another had opened it, and then the name is taken anew. What the file
-    // holds (the record of the run that held it last) is the run record's to read, and
-    // only where the file is a regular file of this run's user: whatever else stands
-    // there is locked and never read nor written.
-    struct stat a {};
-    if (still_named(fd, p) && ::fstat(fd, &a) == 0) {
-      folder_fd = fd;
-      folder_lock = p;
-      folder_made = made;
-      folder_record = S_ISREG(a.st_mode) && a.st_uid == ::geteuid();
-      folder_writable = folder_record && writable && (made || ::geteuid() != 0 || (a.st_mode & 0222) != 0);
-      return true;
-    }
-    ::close(fd);
+  if (!open_record(here / WORKING_FOLDER_LOCK, folder_notice)) {
+    let_go();
+    folder_held.clear();
+    return false;
   }
+  return true;
+}
+
+FolderNotice working_folder_notice() {
+  std::lock_guard<std::mutex> g(folder_mutex);
+  return folder_notice;
 }
 
 int working_folder_lock(bool& made, bool& writable) {
   std::lock_guard<std::mutex> g(folder_mutex);
-  made = folder_made;
-  writable = folder_writable;
-  return folder_record ? folder_fd : -1;
+  made = lock_fd >= 0 && lock_made;
+  writable = lock_fd >= 0 && lock_writable;
+  return lock_fd;
 }
 
 void release_working_folder(bool remove) {
   std::lock_guard<std::mutex> g(folder_mutex);
-  if (folder_fd < 0) return;
-  // Removed while still locked, so that no run takes the file on its way out; by name
-  // only while the name is still the file held, so that a lock file removed by hand
-  // and made anew by a later run stays that run's.
-  if (remove && folder_record && still_named(folder_fd, folder_lock)) ::unlink(folder_lock.c_str());
-  ::close(folder_fd);
-  folder_fd = -1;
+  if (folder_held.empty()) return;
+  // Removed while the folder is still locked, so that no run takes the file on its way
+  // out; by name only while the name is still the file held, so that a file put at the
+  // name meanwhile stays.
+  if (remove && lock_fd >= 0 && still_named(lock_fd, folder_lock)) ::unlink(folder_lock.c_str());
+  let_go();
+  folder_held.clear();
 }
 
 std::string program_folder() {

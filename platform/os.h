@@ -29,21 +29,32 @@ void sleep_ms(int ms);
 int process_id();
 
 // The working folder taken for this run alone, so that a second run started there
-// cannot mix its laws and scratch files with this one's: the lock file "varlo.lck"
-// stays locked while the run lives, so that a lock left by a run that is gone is taken
-// over; it also holds the run's record (platform/runrecord.h). take_working_folder
-// gives false when a live run holds the folder. The name is never followed as a link:
-// where it is one, the run takes nothing; whatever else stands there (another user's
-// file, a read-only one, a FIFO, a folder) is locked all the same, read-only where the
-// run may not write it. It takes nothing either where no lock file exists or can be
-// made (a folder this run cannot write in). working_folder_lock gives the descriptor
-// of the lock file where it may hold the run's record, a regular file of the run's own
-// user (-1 otherwise: the file is never read nor written), whether this run made it
-// and whether it may write it. release_working_folder lets the lock go, and with
-// REMOVE removes the lock file too, where it is the run's own and its name is still the
-// file held.
+// cannot mix its laws and scratch files with this one's: the folder itself is locked
+// (flock) while the run lives, whatever stands at the lock file's name, and a lock left
+// by a run that is gone is free. take_working_folder gives false when a live run holds
+// the folder. Where the file system grants no lock, the run goes on unlocked and keeps
+// its record in memory, and working_folder_notice says NoLock.
+// The lock file "varlo.lck" holds the run's record (platform/runrecord.h) only where it
+// is the run's own: a regular file of the run's user with no other name, never opened
+// through a link; one the run makes where nothing stands. Whatever else stands there
+// (a link, a second name of a file, another user's file, a FIFO, a folder) is never
+// opened, read nor written, and working_folder_notice says which it is: the run keeps
+// its record in memory.
+// working_folder_lock gives the descriptor of the lock file where it holds the record
+// (-1 otherwise), whether this run made it and whether it may write it.
+// release_working_folder lets the folder go, and with REMOVE removes the lock file too,
+// where it holds the record and its name is still the file held.
 inline constexpr std::string_view WORKING_FOLDER_LOCK = "varlo.lck";
+enum class FolderNotice {
+  None,
+  NoLock,
+  LockFileLink,
+  LockFileOtherNames,
+  LockFileOtherUser,
+  LockFileNotAFile,
+};
 bool take_working_folder();
+FolderNotice working_folder_notice();
 int working_folder_lock(bool& made, bool& writable);
 void release_working_folder(bool remove);
 // The folder that holds the running program, without a final separator; empty when

@@ -184,6 +184,10 @@ bool as_left(const Entry& e) {
   return refresh(now) && now.changed == e.changed && now.size == e.size;
 }
 
+// Removes the file P, or finds it gone: false where it stays (a folder the run may
+// not write).
+bool unlinked(const std::string& p) { return ::unlink(p.c_str()) == 0 || errno == ENOENT; }
+
 int write_at(const std::string& s, off_t at) {
   for (std::size_t done = 0; done < s.size();) {
     const ssize_t w = ::pwrite(g_fd, s.data() + done, s.size() - done, at + off_t(done));
@@ -305,7 +309,12 @@ int remove_made(std::string_view ending) {
       continue;
     }
     const Entry e = *it;
-    if (still_there(e) && ::unlink(e.path.c_str()) == 0) ++removed;
+    const bool there = still_there(e);
+    if (there && !unlinked(e.path)) {  // stays listed, for a run that may remove it
+      ++it;
+      continue;
+    }
+    if (there) ++removed;
     it = g_made.erase(it);
     if (g_disk) static_cast<void>(append(line_of('G', e)));
   }
@@ -354,8 +363,10 @@ std::vector<std::string> take_record(std::span<const std::string_view> rewritten
   for (Entry& e : left) {
     struct stat st;
     if (e.kind != Made::OldCopy) {
-      // Removed, or the person's file now: kept.
-      if (as_left(e) && !fresh_of.count(e.path) && !named_among(e.path, rewritten)) ::unlink(e.path.c_str());
+      // Removed, or the person's file now: given up. One the run may not remove (a
+      // folder it may not write) stays listed, for a start that may.
+      if (as_left(e) && !fresh_of.count(e.path) && !named_among(e.path, rewritten) && !unlinked(e.path))
+        kept.push_back(std::move(e));
       continue;
     }
     const auto f = e.fresh.empty() ? fresh_of.end() : fresh_of.find(e.fresh);
@@ -372,8 +383,8 @@ std::vector<std::string> take_record(std::span<const std::string_view> rewritten
     if (p.keep) {  // listed on, for the next run; a copy on a disk away with its new content
       if (proved || (missing && listed)) kept.push_back(*listed);
       kept.push_back(std::move(e));
-    } else if (proved) {
-      ::unlink(e.fresh.c_str());
+    } else if (proved && !unlinked(e.fresh)) {
+      kept.push_back(*listed);
     }
   }
   std::lock_guard<std::mutex> g(g_mutex);

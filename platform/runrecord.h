@@ -1,24 +1,27 @@
 #pragma once
 // The run's record: every file the run makes that is not a person's (its scratch
 // files, the temporaries of its saves, the copies of old contents that an in-place save
-// keeps), each with its name and identity (device, inode, birth time), on the disk before the
-// file is used. The record stands beside the run's lock in the working folder and is
-// locked while the run lives. The next run that takes the folder removes what the
-// records of runs that are gone list, where name and identity still match, puts back
-// the old content of each in-place save they left half done, and removes nothing else:
-// a name alone never proves that a run made a file.
+// keeps), each with its name and identity (device, inode, birth time), on the disk
+// before the file is used. The next run that takes the folder removes what the records
+// of runs that are gone list, where name and identity still match, puts back the old
+// content of each in-place save they left half done, and removes nothing else: a name
+// alone never proves that a run made a file. What it may not remove (a folder it may
+// not write) stays listed, for a later start.
 //
-// The record is the lock file itself ("varlo.lck", platform/os.h): its flock is the
-// record's, so a record is found unlocked exactly when its run is gone, and one file
-// serves both. A record is read only from a regular file of the run's own user, never
-// larger than a record grows; another lock file keeps the run's list in memory alone. Its first line is the process number; then a line for each file made,
-// "S" (scratch), "T" (temporary) or "J" (old copy), the device, the inode and the
-// birth time (nanoseconds, 0 where the file system keeps none), the name's length and
-// the absolute name (for "J" then the length and name of the file it belongs to, that
-// file's device and inode, and the length and name of the file holding the new content
-// written over it), and a line "G" with the same fields for each file given up. A line cut
-// short by a kill ends the record. A run that ends leaves listed what it leaves (its
-// scratch files, which the next run removes before it makes its own).
+// The record is the lock file ("varlo.lck", platform/os.h) where that is the run's own
+// file: the working folder's lock is the record's too, so a record found by the run
+// that holds the folder is a gone run's. A record is read only from a regular file of
+// the run's own user with no other name, never larger than a record grows; where the
+// lock file is anything else, or no lock is to be had, the run keeps its list in
+// memory alone. The record's first line is the process number; then a line for each
+// file made, "S" (scratch), "T" (temporary) or "J" (old copy), the device, the inode
+// and the birth time (nanoseconds, 0 where the file system keeps none), the name's
+// length and the absolute name (for "J" then the length and name of the file it
+// belongs to, that file's device and inode, and the length and name of the file
+// holding the new content written over it), and a line "G" with the same fields for
+// each file given up. A line cut short by a kill ends the record. A run that ends
+// leaves listed what it leaves (its scratch files, which the next run removes before
+// it makes its own).
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -51,9 +54,9 @@ struct LeftCopy {
 // this returns; for an OldCopy, OF names the file whose old content P holds. 0, or the
 // errno of a record that could not be written (the caller then gives the file up).
 // The entry is in the record file when this returns, an OldCopy synced to the disk too.
-// Where the run keeps no record on disk (it holds no working folder, or may not write
-// its lock file), the file is listed only in the run's memory and 0 is returned: such
-// a file is never removed by another run.
+// Where the run keeps no record on disk (it holds no working folder, or its lock file
+// is not its own or may not be written), the file is listed only in the run's memory
+// and 0 is returned: such a file is never removed by another run.
 int record_made(const std::filesystem::path& p, int fd, Made kind, const CopyOf& of = {});
 
 // The run has written P (listed) and left it: its record lists the state P is in now.

@@ -1,6 +1,7 @@
-// One run per working folder: a run holds its folder with a lock file naming its
-// process; a second run finds it held, says so and ends without touching the folder;
-// a lock whose process is gone is taken over, and every end of a run releases it.
+// One run per working folder: a run locks its folder and keeps its record in a lock
+// file naming its process, where that file is its own; a second run finds the folder
+// held, says so and ends without touching it; a lock whose process is gone is taken
+// over, and every end of a run releases it.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -151,21 +152,28 @@ TEST_F(WorkFolder, RunsOneAfterTheOtherEachTakeAndReleaseTheFolder) {
   }
 }
 
-// A lock file the user may not write (read-only, or another user's) is locked
-// read-only: a second run of an ordinary user finds the folder held. Only where no
-// lock file exists or can be made do the runs go without one.
-TEST_F(WorkFolder, ALockFileTheUserMayNotWriteStillHoldsTheFolder) {
+// The folder itself is locked, whatever stands at the lock file's name: a read-only
+// lock file, another user's, a link to a file or to nothing, or none where none can be
+// made: a second run of an ordinary user finds the folder held. Only where no lock is
+// to be had do the runs go on side by side.
+TEST_F(WorkFolder, WhateverStandsAtTheLockFilesNameTheFolderIsHeld) {
   struct Case {
     const char* what;
     int mode;           // of the lock file there; -1: none
+    const char* link;   // what the lock file links to, instead
     int folder;         // mode of the working folder during the runs
+    int refused;        // every lock refused with this errno; 0: none
     bool second_takes;  // the second run takes the folder
   };
   const Case cases[] = {
-      {"read-only lock file", 0444, 0755, false},
-      {"lock file of another user", 0644, 0755, false},  // as root: the runs are "nobody"
-      {"no lock file, and none can be made", -1, 0555, true},
+      {"read-only lock file", 0444, nullptr, 0755, 0, false},
+      {"lock file of another user", 0644, nullptr, 0755, 0, false},  // as root: the runs are "nobody"
+      {"a link to a file of the person", -1, "notes.txt", 0755, 0, false},
+      {"a link to nothing", -1, "nessuno", 0755, 0, false},
+      {"no lock file, and none can be made", -1, nullptr, 0555, 0, false},
+      {"no lock to be had", -1, nullptr, 0755, ENOLCK, true},
   };
+  test_common::spit("notes.txt", "the person's notes\n");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove(LOCK);
@@ -173,7 +181,9 @@ TEST_F(WorkFolder, ALockFileTheUserMayNotWriteStillHoldsTheFolder) {
       std::ofstream(LOCK) << "1\n";
       fs::permissions(LOCK, fs::perms(c.mode));
     }
+    if (c.link) fs::create_symlink(c.link, LOCK);
     ::chmod(dir_.c_str(), mode_t(c.folder));
+    fio::inject_fault(c.refused ? fio::Fault::Lock : fio::Fault::None, 0, c.refused);
     int ready[2], quit[2];
     ASSERT_EQ(::pipe(ready), 0);
     ASSERT_EQ(::pipe(quit), 0);
@@ -187,9 +197,11 @@ TEST_F(WorkFolder, ALockFileTheUserMayNotWriteStillHoldsTheFolder) {
     ASSERT_EQ(::waitpid(first, &status, 0), first);
     ASSERT_EQ(::waitpid(second, &status, 0), second);
     for (int fd : {ready[0], ready[1], quit[0]}) ::close(fd);
+    fio::inject_fault(fio::Fault::None, 0, 0);
     ::chmod(dir_.c_str(), 0755);
     EXPECT_EQ(a, 'y');
     EXPECT_EQ(b, c.second_takes ? 'y' : 'n');
+    EXPECT_EQ(slurp("notes.txt"), "the person's notes\n");
   }
 }
 
@@ -293,31 +305,36 @@ TEST_F(WorkFolder, ALiveRunsTemporaryStaysWhenAnotherRunSavesBesideIt) {
   for (int fd : {ready[0], ready[1], quit[0]}) ::close(fd);
 }
 
-// A lock file that lists nothing at the run's end goes, whichever run made it, where it
-// is the run's own record. One the run may not write (read-only, or another user's,
-// root's run included) stays byte for byte.
-TEST_F(WorkFolder, TheLockFileGoesWhereItIsTheRunsRecordAndListsNothing) {
-  struct Case {
-    const char* what;
-    int mode;        // of the lock file there before the run; -1: none
-    bool other_user; // owned by "nobody"
-    bool stays;      // byte for byte
-  };
-  const Case cases[] = {
-      {"no lock file", -1, false, false},
-      {"a lock file left by a run that is gone", 0644, false, false},
-      {"a read-only lock file", 0444, false, true},
-      {"another user's lock file", 0644, true, true},
-      {"another user's read-only lock file", 0444, true, true},
-  };
-  fs::remove(std::string(NOME_ULTIMO));  // no mechanism: E ends without a question
-  for (const Case& c : cases) {
+namespace {
+
+// A lock file there before the run (MODE, or -1 for none, owned by "nobody" where
+// OTHER_USER), a run ended with E, and whether the lock file stays byte for byte.
+struct LockAtEnd {
+  const char* what;
+  int mode;         // of the lock file there before the run; -1: none
+  bool other_user;  // owned by "nobody"
+  bool stays;       // byte for byte
+};
+
+// What stands at the lock file's name before a run that is never read nor written:
+// MAKE puts it there.
+struct NotOwnLock {
+  const char* what;
+  std::function<bool()> make;
+};
+
+class WorkFolderLock : public WorkFolder {
+ protected:
+  void lock_at_end(const LockAtEnd& c) {
     SCOPED_TRACE(c.what);
+    fs::remove(std::string(NOME_ULTIMO));  // no mechanism: E ends without a question
     fs::remove(LOCK);
     if (c.mode >= 0) {
       test_common::spit(LOCK, "4242\n");
       fs::permissions(LOCK, fs::perms(c.mode));
-      if (c.other_user && ::chown(LOCK.c_str(), 65534, 65534) != 0) continue;  // not root: no file to give away
+      if (c.other_user) {
+        ASSERT_EQ(::chown(LOCK.c_str(), 65534, 65534), 0);
+      }
     }
     fresh();
     platform::set_input_hook([](platform::InputWait w) { script_keys().on_wait(int(w)); });
@@ -328,49 +345,21 @@ TEST_F(WorkFolder, TheLockFileGoesWhereItIsTheRunsRecordAndListsNothing) {
     if (c.stays) {
       EXPECT_EQ(slurp(LOCK), "4242\n");
     }
+    EXPECT_EQ(shown("(e' di un altro utente)"), c.other_user);
   }
-}
 
-// What stands at the lock file's name and is not a regular file of the run's user is
-// never read as a record nor written: another user's lock file that lists the person's
-// files (an old copy of its maker's for the person's private file, and a scratch file
-// in the person's own folder, each with its true identity), a link to a person's
-// file, to /dev/zero or to nothing, a FIFO, a folder. The start and E end at once, and
-// every file of the person, the lock file and what it names stay as they were.
-TEST_F(WorkFolder, ALockFileNotTheRunsOwnIsNeverReadNorWritten) {
-  struct Case {
-    const char* what;
-    std::function<bool()> make;  // false: it cannot be made here (not root)
-  };
-  const fs::path notes = dir_ / "notes.txt", mine = dir_ / "mia" / "lavoro.txt";
-  const fs::path theirs = dir_ / "suo.txt", newer = dir_ / "nuovo.txt";
-  const Case cases[] = {
-      {"another user's lock file listing the person's files",
-       [&] {
-         if (::chown(theirs.c_str(), 65534, 65534) != 0 || ::chown(newer.c_str(), 65534, 65534) != 0) return false;
-         test_common::spit(LOCK, "4242\n" + test_common::copy_line(theirs, notes, newer) +
-                                     test_common::record_line('S', test_common::listed_file(mine), mine));
-         return ::chown(LOCK.c_str(), 65534, 65534) == 0;
-       }},
-      {"a link to the person's file", [&] { return ::symlink(notes.c_str(), LOCK.c_str()) == 0; }},
-      {"a link to /dev/zero", [&] { return ::symlink("/dev/zero", LOCK.c_str()) == 0; }},
-      {"a link to nothing", [&] { return ::symlink((dir_ / "nessuno").c_str(), LOCK.c_str()) == 0; }},
-      {"a FIFO", [&] { return ::mkfifo(LOCK.c_str(), 0644) == 0; }},
-      {"a folder", [&] { return fs::create_directory(LOCK); }},
-  };
-  fs::remove(std::string(NOME_ULTIMO));  // no mechanism: E ends without a question
-  fs::create_directory(mine.parent_path());
-  for (const Case& c : cases) {
+  // The start and E over what C puts at the lock file's name, the person's files
+  // (PERSON) there: every one of them, the lock file and what it names stay as they were.
+  void never_read_nor_written(const NotOwnLock& c) {
     SCOPED_TRACE(c.what);
+    fs::remove(std::string(NOME_ULTIMO));  // no mechanism: E ends without a question
     fs::remove_all(LOCK);
-    const std::map<fs::path, std::string> person = {
-        {notes, "the person's notes\n"}, {mine, "the person's work\n"}, {theirs, "of the other user\n"}, {newer, "new\n"}};
-    for (const auto& [p, text] : person) {
+    for (const auto& [p, text] : person_) {
       fs::remove(p);
       test_common::spit(p, text);
     }
-    fs::permissions(notes, fs::perms(0600));
-    if (!c.make()) continue;
+    fs::permissions(notes_, fs::perms(0600));
+    ASSERT_TRUE(c.make());
     const fs::file_status kind = fs::symlink_status(LOCK);
     const std::string bytes = fs::is_regular_file(kind) ? slurp(LOCK) : "";
     const fs::path link = fs::is_symlink(kind) ? fs::read_symlink(LOCK) : fs::path();
@@ -394,7 +383,7 @@ TEST_F(WorkFolder, ALockFileNotTheRunsOwnIsNeverReadNorWritten) {
     } else {
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     }
-    for (const auto& [p, text] : person) EXPECT_EQ(slurp(p), text) << p;
+    for (const auto& [p, text] : person_) EXPECT_EQ(slurp(p), text) << p;
     EXPECT_EQ(fs::symlink_status(LOCK).type(), kind.type());
     if (fs::is_regular_file(kind)) {
       EXPECT_EQ(slurp(LOCK), bytes);
@@ -402,5 +391,140 @@ TEST_F(WorkFolder, ALockFileNotTheRunsOwnIsNeverReadNorWritten) {
     if (fs::is_symlink(kind)) {
       EXPECT_EQ(fs::read_symlink(LOCK), link);
     }
+  }
+
+  void SetUp() override {
+    WorkFolder::SetUp();
+    notes_ = dir_ / "notes.txt";
+    mine_ = dir_ / "mia" / "lavoro.txt";
+    theirs_ = dir_ / "suo.txt";
+    newer_ = dir_ / "nuovo.txt";
+    person_ = {{notes_, "the person's notes\n"},
+               {mine_, "the person's work\n"},
+               {theirs_, "of the other user\n"},
+               {newer_, "new\n"}};
+    fs::create_directory(mine_.parent_path());
+  }
+  fs::path notes_, mine_, theirs_, newer_;
+  std::map<fs::path, std::string> person_;
+};
+
+}  // namespace
+
+// A lock file that lists nothing at the run's end goes, whichever run made it, where it
+// is the run's own record. One the run may not write (read-only) stays byte for byte.
+TEST_F(WorkFolderLock, TheLockFileGoesWhereItIsTheRunsRecordAndListsNothing) {
+  const LockAtEnd cases[] = {
+      {"no lock file", -1, false, false},
+      {"a lock file left by a run that is gone", 0644, false, false},
+      {"a read-only lock file", 0444, false, true},
+  };
+  for (const LockAtEnd& c : cases) lock_at_end(c);
+}
+
+// Another user's lock file, read-only or not, stays byte for byte after a run, root's
+// run included, and the start says whose it is.
+TEST_F(WorkFolderLock, AnotherUsersLockFileStaysAsItWas) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file away to another user";
+  const LockAtEnd cases[] = {
+      {"another user's lock file", 0644, true, true},
+      {"another user's read-only lock file", 0444, true, true},
+  };
+  for (const LockAtEnd& c : cases) lock_at_end(c);
+}
+
+// What stands at the lock file's name and is not a regular file of the run's user is
+// never read as a record nor written: a link to a person's file, to /dev/zero or to
+// nothing, a FIFO, a folder. The start and E end at once, and every file of the person,
+// the lock file and what it names stay as they were.
+TEST_F(WorkFolderLock, ALockFileNotTheRunsOwnIsNeverReadNorWritten) {
+  const NotOwnLock cases[] = {
+      {"a link to the person's file", [&] { return ::symlink(notes_.c_str(), LOCK.c_str()) == 0; }},
+      {"a link to /dev/zero", [&] { return ::symlink("/dev/zero", LOCK.c_str()) == 0; }},
+      {"a link to nothing", [&] { return ::symlink((dir_ / "nessuno").c_str(), LOCK.c_str()) == 0; }},
+      {"a second name of the person's file", [&] { return ::link(notes_.c_str(), LOCK.c_str()) == 0; }},
+      {"a FIFO", [&] { return ::mkfifo(LOCK.c_str(), 0644) == 0; }},
+      {"a folder", [&] { return fs::create_directory(LOCK); }},
+  };
+  for (const NotOwnLock& c : cases) never_read_nor_written(c);
+}
+
+// Another user's lock file that lists the person's files (an old copy of its maker's
+// for the person's private file, and a scratch file in the person's own folder, each
+// with its true identity) is never read as a record nor written.
+TEST_F(WorkFolderLock, AnotherUsersLockFileListingThePersonsFilesIsNeverRead) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file away to another user";
+  never_read_nor_written({"another user's lock file listing the person's files", [&] {
+                            if (::chown(theirs_.c_str(), 65534, 65534) != 0 ||
+                                ::chown(newer_.c_str(), 65534, 65534) != 0)
+                              return false;
+                            test_common::spit(LOCK, "4242\n" + test_common::copy_line(theirs_, notes_, newer_) +
+                                                        test_common::record_line('S', test_common::listed_file(mine_),
+                                                                                 mine_));
+                            return ::chown(LOCK.c_str(), 65534, 65534) == 0;
+                          }});
+}
+
+// Where the lock file is not the run's own, the run keeps its record in memory, and the
+// start says so once, naming why: after a run that saved (its temporary listed), the
+// person's file that a lock file links to, or is a second name of, is byte for byte.
+TEST_F(WorkFolderLock, ALockFileNotTheRunsOwnIsToldOnceAndTheRecordKeptInMemory) {
+  struct Case {
+    const char* what;
+    std::function<bool()> make;
+    const char* why;  // as the start tells it
+  };
+  const Case cases[] = {
+      {"a second name of the person's file", [&] { return ::link(notes_.c_str(), LOCK.c_str()) == 0; },
+       "ha altri nomi (collegamenti)"},
+      {"a link to the person's file", [&] { return ::symlink(notes_.c_str(), LOCK.c_str()) == 0; },
+       "e' un collegamento simbolico"},
+      {"a link to nothing", [&] { return ::symlink((dir_ / "nessuno").c_str(), LOCK.c_str()) == 0; },
+       "e' un collegamento simbolico"},
+  };
+  const fs::path arch = dir_ / "arch";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(LOCK);
+    fs::remove(arch / "mech.vrl");
+    fs::remove(notes_);
+    test_common::spit(notes_, "the person's notes\n");
+    ASSERT_TRUE(c.make());
+    fresh();
+    const std::string script[] = {"key A", "key W", "file " + (arch / "mech.vrl").string(), "ext Enter", "key G"};
+    for (const std::string& l : script) {
+      std::string error;
+      ASSERT_TRUE(platform::queue_script_line(l, error)) << l << ": " << error;
+    }
+    platform::set_input_hook([](platform::InputWait w) { script_keys().on_wait(int(w)); });
+    EXPECT_FALSE(program_fx::run_program());
+    EXPECT_TRUE(fs::exists(arch / "mech.vrl"));
+    EXPECT_EQ(slurp(notes_), "the person's notes\n");
+    const auto& said = script_ui().shown;
+    EXPECT_EQ(std::count_if(said.begin(), said.end(),
+                            [](const auto& s) { return s.text.find("resta in memoria") != std::string::npos; }),
+              1);
+    EXPECT_TRUE(shown("Il file " + LOCK + " della directory di lavoro\n" + fs::current_path().string() +
+                      "\nnon e' di questa copia di VARLO (" + c.why + ")"));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(LOCK)) || fs::equivalent(LOCK, notes_));
+  }
+}
+
+// Where the file system grants no lock, for any reason but another holder, the start
+// says once that one run per folder cannot be kept there, and the run goes on.
+TEST_F(WorkFolderLock, NoLockToBeHadIsToldOnceAndTheRunGoesOn) {
+  for (const int err : {ENOLCK, EOPNOTSUPP, ENOSYS}) {
+    SCOPED_TRACE(err);
+    fresh();
+    fio::inject_fault(fio::Fault::Lock, 0, err);
+    platform::set_input_hook([](platform::InputWait w) { script_keys().on_wait(int(w)); });
+    EXPECT_FALSE(program_fx::run_program());
+    fio::inject_fault(fio::Fault::None, 0, 0);
+    EXPECT_TRUE(shown(" G > "));
+    const std::string told = "La directory di lavoro\n" + fs::current_path().string() +
+                             "\nnon puo' essere riservata a questa copia di VARLO";
+    const auto& said = script_ui().shown;
+    EXPECT_EQ(std::count_if(said.begin(), said.end(), [&](const auto& s) { return s.text.starts_with(told); }), 1);
+    EXPECT_FALSE(fs::exists(LOCK));
   }
 }

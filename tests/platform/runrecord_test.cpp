@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -212,42 +213,26 @@ TEST_F(RunRecord, TheLockFileGoesOnceItListsNothingWhicheverRunMadeIt) {
 }
 
 // A run removes only the lock file it holds: where its own was removed by hand and a
-// later run made one anew, that one stays at the first run's end, and holds the folder
-// for the later run.
+// file made anew at that name, that one stays at the run's end. The folder stays held
+// meanwhile, its lock file gone: a later run is refused.
 TEST_F(RunRecord, ARunRemovesOnlyTheLockFileItHolds) {
   const std::string lock(platform::os::WORKING_FOLDER_LOCK);
-  int go[2], ready[2], quit[2];
-  ASSERT_EQ(::pipe(go), 0);
-  ASSERT_EQ(::pipe(ready), 0);
-  ASSERT_EQ(::pipe(quit), 0);
-  const pid_t later = ::fork();
-  ASSERT_GE(later, 0);
-  if (later == 0) {
-    ::close(quit[1]);
-    char c = 'n';
-    if (::read(go[0], &c, 1) == 1 && platform::os::take_working_folder()) {
-      platform::take_record();
-      c = 'y';
-    }
-    if (::write(ready[1], &c, 1) == 1) static_cast<void>(::read(quit[0], &c, 1));
-    ::_exit(0);
-  }
   ASSERT_TRUE(platform::os::take_working_folder());
   platform::take_record();
   ASSERT_TRUE(fs::remove(lock));  // by hand
-  char c = 'g';
-  ASSERT_EQ(::write(go[1], &c, 1), 1);
-  ASSERT_EQ(::read(ready[0], &c, 1), 1);
-  ASSERT_EQ(c, 'y');
-  const test_common::ListedFile theirs = test_common::listed_file(lock);
-  platform::end_record();
-  EXPECT_TRUE(fs::exists(lock));
-  EXPECT_EQ(test_common::listed_file(lock).ino, theirs.ino);
-  EXPECT_FALSE(platform::os::take_working_folder());  // a third run finds the folder held
-  ::close(quit[1]);
+  const pid_t later = ::fork();
+  ASSERT_GE(later, 0);
+  if (later == 0) {
+    // A run of its own, not this process's copy of the folder it holds.
+    platform::os::release_working_folder(false);
+    ::_exit(platform::os::take_working_folder() ? 1 : 0);
+  }
   int status = 0;
   ASSERT_EQ(::waitpid(later, &status, 0), later);
-  for (int fd : {go[0], go[1], ready[0], ready[1], quit[0]}) ::close(fd);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a later run took the folder";
+  spit(lock, "made anew\n");
+  platform::end_record();
+  EXPECT_EQ(slurp(lock), "made anew\n");
 }
 
 // A record of 160,000 lines is taken within a second: one of lines as long as a run
@@ -287,4 +272,50 @@ TEST_F(RunRecord, ARecordOfManyLinesIsTakenWithinASecond) {
     }
     fs::remove(lock);
   }
+}
+
+// A start that may not remove a gone run's files (a folder it may not write) keeps
+// them listed: a later start that may write there removes them.
+TEST_F(RunRecord, WhatAStartMayNotRemoveStaysListed) {
+  // The runs are of an ordinary user: root, dropping to "nobody", whose folder it is.
+  const bool root = ::geteuid() == 0;
+  const fs::path ro = dir_ / "ro";
+  fs::create_directory(ro);
+  const std::vector<fs::path> left = {ro / "xy.77", ro / "il03.77"};
+  std::string record = "4242\n";
+  for (const fs::path& p : left) {
+    spit(p, "left by a run that is gone");
+    if (root) {
+      ASSERT_EQ(::chown(p.c_str(), 65534, 65534), 0);
+    }
+    record += test_common::record_line('S', test_common::listed_file(p), p.string());
+  }
+  const fs::path lock = ro / platform::os::WORKING_FOLDER_LOCK;
+  spit(lock, record);
+  if (root) {
+    ASSERT_EQ(::chown(lock.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown(ro.c_str(), 65534, 65534), 0);
+  }
+  // A start and an end in RO, in a process of its own.
+  const auto start = [&] {
+    const pid_t run = ::fork();
+    if (run == 0) {
+      if (root && (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
+                   ::setresuid(65534, 65534, 65534) != 0))
+        ::_exit(2);
+      if (::chdir(ro.c_str()) != 0 || !platform::os::take_working_folder()) ::_exit(3);
+      platform::take_record();
+      platform::end_record();
+      ::_exit(0);
+    }
+    int status = 0;
+    return run > 0 && ::waitpid(run, &status, 0) == run && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  };
+  ASSERT_EQ(::chmod(ro.c_str(), 0555), 0);
+  ASSERT_TRUE(start());
+  for (const fs::path& p : left) EXPECT_EQ(slurp(p), "left by a run that is gone") << p;
+  ASSERT_EQ(::chmod(ro.c_str(), 0755), 0);
+  ASSERT_TRUE(start());
+  for (const fs::path& p : left) EXPECT_FALSE(fs::exists(p)) << p;
+  EXPECT_FALSE(fs::exists(lock));
 }
