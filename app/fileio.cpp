@@ -175,11 +175,9 @@ bool skip_lines(int U, char C, std::size_t width, bool blank_skips) {
 void JINIT() {
   // The log is written where it stands, so that it holds every line up to the last
   // one whatever ends the run.
-  if (fio::open(LOG_UNIT, "log.dbg", "SEQUENTIAL", "FORMATTED", "UNKNOWN") != 0 || fio::in_place(LOG_UNIT) != 0) {
-    fio::close(LOG_UNIT, "KEEP");
-    LOG_ATTIVO = false;
-    return;
-  }
+  LOG_ATTIVO = false;
+  int e = fio::open(LOG_UNIT, "log.dbg", "SEQUENTIAL", "FORMATTED", "UNKNOWN");
+  if (e == 0) e = fio::in_place(LOG_UNIT);
   std::string h;
   h.reserve(203);
   h += std::string(70, ' ') + "NOME DEL FILE" + "|" + " UN." + "|" + " ERRORE" + "|";
@@ -188,9 +186,17 @@ void JINIT() {
   h += std::string(4, ' ') + "ACCESSO" + "|";
   h += std::string(5, ' ') + "FORMATO" + "|";
   h += std::string(3, ' ') + "STATUS" + "|";
-  fio::write_line(LOG_UNIT, h);
-  fio::write_line(LOG_UNIT, "");
-  fio::flush(LOG_UNIT);
+  if (e == 0) e = fio::write_line(LOG_UNIT, h);
+  if (e == 0) e = fio::write_line(LOG_UNIT, "");
+  if (e == 0) e = fio::flush(LOG_UNIT);
+  if (e != 0) {
+    // The run goes on without its log. A folder that takes no file is told by the first
+    // scratch file the run cannot write; a name that someone else made is told here.
+    const int why = fio::last_error();
+    if (why == fio::LINK_OTHERS || why == fio::SECOND_NAMES) FILE_NON_SCRITTO("log.dbg", "");
+    fio::close(LOG_UNIT, "KEEP");
+    return;
+  }
   LOG_ATTIVO = true;
 }
 

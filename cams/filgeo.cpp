@@ -336,6 +336,11 @@ void DEF_CED_NEW(bool ROT, int& KIND, float& R, float& T, float& AT, float& E, f
     bool ok = false;
     M_SALGEO(ok, "-ultimo-.cam", "-ultimo-", DEFCED.DATA_CED.view(), DEFCED.ORA_CED.view(),
              std::string_view(c, 41), VERSO, KIND, R, T, AT, E, ANG, RFRESA);
+    // The follower kept for the next run could not be written: said, and the command stops.
+    if (!ok && cedente_scrivibile(KIND, R, T, AT, E, ANG, RFRESA)) {
+      FILE_NON_SCRITTO("-ultimo-.cam", "");
+      return;
+    }
     OK = true;
   }
 }

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "app/fileio.h"
 #include "app/filebr.h"
@@ -151,7 +153,9 @@ std::string NUOVO_FILE_SCAMBIO() {
     std::string n = "vlaw" + fio::fmt_i(k, 4) + ".swp";
     for (char& c : n)
       if (c == ' ') c = '0';
-    if (!LEXIST(n)) return n;
+    // Free where nothing stands at the name, not even a link whose file is missing.
+    std::error_code ec;
+    if (!LEXIST(n) && !std::filesystem::is_symlink(std::filesystem::symlink_status(n, ec))) return n;
   }
   return "vlaw" + PID.str() + ".swp";
 }

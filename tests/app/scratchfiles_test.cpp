@@ -240,7 +240,8 @@ TEST_F(SharedScratch, AFileThatCannotBeWrittenStopsTheCommandWithItsBox) {
 
 // Another user's symbolic links (a forger's, uid 65534) at every name the program writes
 // without its tag, each to a private file of the person's: C, N O, V and E change none
-// of them, and C and N O stop with the box that names the file and says why.
+// of them, the start says the log cannot be written, and C and N O stop with the box
+// that names the file and says why.
 TEST_F(SharedScratch, AnotherUsersLinksAtTheProgramsNamesLeaveThePersonsFilesAlone) {
   if (geteuid() != 0) GTEST_SKIP() << "only root may give a link to another user";
   std::vector<std::string> names(std::begin(SHARED_SCRATCH), std::end(SHARED_SCRATCH));
@@ -261,6 +262,7 @@ TEST_F(SharedScratch, AnotherUsersLinksAtTheProgramsNamesLeaveThePersonsFilesAlo
     }
     run(c);
     for (const auto& [n, bytes] : secrets) EXPECT_EQ(slurp((fs::path("privato") / n).string()), bytes) << n;
+    EXPECT_TRUE(box("Il file log.dbg non e' stato scritto (il nome e' un collegamento di un altro utente)")) << texts();
     if (c == &C || c == &NO) {
       EXPECT_TRUE(box("il nome e' un collegamento di un altro utente")) << texts();
     }

@@ -252,6 +252,21 @@ TEST_F(Entry, ProfilaDrawsTheCamAndVGoesBack) {
   EXPECT_EQ(rf, 10.0f);
 }
 
+// The follower kept for the next run cannot be written (a folder of its name): Profila
+// says which file and why, and stops.
+TEST_F(Entry, AFollowerThatCannotBeKeptIsTold) {
+  tabella(37);
+  rotella();
+  fs::create_directory("-ultimo-.cam");
+  ui.dialog_press(1334);
+  int r = 0;
+  PROF(false, 0, 0, 1, 31, r);
+  ASSERT_FALSE(boxes().empty());
+  EXPECT_EQ(boxes()[0].rfind("Il file -ultimo-.cam non e' stato scritto (il nome e' quello di una cartella)", 0), 0u)
+      << boxes()[0];
+  EXPECT_TRUE(fs::is_directory("-ultimo-.cam"));
+}
+
 TEST_F(Entry, ConfermaWritesNoCopyAndMRecomputes) {
   tabella(9);
   rotella();

@@ -270,6 +270,14 @@ TEST_F(Mainle1, SwapFilesHaveNamesOfTheirOwn) {
   EXPECT_FLOAT_EQ(records(n2)[1][1], 9.0f);
 }
 
+// A swap name at which a link stands, even one whose file is missing (someone else's
+// link into a folder of the person's), is taken: the table gets the next free number.
+TEST_F(Mainle1, ASwapNameWhereALinkStandsIsTaken) {
+  std::filesystem::create_symlink("cartella-mancante/segreto", "vlaw0001.swp");
+  EXPECT_EQ(NUOVO_FILE_SCAMBIO(), "vlaw0002.swp");
+  EXPECT_TRUE(std::filesystem::is_symlink("vlaw0001.swp"));
+}
+
 TEST_F(Mainle1, UnusableTablesAreRefused) {
   LEGINP.PASSO(1) = 0.1f;
   LEGINP.TCICLO(1, 1) = 1;
