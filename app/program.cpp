@@ -44,7 +44,7 @@ void AVVISO_DIRECTORY_LAVORO() {
     return;
   }
   const char* perche = avviso == FolderNotice::LockFileLink         ? "e' un collegamento simbolico"
-                       : avviso == FolderNotice::LockFileOtherNames ? "ha altri nomi (collegamenti)"
+                       : avviso == FolderNotice::LockFileOtherNames ? "ha altri nomi: collegamenti fisici"
                        : avviso == FolderNotice::LockFileOtherUser  ? "e' di un altro utente"
                                                                     : "non e' un file";
   ERRORE("Il file " + std::string(platform::os::WORKING_FOLDER_LOCK) + " della directory di lavoro\n" + dir +

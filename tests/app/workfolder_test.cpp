@@ -476,7 +476,7 @@ TEST_F(WorkFolderLock, ALockFileNotTheRunsOwnIsToldOnceAndTheRecordKeptInMemory)
   };
   const Case cases[] = {
       {"a second name of the person's file", [&] { return ::link(notes_.c_str(), LOCK.c_str()) == 0; },
-       "ha altri nomi (collegamenti)"},
+       "ha altri nomi: collegamenti fisici"},
       {"a link to the person's file", [&] { return ::symlink(notes_.c_str(), LOCK.c_str()) == 0; },
        "e' un collegamento simbolico"},
       {"a link to nothing", [&] { return ::symlink((dir_ / "nessuno").c_str(), LOCK.c_str()) == 0; },
