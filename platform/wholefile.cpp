@@ -453,7 +453,7 @@ std::string error_text(int err) {
     case OTHERS: return "il file e' di un altro utente";
     case NO_LOCK: return "il disco non permette di bloccare il file, e senza blocco non lo si salva sul posto";
     case LINK_OTHERS: return "il nome e' un collegamento di un altro utente";
-    case SECOND_NAMES: return "il file ha altri nomi (collegamenti) che cambierebbero con lui";
+    case SECOND_NAMES: return "il file ha altri nomi, collegamenti fisici, che cambierebbero con lui";
     default: return "errore di scrittura (" + std::to_string(err) + ")";
   }
 }
