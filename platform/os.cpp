@@ -100,11 +100,13 @@ bool own_file(const struct stat& st) {
   return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1;
 }
 
+// The folder and the lock file let go: the run holds no folder.
 void let_go() {
   if (lock_fd >= 0) ::close(lock_fd);
   if (folder_fd >= 0) ::close(folder_fd);
   lock_fd = folder_fd = -1;
   folder_notice = FolderNotice::None;
+  folder_held.clear();
 }
 
 // Why a lock file of status ST is not the run's own.
@@ -174,7 +176,6 @@ bool take_working_folder() {
     if (here == folder_held) return true;
     if (lock_made && lock_fd >= 0 && still_named(lock_fd, folder_lock)) ::unlink(folder_lock.c_str());
     let_go();
-    folder_held.clear();
   }
   folder_held = here;
   lock_made = lock_writable = false;
@@ -184,7 +185,6 @@ bool take_working_folder() {
   const int refused = folder_fd < 0 ? errno : fio::lock_at_once(folder_fd);
   if (refused == EWOULDBLOCK) {
     let_go();
-    folder_held.clear();
     return false;
   }
   if (refused != 0) {
@@ -197,7 +197,6 @@ bool take_working_folder() {
   }
   if (!open_record(here / WORKING_FOLDER_LOCK, folder_notice)) {
     let_go();
-    folder_held.clear();
     return false;
   }
   return true;
@@ -223,7 +222,6 @@ void release_working_folder(bool remove) {
   // name meanwhile stays.
   if (remove && lock_fd >= 0 && still_named(lock_fd, folder_lock)) ::unlink(folder_lock.c_str());
   let_go();
-  folder_held.clear();
 }
 
 std::string program_folder() {

@@ -42,9 +42,10 @@ struct Unit {
   // a person's file of a scratch file's name, which the unit only reads; or a name that
   // is another user's link. The close never removes it.
   bool foreign = false;
-  // A unit that writes where it stands on a file with other names the person did not
-  // choose: before its first change the file is replaced under its own name by a copy,
-  // and the unit goes on there, so that no other name changes.
+  // The file has other names the person did not choose: a unit that writes where it
+  // stands replaces it under its own name by a copy before its first change, and goes
+  // on there, so that no other name changes; a unit written whole puts its temporary in
+  // its place by a rename.
   bool replace = false;
   // Whole-file writing: the unit's writes go to TEMP, a file beside the one named, put
   // in its place by the close when every write, the flush and the close succeeded.
@@ -222,6 +223,7 @@ int to_temp(Unit& u) {
   u.f = f;
   setvbuf(u.f, u.buffer.get(), _IOFBF, STREAM_BUFFER);
   u.temp = std::move(t);
+  u.replace = false;  // the temporary is the unit's own
   u.tail = false;
   u.cut_at = -1;
   u.last = LastOp::None;
@@ -522,10 +524,9 @@ int open_unit(int unit, std::string_view file, std::string_view access, std::str
         ::close(fd);
         return IOS_BAD_NAME;
       }
-      // A file with other names: a scratch file is only read; a file written where it
-      // stands is replaced first; a whole save replaces it by its rename.
+      // A file with other names: a scratch file is only read, any other is replaced.
       if (fd >= 0 && !u.readonly && second_names(u.canon, fs_st) != 0) {
-        u.replace = stands && !listed;
+        u.replace = !listed;
         u.foreign = u.readonly = listed;
         if (listed) u.refused = SECOND_NAMES;
       }
@@ -627,12 +628,7 @@ int in_place(int unit) {
   if (!u) return IOS_NOT_CONNECTED;
   u->whole = false;
   u->held = u->held || take_held(u->canon);
-  if (u->temp.empty()) {
-    // A file that was there, with other names: replaced first, as open_shared's.
-    struct stat st;
-    u->replace = !u->readonly && fstat(fileno(u->f), &st) == 0 && second_names(u->canon, st) != 0;
-    return 0;
-  }
+  if (u->temp.empty()) return 0;
   // A new file: its temporary becomes the file now, the unit stays on it.
   if (!drain(*u) || std::fflush(u->f) != 0 || fsync(fileno(u->f)) != 0) return failed(*u);
   if (int e = put_in_place(u->temp, u->canon.string())) return failed(*u, e);

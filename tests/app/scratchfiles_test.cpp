@@ -6,7 +6,6 @@
 // person's file of such a name stays.
 #include <gtest/gtest.h>
 
-#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "../common/file_text.h"
+#include "../common/nobody.h"
 #include "../common/record_lines.h"
 #include "../dynamics/dyn_fixtures.h"
 #include "app/scratchnames.h"
@@ -329,10 +329,7 @@ TEST_F(SharedScratch, AFolderThatMayNotBeWrittenIsToldWithTheFilesNameAndWhy) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      const uid_t nobody = 65534;
-      if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0 ||
-                               ::setresuid(nobody, nobody, nobody) != 0))
-        ::_exit(2);
+      if (!test_common::as_ordinary_user()) ::_exit(2);
       run(c.command);
       const std::string file = c.prefix + PID.str();
       // Every box of a file that could not be opened says why, the first one too.

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +20,7 @@
 
 #include "../common/file_text.h"
 #include "../common/gone_process.h"
+#include "../common/nobody.h"
 #include "../common/record_lines.h"
 #include "program_fixture.h"
 #include "app/scratch.h"
@@ -59,11 +59,8 @@ pid_t ordinary_run(const int ready[2], const int quit[2]) {
   if (pid != 0) return pid;
   ::close(quit[1]);
   const int out = ready[1];
-  const uid_t nobody = 65534;
   char c = 'x';
-  if (::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setresgid(nobody, nobody, nobody) == 0 &&
-                           ::setresuid(nobody, nobody, nobody) == 0))
-    c = platform::os::take_working_folder() ? 'y' : 'n';
+  if (test_common::as_ordinary_user()) c = platform::os::take_working_folder() ? 'y' : 'n';
   if (::write(out, &c, 1) == 1) static_cast<void>(::read(quit[0], &c, 1));
   ::_exit(0);
 }
@@ -74,6 +71,16 @@ class WorkFolder : public program_fx::ProgramTest {
   void SetUp() override {
     ProgramTest::SetUp();
     fs::copy_file(fs::path(VARLO_FIXTURES) / "quadrilatero.vrl", dir_ / std::string(NOME_ULTIMO));
+  }
+  // The program started here, A W saving its mechanism as FILE, and the script's end.
+  static void save_with_AW(const fs::path& file) {
+    const std::string script[] = {"key A", "key W", "file " + file.string(), "ext Enter", "key G"};
+    for (const std::string& l : script) {
+      std::string error;
+      ASSERT_TRUE(platform::queue_script_line(l, error)) << l << ": " << error;
+    }
+    platform::set_input_hook([](platform::InputWait w) { script_keys().on_wait(int(w)); });
+    EXPECT_FALSE(program_fx::run_program());
   }
 };
 
@@ -290,13 +297,7 @@ TEST_F(WorkFolder, ALiveRunsTemporaryStaysWhenAnotherRunSavesBesideIt) {
   char c = 0;
   ASSERT_EQ(::read(ready[0], &c, 1), 1);
   ASSERT_EQ(c, 'y');
-  const std::string script[] = {"key A", "key W", "file " + (arch / "mech.vrl").string(), "ext Enter", "key G"};
-  for (const std::string& l : script) {
-    std::string error;
-    ASSERT_TRUE(platform::queue_script_line(l, error)) << l << ": " << error;
-  }
-  platform::set_input_hook([](platform::InputWait w) { script_keys().on_wait(int(w)); });
-  EXPECT_FALSE(program_fx::run_program());
+  save_with_AW(arch / "mech.vrl");
   EXPECT_TRUE(fs::exists(arch / "mech.vrl"));
   EXPECT_EQ(slurp(theirs), "half a save");
   ::close(quit[1]);
@@ -491,13 +492,7 @@ TEST_F(WorkFolderLock, ALockFileNotTheRunsOwnIsToldOnceAndTheRecordKeptInMemory)
     test_common::spit(notes_, "the person's notes\n");
     ASSERT_TRUE(c.make());
     fresh();
-    const std::string script[] = {"key A", "key W", "file " + (arch / "mech.vrl").string(), "ext Enter", "key G"};
-    for (const std::string& l : script) {
-      std::string error;
-      ASSERT_TRUE(platform::queue_script_line(l, error)) << l << ": " << error;
-    }
-    platform::set_input_hook([](platform::InputWait w) { script_keys().on_wait(int(w)); });
-    EXPECT_FALSE(program_fx::run_program());
+    save_with_AW(arch / "mech.vrl");
     EXPECT_TRUE(fs::exists(arch / "mech.vrl"));
     EXPECT_EQ(slurp(notes_), "the person's notes\n");
     const auto& said = script_ui().shown;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "../common/nobody.h"
 #include "app/shell.h"
 #include "cams/filgeo.h"
 #include "files/archlist.h"
@@ -249,10 +249,7 @@ TEST_F(Readers, AFileThePersonMayNotReadIsToldSo) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      const uid_t nobody = 65534;
-      if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0 ||
-                               ::setresuid(nobody, nobody, nobody) != 0))
-        ::_exit(2);
+      if (!test_common::as_ordinary_user()) ::_exit(2);
       platform::script_ui().shown.clear();
       r.read(r.file);
       bool said = false;

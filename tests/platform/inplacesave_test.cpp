@@ -3,7 +3,6 @@
 // brings it back after a failure or a kill; the message tells what stays.
 #include <gtest/gtest.h>
 
-#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -20,6 +19,7 @@
 #include <vector>
 
 #include "../common/file_text.h"
+#include "../common/nobody.h"
 #include "app/fileio.h"
 #include "platform/os.h"
 #include "platform/runrecord.h"
@@ -182,20 +182,17 @@ TEST(InPlaceSave, ALargeFileIsNotReadIntoMemory) {
 // be copied first: the save is refused, the file is not changed, and the reason is told.
 // As root (who reads any file) the save runs as "nobody" in a folder of its own.
 TEST(InPlaceSave, AFileThatCannotBeReadIsNotWrittenOver) {
-  constexpr uid_t nobody = 65534;
   spit("f.txt", "old\n");
   fs::create_hard_link("f.txt", "g.txt");
   fio::chosen_by_person("f.txt");
   if (::geteuid() == 0) {
-    ASSERT_EQ(::chown(".", nobody, nobody), 0);
-    ASSERT_EQ(::chown("f.txt", nobody, nobody), 0);
+    ASSERT_EQ(::chown(".", test_common::NOBODY, test_common::NOBODY), 0);
+    ASSERT_EQ(::chown("f.txt", test_common::NOBODY, test_common::NOBODY), 0);
   }
   ASSERT_EQ(::chmod("f.txt", 0200), 0);
   const pid_t child = ::fork();
   if (child == 0) {
-    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0 ||
-                             ::setresuid(nobody, nobody, nobody) != 0))
-      ::_exit(2);
+    if (!test_common::as_ordinary_user()) ::_exit(2);
     const bool refused = fio::write_file("f.txt", "new\n") == fio::UNREADABLE &&
                          TESTO_NON_SCRITTO("f.txt") ==
                              "Il file f.txt non e' stato scritto (file che si puo' scrivere ma non leggere: non "

@@ -2,7 +2,6 @@
 // list among them, and a mode that lets the person write the file but not read it.
 #include <gtest/gtest.h>
 
-#include <grp.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "../common/file_text.h"
+#include "../common/nobody.h"
 #include "../common/xattrs.h"
 #include "platform/units.h"
 
@@ -28,7 +28,7 @@ using test_common::xattr;
 
 namespace {
 
-constexpr uid_t NOBODY = 65534;
+using test_common::NOBODY;
 
 // The whole-file writers, saving TEXT as f.txt: 0 when the save succeeded.
 struct Writer {
@@ -87,9 +87,7 @@ TEST(RenameSave, AFileThePersonMayWriteButNotReadIsSaved) {
     SCOPED_TRACE(w.name);
     const pid_t child = ::fork();
     if (child == 0) {
-      if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(NOBODY, NOBODY, NOBODY) != 0 ||
-                               ::setresuid(NOBODY, NOBODY, NOBODY) != 0))
-        ::_exit(2);
+      if (!test_common::as_ordinary_user()) ::_exit(2);
       spit("f.txt", "old\n");
       if (::chmod("f.txt", 0200) != 0) ::_exit(3);
       if (w.save("new") != 0) ::_exit(4);

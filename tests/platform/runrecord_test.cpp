@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
-#include <grp.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "../common/file_text.h"
+#include "../common/nobody.h"
 #include "../common/record_lines.h"
 #include "../common/tempdir.h"
 #include "platform/os.h"
@@ -300,9 +300,7 @@ TEST_F(RunRecord, WhatAStartMayNotRemoveStaysListed) {
   const auto start = [&] {
     const pid_t run = ::fork();
     if (run == 0) {
-      if (root && (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
-                   ::setresuid(65534, 65534, 65534) != 0))
-        ::_exit(2);
+      if (!test_common::as_ordinary_user()) ::_exit(2);
       if (::chdir(ro.c_str()) != 0 || !platform::os::take_working_folder()) ::_exit(3);
       platform::take_record();
       platform::end_record();
