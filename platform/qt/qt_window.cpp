@@ -102,7 +102,9 @@ void DrawingArea::poll() {
 // A button pressed here and let go while a modal window of the program blocked this
 // one: Qt gives that release to no window, and the pointer state would keep the
 // button held, so that the next pick waits for a pointer event before it reads a
-// key. The release is reported here once the button is up, where the pointer is.
+// key. The release is reported here once the button is up, where the pointer is, with
+// the buttons still held and no key: it comes late and only lets the button go, and
+// with Shift or Ctrl held by then a pick would take it as a move with that key.
 void DrawingArea::release_lost() {
   if (!held_) return;
   const Qt::MouseButtons now = QGuiApplication::mouseButtons();
@@ -112,7 +114,7 @@ void DrawingArea::release_lost() {
     if (!(held_ & u.button) || (now & u.button)) continue;
     held_ &= ~u.button;
     QPoint p = mapFromGlobal(QCursor::pos());
-    deliver_pointer_event(unit_, u.event, key_state(now, QGuiApplication::keyboardModifiers()), p.x(), p.y());
+    deliver_pointer_event(unit_, u.event, key_state(now, {}), p.x(), p.y());
   }
 }
 

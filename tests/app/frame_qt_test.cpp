@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QCursor>
+#include <QDialog>
 #include <QFontInfo>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -340,7 +341,9 @@ TEST_F(QtFrame, AKeyTypedAfterAWindowOpenedByAPickIsTakenAtOnce) {
     EXPECT_EQ(QApplication::focusWidget(), area);
     QTest::keyClick(finestra, Qt::Key_H, Qt::ShiftModifier);
     const bool subito = attendi([&] { return fase == 3; }, 5000);
-    // A pick still waiting for the button is let go by a pointer move.
+    // A pick still waiting for the button is let go by a pointer move, once the button
+    // is up: a failure above ends here instead of hanging.
+    if (!fatto) QTest::mouseRelease(finestra, Qt::LeftButton, {}, dove);
     for (int k = 0; k < 100 && fase != 3; ++k) {
       if (QWidget* w = QApplication::activeModalWidget()) w->hide();
       chiudi = true;
@@ -354,6 +357,35 @@ TEST_F(QtFrame, AKeyTypedAfterAWindowOpenedByAPickIsTakenAtOnce) {
     EXPECT_EQ(secondo, 'H');
   }
   set_input_hook(nullptr);
+}
+
+// A button pressed on the drawing area and let go while a modal window blocks it is
+// reported by the area's poll, later, only to let the button go: with the keys held,
+// a pick would take it as a move with Shift.
+TEST_F(QtFrame, AButtonLetGoOverAModalWindowIsReportedWithoutTheKeysHeldLater) {
+  ASSERT_TRUE(started());
+  MOUSEINIT(1);
+  QWindow* finestra = frame_->windowHandle();
+  qt::DrawingArea* area = frame_->drawing_area();
+  const QPoint dove = area->mapTo(frame_.get(), QPoint(200, 150));
+  PtrPos p;
+  QTest::mousePress(finestra, Qt::LeftButton, {}, dove);
+  GETPTRPOS(p);
+  EXPECT_EQ(p.keystate, int(KS_LBUTTON));
+  QDialog modale(frame_.get());
+  modale.setWindowModality(Qt::ApplicationModal);
+  modale.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&modale));
+  // Shift held for the next entry while the button comes up over the modal window.
+  QTest::keyPress(finestra, Qt::Key_Shift, Qt::ShiftModifier);
+  QTest::mouseRelease(finestra, Qt::LeftButton, Qt::ShiftModifier, dove);
+  QTest::qWait(60);  // the area's polls
+  GETPTRPOS(p);
+  EXPECT_EQ(p.keystate, 0);
+  QTest::keyRelease(finestra, Qt::Key_Shift);
+  modale.hide();
+  MOUSEFINIT(1);
+  RESET_KEYS();
 }
 
 // The menu bar takes the keyboard for its menus (Alt alone, Alt+Down) while no widget of
