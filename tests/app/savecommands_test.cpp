@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "../common/file_text.h"
+#include "../common/nobody.h"
 #include "../model/mech_fixtures.h"
 #include "program_fixture.h"
 #include "files/asksalva.h"
@@ -184,7 +185,7 @@ TEST_F(SaveCommands, ANewFileInAFolderThatMayNotBeWrittenIsToldWithItsNameAndWhy
   }
 }
 
-// The name the person saves to is another user's symbolic link (a forger's, uid 65534)
+// The name the person saves to is another user's symbolic link (a forger's, "nobody")
 // to a private file of the person's, and the person answers yes to the file that
 // exists: the private file stays byte for byte, and the box names the file and says
 // why. The person's own link to it is followed.
@@ -206,7 +207,7 @@ TEST_F(SaveCommands, AnotherUsersLinkAtTheNameSavedToIsNotWrittenThrough) {
       const std::string old = slurp(secret.string());
       fs::create_symlink(secret, c.file);
       if (others) {
-        ASSERT_EQ(::lchown(c.file.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::lchown(c.file.c_str(), test_common::NOBODY, test_common::NOBODY), 0);
       }
       run(c, 0);
       EXPECT_TRUE(fs::is_symlink(c.file));

@@ -238,7 +238,7 @@ TEST_F(SharedScratch, AFileThatCannotBeWrittenStopsTheCommandWithItsBox) {
   }
 }
 
-// Another user's symbolic links (a forger's, uid 65534) at every name the program writes
+// Another user's symbolic links (a forger's, "nobody") at every name the program writes
 // without its tag, each to a private file of the person's: C, N O, V and E change none
 // of them, the start says the log cannot be written, and C and N O stop with the box
 // that names the file and says why.
@@ -258,7 +258,7 @@ TEST_F(SharedScratch, AnotherUsersLinksAtTheProgramsNamesLeaveThePersonsFilesAlo
       secrets[n] = "di B soltanto: " + n + "\n";
       spit(secret.string(), secrets[n]);
       fs::create_symlink(secret, n);
-      ASSERT_EQ(::lchown(n.c_str(), 65534, 65534), 0);
+      ASSERT_EQ(::lchown(n.c_str(), test_common::NOBODY, test_common::NOBODY), 0);
     }
     run(c);
     for (const auto& [n, bytes] : secrets) EXPECT_EQ(slurp((fs::path("privato") / n).string()), bytes) << n;

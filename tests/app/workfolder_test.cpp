@@ -334,7 +334,7 @@ class WorkFolderLock : public WorkFolder {
       test_common::spit(LOCK, "4242\n");
       fs::permissions(LOCK, fs::perms(c.mode));
       if (c.other_user) {
-        ASSERT_EQ(::chown(LOCK.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chown(LOCK.c_str(), test_common::NOBODY, test_common::NOBODY), 0);
       }
     }
     fresh();
@@ -456,13 +456,13 @@ TEST_F(WorkFolderLock, ALockFileNotTheRunsOwnIsNeverReadNorWritten) {
 TEST_F(WorkFolderLock, AnotherUsersLockFileListingThePersonsFilesIsNeverRead) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file away to another user";
   never_read_nor_written({"another user's lock file listing the person's files", [&] {
-                            if (::chown(theirs_.c_str(), 65534, 65534) != 0 ||
-                                ::chown(newer_.c_str(), 65534, 65534) != 0)
+                            if (::chown(theirs_.c_str(), test_common::NOBODY, test_common::NOBODY) != 0 ||
+                                ::chown(newer_.c_str(), test_common::NOBODY, test_common::NOBODY) != 0)
                               return false;
                             test_common::spit(LOCK, "4242\n" + test_common::copy_line(theirs_, notes_, newer_) +
                                                         test_common::record_line('S', test_common::listed_file(mine_),
                                                                                  mine_));
-                            return ::chown(LOCK.c_str(), 65534, 65534) == 0;
+                            return ::chown(LOCK.c_str(), test_common::NOBODY, test_common::NOBODY) == 0;
                           }});
 }
 

@@ -7,25 +7,18 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "../common/file_text.h"
+#include "../common/nobody.h"
 #include "../common/tempdir.h"
 #include "platform/units.h"
 
 namespace fs = std::filesystem;
+using test_common::slurp;
+using test_common::spit;
 
 namespace {
-
-std::string bytes_of(const fs::path& name) {
-  std::ifstream in(name, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void put_file(const fs::path& name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
 
 // "one\ntwo\n" written as NAME by one of the program's ways of writing a file: 0, or
 // the first status or errno that refused it.
@@ -45,7 +38,7 @@ int whole_file(const std::string& name) { return fio::write_file(name, "one\ntwo
 int held_temp(const std::string& name) {
   std::string t;
   if (int e = fio::make_temp(name, t)) return e;
-  std::ofstream(t, std::ios::binary) << "one\ntwo\n";
+  spit(t, "one\ntwo\n");
   return fio::put_in_place(t, name);
 }
 
@@ -77,7 +70,7 @@ class OtherNames : public ::testing::Test {
   fs::path old_, dir_;
 };
 
-// Another user's links (a forger's, uid 65534) at the name written, to the person's
+// Another user's links (a forger's, "nobody") at the name written, to the person's
 // private files: to a file, to a file still missing, to the folder on the way. No
 // writer changes or makes a private file, each refuses with the reason; the person's
 // own link to the same file is followed.
@@ -103,22 +96,22 @@ TEST_F(OtherNames, AnotherUsersLinkIsNeverFollowedForAWrite) {
       enter(k++);
       fs::create_directory("privato");
       fs::permissions("privato", fs::perms::owner_all);
-      put_file("privato/segreto", "di B soltanto\n");
+      spit("privato/segreto", "di B soltanto\n");
       fs::create_symlink(fs::absolute("privato") / c.to, c.link);
       if (c.others) {
-        ASSERT_EQ(::lchown(c.link, 65534, 65534), 0);
+        ASSERT_EQ(::lchown(c.link, test_common::NOBODY, test_common::NOBODY), 0);
       }
       const int got = w.write(c.name);
       const fs::path target = fs::path("privato") / (c.to[0] ? c.to : "segreto");
       if (c.others) {
         EXPECT_NE(got, 0);
         EXPECT_EQ(fio::last_error(), fio::LINK_OTHERS);
-        EXPECT_EQ(bytes_of("privato/segreto"), "di B soltanto\n");
+        EXPECT_EQ(slurp("privato/segreto"), "di B soltanto\n");
         EXPECT_FALSE(fs::exists("privato/nuovo"));
         EXPECT_EQ(std::distance(fs::directory_iterator("privato"), fs::directory_iterator()), 1);
       } else {
         EXPECT_EQ(got, 0);
-        EXPECT_EQ(bytes_of(target), "one\ntwo\n");
+        EXPECT_EQ(slurp(target), "one\ntwo\n");
       }
       EXPECT_TRUE(fs::is_symlink(c.link));
     }
@@ -150,20 +143,20 @@ TEST_F(OtherNames, AFileWithOtherNamesChangesUnderItsOwnNameOnly) {
       enter(k++);
       fs::create_directories(c.folder);
       const fs::path name = fs::path(c.folder) / "sol.dat", other = fs::path(c.folder) / "appunti.txt";
-      put_file(other, "appunti della persona\n");
+      spit(other, "appunti della persona\n");
       fs::create_hard_link(other, name);
       if (c.chosen) fio::chosen_by_person(name.string());
       if (!c.written) fs::permissions(c.folder, fs::perms::owner_read | fs::perms::owner_exec);
       const int got = w.write(name.string());
       if (c.written) {
         EXPECT_EQ(got, 0);
-        EXPECT_EQ(bytes_of(name), "one\ntwo\n");
+        EXPECT_EQ(slurp(name), "one\ntwo\n");
       } else {
         EXPECT_NE(got, 0);
         EXPECT_EQ(fio::last_error(), fio::SECOND_NAMES);
-        EXPECT_EQ(bytes_of(name), "appunti della persona\n");
+        EXPECT_EQ(slurp(name), "appunti della persona\n");
       }
-      EXPECT_EQ(bytes_of(other), c.both ? "one\ntwo\n" : "appunti della persona\n");
+      EXPECT_EQ(slurp(other), c.both ? "one\ntwo\n" : "appunti della persona\n");
       EXPECT_EQ(fs::hard_link_count(name), c.written && !c.both ? 1u : 2u);
       fs::permissions(c.folder, fs::perms::owner_all);
       for (const auto& e : fs::directory_iterator(c.folder))

@@ -144,7 +144,7 @@ TEST_F(RunRecord, AListedFileOfAnotherUserStays) {
     SCOPED_TRACE(kind);
     spit(theirs, "of another user\n");
     spit(mine, "of the run's user\n");
-    ASSERT_EQ(::chown(theirs.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown(theirs.c_str(), test_common::NOBODY, test_common::NOBODY), 0);
     spit(platform::os::WORKING_FOLDER_LOCK.data(),
          "4242\n" + (kind == 'J' ? test_common::copy_line(theirs, mine, mine)
                                  : test_common::record_line(kind, test_common::listed_file(theirs), theirs)));
@@ -286,15 +286,15 @@ TEST_F(RunRecord, WhatAStartMayNotRemoveStaysListed) {
   for (const fs::path& p : left) {
     spit(p, "left by a run that is gone");
     if (root) {
-      ASSERT_EQ(::chown(p.c_str(), 65534, 65534), 0);
+      ASSERT_EQ(::chown(p.c_str(), test_common::NOBODY, test_common::NOBODY), 0);
     }
     record += test_common::record_line('S', test_common::listed_file(p), p.string());
   }
   const fs::path lock = ro / platform::os::WORKING_FOLDER_LOCK;
   spit(lock, record);
   if (root) {
-    ASSERT_EQ(::chown(lock.c_str(), 65534, 65534), 0);
-    ASSERT_EQ(::chown(ro.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown(lock.c_str(), test_common::NOBODY, test_common::NOBODY), 0);
+    ASSERT_EQ(::chown(ro.c_str(), test_common::NOBODY, test_common::NOBODY), 0);
   }
   // A start and an end in RO, in a process of its own.
   const auto start = [&] {
